@@ -1,0 +1,10 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The program's string resources, addressed by number. Texts come from the string
+// tables in res/strings and, for ids 1000-1690, from the built-in food table.
+std::optional<std::string> LoadString(int id);
+
+// The text of a string that must exist; empty when it is missing.
+std::string StringOrEmpty(int id);

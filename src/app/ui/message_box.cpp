@@ -1,0 +1,45 @@
+#include "app/ui/message_box.h"
+
+#include <QMessageBox>
+
+#include "app/string_table.h"
+
+namespace {
+MessageHandler& Handler() {
+  static MessageHandler h;
+  return h;
+}
+}  // namespace
+
+void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+
+EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons buttons,
+                           EMessageIcon icon) {
+  if (Handler()) return Handler()(text, buttons, icon);
+  QMessageBox box(parent);
+  box.setWindowTitle(QString::fromStdString(LoadString(2).value_or("Orvanel")));
+  box.setText(text);
+  switch (icon) {
+    case EMessageIcon::kNone: break;
+    case EMessageIcon::kInformation: box.setIcon(QMessageBox::Information); break;
+    case EMessageIcon::kExclamation: box.setIcon(QMessageBox::Warning); break;
+    case EMessageIcon::kQuestion: box.setIcon(QMessageBox::Question); break;
+    case EMessageIcon::kStop: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (buttons) {
+    case EMessageButtons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
+    case EMessageButtons::kYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case EMessageButtons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case EMessageButtons::kOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return EMessageAnswer::kYes;
+    case QMessageBox::No: return EMessageAnswer::kNo;
+    case QMessageBox::Cancel: return EMessageAnswer::kCancel;
+    default: return EMessageAnswer::kOk;
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "day/day.h"
+
+// Largest number of entries a day file can hold.
+inline constexpr size_t kMaxDayEntries = 32764;
+
+enum class EDayFileError {
+  kNone,
+  kFormat,        // damaged or short file, bad tag, class, schema, too many entries
+  kNotFound,      // file or path not found
+  kAccessDenied,  // read-only, no permission, locked
+  kDiskFull,
+  kIo,            // other input/output error
+  kOpenForWrite,  // any other failure creating the file for writing
+  kOther,         // any other failure
+};
+
+// Serializes six meals; kFormat when the day holds more than kMaxDayEntries entries.
+EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out);
+// Reads six meals from bytes; trailing bytes are ignored. On error the day is empty.
+EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day);
+
+// Whole-file forms. Saving writes a temporary file beside the target and renames it
+// over the target only after every byte is written.
+EDayFileError LoadDayFile(const std::filesystem::path& path, CDay* day);
+EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day);
+
+// Day totals of a file: zeros when it cannot be opened or read.
+CNutrients DayTotalsOfFile(const std::filesystem::path& path);
+
+// Maps an errno value onto the situations above.
+EDayFileError DayFileErrorFromErrno(int err, bool writing);
+
+// The message shown for an error, "%1" replaced by the path.
+std::string DayFileErrorMessage(EDayFileError e, bool saving, const std::string& path);

@@ -1,0 +1,39 @@
+#include "food/food_compute.h"
+
+#include "food/food_table.h"
+#include "food/personal_foods.h"
+
+CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams) {
+  CNutrients n;
+  if (f < kBuiltInFoodCount) {
+    const int32_t amount = grams != 0 ? grams : ServingWeight(f);
+    n[kWeight] = amount;
+    for (int i = 1; i < kNutrientCount; ++i) {
+      n[i] = static_cast<int32_t>(FoodTableWord(f, i)) * amount / (100 * kStorageScale[i]);
+    }
+    return n;
+  }
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  if (f < kFirstPersonalFood + db.Count()) {
+    const auto v = db.Values(static_cast<uint16_t>(f - kFirstPersonalFood));
+    const int32_t amount = grams != 0 ? grams : v[0];
+    n[kWeight] = amount;
+    for (int i = 1; i < kNutrientCount; ++i) n[i] = v[i] * amount / v[0];
+    return n;
+  }
+  n[kWeight] = 1;
+  return n;
+}
+
+double FoodServings(uint16_t f, uint16_t grams) {
+  if (f < kBuiltInFoodCount) {
+    const uint16_t w = ServingWeight(f);
+    return w == 0 ? 0.0 : static_cast<double>(grams) / w;
+  }
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  if (f < kFirstPersonalFood + db.Count()) {
+    const auto v = db.Values(static_cast<uint16_t>(f - kFirstPersonalFood));
+    return static_cast<double>(grams) / v[0];
+  }
+  return 1.0;
+}

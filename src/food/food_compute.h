@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "food/nutrients.h"
+
+inline constexpr uint16_t kFirstPersonalFood = 691;
+
+// Nutrient amounts of an entry of A grams of food f (A = 0 means one serving).
+CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams);
+
+// Number of servings that A grams of food f represent.
+double FoodServings(uint16_t f, uint16_t grams);

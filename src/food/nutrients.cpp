@@ -1,0 +1,74 @@
+#include "food/nutrients.h"
+
+#include <algorithm>
+
+namespace {
+uint16_t g_fatWarningLevel = 30;
+}
+
+uint16_t FatWarningLevel() { return g_fatWarningLevel; }
+void SetFatWarningLevel(uint16_t level) { g_fatWarningLevel = level; }
+
+CNutrients& CNutrients::Clear() {
+  m_value.fill(0);
+  return *this;
+}
+
+CNutrients& CNutrients::SetAll(int16_t v) {
+  m_value.fill(static_cast<int32_t>(v));
+  return *this;
+}
+
+CNutrients& CNutrients::Add(const CNutrients& other) {
+  for (int i = 0; i < kNutrientCount; ++i) {
+    (*this)[i] = static_cast<int32_t>(static_cast<uint32_t>((*this)[i]) +
+                                      static_cast<uint32_t>(std::max(other[i], 0)));
+  }
+  return *this;
+}
+
+CNutrients& CNutrients::Subtract(const CNutrients& other) {
+  for (int i = 0; i < kNutrientCount; ++i) {
+    (*this)[i] = static_cast<int32_t>(static_cast<uint32_t>((*this)[i]) -
+                                      static_cast<uint32_t>(std::max(other[i], 0)));
+  }
+  return *this;
+}
+
+CNutrients CNutrients::DivideBy(uint16_t n) const {
+  CNutrients r;
+  const int32_t d = n == 0 ? 1 : static_cast<int32_t>(n);
+  for (int i = 0; i < kNutrientCount; ++i) r[i] = (*this)[i] / d;
+  return r;
+}
+
+uint16_t CNutrients::PercentFromFat() const {
+  const int32_t energy = (*this)[kEnergy];
+  const int32_t protein = (*this)[kProtein];
+  const int32_t carb = (*this)[kCarbohydrate];
+  const int32_t fat = (*this)[kTotalFat];
+  if (fat == 0) return 0;
+  if (protein == 0 && carb == 0) return 100;
+  if (energy == 0) return 99;
+  const int32_t p = static_cast<int32_t>(static_cast<int64_t>(fat) * 900 / energy);
+  const uint16_t u = static_cast<uint16_t>(p);
+  return u < 100 ? u : 99;
+}
+
+uint16_t CNutrients::PercentFromProtein() const {
+  const int32_t protein = (*this)[kProtein];
+  const int32_t carb = (*this)[kCarbohydrate];
+  const int32_t q = 100 - static_cast<int32_t>(PercentFromFat());
+  if (protein == 0) return 0;
+  if (carb == 0) return static_cast<uint16_t>(q);
+  const int32_t sum = protein + carb;
+  if (sum == 0) return 0;
+  return static_cast<uint16_t>(static_cast<int32_t>(static_cast<int64_t>(protein) * q / sum));
+}
+
+uint16_t CNutrients::PercentFromCarbohydrate() const {
+  if ((*this)[kCarbohydrate] == 0) return 0;
+  return static_cast<uint16_t>(100 - PercentFromProtein() - PercentFromFat());
+}
+
+bool CNutrients::FatWarning() const { return PercentFromFat() > FatWarningLevel(); }
