@@ -1,12 +1,26 @@
-#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
-// Command-line companion: reads, writes and reports day files.
+#include "cli/cli_args.h"
+#include "cli/commands.h"
+
+// Command-line companion for scripts: reads, writes and reports day files.
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: orvanel-cli show|totals|add|import|foods|print ...\n");
-    return 2;
+  struct SCommand {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+  };
+  static const SCommand kCommands[] = {
+      {"show", RunShow},     {"totals", RunTotals}, {"add", RunAdd},
+      {"import", RunImport}, {"foods", RunFoods},   {"print", RunPrint},
+  };
+  if (argc >= 2) {
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const SCommand& c : kCommands) {
+      if (std::strcmp(argv[1], c.name) == 0) return c.run(args);
+    }
   }
-  std::fprintf(stderr, "orvanel-cli: unknown command '%s'\n", argv[1]);
-  return 2;
+  return UsageError(
+      "usage: orvanel-cli show|totals|add|import|foods|print ... [--format text|csv|json]");
 }

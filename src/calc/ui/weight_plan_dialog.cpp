@@ -1,0 +1,3 @@
+#include "calc/ui/weight_plan_dialog.h"
+
+void RunWeightControlPlan(QWidget* owner) { (void)owner; }

@@ -1,0 +1,6 @@
+#include "planner/meal_clipboard.h"
+
+std::vector<CFood>& MealClipboard() {
+  static std::vector<CFood> clipboard;
+  return clipboard;
+}
