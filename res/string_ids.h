@@ -1,0 +1,22 @@
+#pragma once
+// IDS_ string resource numbers. Each area keeps its own section.
+
+// --- food ---
+
+// --- day ---
+
+// --- app ---
+
+// --- shell ---
+
+// --- calc ---
+
+// --- dialogs ---
+
+// --- planner ---
+
+// --- editing ---
+
+// --- report ---
+
+// --- graph ---
