@@ -1,0 +1,5 @@
+#include "calc/ui/cholesterol_dialog.h"
+
+void RunCholesterolProfileDialog(QWidget* owner) {
+  (void)owner;
+}

@@ -1,0 +1,5 @@
+#pragma once
+class QWidget;
+
+// Nutrient intake preference (dialog 137), modal; true on OK.
+bool RunIntakePreferenceDialog(QWidget* owner);
