@@ -1,3 +1,4 @@
+string(REPLACE "|" ";" FILES "${FILES}")
 set(hex "")
 foreach(f IN LISTS FILES)
   file(READ ${f} h HEX)
