@@ -14,6 +14,50 @@
 // --- dialogs ---
 
 // --- planner ---
+// Child controls of the planner view.
+inline constexpr int IDC_MEAL_CHOOSER = 2;
+inline constexpr int IDC_GROUP_CHOOSER = 3;
+inline constexpr int IDC_MEAL_LIST = 4;
+inline constexpr int IDC_FOOD_LIST = 5;
+inline constexpr int IDC_EAT = 56;
+inline constexpr int IDC_DELETE = 57;
+inline constexpr int IDC_AMOUNT_OK = 58;
+inline constexpr int IDC_SEARCH = 59;
+inline constexpr int IDC_SEARCH_TEXT = 60;
+inline constexpr int IDC_AMOUNT = 110;
+// The fat OK and the fat warning button share this id.
+inline constexpr int IDC_FAT_INDICATOR = 112;
+inline constexpr int IDC_ITEM_ANALYSIS = 113;
+inline constexpr int IDC_SORT_ASCENDING = 114;
+inline constexpr int IDC_SORT_DESCENDING = 115;
+inline constexpr int IDC_NORMAL_ORDER = 116;
+inline constexpr int IDC_REVERSE_ORDER = 117;
+inline constexpr int IDC_GLOBAL_SEARCH = 118;
+inline constexpr int IDC_LOCAL_SEARCH = 119;
+// Pictures of the planner's picture buttons (":/pictures/<id>.svg").
+inline constexpr int IDB_FAT_OK = 134;
+inline constexpr int IDB_FAT_WARNING = 135;
+inline constexpr int IDB_FAT_OK_MONO = 137;
+inline constexpr int IDB_FAT_WARNING_MONO = 138;
+inline constexpr int IDB_ITEM_ANALYSIS = 139;
+inline constexpr int IDB_SORT_UP = 140;
+inline constexpr int IDB_SORT_DOWN = 141;
+inline constexpr int IDB_SORT_UP_LARGE = 142;
+inline constexpr int IDB_SORT_DOWN_LARGE = 143;
+inline constexpr int IDB_SORT_DOWN_ACTIVE = 144;
+inline constexpr int IDB_SORT_UP_ACTIVE = 145;
+inline constexpr int IDB_SORT_UP_ACTIVE_LARGE = 146;
+inline constexpr int IDB_SORT_DOWN_ACTIVE_LARGE = 147;
+inline constexpr int IDB_REVERSE = 153;
+inline constexpr int IDB_REVERSE_ACTIVE = 154;
+inline constexpr int IDB_NORMAL = 155;
+inline constexpr int IDB_NORMAL_ACTIVE = 156;
+inline constexpr int IDB_REVERSE_SMALL = 157;
+inline constexpr int IDB_REVERSE_ACTIVE_SMALL = 158;
+inline constexpr int IDB_NORMAL_ACTIVE_SMALL = 159;
+inline constexpr int IDB_NORMAL_SMALL = 160;
+inline constexpr int IDB_GLOBAL_SEARCH = 162;
+inline constexpr int IDB_LOCAL_SEARCH = 163;
 
 // --- editing ---
 

@@ -14,6 +14,8 @@
 // --- dialogs ---
 
 // --- planner ---
+// Headings of the analysis panel's six columns: 770 + column.
+inline constexpr int IDS_PANEL_HEADING_BASE = 770;
 
 // --- editing ---
 

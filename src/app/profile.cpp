@@ -126,6 +126,9 @@ fs::path CProfile::DefaultPath() {
 
 CProfile& CProfile::Instance() {
   static CProfile profile;
+  // Follows the environment, so a changed XDG_CONFIG_HOME (each test's own folder)
+  // gets its own profile.
+  profile.m_path = DefaultPath();
   return profile;
 }
 

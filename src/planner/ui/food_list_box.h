@@ -1,0 +1,81 @@
+#pragma once
+#include <QAbstractListModel>
+#include <QHash>
+#include <QListView>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+// Item texts start with a food index and ";". Measured from the index's last digit on;
+// drawn with that digit as "-" and the ";" as a blank, so the index stays hidden.
+QString ListItemMeasureText(const QString& item);
+QString ListItemDrawText(const QString& item);
+
+// The item texts of a list box.
+class CListBoxModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  const QStringList& Items() const { return m_items; }
+  void SetItems(QStringList items);
+  void Insert(int pos, const QString& text);
+  void Remove(int pos);
+
+ private:
+  QStringList m_items;
+};
+
+// Measures and draws food list and meal list items: word-wrapped, blue, red when
+// selected. Heights are measured when the view first needs them and kept per text, so
+// a long list of the same few foods measures each food once.
+class CListItemDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The width items wrap at; a change forgets the measured heights.
+  bool SetWrapWidth(int width);
+
+ private:
+  int m_wrapWidth = 0;
+  mutable QHash<QString, int> m_heights;
+};
+
+// The owner-drawn, variable-height list box of the planner view (meal list and food
+// list), with the calls of a classic list box.
+class CFoodListBox : public QListView {
+  Q_OBJECT
+ public:
+  explicit CFoodListBox(QWidget* parent = nullptr);
+
+  int Count() const { return m_model.rowCount(); }
+  QString Text(int i) const { return m_model.Items().value(i); }
+  const QStringList& Items() const { return m_model.Items(); }
+  // Appends; returns the new item's position.
+  int AddString(const QString& text);
+  void InsertString(int pos, const QString& text);
+  void DeleteString(int pos);
+  // Replaces all items at once (fast for long lists).
+  void SetItems(QStringList items);
+  void ResetContent();
+  // -1 when nothing is selected.
+  int CurSel() const;
+  void SetCurSel(int i);
+
+ signals:
+  void SelectionChanged();
+  void DoubleClicked();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  CListBoxModel m_model;
+  CListItemDelegate m_delegate;
+  int m_quiet = 0;
+};

@@ -1,0 +1,128 @@
+#include "planner/ui/panel_painter.h"
+
+#include <QPainter>
+
+#include "app/string_table.h"
+#include "planner/panel_geometry.h"
+#include "res/string_ids.h"
+
+const QColor CPanelPainter::kGrey(128, 128, 128);
+const QColor CPanelPainter::kLightGrey(192, 192, 192);
+const QColor CPanelPainter::kHeading(216, 35, 112);
+const QColor CPanelPainter::kBlue(0, 0, 255);
+const QColor CPanelPainter::kBlack(0, 0, 0);
+const QColor CPanelPainter::kWhite(255, 255, 255);
+
+namespace {
+QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+}  // namespace
+
+CPanelPainter::CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont& font)
+    : m_p(p), m_l(layout) {
+  m_p.setFont(font);
+  m_p.setRenderHint(QPainter::Antialiasing, false);
+  m_p.setBrush(Qt::NoBrush);
+}
+
+const QColor& CPanelPainter::RowColour(int r) { return r % 2 == 0 ? kBlack : kBlue; }
+
+void CPanelPainter::Rectangle(const SRect& r, const QColor& outline, const QColor& fill) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (fill.isValid()) m_p.fillRect(ToQRect(r), fill);
+  if (!outline.isValid()) return;
+  m_p.setPen(outline);
+  m_p.drawLine(r.left, r.top, r.right - 1, r.top);
+  m_p.drawLine(r.left, r.bottom - 1, r.right - 1, r.bottom - 1);
+  m_p.drawLine(r.left, r.top, r.left, r.bottom - 1);
+  m_p.drawLine(r.right - 1, r.top, r.right - 1, r.bottom - 1);
+}
+
+void CPanelPainter::Text(const SRect& r, int flags, const QString& text, const QColor& colour) {
+  m_p.setPen(colour);
+  m_p.drawText(ToQRect(r), flags | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+void CPanelPainter::PaintFrame() {
+  Rectangle(PanelBackground(m_l), kGrey, kLightGrey);
+  for (int k = 0; k < kPanelColumns; ++k) {
+    const SRect body = BodyBox(m_l, k);
+    Rectangle(body, kGrey, QColor());
+    Rectangle({body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, kWhite, QColor());
+
+    const SRect box = ColumnBox(m_l, k);
+    const QString heading = QStringLiteral("  ") + Str(IDS_PANEL_HEADING_BASE + k);
+    const QRect textRect = m_p.fontMetrics().boundingRect(heading);
+    // Opaque text: the heading's own extent is filled first.
+    m_p.fillRect(QRect(box.left, box.top, textRect.width(), m_p.fontMetrics().height()),
+                 kLightGrey);
+    Text({box.left, box.top, box.right, box.top + m_l.lh}, Qt::AlignLeft | Qt::AlignTop,
+         heading, kHeading);
+
+    const SRect s = HeadingStrip(m_l, k);
+    m_p.setPen(kWhite);
+    m_p.drawLine(s.left, s.top, s.right - 1, s.top);
+    m_p.drawLine(s.left, s.top, s.left, s.bottom - 1);
+    m_p.setPen(kGrey);
+    m_p.drawLine(s.right - 1, s.top, s.right - 1, s.bottom - 1);
+    m_p.drawLine(s.left, s.bottom - 1, s.right - 1, s.bottom - 1);
+  }
+}
+
+void CPanelPainter::PaintNamesAndUnits() {
+  const int nameBase = m_l.largeScreen ? kNutrientNameBase : kNutrientName2Base;
+  for (int r = 0; r < kPanelRows; ++r) {
+    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(nameBase + r), RowColour(r));
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(kNutrientUnitBase + r),
+         RowColour(r));
+  }
+}
+
+void CPanelPainter::PaintColumn(int c, const CNutrients& values, uint16_t fatLevel) {
+  Rectangle(ValueColumn(m_l, c), QColor(), kLightGrey);
+
+  const int percents[3] = {values.PercentFromProtein(), values.PercentFromCarbohydrate(),
+                           values.PercentFromFat()};
+  const bool fatWarning = ViewShowsFatWarning(values, fatLevel);
+  for (int i = 0; i < 3; ++i) {
+    const SRect cell = ValueCell(m_l, c, kProtein + i);
+    const QColor fill = (i == 2 && fatWarning) ? kWhite : kGrey;
+    Rectangle({cell.left, cell.top + 2, CalorieBarRight(cell, percents[i]), cell.bottom - 2},
+              QColor(), fill);
+  }
+  const SRect top = ValueCell(m_l, c, kProtein);
+  const SRect bottom = ValueCell(m_l, c, kTotalFat);
+  m_p.setPen(kLightGrey);
+  for (int x : CalorieScaleLines(top)) m_p.drawLine(x, top.top, x, bottom.bottom - 1);
+
+  for (int r = 0; r < kPanelRows; ++r) {
+    if (c == 0 && r == kWeight) continue;
+    Text(ValueCell(m_l, c, r), Qt::AlignRight | Qt::AlignVCenter, QString::number(values[r]),
+         RowColour(r));
+  }
+}
+
+void CPanelPainter::ClearItemColumn() { Rectangle(ValueColumn(m_l, 0), QColor(), kLightGrey); }
+
+void CPanelPainter::PaintServings(const QString& text) {
+  const SRect cell = ValueCell(m_l, 0, kWeight);
+  Rectangle(cell, QColor(), kLightGrey);
+  Text(cell, Qt::AlignRight | Qt::AlignTop, text, kBlack);
+}
+
+void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
+  for (int r = 1; r < kPanelRows; ++r) {
+    const SRect cell = BarCell(m_l, r);
+    Rectangle(cell, kLightGrey, kLightGrey);
+    const SPercentOfRecommended pct = PercentOfRecommended(a, r);
+    const SRect bar = {cell.left, cell.top, RecommendedBarRight(cell, pct.pct), cell.bottom};
+    Rectangle(bar, kGrey, QColor::fromRgb(IntakeClassRgb(pct.intakeClass)));
+    if (bar.Width() > 0) {
+      m_p.setPen(kWhite);
+      m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
+      m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
+    }
+    Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
+         QString::number(pct.pct) + QLatin1Char('%'), RowColour(r));
+  }
+}

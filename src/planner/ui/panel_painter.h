@@ -1,0 +1,40 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "food/nutrients.h"
+#include "planner/nutrient_analysis.h"
+#include "planner/view_layout.h"
+
+class QPainter;
+
+// Draws the analysis panel of a planner view, or any piece of it, with the view's
+// layout and font.
+class CPanelPainter {
+ public:
+  static const QColor kGrey, kLightGrey, kHeading, kBlue, kBlack, kWhite;
+
+  CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont& font);
+
+  // Background, frames, headings, names and units (steps that need no values).
+  void PaintFrame();
+  // The names in the name cells: strings 800 + r on a screen more than 600 pixels
+  // high, else 850 + r; the units 900 + r.
+  void PaintNamesAndUnits();
+  // c: 0 food item, 1 meal total, 2 day total.
+  void PaintColumn(int c, const CNutrients& values, uint16_t fatLevel);
+  void ClearItemColumn();
+  void PaintServings(const QString& text);
+  void PaintRecommendedBars(const CNutrientAnalysis& a);
+
+ private:
+  // Fills and outlines as a classic Rectangle call does: the outline on the inner
+  // edge of [left, right) x [top, bottom); an invalid colour leaves that part out.
+  void Rectangle(const SRect& r, const QColor& outline, const QColor& fill);
+  void Text(const SRect& r, int flags, const QString& text, const QColor& colour);
+  static const QColor& RowColour(int r);
+
+  QPainter& m_p;
+  const SViewLayout& m_l;
+};

@@ -1,0 +1,32 @@
+#include "planner/ui/picture_button.h"
+
+#include <QPainter>
+
+CPictureButton::CPictureButton(int id, const QString& caption, int picture, QWidget* parent)
+    : QAbstractButton(parent), m_id(id) {
+  setText(caption);
+  setFocusPolicy(Qt::NoFocus);
+  SetPicture(picture);
+}
+
+void CPictureButton::SetPicture(int picture) {
+  if (picture == m_picture) return;
+  m_picture = picture;
+  m_renderer.load(QStringLiteral(":/pictures/%1.svg").arg(picture));
+  resize(sizeHint());
+  update();
+}
+
+QSize CPictureButton::sizeHint() const {
+  return m_renderer.isValid() ? m_renderer.defaultSize() : QSize(16, 16);
+}
+
+void CPictureButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  m_renderer.render(&p, QRectF(rect()));
+  if (isDown()) {
+    // Pressed: the picture sinks, shown by a dark inner edge.
+    p.setPen(QColor(0, 0, 0, 140));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}

@@ -1,0 +1,64 @@
+#include "planner/view_layout.h"
+
+SViewLayout ComputeViewLayout(const SViewMetrics& m) {
+  SViewLayout l;
+  l.r = {0, 0, m.clientWidth, m.clientHeight};
+  const SRect& r = l.r;
+  l.cw = m.averageCharWidth;
+  l.lh = m.charHeight + m.externalLeading;
+  l.hl = l.lh / 2;
+  l.h15 = (3 * l.lh) / 2;
+  l.bw = 9 * l.cw;
+  l.w6 = (r.right - r.left - 7 * l.hl) / 6;
+  l.cxi = m.iconWidth;
+  l.cyi = m.iconHeight;
+  l.smallScreen = m.screenHeight < 480;
+  l.largeScreen = m.screenHeight > 600;
+  l.monochrome = m.monochrome;
+
+  const int hl = l.hl, lh = l.lh, h15 = l.h15, bw = l.bw;
+  const int chooserWidth = r.right / 2 - 3 * hl - bw;
+  l.mealChooser = {r.left + hl, hl, r.left + hl + chooserWidth, r.top + 9 * lh};
+  l.groupChooser = {r.right / 2 + hl, hl, r.right / 2 + hl + chooserWidth, r.top + 53 * lh};
+
+  const int listTop = 2 * hl + h15;
+  const int listBottom = listTop + (r.bottom - r.top) - 4 * hl - hl / 2 - 12 * lh - h15;
+  l.mealList = {l.mealChooser.left, listTop, l.mealChooser.right, listBottom};
+  l.foodList = {l.groupChooser.left, listTop, l.groupChooser.right, listBottom};
+
+  const int midLeft = l.mealList.right + hl;
+  l.deleteButton = {midLeft, listTop, midLeft + bw, listTop + 2 * lh};
+  l.amountOk = {midLeft, listBottom - 2 * lh, midLeft + bw, listBottom};
+  const int amountBottom = l.amountOk.top - hl - (l.smallScreen ? hl / 2 : 0);
+  l.amountField = {midLeft, amountBottom - h15, midLeft + bw, amountBottom};
+
+  l.searchField = {l.groupChooser.left, l.groupChooser.top, l.groupChooser.right,
+                   l.groupChooser.top + h15};
+  const int rightLeft = l.foodList.right + hl;
+  l.searchButton = {rightLeft, hl, rightLeft + bw, hl + h15};
+  l.eatButton = {rightLeft, listTop, rightLeft + bw, listTop + 2 * lh};
+
+  int fatLeft = l.deleteButton.left;
+  int fatTop = l.deleteButton.bottom + hl;
+  if (l.smallScreen) {
+    fatLeft = l.eatButton.left;
+    fatTop = l.foodList.bottom - 2 * l.cyi + hl / 2;
+  }
+  if (fatTop + l.cyi >= l.amountField.top) {
+    fatLeft = l.eatButton.left;
+    fatTop = l.foodList.bottom - 2 * l.cyi - 4 + hl / 2;
+  }
+  l.fatPlace = {fatLeft, fatTop, fatLeft + l.cxi, fatTop + l.cyi};
+  l.caloricAnalysisLeft = l.fatPlace.right;
+  l.caloricAnalysisTop = l.fatPlace.top;
+
+  l.normalOrderLeft = l.eatButton.left;
+  l.normalOrderTop = hl;
+  l.reverseOrderLeft = l.eatButton.left + l.cxi;
+  l.reverseOrderTop = hl;
+  l.sortAscendingLeft = l.eatButton.left;
+  l.sortAscendingTop = l.foodList.bottom - l.cyi + (l.smallScreen ? hl / 3 : 0);
+  l.sortDescendingLeft = l.eatButton.left + l.cxi;
+  l.sortDescendingTop = l.sortAscendingTop;
+  return l;
+}

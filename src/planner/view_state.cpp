@@ -1,0 +1,6 @@
+#include "planner/view_state.h"
+
+SViewState& ViewState() {
+  static SViewState state;
+  return state;
+}

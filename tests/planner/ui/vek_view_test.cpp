@@ -1,0 +1,89 @@
+#include "planner/ui/vek_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "planner/ui/food_list_box.h"
+#include "planner/ui/picture_button.h"
+#include "planner/ui/view_fixture.h"
+#include "res/control_ids.h"
+
+namespace {
+
+QRect Rect(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
+
+TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
+  CVekView* v = MakeView();
+  const struct {
+    int id;
+    QRect rect;
+    bool visible;
+    const char* kind;
+    QString caption;
+  } cases[] = {
+      {IDC_MEAL_CHOOSER, Rect(8, 8, 237, 32), true, "QComboBox", {}},
+      {IDC_GROUP_CHOOSER, Rect(324, 8, 553, 32), true, "QComboBox", {}},
+      {IDC_MEAL_LIST, Rect(8, 40, 237, 168), true, "CFoodListBox", {}},
+      {IDC_FOOD_LIST, Rect(324, 40, 553, 168), true, "CFoodListBox", {}},
+      {IDC_DELETE, Rect(245, 40, 308, 72), true, "QPushButton", "&Delete"},
+      {IDC_AMOUNT_OK, Rect(245, 136, 308, 168), true, "QPushButton", "Amt. O&K"},
+      {IDC_AMOUNT, Rect(245, 104, 308, 128), true, "QLineEdit", {}},
+      {IDC_SEARCH_TEXT, Rect(324, 8, 553, 32), false, "QLineEdit", {}},
+      {IDC_SEARCH, Rect(561, 8, 624, 32), false, "QPushButton", "&Search"},
+      {IDC_EAT, Rect(561, 40, 624, 72), true, "QPushButton", "I &Eat"},
+  };
+  for (const auto& c : cases) {
+    QWidget* w = v->Control(c.id);
+    ASSERT_NE(w, nullptr) << c.id;
+    EXPECT_EQ(w->geometry(), c.rect) << c.id;
+    EXPECT_EQ(w->isVisibleTo(v), c.visible) << c.id;
+    EXPECT_TRUE(w->inherits(c.kind)) << c.id;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(b->text(), c.caption) << c.id;
+    }
+  }
+  // The drop-down lists' rectangles include the dropped list: 136 and 840 pixels.
+  EXPECT_EQ(v->MealChooser()->maxVisibleItems(), 7);
+  EXPECT_EQ(v->GroupChooser()->maxVisibleItems(), 51);
+
+  const struct {
+    CPictureButton* b;
+    QPoint at;
+    bool visible;
+  } pictures[] = {
+      {v->FatWarningButton(), {561, 104}, false}, {v->FatOkButton(), {561, 104}, false},
+      {v->ItemAnalysisButton(), {593, 104}, false}, {v->GlobalSearchButton(), {561, 8}, false},
+      {v->LocalSearchButton(), {593, 8}, false},    {v->NormalOrderButton(), {561, 8}, true},
+      {v->ReverseOrderButton(), {593, 8}, true},    {v->SortAscendingButton(), {561, 136}, true},
+      {v->SortDescendingButton(), {593, 136}, true},
+  };
+  for (const auto& p : pictures) {
+    EXPECT_EQ(p.b->pos(), p.at) << p.b->Id();
+    EXPECT_EQ(p.b->isVisibleTo(v), p.visible) << p.b->Id();
+    EXPECT_EQ(p.b->focusPolicy(), Qt::NoFocus) << p.b->Id();
+    EXPECT_FALSE(p.b->size().isEmpty()) << p.b->Id() << " has no picture";
+  }
+  // Normal order starts active, reverse inactive; the large-screen sort pictures.
+  EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL_ACTIVE);
+  EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE);
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
+}
+
+TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
+  CVekView* v = MakeView();
+  v->SearchMode();  // so the search field takes part
+  const int want[] = {IDC_MEAL_CHOOSER, IDC_MEAL_LIST, IDC_FOOD_LIST, IDC_DELETE,
+                      IDC_SEARCH_TEXT,  IDC_EAT,       IDC_AMOUNT,    IDC_AMOUNT_OK};
+  QWidget* w = v->Control(IDC_MEAL_CHOOSER);
+  for (size_t i = 1; i < std::size(want); ++i) {
+    do {
+      w = w->nextInFocusChain();
+    } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(v) || w->parent() != v);
+    EXPECT_EQ(w, v->Control(want[i])) << "after position " << i - 1;
+  }
+}
+
+}  // namespace

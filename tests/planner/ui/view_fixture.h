@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "day/ui/vek_doc.h"
+#include "planner/ui/vek_view.h"
+#include "planner/view_layout.h"
+
+// A planner view on the worked example's layout (R = 632 x 380, LH 16, CW 7, 32-pixel
+// icons, a screen 768 pixels high), so positions are those of the example.
+inline SViewLayout ExampleLayout(int screenHeight = 768) {
+  SViewMetrics m;
+  m.clientWidth = 632;
+  m.clientHeight = 380;
+  m.averageCharWidth = 7;
+  m.charHeight = 16;
+  m.screenHeight = screenHeight;
+  return ComputeViewLayout(m);
+}
+
+class ViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CVekView::UseLayout(ExampleLayout()); }
+  void TearDown() override {
+    m_view.reset();
+    CVekView::UseLayout(std::nullopt);
+  }
+  // A view of the document (a new empty day when null), initialised and 632 x 380.
+  CVekView* MakeView(CVekDoc* doc = nullptr) {
+    if (doc == nullptr) doc = new CVekDoc;
+    m_view = std::make_unique<CVekView>(doc);
+    doc->setParent(m_view.get());
+    m_view->resize(632, 380);
+    m_view->OnInitialUpdate();
+    return m_view.get();
+  }
+  std::unique_ptr<CVekView> m_view;
+};

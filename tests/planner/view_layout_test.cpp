@@ -1,0 +1,122 @@
+#include "planner/view_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "planner/panel_geometry.h"
+
+namespace {
+
+// The worked example: R = 632 x 380, LH 16, CW 7, 32-pixel icons, a 768-pixel screen.
+SViewMetrics Example(int screenHeight = 768) {
+  SViewMetrics m;
+  m.clientWidth = 632;
+  m.clientHeight = 380;
+  m.averageCharWidth = 7;
+  m.charHeight = 16;
+  m.externalLeading = 0;
+  m.iconWidth = 32;
+  m.iconHeight = 32;
+  m.screenHeight = screenHeight;
+  return m;
+}
+
+TEST(ViewLayout, WorkedExampleGivesItsRectangles) {
+  const SViewLayout l = ComputeViewLayout(Example());
+  EXPECT_EQ(l.hl, 8);
+  EXPECT_EQ(l.h15, 24);
+  EXPECT_EQ(l.bw, 63);
+  EXPECT_EQ(l.w6, 96);
+  const struct {
+    const char* name;
+    SRect got, want;
+  } cases[] = {
+      {"meal chooser", l.mealChooser, {8, 8, 237, 144}},
+      {"group chooser", l.groupChooser, {324, 8, 553, 848}},
+      {"meal list", l.mealList, {8, 40, 237, 168}},
+      {"food list", l.foodList, {324, 40, 553, 168}},
+      {"Delete", l.deleteButton, {245, 40, 308, 72}},
+      {"Amt. OK", l.amountOk, {245, 136, 308, 168}},
+      {"amount field", l.amountField, {245, 104, 308, 128}},
+      {"I Eat", l.eatButton, {561, 40, 624, 72}},
+      {"search field", l.searchField, {324, 8, 553, 32}},
+      {"Search", l.searchButton, {561, 8, 624, 32}},
+      // Below Delete it would end at 112, past the amount field's top 104.
+      {"fat indicator", l.fatPlace, {561, 104, 593, 136}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+  EXPECT_EQ(l.caloricAnalysisLeft, 593);
+  EXPECT_EQ(l.caloricAnalysisTop, 104);
+  EXPECT_EQ(l.normalOrderLeft, 561);
+  EXPECT_EQ(l.reverseOrderLeft, 593);
+  EXPECT_EQ(l.normalOrderTop, 8);
+  EXPECT_EQ(l.sortAscendingTop, 136);
+  EXPECT_EQ(l.sortDescendingLeft, 593);
+}
+
+TEST(ViewLayout, FatIndicatorPlaceAndItsFallbacks) {
+  // A taller client: below Delete there is room above the amount field.
+  SViewMetrics tall = Example();
+  tall.clientHeight = 460;
+  const SViewLayout l = ComputeViewLayout(tall);
+  EXPECT_EQ(l.fatPlace, (SRect{245, 80, 277, 112}));
+  EXPECT_LT(l.fatPlace.bottom, l.amountField.top);
+  EXPECT_FALSE(l.smallScreen);
+
+  // A 640 x 480 screen is neither small nor large.
+  const SViewLayout vga = ComputeViewLayout(SViewMetrics{tall.clientWidth, tall.clientHeight, 7,
+                                                         16, 0, 32, 32, 480, false});
+  EXPECT_FALSE(vga.smallScreen);
+  EXPECT_FALSE(vga.largeScreen);
+  EXPECT_EQ(vga.fatPlace, l.fatPlace);
+
+  // Small screen: beside the food list's bottom (168 - 64 + 4 = 108), which reaches the
+  // amount field (moved up by HL / 2 to 100), so it falls back to 104; the sort buttons
+  // move down by HL / 3.
+  const SViewLayout small = ComputeViewLayout(Example(479));
+  EXPECT_TRUE(small.smallScreen);
+  EXPECT_EQ(small.amountField, (SRect{245, 100, 308, 124}));
+  EXPECT_EQ(small.fatPlace, (SRect{561, 104, 593, 136}));
+  EXPECT_EQ(small.sortAscendingTop, 138);
+  EXPECT_TRUE(ComputeViewLayout(Example(601)).largeScreen);
+  EXPECT_FALSE(ComputeViewLayout(Example(600)).largeScreen);
+}
+
+TEST(PanelGeometry, WorkedExampleGivesItsCoordinates) {
+  const SViewLayout l = ComputeViewLayout(Example());
+  EXPECT_EQ(PanelTop(l), 180);
+  EXPECT_EQ(PanelBackground(l), (SRect{0, 176, 632, 380}));
+  const int lefts[kPanelColumns] = {8, 112, 216, 320, 424, 528};
+  for (int k = 0; k < kPanelColumns; ++k) {
+    EXPECT_EQ(ColumnBox(l, k), (SRect{lefts[k], 180, lefts[k] + 96, 372})) << k;
+    EXPECT_EQ(BodyBox(l, k).top, 200) << k;
+    EXPECT_EQ(HeadingStrip(l, k).bottom, 196) << k;
+  }
+  for (int r = 0; r < kPanelRows; ++r) {
+    EXPECT_EQ(RowTop(l, r), 204 + 16 * r);
+    EXPECT_EQ(NameCell(l, r), (SRect{16, 204 + 16 * r, 102, 220 + 16 * r}));
+    EXPECT_EQ(BarCell(l, r), (SRect{432, 204 + 16 * r, 512, 218 + 16 * r}));
+    EXPECT_EQ(UnitCell(l, r).left, 536);
+    EXPECT_EQ(UnitCell(l, r).right, 616);
+  }
+  EXPECT_EQ(ValueCell(l, 0, 3), (SRect{120, 252, 200, 268}));
+  EXPECT_EQ(ValueCell(l, 1, 0), (SRect{224, 204, 304, 220}));
+  EXPECT_EQ(ValueCell(l, 2, 9), (SRect{328, 348, 408, 364}));
+  EXPECT_EQ(ValueColumn(l, 2), (SRect{328, 204, 408, 364}));
+}
+
+TEST(PanelGeometry, CalorieBarsScaleAndPercentageBars) {
+  const SRect cell{120, 236, 200, 252};
+  EXPECT_EQ(CalorieBarRight(cell, 50), 146);
+  EXPECT_EQ(CalorieBarRight(cell, 0), 120);
+  EXPECT_EQ(CalorieBarRight(cell, 100), 172);  // two thirds of the cell
+  const std::vector<int> want = {124, 129, 134, 139, 144, 149, 154, 159, 164, 169, 170, 171, 172};
+  EXPECT_EQ(CalorieScaleLines(cell), want);
+
+  const SRect bar{432, 220, 512, 234};
+  const struct {
+    int pct, right;
+  } cases[] = {{0, 432}, {150, 472}, {200, 485}, {250, 485}, {100000, 485}, {-20, 432}};
+  for (const auto& c : cases) EXPECT_EQ(RecommendedBarRight(bar, c.pct), c.right) << c.pct;
+}
+
+}  // namespace
