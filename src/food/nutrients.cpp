@@ -50,9 +50,10 @@ uint16_t CNutrients::PercentFromFat() const {
   if (fat == 0) return 0;
   if (protein == 0 && carb == 0) return 100;
   if (energy == 0) return 99;
-  const int32_t p = static_cast<int32_t>(static_cast<int64_t>(fat) * 900 / energy);
-  const uint16_t u = static_cast<uint16_t>(p);
-  return u < 100 ? u : 99;
+  // Any share outside 0-99 is reported as 99: only the low 16 bits of a huge share
+  // (fat far above the energy it could give) would read as a small percentage.
+  const int64_t p = static_cast<int64_t>(fat) * 900 / energy;
+  return p >= 0 && p < 100 ? static_cast<uint16_t>(p) : 99;
 }
 
 uint16_t CNutrients::PercentFromProtein() const {

@@ -26,6 +26,7 @@ TEST(Nutrients, PercentagesOfEnergy) {
       {0, 10, 10, 0, 0, 50, 50},        // no fat
       {400, 10, 0, 50, 99, 1, 0},       // 112 % is reported as 99
       {0, 10, 10, 5, 99, 0, 1},         // missing energy: fat 99, the last point split
+      {9, 1, 1, 656, 99, 0, 1},         // 65600 %, not its low 16 bits (64)
   };
   for (const auto& c : cases) {
     CNutrients n = Make(c.energy, c.protein, c.carb, c.fat);
