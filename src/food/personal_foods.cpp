@@ -1,23 +1,204 @@
 #include "food/personal_foods.h"
 
-// Placeholder until the indexed reader lands: no personal foods.
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longest read in bytes: 117 characters and a "\r\n".
+constexpr size_t kMaxReadBytes = CPersonalFoods::kReadChars + 1;
+
+// The text of a read as C strings see it: up to a NUL, without the line end.
+std::string_view LineText(std::string_view line) {
+  line = line.substr(0, line.find('\0'));
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  return line;
+}
+
+// A field's leading decimal number: blanks and tabs, an optional sign, digits. Only the
+// low 16 bits count, read as signed; 0 or below (and any negative field) is 0.
+int32_t FieldValue(std::string_view field) {
+  size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  uint32_t low = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    low = (low * 10 + static_cast<uint32_t>(field[i] - '0')) & 0xFFFF;
+  }
+  const int32_t v = static_cast<int16_t>(static_cast<uint16_t>(low));
+  return negative || v <= 0 ? 0 : v;
+}
+
+}  // namespace
+
+size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text) {
+  if (text) text->clear();
+  size_t i = 0;
+  for (int chars = 0; chars < CPersonalFoods::kReadChars && i < bytes.size(); ++chars) {
+    const char c = bytes[i];
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      if (text) *text += '\n';
+      return i + 2;
+    }
+    if (text) *text += c;
+    ++i;
+    if (c == '\n') break;
+  }
+  return i;
+}
+
+std::string ParsePersonalFoodName(std::string_view line) {
+  line = LineText(line);
+  if (line.empty()) return {};
+  line.remove_prefix(1);
+  return std::string(line.substr(0, line.find('"')));
+}
+
+std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
+  std::array<int32_t, 10> v{};
+  line = LineText(line);
+  if (!line.empty()) {
+    line.remove_prefix(1);
+    // An empty name leaves the opening quotes in a run: they are skipped, the values
+    // then take the name's place.
+    line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
+    const size_t quote = line.find('"');
+    std::string_view rest = quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
+    size_t n = 0;
+    while (n < v.size() && !rest.empty()) {
+      const size_t comma = rest.find(',');
+      const std::string_view field = rest.substr(0, comma);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      if (!field.empty()) v[n++] = FieldValue(field);
+    }
+  }
+  if (v[0] == 0) v[0] = 100;
+  return v;
+}
+
 CPersonalFoods& CPersonalFoods::Instance() {
   static CPersonalFoods db;
   return db;
 }
 
-void CPersonalFoods::Open(const std::filesystem::path& path) {
-  m_path = path;
-  m_present = false;
-  m_count = 0;
+CPersonalFoods::~CPersonalFoods() { Close(); }
+
+void CPersonalFoods::Open(const fs::path& path) {
+  Close();
+  std::error_code ec;
+  m_path = fs::absolute(path, ec);
+  if (ec) m_path = path;
+  // Only a regular file: opening a pipe or a device could block or never end.
+  if (!fs::is_regular_file(m_path, ec)) return;
+  m_file = std::fopen(m_path.c_str(), "rb");
+  if (m_file == nullptr) return;
+  m_present = true;
+  Reindex(kMaxLines);
+  m_count = static_cast<uint16_t>(m_offsets.empty() ? 0 : m_offsets.size() - 1);
 }
 
 void CPersonalFoods::Close() {
+  if (m_file != nullptr) std::fclose(m_file);
+  m_file = nullptr;
   m_present = false;
   m_count = 0;
+  m_offsets.clear();
+  m_indexedSize = 0;
+  m_indexedTime = 0;
 }
 
-std::string CPersonalFoods::Name(uint16_t) { return {}; }
-std::array<int32_t, 10> CPersonalFoods::Values(uint16_t) { return {100}; }
-std::string CPersonalFoods::Line(uint16_t) { return {}; }
-void CPersonalFoods::Reindex() {}
+// Scans from the start for at most maxReads reads. Lines past them are never looked at,
+// so even a huge file is read only as far as the line count reaches.
+void CPersonalFoods::Reindex(size_t maxReads) {
+  m_offsets.clear();
+  std::error_code ec;
+  m_indexedSize = fs::file_size(m_path, ec);
+  if (ec) m_indexedSize = 0;
+  const auto time = fs::last_write_time(m_path, ec);
+  m_indexedTime = ec ? 0 : static_cast<int64_t>(time.time_since_epoch().count());
+
+  std::string bytes;
+  ReadAt(0, maxReads * kMaxReadBytes + 1, &bytes);
+  std::string_view rest(bytes);
+  uint64_t offset = 0;
+  m_offsets.push_back(0);
+  while (m_offsets.size() <= maxReads) {
+    const size_t used = ReadPersonalFoodLine(rest);
+    if (used == 0) break;
+    rest.remove_prefix(used);
+    offset += used;
+    m_offsets.push_back(offset);
+  }
+}
+
+// Reads up to `bytes` bytes from offset, in chunks, so that a small file never costs
+// the largest buffer a full count could need.
+bool CPersonalFoods::ReadAt(uint64_t offset, size_t bytes, std::string* out) {
+  out->clear();
+  if (m_file == nullptr || std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  constexpr size_t kChunk = 1 << 16;
+  while (out->size() < bytes) {
+    const size_t had = out->size();
+    const size_t want = std::min(kChunk, bytes - had);
+    out->resize(had + want);
+    const size_t got = std::fread(out->data() + had, 1, want, m_file);
+    out->resize(had + got);
+    if (got < want) break;
+  }
+  std::clearerr(m_file);
+  return true;
+}
+
+void CPersonalFoods::Refresh() {
+  if (!m_present) return;
+  std::error_code sizeError, timeError;
+  const uint64_t size = fs::file_size(m_path, sizeError);
+  const auto time = fs::last_write_time(m_path, timeError);
+  // Gone or unreadable by name: the open file still holds what was counted.
+  if (sizeError || timeError) return;
+  if (size == m_indexedSize && static_cast<int64_t>(time.time_since_epoch().count()) == m_indexedTime) {
+    return;
+  }
+  // An editor may have saved a new file in the old one's place: open it anew.
+  if (std::FILE* f = std::fopen(m_path.c_str(), "rb")) {
+    std::fclose(m_file);
+    m_file = f;
+  }
+  Reindex(m_count);
+}
+
+std::string CPersonalFoods::Line(uint16_t k) {
+  std::string text;
+  if (k >= m_count) return text;
+  Refresh();
+  if (static_cast<size_t>(k) + 1 >= m_offsets.size()) return text;
+  std::string bytes;
+  ReadAt(m_offsets[k], kMaxReadBytes, &bytes);
+  ReadPersonalFoodLine(bytes, &text);
+  return text;
+}
+
+std::string CPersonalFoods::Name(uint16_t k) { return ParsePersonalFoodName(Line(k)); }
+
+std::array<int32_t, 10> CPersonalFoods::Values(uint16_t k) {
+  return ParsePersonalFoodValues(Line(k));
+}
+
+std::vector<std::string> CPersonalFoods::Names() {
+  std::vector<std::string> names;
+  if (m_count == 0) return names;
+  Refresh();
+  names.reserve(m_count);
+  std::string bytes;
+  ReadAt(0, m_offsets.back(), &bytes);
+  std::string_view rest(bytes);
+  std::string text;
+  for (uint16_t k = 0; k < m_count; ++k) {
+    rest.remove_prefix(ReadPersonalFoodLine(rest, &text));
+    names.push_back(ParsePersonalFoodName(text));
+  }
+  return names;
+}

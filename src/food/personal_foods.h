@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The user's own foods, one per line of "userfood.txt"; line k is food 691 + k.
@@ -13,7 +15,13 @@ class CPersonalFoods {
   static constexpr const char* kFileName = "userfood.txt";
   // Largest line count whose food indexes still fit in 16 bits.
   static constexpr uint16_t kMaxLines = 64844;
+  // A read takes at most this many characters ("\r\n" counts as one).
   static constexpr int kReadChars = 118;
+
+  CPersonalFoods() = default;
+  ~CPersonalFoods();
+  CPersonalFoods(const CPersonalFoods&) = delete;
+  CPersonalFoods& operator=(const CPersonalFoods&) = delete;
 
   // The process-wide database, opened at start-up.
   static CPersonalFoods& Instance();
@@ -29,23 +37,33 @@ class CPersonalFoods {
   std::string Name(uint16_t k);
   // The ten values of line k (serving weight never 0).
   std::array<int32_t, 10> Values(uint16_t k);
-  // The raw text of line k as one read returns it (at most 118 characters).
+  // The text of line k as one read returns it (at most 118 characters, the line end
+  // as "\n"); empty for a line that the file no longer has.
   std::string Line(uint16_t k);
+  // The names of lines 0 to N - 1 in file order, read in one pass.
+  std::vector<std::string> Names();
 
  private:
-  void Reindex();
+  // Re-opens and re-indexes when the file's size or modification time has changed.
+  void Refresh();
+  void Reindex(size_t maxReads);
+  bool ReadAt(uint64_t offset, size_t bytes, std::string* out);
 
   std::filesystem::path m_path;
+  std::FILE* m_file = nullptr;
   bool m_present = false;
   uint16_t m_count = 0;
-  // Start offset of each read; rebuilt when the file's size or time changes.
+  // Start offset of each read, and one past the end of the last read.
   std::vector<uint64_t> m_offsets;
   uint64_t m_indexedSize = 0;
   int64_t m_indexedTime = 0;
-  bool m_indexed = false;
 };
 
+// One read from the start of bytes as the file is read in text mode: the characters up
+// to and including the next line end, at most 118 of them. Returns the bytes it
+// consumed (0 at the end) and, when text is given, the characters with "\r\n" as "\n".
+size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text = nullptr);
 // Parses one line of the personal food file into its ten values.
-std::array<int32_t, 10> ParsePersonalFoodValues(const std::string& line);
+std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line);
 // The name part of one line.
-std::string ParsePersonalFoodName(const std::string& line);
+std::string ParsePersonalFoodName(std::string_view line);

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "app/string_table.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/personal_foods.h"
+#include "support/temp_dir.h"
+
+using orvanel::test::TestDir;
+using orvanel::test::WriteFile;
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+namespace {
+
+const char kGranola[] = "\"Granola bar\",28,120,2,18,5,0,75,1,90,15\n";
+
+// The process-wide database over a userfood.txt of the given bytes.
+class PersonalFoods : public ::testing::Test {
+ protected:
+  CPersonalFoods& Open(const std::string& bytes) {
+    WriteFile(CPersonalFoods::kFileName, bytes);
+    CPersonalFoods::Instance().Open();
+    return CPersonalFoods::Instance();
+  }
+  void TearDown() override { CPersonalFoods::Instance().Close(); }
+};
+
+TEST_F(PersonalFoods, CountsReadsOf118Characters) {
+  const std::string x117(117, 'x');
+  const struct {
+    const char* what;
+    std::string bytes;
+    int count;
+  } cases[] = {
+      {"empty", "", 0},
+      {"three lines", "a\nb\nc\n", 3},
+      {"crlf", "a\r\nb\r\nc\r\n", 3},
+      {"no last line end", "a\nb\nc", 3},
+      {"blank lines count", "\n\n", 2},
+      {"200 characters are two reads", std::string(200, 'x') + "\nb\n", 3},
+      {"118 characters leave the line end to a read of its own", x117 + "x\n", 2},
+      {"crlf is one character", x117 + "\r\n", 1},
+      {"cr alone is no line end", "a\rb\rc\r", 1},
+      {"cr-only, long", std::string(300, '\r'), 3},
+      {"nul bytes are characters", std::string("\0\0\n\0", 4), 2},
+  };
+  for (const auto& c : cases) {
+    CPersonalFoods& db = Open(c.bytes);
+    EXPECT_TRUE(db.Present()) << c.what;
+    EXPECT_EQ(db.Count(), c.count) << c.what;
+  }
+}
+
+TEST_F(PersonalFoods, AbsentWithoutARegularFile) {
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  db.Open();
+  EXPECT_FALSE(db.Present());
+  EXPECT_EQ(db.Count(), 0);
+  EXPECT_EQ(FoodName(kFirstPersonalFood), StringOrEmpty(20046));
+
+  fs::create_directory(TestDir() / CPersonalFoods::kFileName);
+  db.Open();
+  EXPECT_FALSE(db.Present());
+}
+
+TEST_F(PersonalFoods, ValuesOfALine) {
+  using V = std::array<int32_t, 10>;
+  const struct {
+    std::string_view line;
+    V values;
+  } cases[] = {
+      {kGranola, {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}},
+      {"\"Soup\",100,250\n", {100, 250}},
+      {"\"Zero weight\",0,50\n", {100, 50}},
+      {"\"No numbers\"\n", {100}},
+      {"\"No closing quote,28,120\n", {100}},
+      {"\"Two commas\",,28,,120\n", {28, 120}},
+      {"\"Sodium\",10,1,1,1,1,1,40000\n", {10, 1, 1, 1, 1, 1, 0}},
+      {"\"Sodium\",10,1,1,1,1,1,70000\n", {10, 1, 1, 1, 1, 1, 4464}},
+      {"\"Limit\",32767,32768,65536,65537\n", {32767, 0, 0, 1}},
+      {"\"Signs\",-28, +5,\t7 g,x9,-65535\n", {100, 5, 7, 0, 0}},
+      {"\"Eleven\",1,2,3,4,5,6,7,8,9,10,11\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"\"Crlf\",28,120\r\n", {28, 120}},
+      {"x\"Any first character\",28,120\n", {28, 120}},
+      // An empty name: the quotes are skipped and the numbers become the name.
+      {"\"\",28,120\n", {100}},
+      {"\"\"\"Name\",28,120\n", {28, 120}},
+      {"\"Nul\",28\0,120\n"sv, {28}},  // C strings end at a NUL
+      {"", {100}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParsePersonalFoodValues(c.line), c.values) << c.line;
+  }
+}
+
+TEST_F(PersonalFoods, NamesOfLines) {
+  const struct {
+    const char* line;
+    const char* name;
+  } cases[] = {
+      {kGranola, "Granola bar"},
+      {"\"No closing quote,28\n", "No closing quote,28"},
+      {"\"Crlf\"\r\n", "Crlf"},
+      {"\"\",28\n", ""},
+      {"Xabc\",1\n", "abc"},
+      {"\n", ""},
+      {"\"a;b\",1\n", "a;b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParsePersonalFoodName(c.line), c.name) << c.line;
+}
+
+TEST_F(PersonalFoods, LinesAreFoodsFrom691) {
+  CPersonalFoods& db = Open(std::string(kGranola) + std::string(200, 'y') + "\n\"Apple\",150,80\n");
+  ASSERT_EQ(db.Count(), 4);  // the 200-character line is two
+  EXPECT_EQ(FoodName(691), "691;Granola bar");
+  EXPECT_EQ(db.Name(1), std::string(117, 'y'));
+  EXPECT_EQ(db.Line(2), std::string(82, 'y') + "\n");
+  EXPECT_EQ(FoodName(694), "694;Apple");
+  EXPECT_EQ(FoodName(695), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(ComputeFoodNutrients(694, 0)[kEnergy], 80);
+  EXPECT_EQ(ComputeFoodNutrients(692, 0)[kWeight], 100);  // no values: 100 g
+  const std::vector<std::string> names = db.Names();
+  ASSERT_EQ(names.size(), 4u);
+  for (uint16_t k = 0; k < 4; ++k) EXPECT_EQ(names[k], db.Name(k)) << k;
+}
+
+TEST_F(PersonalFoods, AmountsAndServings) {
+  Open(kGranola);
+  const struct {
+    uint16_t grams;
+    int weight, energy, protein;
+    double servings;
+  } cases[] = {
+      {56, 56, 240, 4, 2.0},
+      {0, 28, 120, 2, 0.0},  // 0 g is one serving's amounts, but 0 servings
+      {10, 10, 42, 0, 10.0 / 28},
+      {65535, 65535, 280864, 4681, 65535.0 / 28},
+  };
+  for (const auto& c : cases) {
+    const CNutrients n = ComputeFoodNutrients(691, c.grams);
+    EXPECT_EQ(n[kWeight], c.weight) << c.grams;
+    EXPECT_EQ(n[kEnergy], c.energy) << c.grams;
+    EXPECT_EQ(n[kProtein], c.protein) << c.grams;
+    EXPECT_DOUBLE_EQ(FoodServings(691, c.grams), c.servings) << c.grams;
+  }
+  const CNutrients deleted = ComputeFoodNutrients(692, 56);
+  EXPECT_EQ(deleted[kWeight], 1);
+  EXPECT_EQ(deleted[kEnergy], 0);
+  EXPECT_EQ(FoodServings(692, 56), 1.0);
+}
+
+TEST_F(PersonalFoods, ReadsSeeTheCurrentFileWhileTheCountStays) {
+  CPersonalFoods& db = Open("\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
+  ASSERT_EQ(db.Count(), 3);
+
+  // Edited in place: new lines before the old ones.
+  WriteFile(CPersonalFoods::kFileName, "\"New\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
+  EXPECT_EQ(db.Count(), 3);
+  EXPECT_EQ(FoodName(691), "691;New");
+  EXPECT_EQ(db.Values(2)[0], 20);
+  EXPECT_EQ(FoodName(694), "9999;Food has been deleted from personal database!");
+
+  // Same size, new content: the modification time tells.
+  WriteFile(CPersonalFoods::kFileName, "\"Nex\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
+  const fs::path file = TestDir() / CPersonalFoods::kFileName;
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+  EXPECT_EQ(db.Name(0), "Nex");
+
+  // Saved as a new file in the old one's place, now shorter than the count.
+  WriteFile("new.txt", "\"Only\",40,4\n");
+  fs::rename(TestDir() / "new.txt", file);
+  EXPECT_EQ(db.Names(), (std::vector<std::string>{"Only", "", ""}));
+  EXPECT_EQ(db.Values(2)[0], 100);
+  EXPECT_EQ(ComputeFoodNutrients(693, 0)[kEnergy], 0);
+
+  // Removed: the open file still answers.
+  fs::remove(file);
+  EXPECT_EQ(db.Name(0), "Only");
+}
+
+TEST_F(PersonalFoods, CountStopsWhereIndexesEndAndHugeFilesStayCheap) {
+  std::string many;
+  for (int i = 0; i < 70000; ++i) many += "\"" + std::to_string(i) + "\",1\n";
+  CPersonalFoods& db = Open(many);
+  ASSERT_EQ(db.Count(), CPersonalFoods::kMaxLines);
+  EXPECT_EQ(FoodName(65534), "65534;64843");
+  EXPECT_EQ(db.Names().back(), "64843");
+
+  // 100 MB without a line end: only as much as the count reaches is read.
+  Open(std::string(100 << 20, 'z'));
+  EXPECT_EQ(db.Count(), CPersonalFoods::kMaxLines);
+  EXPECT_EQ(db.Line(64843), std::string(118, 'z'));
+}
+
+}  // namespace
