@@ -89,3 +89,17 @@ std::string CsvField(const std::string& s) {
   }
   return out + "\"";
 }
+
+const char* const kAmountKeys[kNutrientCount] = {
+    "weight", "energy", "protein", "carbohydrate", "total_fat",
+    "cholesterol", "sodium", "fiber", "potassium", "calcium",
+};
+
+std::string AmountsJson(const CNutrients& amounts) {
+  std::string out = "{";
+  for (int i = 0; i < kNutrientCount; ++i) {
+    if (i > 0) out += ", ";
+    out += std::string("\"") + kAmountKeys[i] + "\": " + std::to_string(amounts[i]);
+  }
+  return out + "}";
+}

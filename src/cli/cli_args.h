@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "food/nutrients.h"
+
 // Exit codes: 0 success, 1 data or file error, 2 usage error.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitData = 1;
@@ -35,3 +37,8 @@ int DataError(const std::string& message);
 
 std::string JsonEscape(const std::string& s);
 std::string CsvField(const std::string& s);
+
+// JSON keys of the ten amounts, in nutrient order.
+extern const char* const kAmountKeys[kNutrientCount];
+// {"weight": ..., "energy": ..., ...}
+std::string AmountsJson(const CNutrients& amounts);

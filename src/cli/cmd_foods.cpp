@@ -1,7 +1,143 @@
+#include <cstdio>
+#include <optional>
+
+#include "app/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/food_search.h"
+#include "food/food_table.h"
+#include "food/number_text.h"
+#include "food/personal_foods.h"
 
+namespace {
+
+struct SFoodRow {
+  uint16_t food;
+  std::string name;
+  std::string serving;
+  int32_t servingGrams;
+  int group;  // -1 for a personal food
+  CNutrients amounts;
+};
+
+// text: the food's name text, "index;Name[serving".
+SFoodRow BuiltInRow(uint16_t f, const std::string& text) {
+  const size_t semi = text.find(';');
+  std::string rest = semi == std::string::npos ? text : text.substr(semi + 1);
+  std::string serving;
+  const size_t bracket = rest.find('[');
+  if (bracket != std::string::npos) {
+    serving = rest.substr(bracket + 1);
+    rest.resize(bracket);
+  }
+  return {f, rest, serving, ServingWeight(f), GroupOfFood(f), ComputeFoodNutrients(f, 100)};
+}
+
+SFoodRow PersonalRow(uint16_t k, std::string name) {
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  const uint16_t f = static_cast<uint16_t>(kFirstPersonalFood + k);
+  return {f, std::move(name), "", db.Values(k)[0], -1, ComputeFoodNutrients(f, 100)};
+}
+
+void PrintText(const SFoodRow& r) {
+  std::string line = std::to_string(r.food) + "  " + r.name + " [";
+  if (!r.serving.empty()) line += r.serving + ", ";
+  line += WholeToText(r.servingGrams) + " g]:";
+  for (int i = 1; i < kNutrientCount; ++i) {
+    line += (i > 1 ? ", " : " ") + StringOrEmpty(kNutrientNameBase + i) + " " +
+            WholeToText(r.amounts[i]) + " " + StringOrEmpty(kNutrientShortUnitBase + i);
+  }
+  std::printf("%s\n", line.c_str());
+}
+
+void PrintCsv(const SFoodRow& r) {
+  std::string line = std::to_string(r.food) + "," + CsvField(r.name) + "," + CsvField(r.serving) +
+                     "," + std::to_string(r.servingGrams) + "," +
+                     (r.group < 0 ? std::string() : std::to_string(r.group));
+  for (int i = 0; i < kNutrientCount; ++i) line += "," + std::to_string(r.amounts[i]);
+  std::printf("%s\n", line.c_str());
+}
+
+std::string Json(const SFoodRow& r) {
+  return "{\"food\": " + std::to_string(r.food) + ", \"name\": " + JsonEscape(r.name) +
+         ", \"serving\": " + JsonEscape(r.serving) +
+         ", \"serving_grams\": " + std::to_string(r.servingGrams) +
+         ", \"group\": " + (r.group < 0 ? std::string("null") : std::to_string(r.group)) +
+         ", \"amounts\": " + AmountsJson(r.amounts) + "}";
+}
+
+std::optional<int> GroupNumber(const std::string& text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int g = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    g = g * 10 + (c - '0');
+  }
+  if (g >= kFoodGroupCount) return std::nullopt;
+  return g;
+}
+
+}  // namespace
+
+// Lists foods with their serving and the amounts of 100 g: all built-in foods, one
+// group, the personal foods, or what a search over the names finds.
 int RunFoods(const std::vector<std::string>& args) {
-  (void)args;
-  return UsageError("foods is not available yet");
+  SCliArgs a;
+  if (!ParseCliArgs(args, {"search", "group"}, {"personal"}, &a)) return kExitUsage;
+  if (!a.positional.empty()) return UsageError("foods takes no file");
+  const bool personal = a.Flag("personal");
+  std::optional<int> group;
+  if (auto g = a.Option("group")) {
+    group = GroupNumber(*g);
+    if (!group) return UsageError("--group takes a group number from 0 to 50");
+    if (personal) return UsageError("--group and --personal exclude each other");
+  }
+  std::optional<CFoodSearch> search;
+  if (auto s = a.Option("search")) {
+    search.emplace(*s);
+    if (search->Empty()) return UsageError("--search needs a text to look for");
+  }
+
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  db.Open();
+  if (personal && !db.Present()) return DataError(CPersonalFoods::kNotPresentMessage);
+
+  std::vector<SFoodRow> rows;
+  if (!personal) {
+    uint16_t first = 0, count = kBuiltInFoodCount;
+    if (group) {
+      first = FoodGroup(*group).first;
+      count = FoodGroup(*group).count;
+    }
+    for (uint16_t f = first; f < first + count; ++f) {
+      const std::string text = FoodName(f);
+      if (!search || search->MatchesItem(text.substr(0, text.find('[')))) rows.push_back(BuiltInRow(f, text));
+    }
+  }
+  // A search without a group looks at the personal foods too, as the food list's does.
+  if (personal || (search && !group)) {
+    const std::vector<std::string> names = db.Names();
+    for (uint16_t k = 0; k < names.size(); ++k) {
+      if (!search || search->MatchesName(names[k])) rows.push_back(PersonalRow(k, names[k]));
+    }
+  }
+
+  if (a.format == EFormat::kJson) {
+    // One food a line, so that scripts may also read it line by line.
+    std::printf("{\"foods\": [");
+    for (size_t i = 0; i < rows.size(); ++i) {
+      std::printf("%s\n%s", i == 0 ? "" : ",", Json(rows[i]).c_str());
+    }
+    std::printf("%s]}\n", rows.empty() ? "" : "\n");
+  } else if (a.format == EFormat::kCsv) {
+    std::string header = "food,name,serving,serving_grams,group";
+    for (const char* key : kAmountKeys) header += std::string(",") + key;
+    std::printf("%s\n", header.c_str());
+    for (const SFoodRow& r : rows) PrintCsv(r);
+  } else {
+    for (const SFoodRow& r : rows) PrintText(r);
+  }
+  return kExitOk;
 }
