@@ -20,7 +20,10 @@ QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 CPanelPainter::CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont& font)
     : m_p(p), m_l(layout) {
-  m_p.setFont(font);
+  // Plain pixels in the text colours, as the panel's one-pixel frames are.
+  QFont f = font;
+  f.setStyleStrategy(QFont::NoAntialias);
+  m_p.setFont(f);
   m_p.setRenderHint(QPainter::Antialiasing, false);
   m_p.setBrush(Qt::NoBrush);
 }

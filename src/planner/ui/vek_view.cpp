@@ -354,8 +354,7 @@ void CVekView::ChooseScreenColor() {
                      (static_cast<uint32_t>(chosen->blue()) << 16);
   CProfile::Instance().WriteInt(kColor, "View HW", static_cast<int16_t>(v >> 16));
   CProfile::Instance().WriteInt(kColor, "View LW", static_cast<int16_t>(v & 0xFFFF));
-  m_panelValid = false;
-  update();
+  Invalidate();
 }
 
 // ---- commands
@@ -479,9 +478,15 @@ void CVekView::PaintRecommendedBars() {
   FlushPanel({BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
 }
 
-void CVekView::resizeEvent(QResizeEvent* e) {
+void CVekView::Invalidate() {
   m_panelValid = false;
-  QWidget::resizeEvent(e);
+  update();
+}
+
+void CVekView::showEvent(QShowEvent* e) {
+  // Being shown is a paint request: the whole panel is drawn anew from the state.
+  m_panelValid = false;
+  QWidget::showEvent(e);
 }
 
 void CVekView::paintEvent(QPaintEvent* e) {

@@ -78,6 +78,8 @@ class CVekView : public QWidget, public CCommandTarget {
   void ClearItemColumn();
   void PaintServings(const QString& text);
   void PaintRecommendedBars();
+  // Repaints the whole view, the panel drawn anew from the analysis state.
+  void Invalidate();
   // The fat OK or the fat warning button for the values, and button 113.
   void ShowFatIndicator(const CNutrients& values);
   // Hides both fat buttons and button 113.
@@ -109,7 +111,7 @@ class CVekView : public QWidget, public CCommandTarget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
 
  private:

@@ -1,0 +1,67 @@
+#include "planner/ui/food_list_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+TEST(ListItemText, IndexHiddenBehindADash) {
+  const struct {
+    QString item, draw, measure;
+  } cases[] = {
+      {"100;Beef stroganoff", "- Beef stroganoff", "0;Beef stroganoff"},
+      {"100;Beef stroganoff [1 cup]", "- Beef stroganoff [1 cup]", "0;Beef stroganoff [1 cup]"},
+      {"7;Cream; light", "- Cream; light", "7;Cream; light"},
+      {"9999;Name missing from database!", "- Name missing from database!",
+       "9;Name missing from database!"},
+      {"no index", "no index", "no index"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ListItemDrawText(c.item), c.draw) << c.item.toStdString();
+    EXPECT_EQ(ListItemMeasureText(c.item), c.measure) << c.item.toStdString();
+  }
+}
+
+int CountColour(const QImage& img, const QColor& c) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == c;
+  }
+  return n;
+}
+
+TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
+  CFoodListBox list;
+  list.resize(160, 200);
+  list.SetItems({"100;Beef stroganoff",
+                 "300;Popcorn, air-popped (no butter or no oil added) with a long name that "
+                 "wraps"});
+  list.show();
+  list.doItemsLayout();
+  const QRect one = list.visualRect(list.model()->index(0, 0));
+  const QRect two = list.visualRect(list.model()->index(1, 0));
+  EXPECT_GT(two.height(), 2 * one.height()) << "word-wrapped to several lines";
+
+  QImage img(list.size(), QImage::Format_RGB32);
+  list.render(&img);
+  EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20);
+  EXPECT_EQ(CountColour(img, QColor(255, 0, 0)), 0);
+
+  bool notified = false;
+  QObject::connect(&list, &CFoodListBox::SelectionChanged, [&] { notified = true; });
+  list.SetCurSel(1);
+  EXPECT_FALSE(notified) << "the program's own selection does not notify";
+  EXPECT_EQ(list.CurSel(), 1);
+  list.render(&img);
+  EXPECT_GT(CountColour(img, QColor(255, 0, 0)), 20);
+
+  list.DeleteString(0);
+  EXPECT_EQ(list.Count(), 1);
+  list.InsertString(0, "5;Milk");
+  EXPECT_EQ(list.Text(0), "5;Milk");
+  list.ResetContent();
+  EXPECT_EQ(list.CurSel(), -1);
+}
+
+}  // namespace

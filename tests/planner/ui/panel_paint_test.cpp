@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/profile.h"
+#include "planner/analysis_values.h"
+#include "planner/ui/view_fixture.h"
+
+namespace {
+
+const QColor kGrey(128, 128, 128), kLightGrey(192, 192, 192), kWhite(255, 255, 255);
+
+class PanelPaintTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    CProfile& p = CProfile::Instance();
+    p.WriteInt("Caloric Need", "Age", 40);
+    p.WriteInt("Caloric Need", "Ideal Weight", 180);
+    p.WriteText("NIP", "F1", "1");
+    p.WriteInt("CalExp", "Current Weight", 200);
+  }
+  void TearDown() override {
+    RecommendedIntake() = CNutrients();
+    ViewTest::TearDown();
+  }
+  QImage Render() {
+    QImage img(632, 380, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    m_view->render(&img);
+    return img;
+  }
+  static QColor At(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+  static int Count(const QImage& img, const QRect& r, const QColor& c) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) == c;
+    }
+    return n;
+  }
+};
+
+TEST_F(PanelPaintTest, FrameAtTheWorkedExamplesPlaces) {
+  MakeView();
+  const QImage img = Render();
+  EXPECT_EQ(At(img, 280, 20), QColor(255, 255, 0)) << "default screen colour";
+  EXPECT_EQ(At(img, 0, 176), kGrey) << "panel outline";
+  EXPECT_EQ(At(img, 300, 178), kLightGrey) << "panel fill";
+  EXPECT_EQ(At(img, 280, 175), QColor(255, 255, 0)) << "above the panel";
+  // Engraved body frame of column 0 (8, 200 to 104, 372): grey, white one further.
+  EXPECT_EQ(At(img, 8, 300), kGrey);
+  EXPECT_EQ(At(img, 9, 300), kWhite);
+  EXPECT_EQ(At(img, 60, 371), kGrey);
+  EXPECT_EQ(At(img, 60, 372), kWhite);
+  EXPECT_EQ(At(img, 60, 200), kGrey);
+  // Raised heading strip of column 1 (112, 180 to 208, 196).
+  EXPECT_EQ(At(img, 205, 180), kWhite);
+  EXPECT_EQ(At(img, 112, 190), kWhite);
+  EXPECT_EQ(At(img, 207, 190), kGrey);
+  EXPECT_EQ(At(img, 205, 195), kGrey);
+  // Heading texts in their colour, names black (even rows) and blue (odd rows).
+  EXPECT_GT(Count(img, QRect(8, 181, 90, 14), QColor(216, 35, 112)), 5);
+  EXPECT_GT(Count(img, QRect(16, 204, 86, 16), Qt::black), 5);
+  EXPECT_GT(Count(img, QRect(16, 220, 86, 16), QColor(0, 0, 255)), 5);
+  EXPECT_GT(Count(img, QRect(536, 220, 80, 16), QColor(0, 0, 255)), 5) << "unit of row 1";
+  // No entry selected: the food item column stays blank.
+  EXPECT_EQ(Count(img, QRect(120, 204, 80, 160), kLightGrey), 80 * 160);
+}
+
+TEST_F(PanelPaintTest, CalorieSplitBarsAndScale) {
+  CVekView* v = MakeView();
+  CNutrients d;
+  d[kEnergy] = 1000;
+  d[kProtein] = 30;
+  d[kCarbohydrate] = 30;
+  d[kTotalFat] = 50;  // 45 % fat, 27 % protein, 28 % carbohydrate
+  ASSERT_EQ(d.PercentFromFat(), 45);
+  ASSERT_EQ(d.PercentFromProtein(), 27);
+  v->Analysis().m_dayTotal = d;
+  v->PaintColumn(2, d);
+  QImage img = Render();
+  // Day column cells x 328 to 408; protein bar ends at 328 + trunc(80 * 27 * .0066) = 342.
+  EXPECT_EQ(At(img, 330, 241), kGrey);
+  EXPECT_EQ(At(img, 341, 241), kGrey);
+  EXPECT_EQ(At(img, 343, 241), kLightGrey);
+  EXPECT_EQ(At(img, 330, 237), kLightGrey) << "two pixels below the cell top";
+  EXPECT_EQ(At(img, 332, 241), kLightGrey) << "scale line at 328 + 5 - 1";
+  EXPECT_EQ(At(img, 332, 238), kLightGrey);
+  // Fat at 45 % and level 30: the fat bar is white.
+  EXPECT_EQ(At(img, 330, 273), kWhite);
+  SetFatWarningLevel(46);
+  v->PaintColumn(2, d);
+  img = Render();
+  EXPECT_EQ(At(img, 330, 273), kGrey);
+  SetFatWarningLevel(30);
+  // The numbers: Energy in blue (row 1), right-aligned.
+  EXPECT_GT(Count(img, QRect(370, 220, 38, 16), QColor(0, 0, 255)), 5);
+  EXPECT_EQ(Count(img, QRect(328, 220, 30, 16), QColor(0, 0, 255)), 0);
+}
+
+TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColour) {
+  CVekView* v = MakeView();
+  RecommendedIntake()[kEnergy] = 1000;
+  RecommendedIntake()[kProtein] = 40;
+  v->Analysis().m_dayTotal[kEnergy] = 1000;   // 100 %: green, to x 458
+  v->Analysis().m_dayTotal[kProtein] = 100;   // 250 %: capped at 200 %, to x 485
+  v->PaintRecommendedBars();
+  const QImage img = Render();
+  // Energy row 1: bar cell 432, 220 to 512, 234.
+  EXPECT_EQ(At(img, 440, 226), QColor(0, 255, 0));
+  EXPECT_EQ(At(img, 432, 226), kGrey) << "outline";
+  EXPECT_EQ(At(img, 456, 226), kWhite) << "inner right edge";
+  EXPECT_EQ(At(img, 440, 232), kWhite) << "inner bottom edge";
+  EXPECT_EQ(At(img, 457, 226), kGrey);
+  EXPECT_EQ(At(img, 460, 226), kLightGrey);
+  // Protein row 2 (236 to 250), within the default bounds 1 to 9999: green.
+  EXPECT_EQ(At(img, 440, 242), QColor(0, 255, 0));
+  EXPECT_EQ(At(img, 484, 249), kGrey) << "capped bar's bottom outline";
+  EXPECT_EQ(At(img, 487, 249), kLightGrey);
+  // Nothing recommended: no bar, the text 0%.
+  EXPECT_EQ(At(img, 433, 258), kLightGrey);
+  EXPECT_GT(Count(img, QRect(480, 251, 30, 15), QColor(0, 0, 255)), 3) << "0% of row 3";
+}
+
+TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {
+  CVekView* v = MakeView();
+  CNutrients item;
+  item[kWeight] = 246;
+  item[kEnergy] = 171;
+  v->PaintColumn(0, item);
+  v->PaintServings(QStringLiteral("1 unit "));
+  QImage img = Render();
+  EXPECT_GT(Count(img, QRect(120, 204, 80, 16), Qt::black), 5);
+  EXPECT_GT(Count(img, QRect(120, 220, 80, 16), QColor(0, 0, 255)), 5);
+  v->ClearItemColumn();
+  img = Render();
+  EXPECT_EQ(Count(img, QRect(120, 204, 80, 160), kLightGrey), 80 * 160);
+}
+
+TEST_F(PanelPaintTest, ScreenColourIsStoredAndUsedAtTheNextErase) {
+  CVekView* v = MakeView();
+  CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(QColor(10, 20, 30)); });
+  v->OnCommand(32793);
+  CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(); });
+  v->OnCommand(32793);  // cancelled: nothing changes
+  CVekView::SetColorChooser({});
+  EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View HW", 0), 30);
+  EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View LW", -1), 20 * 256 + 10);
+  EXPECT_EQ(At(Render(), 280, 20), QColor(10, 20, 30));
+  // Written by hand: a negative low word counts as unsigned.
+  CProfile::Instance().WriteInt("Color", "View LW", -1);
+  CProfile::Instance().WriteInt("Color", "View HW", 255);
+  EXPECT_EQ(At(Render(), 280, 20), QColor(255, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/profile.h"
+#include "app/ui/main_frame.h"
+#include "planner/analysis_values.h"
+#include "planner/ui/forced_dialogs.h"
+#include "planner/ui/picture_button.h"
+#include "planner/ui/view_fixture.h"
+#include "planner/view_state.h"
+#include "res/command_ids.h"
+#include "res/control_ids.h"
+
+namespace {
+
+void FillProfile() {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("Caloric Need", "Age", 40);
+  p.WriteInt("Caloric Need", "Ideal Weight", 180);
+  p.WriteText("NIP", "F1", "10");
+  p.WriteInt("CalExp", "Current Weight", 200);
+}
+
+// Records the forced dialogs and stores a value only from the given call on, so the
+// view has to show a dialog again until its value is there.
+class ForcedDialogLog {
+ public:
+  explicit ForcedDialogLog(int storeFromCall = 1) {
+    SetForcedDialogRunner([this, storeFromCall](EForcedDialog d, QWidget*) {
+      calls.push_back(d);
+      if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
+      CProfile& p = CProfile::Instance();
+      switch (d) {
+        case EForcedDialog::kCaloricNeed:
+          p.WriteInt("Caloric Need", "Age", 40);
+          p.WriteInt("Caloric Need", "Ideal Weight", 180);
+          break;
+        case EForcedDialog::kIntakePreference: p.WriteText("NIP", "F1", "1"); break;
+        case EForcedDialog::kCaloricExpenditure: p.WriteInt("CalExp", "Current Weight", 200); break;
+      }
+      return true;
+    });
+  }
+  ~ForcedDialogLog() { SetForcedDialogRunner({}); }
+  std::vector<EForcedDialog> calls;
+
+ private:
+  int m_count[3] = {};
+};
+
+using E = EForcedDialog;
+
+TEST_F(ViewTest, EmptyProfileForcesTheThreeDialogsInTurnUntilStored) {
+  {
+    ForcedDialogLog log;
+    MakeView();
+    EXPECT_EQ(log.calls, (std::vector<E>{E::kCaloricNeed, E::kIntakePreference,
+                                         E::kCaloricExpenditure}));
+  }
+  m_view.reset();
+  {
+    // A profile that holds the data asks nothing.
+    ForcedDialogLog log;
+    MakeView();
+    EXPECT_TRUE(log.calls.empty());
+  }
+}
+
+TEST_F(ViewTest, CancelledForcedDialogsAreShownAgain) {
+  ForcedDialogLog log(/*storeFromCall=*/3);
+  MakeView();
+  EXPECT_EQ(log.calls, (std::vector<E>{E::kCaloricNeed, E::kCaloricNeed, E::kCaloricNeed,
+                                       E::kIntakePreference, E::kIntakePreference,
+                                       E::kIntakePreference, E::kCaloricExpenditure,
+                                       E::kCaloricExpenditure, E::kCaloricExpenditure}));
+}
+
+TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
+  FillProfile();
+  CProfile& p = CProfile::Instance();
+  p.WriteText("NIP", "F3", " 25");
+  p.WriteText("NIP", "T3", "80");
+  p.WriteText("NIP", "T5", "-12x");
+  p.WriteInt("Options", "Left Button QInput", 0);
+  p.WriteInt("Options", "Right Button", 2);
+  p.WriteInt("Options", "Fat Warning Percent", 45);
+  CurrentCaloricValue() = 77;
+  CVekView* v = MakeView();
+
+  EXPECT_EQ(PreferredLow()[1], 10);
+  EXPECT_EQ(PreferredLow()[3], 25);
+  EXPECT_EQ(PreferredLow()[2], 1);
+  EXPECT_EQ(PreferredHigh()[3], 80);
+  EXPECT_EQ(PreferredHigh()[5], -12);
+  EXPECT_EQ(PreferredHigh()[9], 9999);
+  EXPECT_EQ(FatWarningLevel(), 45);
+  EXPECT_EQ(CurrentCaloricValue(), -1);
+  EXPECT_EQ(v->CurrentMeal(), 0);
+
+  SCommandState left, grams, servings;
+  EXPECT_TRUE(v->OnUpdateCommand(ID_QINPUT_LEFT_BUTTON, &left));
+  v->OnUpdateCommand(ID_QINPUT_GRAMS, &grams);
+  v->OnUpdateCommand(ID_QINPUT_SERVINGS, &servings);
+  EXPECT_FALSE(left.checked);
+  EXPECT_FALSE(grams.checked);
+  EXPECT_TRUE(servings.checked);
+  SetFatWarningLevel(30);
+  ViewState() = SViewState();
+}
+
+TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
+  FillProfile();
+  CVekView* v = MakeView();
+  ASSERT_EQ(v->MealChooser()->count(), 6);
+  EXPECT_EQ(v->MealChooser()->itemText(1), "SNACK - Morning");
+  ASSERT_EQ(v->GroupChooser()->count(), 51);
+  EXPECT_EQ(v->GroupChooser()->itemText(50), "BEVERAGES, alcoholic");
+  EXPECT_EQ(v->MealChooser()->currentIndex(), 0);
+  EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);
+}
+
+class CRecordingFrame : public CMainFrame {
+ public:
+  bool OnCommand(int id) override {
+    commands.push_back({id, CurrentCaloricValue()});
+    return true;
+  }
+  std::vector<std::pair<int, int32_t>> commands;
+};
+
+TEST_F(ViewTest, InitialUpdateEndsBySendingTheCaloricValueToTheMainFrame) {
+  FillProfile();
+  CRecordingFrame frame;
+  auto* doc = new CVekDoc;
+  auto* v = new CVekView(doc, &frame);
+  doc->setParent(v);
+  v->resize(632, 380);
+  v->OnInitialUpdate();
+  ASSERT_FALSE(frame.commands.empty());
+  EXPECT_EQ(frame.commands.back(), std::make_pair(ID_CALORIC_EQUIVALENCE, -1));
+  frame.commands.clear();
+  v->NotifyCaloricValue(321);
+  EXPECT_EQ(frame.commands, (std::vector<std::pair<int, int32_t>>{{ID_CALORIC_EQUIVALENCE, 321}}));
+}
+
+TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
+  FillProfile();
+  auto* doc = new CVekDoc;
+  CVekView* empty = MakeView(doc);
+  SCommandState s;
+  EXPECT_TRUE(empty->OnUpdateCommand(ID_FIND_LOWEST, &s));
+  EXPECT_FALSE(s.enabled);
+  SCommandState cut;
+  empty->OnUpdateCommand(ID_EDIT_CUT_MEAL, &cut);
+  EXPECT_FALSE(cut.enabled);
+
+  auto* full = new CVekDoc;
+  full->Meal(0).Append(CFood(0, 246));
+  CVekView* v = MakeView(full);
+  SCommandState f, c;
+  v->OnUpdateCommand(ID_FIND_HIGHEST, &f);
+  v->OnUpdateCommand(ID_EDIT_COPY_MEAL, &c);
+  EXPECT_TRUE(f.enabled);
+  EXPECT_TRUE(c.enabled);
+  EXPECT_FALSE(v->OnUpdateCommand(ID_APP_ABOUT, &s));
+  EXPECT_FALSE(v->OnCommand(ID_APP_ABOUT));  // the main frame shows the About box
+}
+
+TEST_F(ViewTest, SearchModeAndBack) {
+  FillProfile();
+  CVekView* v = MakeView();
+  EXPECT_FALSE(v->InSearchMode());
+  ASSERT_TRUE(v->OnCommand(ID_OPTIONS_SEARCH_MODE));
+  EXPECT_FALSE(v->GroupChooser()->isVisibleTo(v));
+  EXPECT_FALSE(v->NormalOrderButton()->isVisibleTo(v));
+  EXPECT_FALSE(v->ReverseOrderButton()->isVisibleTo(v));
+  EXPECT_TRUE(v->SearchField()->isVisibleTo(v));
+  EXPECT_TRUE(v->GlobalSearchButton()->isVisibleTo(v));
+  EXPECT_TRUE(v->LocalSearchButton()->isVisibleTo(v));
+  EXPECT_FALSE(v->SearchButton()->isVisibleTo(v));
+  EXPECT_EQ(v->SearchField()->text(), "Enter text to be searched");
+  EXPECT_EQ(v->SearchField()->selectedText(), "Enter text to be searched");
+
+  ASSERT_TRUE(v->OnCommand(ID_OPTIONS_GROUPS_MODE));
+  EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
+  EXPECT_TRUE(v->NormalOrderButton()->isVisibleTo(v));
+  EXPECT_FALSE(v->SearchField()->isVisibleTo(v));
+  EXPECT_FALSE(v->GlobalSearchButton()->isVisibleTo(v));
+}
+
+TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
+  FillProfile();
+  CVekView* v = MakeView();
+  CNutrients at30;
+  at30[kEnergy] = 300;
+  at30[kProtein] = 5;
+  at30[kTotalFat] = 10;
+  v->ShowFatIndicator(at30);
+  EXPECT_TRUE(v->FatWarningButton()->isVisibleTo(v));
+  EXPECT_FALSE(v->FatOkButton()->isVisibleTo(v));
+  EXPECT_TRUE(v->ItemAnalysisButton()->isVisibleTo(v));
+  EXPECT_EQ(v->Control(IDC_FAT_INDICATOR), v->FatWarningButton());
+  at30[kEnergy] = 310;  // 29 %
+  v->ShowFatIndicator(at30);
+  EXPECT_TRUE(v->FatOkButton()->isVisibleTo(v));
+  EXPECT_EQ(v->Control(IDC_FAT_INDICATOR), v->FatOkButton());
+  v->HideFatIndicator();
+  EXPECT_FALSE(v->FatOkButton()->isVisibleTo(v));
+  EXPECT_FALSE(v->ItemAnalysisButton()->isVisibleTo(v));
+}
+
+TEST_F(ViewTest, LayoutIsComputedOnceForTheRun) {
+  FillProfile();
+  CVekView::UseLayout(std::nullopt);
+  auto* doc = new CVekDoc;
+  m_view = std::make_unique<CVekView>(doc);
+  doc->setParent(m_view.get());
+  m_view->resize(700, 500);
+  m_view->OnInitialUpdate();
+  ASSERT_TRUE(CVekView::Layout().has_value());
+  const SViewLayout first = *CVekView::Layout();
+  EXPECT_EQ(first.r, (SRect{0, 0, 700, 500}));
+
+  CVekDoc second;
+  CVekView other(&second);
+  other.resize(300, 200);
+  other.OnInitialUpdate();
+  EXPECT_EQ(CVekView::Layout()->r, first.r);
+  EXPECT_EQ(other.Control(IDC_EAT)->geometry(), m_view->Control(IDC_EAT)->geometry());
+}
+
+TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
+  FillProfile();
+  CVekDoc doc;
+  doc.Meal(0).Append(CFood(0, 246));
+  doc.Meal(5).Append(CFood(3, 10));
+  {
+    CVekView v(&doc);
+    v.resize(632, 380);
+    v.OnInitialUpdate();
+    EXPECT_EQ(v.Analysis().m_dayTotal[kWeight], 256);
+  }
+  EXPECT_EQ(doc.Day().EntryCount(), 0u);
+}
+
+TEST_F(ViewTest, FocusMakesTheViewActiveAndGoesToIEat) {
+  FillProfile();
+  CVekView* a = MakeView();
+  CVekDoc docB;
+  CVekView b(&docB);
+  b.resize(632, 380);
+  b.OnInitialUpdate();
+  a->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+  a->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(CVekView::ActiveView(), a);
+  EXPECT_EQ(QApplication::focusWidget(), a->EatButton());
+  b.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  b.DeleteButton()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(CVekView::ActiveView(), &b);
+}
+
+}  // namespace
