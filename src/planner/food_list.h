@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CFoodSearch;
+
+// One item of the food list: its text "index;Name" and the food it stands for. The food
+// is kept beside the text because a fallback text carries 9999, which may be a real
+// personal food once the personal file is long enough.
+struct SFoodListItem {
+  uint16_t food;
+  std::string text;
+};
+
+// Sort state shared by every planner window for the program run.
+struct SFoodListSort {
+  bool ascending = false;
+  bool sorted = false;
+  int nutrient = 0;  // 1-9 once a sort ran
+};
+SFoodListSort& FoodListSort();
+
+enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDatabase };
+
+// The foods the user can add to the current meal.
+class CFoodList {
+ public:
+  const std::vector<SFoodListItem>& Items() const { return m_items; }
+  size_t Count() const { return m_items.size(); }
+  const SFoodListItem& At(size_t i) const { return m_items[i]; }
+  void Clear() { m_items.clear(); }
+
+  // The foods of group g (0-50) in index order. Clears the sorted flag.
+  void FillFromGroup(int group);
+  // Every built-in food, then every personal food, whose name matches. Clears the
+  // sorted flag unless the search was empty.
+  EFoodListResult GlobalSearch(const CFoodSearch& search);
+  // Keeps only the items that match; the sorted flag stays as it was.
+  EFoodListResult LocalSearch(const CFoodSearch& search);
+  // Every personal food in file order. Clears the sorted flag.
+  EFoodListResult FillPersonal();
+  // Orders the items by nutrient k (1-9) per 100 g and sets the sorted flag; fewer than
+  // two items do nothing.
+  EFoodListResult SortBy(int nutrient, bool ascending);
+  // The size of the sort that failed for want of memory.
+  size_t FailedSortCount() const { return m_failedSortCount; }
+
+ private:
+  std::vector<SFoodListItem> m_items;
+  size_t m_failedSortCount = 0;
+};
+
+// The group shown at position p of the group chooser.
+int GroupAtChooserPosition(int position, bool reverse);
+
+// Food list text of food f: its name text cut before the serving part.
+std::string FoodListItemText(uint16_t f);
+// Meal list text of food f: "index;Name [serving]" for a built-in food, else as above.
+std::string MealListItemText(uint16_t f);
+// Nutrient k of 100 g of food f, the value a sort orders by.
+int32_t SortValue(uint16_t f, int nutrient);

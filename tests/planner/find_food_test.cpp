@@ -1,0 +1,79 @@
+#include "planner/find_food.h"
+
+#include <gtest/gtest.h>
+
+#include "day/day.h"
+#include "food/food_compute.h"
+
+namespace {
+
+std::pair<int, size_t> At(const std::optional<SFoundEntry>& e) {
+  return e ? std::pair<int, size_t>{e->meal, e->pos} : std::pair<int, size_t>{-9, 0};
+}
+
+TEST(FindFood, EmptyDayFindsNothingAndKeepsTheCycle) {
+  CDay day;
+  CFoodFinder f;
+  EXPECT_FALSE(f.Find(day, kSodium));
+  EXPECT_EQ(f.LastFoundMeal(), -1);
+}
+
+TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
+  CDay day;
+  day.Meal(0).Append(CFood(0, 500));
+  day.Meal(0).Append(CFood(690, 42));
+  day.Meal(0).Append(CFood(690, 42));
+  CFoodFinder f;
+  f.MenuClosed(CFoodFinder::kLowest);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
+}
+
+TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
+  CDay day;
+  day.Meal(0).Append(CFood(0, 246));
+  day.Meal(0).Append(CFood(690, 42));
+  day.Meal(2).Append(CFood(100, 256));
+  day.Meal(4).Append(CFood(0, 100));
+  day.Meal(4).Append(CFood(690, 42));
+  CFoodFinder f;
+  f.MenuClosed(CFoodFinder::kLowest);
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{4, 1}));
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
+  // Another nutrient under the same mode keeps cycling from the last found meal.
+  EXPECT_EQ(At(f.Find(day, kCholesterol)), (std::pair<int, size_t>{4, 1}));
+}
+
+TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
+  CDay day;
+  day.Meal(0).Append(CFood(100, 256));
+  day.Meal(2).Append(CFood(100, 256));
+  day.Meal(3).Append(CFood(690, 42));
+  CFoodFinder f;
+  f.MenuClosed(CFoodFinder::kHighest);
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{2, 0}));
+  f.MenuClosed(CFoodFinder::kHighest);  // same mode: the cycle goes on
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{2, 0}));
+  f.MenuClosed(CFoodFinder::kLowest);
+  EXPECT_EQ(f.LastFoundMeal(), -1);
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{3, 0}));
+  f.MenuClosed(CFoodFinder::kHighest);
+  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
+}
+
+TEST(FindFood, ComparesWholeEntriesNotPer100Grams) {
+  // Per 100 g milk is lower in energy than beef stroganoff; 1000 g of it is not.
+  ASSERT_LT(ComputeFoodNutrients(0, 100)[kEnergy], ComputeFoodNutrients(100, 100)[kEnergy]);
+  CDay day;
+  day.Meal(1).Append(CFood(100, 10));
+  day.Meal(1).Append(CFood(0, 1000));
+  CFoodFinder f;
+  f.MenuClosed(CFoodFinder::kHighest);
+  EXPECT_EQ(At(f.Find(day, kEnergy)), (std::pair<int, size_t>{1, 1}));
+  f.MenuClosed(CFoodFinder::kLowest);
+  EXPECT_EQ(At(f.Find(day, kEnergy)), (std::pair<int, size_t>{1, 0}));
+}
+
+}  // namespace

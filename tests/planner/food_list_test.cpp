@@ -1,0 +1,208 @@
+#include "planner/food_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/food_search.h"
+#include "planner/day_change.h"
+#include "planner/planner_fixtures.h"
+
+using orvanel::test::CPersonalFile;
+using orvanel::test::PersonalLine;
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string NamePart(const std::string& text) { return text.substr(text.find(';') + 1); }
+
+class FoodListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FoodListSort() = SFoodListSort{}; }
+  CFoodList list;
+};
+
+TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
+  FoodListSort().sorted = true;
+  list.FillFromGroup(0);
+  const SFoodGroup& g = FoodGroup(0);
+  ASSERT_EQ(list.Count(), g.count);
+  for (size_t i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(list.At(i).food, g.first + i);
+    EXPECT_EQ(list.At(i).text.find('['), std::string::npos) << list.At(i).text;
+  }
+  EXPECT_EQ(list.At(0).text, "0;Milk, human");
+  EXPECT_FALSE(FoodListSort().sorted);
+
+  list.FillFromGroup(30);  // an empty group
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(FoodListTest, ReverseOrderPutsTheLastGroupFirst) {
+  EXPECT_EQ(GroupAtChooserPosition(0, false), 0);
+  EXPECT_EQ(GroupAtChooserPosition(0, true), 50);
+  EXPECT_EQ(GroupAtChooserPosition(50, true), 0);
+  EXPECT_EQ(GroupAtChooserPosition(12, true), 38);
+}
+
+TEST_F(FoodListTest, ItemTextsOfBuiltInFoods) {
+  EXPECT_EQ(FoodListItemText(690), "690;Vodka");
+  EXPECT_EQ(MealListItemText(0), "0;Milk, human [1 cup]");
+  EXPECT_EQ(MealListItemText(690), "690;Vodka [1 jigger]");
+}
+
+TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
+  CPersonalFile file(PersonalLine("Oat MILK", {240, 120, 3, 16, 5, 0, 100, 2, 390, 300}) +
+                     PersonalLine("Granola bar", {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}) +
+                     PersonalLine("milkweed 691", {100, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  FoodListSort().sorted = true;
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("MiLk")), EFoodListResult::kDone);
+  EXPECT_FALSE(FoodListSort().sorted);
+  ASSERT_GE(list.Count(), 3u);
+  EXPECT_EQ(list.At(0).text, "0;Milk, human");
+  for (const SFoodListItem& item : list.Items()) {
+    EXPECT_NE(Lower(NamePart(item.text)).find("milk"), std::string::npos) << item.text;
+  }
+  // Personal foods come last, in file order, with their stored letter case.
+  const SFoodListItem& oat = list.At(list.Count() - 2);
+  EXPECT_EQ(oat.food, 691);
+  EXPECT_EQ(oat.text, "691;Oat MILK");
+  EXPECT_EQ(list.At(list.Count() - 1).text, "693;milkweed 691");
+  EXPECT_TRUE(std::is_sorted(list.Items().begin(), list.Items().end() - 2,
+                             [](const auto& a, const auto& b) { return a.food < b.food; }));
+
+  // The index never matches: "691" finds only the name that contains it.
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("691")), EFoodListResult::kDone);
+  ASSERT_EQ(list.Count(), 1u);
+  EXPECT_EQ(list.At(0).food, 693);
+}
+
+TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
+  list.FillFromGroup(0);
+  const size_t before = list.Count();
+  FoodListSort().sorted = true;
+  EXPECT_EQ(list.GlobalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.GlobalSearch(CFoodSearch("")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.Count(), before);
+  EXPECT_TRUE(FoodListSort().sorted);
+
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("!milk")), EFoodListResult::kDone);
+  for (const SFoodListItem& item : list.Items()) {
+    EXPECT_EQ(Lower(NamePart(item.text)).find("milk"), std::string::npos) << item.text;
+  }
+  EXPECT_EQ(list.At(list.Count() - 1).food, 690);
+
+  EXPECT_EQ(list.GlobalSearch(CFoodSearch("no food is called this")), EFoodListResult::kNoMatch);
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
+  CPersonalFile file(PersonalLine("Apple pie", {100, 1}) + PersonalLine("Apple", {100, 3}) +
+                     PersonalLine("Pear", {100, 2}) + PersonalLine("apple juice", {100, 4}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
+  EXPECT_EQ(list.LocalSearch(CFoodSearch("APPLE")), EFoodListResult::kDone);
+  ASSERT_EQ(list.Count(), 3u);
+  EXPECT_EQ(list.At(0).text, "691;Apple pie");
+  EXPECT_EQ(list.At(1).text, "692;Apple");
+  EXPECT_EQ(list.At(2).text, "694;apple juice");
+  EXPECT_TRUE(FoodListSort().sorted);
+
+  EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
+  ASSERT_EQ(list.Count(), 2u);
+  EXPECT_EQ(list.At(0).food, 692);
+  EXPECT_EQ(list.LocalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.Count(), 2u);
+  EXPECT_EQ(list.LocalSearch(CFoodSearch("banana")), EFoodListResult::kDone);
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_EQ(list.LocalSearch(CFoodSearch("a")), EFoodListResult::kNothingToDo);
+}
+
+TEST_F(FoodListTest, PersonalListNeedsTheDatabase) {
+  CPersonalFoods::Instance().Close();
+  list.FillFromGroup(0);
+  const auto before = list.Items();
+  EXPECT_EQ(list.FillPersonal(), EFoodListResult::kNoDatabase);
+  EXPECT_EQ(list.Count(), before.size());
+
+  CPersonalFile empty("");
+  EXPECT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
+  // Energy per serving and per 100 g order differently here: per 100 g decides.
+  CPersonalFile file(PersonalLine("Big", {400, 400}) + PersonalLine("Small", {10, 50}) +
+                     PersonalLine("Mid", {100, 200}) + PersonalLine("Same", {50, 100}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
+  std::vector<int32_t> values;
+  for (const auto& item : list.Items()) values.push_back(SortValue(item.food, kEnergy));
+  EXPECT_EQ(values, (std::vector<int32_t>{100, 200, 200, 500}));
+  EXPECT_EQ(list.At(0).text, "691;Big");
+  EXPECT_EQ(list.At(3).text, "692;Small");
+  EXPECT_TRUE(FoodListSort().sorted);
+  EXPECT_EQ(FoodListSort().nutrient, kEnergy);
+
+  ASSERT_EQ(list.SortBy(kSodium, false), EFoodListResult::kDone);
+  EXPECT_EQ(FoodListSort().nutrient, kSodium);
+  ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
+  EXPECT_EQ(list.At(0).text, "692;Small");
+  EXPECT_EQ(list.At(3).text, "691;Big");
+}
+
+TEST_F(FoodListTest, SortingOneItemDoesNothing) {
+  CPersonalFile file(PersonalLine("Only", {100, 5}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  FoodListSort().nutrient = kSodium;
+  EXPECT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kNothingToDo);
+  EXPECT_FALSE(FoodListSort().sorted);
+  EXPECT_EQ(FoodListSort().nutrient, kSodium);
+}
+
+// Food 9999 is a real personal food once the file has 9,309 lines. A deleted food listed
+// under the fallback text must stay the deleted food when sorted again or added.
+TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
+  std::string lines;
+  for (int k = 0; k < 9400; ++k) lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
+  CPersonalFile file(lines);
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  ASSERT_EQ(list.LocalSearch(CFoodSearch("Food 93")), EFoodListResult::kDone);  // 9300-9399
+  ASSERT_EQ(list.Count(), 111u);
+
+  // The file shrinks to 9,309 lines: 9999 is now its last line, 10000 and up are deleted.
+  lines.clear();
+  for (int k = 0; k < 9309; ++k) lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
+  file.Reopen(lines);
+  ASSERT_GT(SortValue(9999, kEnergy), 0);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
+    size_t deleted = 0;
+    for (const SFoodListItem& item : list.Items()) {
+      if (item.food >= 10000) {
+        ++deleted;
+        EXPECT_EQ(item.text, "9999;Food has been deleted from personal database!");
+        EXPECT_EQ(SortValue(item.food, kEnergy), 0);
+      }
+    }
+    EXPECT_EQ(deleted, 91u);
+    // Descending: the deleted foods (no energy) come last.
+    EXPECT_GE(list.At(list.Count() - 1).food, 10000);
+  }
+  CDay day;
+  std::array<CNutrients, kMealCount> meals{};
+  CNutrients item, total;
+  SDayTotals totals{item, meals, total};
+  CDayChange add = CDayChange::AddFood(0, 0, list.At(list.Count() - 1).food);
+  ASSERT_TRUE(add.Apply(day, totals));
+  EXPECT_GE(day.Meal(0).At(0).Food(), 10000);
+  EXPECT_EQ(total[kEnergy], 0);
+}
+
+}  // namespace
