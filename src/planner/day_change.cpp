@@ -39,10 +39,10 @@ CNutrients CDayChange::SumOf(const std::vector<CFood>& entries) {
   return sum;
 }
 
-bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
+bool CDayChange::Apply(CDay& day, CNutrientAnalysis& totals) {
   if (!ValidMeal(m_meal)) return false;
   std::vector<CFood>& meal = day.Meal(m_meal).Entries();
-  CNutrients& mealTotal = totals.mealTotal[static_cast<size_t>(m_meal)];
+  CNutrients& mealTotal = totals.m_mealTotal[m_meal];
   switch (m_kind) {
     case EKind::kInsert: {
       if (m_entries.empty()) return false;
@@ -50,8 +50,8 @@ bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
       if (!m_computed) m_values = SumOf(m_entries);
       meal.insert(meal.begin() + Offset(m_pos), m_entries.begin(), m_entries.end());
       mealTotal.Add(m_values);
-      totals.dayTotal.Add(m_values);
-      if (m_entries.size() == 1) totals.itemValues = m_values;
+      totals.m_dayTotal.Add(m_values);
+      if (m_entries.size() == 1) totals.m_itemValues = m_values;
       break;
     }
     case EKind::kRemove: {
@@ -61,9 +61,9 @@ bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
         m_values = SumOf(m_entries);
       }
       meal.erase(meal.begin() + Offset(m_pos));
-      totals.itemValues = m_values;
+      totals.m_itemValues = m_values;
       mealTotal.Subtract(m_values);
-      totals.dayTotal.Subtract(m_values);
+      totals.m_dayTotal.Subtract(m_values);
       break;
     }
     case EKind::kSetGrams: {
@@ -75,11 +75,11 @@ bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
         m_newValues = ComputeFoodNutrients(entry.Food(), m_newGrams);
       }
       mealTotal.Subtract(m_oldValues);
-      totals.dayTotal.Subtract(m_oldValues);
+      totals.m_dayTotal.Subtract(m_oldValues);
       entry.SetGrams(m_newGrams);
-      totals.itemValues = m_newValues;
+      totals.m_itemValues = m_newValues;
       mealTotal.Add(m_newValues);
-      totals.dayTotal.Add(m_newValues);
+      totals.m_dayTotal.Add(m_newValues);
       break;
     }
     case EKind::kClearMeal: {
@@ -88,7 +88,7 @@ bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
         m_entries = meal;
         m_values = mealTotal;
       }
-      totals.dayTotal.Subtract(m_values);
+      totals.m_dayTotal.Subtract(m_values);
       mealTotal.Clear();
       meal.clear();
       break;
@@ -98,34 +98,34 @@ bool CDayChange::Apply(CDay& day, const SDayTotals& totals) {
   return true;
 }
 
-void CDayChange::Revert(CDay& day, const SDayTotals& totals) {
+void CDayChange::Revert(CDay& day, CNutrientAnalysis& totals) {
   if (!m_computed) return;
   std::vector<CFood>& meal = day.Meal(m_meal).Entries();
-  CNutrients& mealTotal = totals.mealTotal[static_cast<size_t>(m_meal)];
+  CNutrients& mealTotal = totals.m_mealTotal[m_meal];
   switch (m_kind) {
     case EKind::kInsert:
       meal.erase(meal.begin() + Offset(m_pos), meal.begin() + Offset(m_pos + m_entries.size()));
       mealTotal.Subtract(m_values);
-      totals.dayTotal.Subtract(m_values);
+      totals.m_dayTotal.Subtract(m_values);
       break;
     case EKind::kRemove:
       meal.insert(meal.begin() + Offset(m_pos), m_entries.front());
       mealTotal.Add(m_values);
-      totals.dayTotal.Add(m_values);
-      totals.itemValues = m_values;
+      totals.m_dayTotal.Add(m_values);
+      totals.m_itemValues = m_values;
       break;
     case EKind::kSetGrams:
       mealTotal.Subtract(m_newValues);
-      totals.dayTotal.Subtract(m_newValues);
+      totals.m_dayTotal.Subtract(m_newValues);
       meal[m_pos].SetGrams(m_oldGrams);
-      totals.itemValues = m_oldValues;
+      totals.m_itemValues = m_oldValues;
       mealTotal.Add(m_oldValues);
-      totals.dayTotal.Add(m_oldValues);
+      totals.m_dayTotal.Add(m_oldValues);
       break;
     case EKind::kClearMeal:
       meal = m_entries;
       mealTotal = m_values;
-      totals.dayTotal.Add(m_values);
+      totals.m_dayTotal.Add(m_values);
       break;
   }
 }

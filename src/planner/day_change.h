@@ -7,14 +7,7 @@
 
 #include "day/day.h"
 #include "food/nutrients.h"
-
-// The running totals of a planner view. References, so that the view keeps its own
-// members and every change keeps them up to date the same way.
-struct SDayTotals {
-  CNutrients& itemValues;
-  std::array<CNutrients, kMealCount>& mealTotal;
-  CNutrients& dayTotal;
-};
+#include "planner/nutrient_analysis.h"
 
 // One change to a day's meals with its reverse. Every edit of the planner goes through
 // here, so that undo replays exactly what the edit did. Totals move by adding and
@@ -36,8 +29,8 @@ class CDayChange {
   static CDayChange ClearMeal(int meal);
 
   // False when the change does not fit the day (no such entry); nothing is changed then.
-  bool Apply(CDay& day, const SDayTotals& totals);
-  void Revert(CDay& day, const SDayTotals& totals);
+  bool Apply(CDay& day, CNutrientAnalysis& totals);
+  void Revert(CDay& day, CNutrientAnalysis& totals);
 
   EKind Kind() const { return m_kind; }
   int Meal() const { return m_meal; }

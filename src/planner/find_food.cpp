@@ -3,17 +3,17 @@
 #include "day/day.h"
 #include "food/food_compute.h"
 
-void CFoodFinder::MenuClosed(EMode mode) {
-  if (mode != m_mode) m_lastFoundMeal = -1;
-  m_mode = mode;
+void FindMenuClosed(SFindState& state, int mode) {
+  if (mode != state.mode) state.lastFoundMeal = -1;
+  state.mode = mode;
 }
 
-std::optional<SFoundEntry> CFoodFinder::Find(const CDay& day, int nutrient) {
-  const bool highest = m_mode == kHighest;
+std::optional<SFoundEntry> FindFood(const CDay& day, int nutrient, SFindState& state) {
+  const bool highest = state.mode == kFindHighest;
   int32_t best = highest ? -2147483647 : 2147483647;
   std::optional<SFoundEntry> result;
   for (int i = 0; i < kMealCount; ++i) {
-    const int m = (m_lastFoundMeal + 1 + i) % kMealCount;
+    const int m = (state.lastFoundMeal + 1 + i) % kMealCount;
     const auto& entries = day.Meal(m).Entries();
     for (size_t p = 0; p < entries.size(); ++p) {
       const int32_t v = ComputeFoodNutrients(entries[p].Food(), entries[p].Grams())[nutrient];
@@ -23,6 +23,6 @@ std::optional<SFoundEntry> CFoodFinder::Find(const CDay& day, int nutrient) {
       }
     }
   }
-  if (result) m_lastFoundMeal = static_cast<int16_t>(result->meal);
+  if (result) state.lastFoundMeal = result->meal;
   return result;
 }

@@ -10,22 +10,19 @@ struct SFoundEntry {
   size_t pos;
 };
 
-// The find state of a planner view: which menu was used last and where the last find
-// succeeded, so that repeating a find steps on through the meals.
-class CFoodFinder {
- public:
-  enum EMode : int16_t { kLowest = 0, kHighest = 1 };
+inline constexpr int kFindLowest = 0;
+inline constexpr int kFindHighest = 1;
 
-  // After the lowest or highest menu closed: a change of mode restarts at breakfast.
-  void MenuClosed(EMode mode);
-  EMode Mode() const { return m_mode; }
-  int LastFoundMeal() const { return m_lastFoundMeal; }
-
-  // The entry whose nutrient k (1-9) is lowest or highest, searching the meals from the
-  // one after the last found; the first of equal values wins. Nothing for an empty day.
-  std::optional<SFoundEntry> Find(const CDay& day, int nutrient);
-
- private:
-  EMode m_mode = kLowest;
-  int16_t m_lastFoundMeal = -1;
+// A planner view's find state: the menu used last and the meal of the last success, so
+// that repeating a find steps on through the meals.
+struct SFindState {
+  int mode = kFindLowest;
+  int lastFoundMeal = -1;
 };
+
+// After the lowest or highest menu closed: a change of mode restarts at breakfast.
+void FindMenuClosed(SFindState& state, int mode);
+
+// The entry whose nutrient k (1-9) is lowest or highest, searching the meals from the
+// one after the last found; the first of equal values wins. Nothing for an empty day.
+std::optional<SFoundEntry> FindFood(const CDay& day, int nutrient, SFindState& state);

@@ -8,11 +8,7 @@
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
-
-SFoodListSort& FoodListSort() {
-  static SFoodListSort state;
-  return state;
-}
+#include "planner/view_state.h"
 
 namespace {
 
@@ -55,13 +51,13 @@ void CFoodList::FillFromGroup(int group) {
     m_items.reserve(g.count);
     for (uint16_t f = g.first; f < g.first + g.count; ++f) m_items.push_back({f, FoodListItemText(f)});
   }
-  FoodListSort().sorted = false;
+  ViewState().listSorted = false;
 }
 
 EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
   if (search.Empty()) return EFoodListResult::kNothingToDo;
   m_items.clear();
-  FoodListSort().sorted = false;
+  ViewState().listSorted = false;
   try {
     for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
       std::string text = FoodListItemText(f);
@@ -92,7 +88,7 @@ EFoodListResult CFoodList::FillPersonal() {
   m_items.clear();
   m_items.reserve(db.Count());
   for (uint16_t k = 0; k < db.Count(); ++k) m_items.push_back({PersonalFood(k), PersonalItemText(k, db.Name(k))});
-  FoodListSort().sorted = false;
+  ViewState().listSorted = false;
   return EFoodListResult::kDone;
 }
 
@@ -119,7 +115,7 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
   });
   for (const SRecord& r : records) sorted.push_back({r.food, FoodListItemText(r.food)});
   m_items = std::move(sorted);
-  FoodListSort().sorted = true;
-  FoodListSort().nutrient = nutrient;
+  ViewState().listSorted = true;
+  ViewState().sortNutrient = nutrient;
   return EFoodListResult::kDone;
 }

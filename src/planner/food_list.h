@@ -14,14 +14,6 @@ struct SFoodListItem {
   std::string text;
 };
 
-// Sort state shared by every planner window for the program run.
-struct SFoodListSort {
-  bool ascending = false;
-  bool sorted = false;
-  int nutrient = 0;  // 1-9 once a sort ran
-};
-SFoodListSort& FoodListSort();
-
 enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDatabase };
 
 // The foods the user can add to the current meal.

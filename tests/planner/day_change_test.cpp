@@ -7,18 +7,14 @@
 
 namespace {
 
-// A planner's totals built the way the initial update builds them.
+// A planner's totals, with the meal totals as one comparable value.
 struct STotals {
-  CNutrients item;
-  std::array<CNutrients, kMealCount> meals{};
-  CNutrients day;
-  SDayTotals Refs() { return {item, meals, day}; }
+  CNutrientAnalysis a;
+  CNutrientAnalysis& Refs() { return a; }
+  std::vector<CNutrients> Meals() const { return {std::begin(a.m_mealTotal), std::end(a.m_mealTotal)}; }
   static STotals Of(const CDay& d) {
     STotals t;
-    for (int m = 0; m < kMealCount; ++m) {
-      t.meals[static_cast<size_t>(m)] = d.Meal(m).Totals();
-      t.day.Add(t.meals[static_cast<size_t>(m)]);
-    }
+    t.a.Build(d);
     return t;
   }
 };
@@ -64,17 +60,17 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
     EXPECT_EQ(Entries(day, 2), Entries(before, 2));
     // Incremental totals equal totals built from scratch.
     const STotals rebuilt = STotals::Of(day);
-    EXPECT_EQ(t.meals, rebuilt.meals);
-    EXPECT_EQ(t.day, rebuilt.day);
+    EXPECT_EQ(t.Meals(), rebuilt.Meals());
+    EXPECT_EQ(t.a.m_dayTotal, rebuilt.a.m_dayTotal);
 
     c.change.Revert(day, t.Refs());
     EXPECT_EQ(day, before);
-    EXPECT_EQ(t.meals, start.meals);
-    EXPECT_EQ(t.day, start.day);
+    EXPECT_EQ(t.Meals(), start.Meals());
+    EXPECT_EQ(t.a.m_dayTotal, start.a.m_dayTotal);
 
     ASSERT_TRUE(c.change.Apply(day, t.Refs()));  // redo lands on the same state
     EXPECT_EQ(Entries(day, 0), c.breakfastAfter);
-    EXPECT_EQ(t.day, rebuilt.day);
+    EXPECT_EQ(t.a.m_dayTotal, rebuilt.a.m_dayTotal);
   }
 }
 
@@ -83,20 +79,20 @@ TEST(DayChange, ItemValuesFollowTheEntryConcerned) {
   STotals t = STotals::Of(day);
   CDayChange add = CDayChange::AddFood(2, 1, 0);
   ASSERT_TRUE(add.Apply(day, t.Refs()));
-  EXPECT_EQ(t.item, ComputeFoodNutrients(0, 0));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 0));
   EXPECT_EQ(day.Meal(2).At(1), CFood(0, 246));
   EXPECT_EQ(add.ConcernedEntry(true), 1u);
   EXPECT_FALSE(add.ConcernedEntry(false));
 
   CDayChange grams = CDayChange::SetGrams(2, 1, 100);
   ASSERT_TRUE(grams.Apply(day, t.Refs()));
-  EXPECT_EQ(t.item, ComputeFoodNutrients(0, 100));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 100));
   grams.Revert(day, t.Refs());
-  EXPECT_EQ(t.item, ComputeFoodNutrients(0, 246));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 246));
 
   CDayChange del = CDayChange::Remove(2, 1);
   ASSERT_TRUE(del.Apply(day, t.Refs()));
-  EXPECT_EQ(t.item, ComputeFoodNutrients(0, 246));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 246));
   EXPECT_FALSE(del.ConcernedEntry(true));
   EXPECT_EQ(del.ConcernedEntry(false), 1u);
 }
@@ -111,33 +107,33 @@ TEST(DayChange, AddThenDeleteRestoresTheTotals) {
     CDayChange del = CDayChange::Remove(4, 0);
     ASSERT_TRUE(del.Apply(day, t.Refs()));
   }
-  EXPECT_EQ(t.meals, start.meals);
-  EXPECT_EQ(t.day, start.day);
+  EXPECT_EQ(t.Meals(), start.Meals());
+  EXPECT_EQ(t.a.m_dayTotal, start.a.m_dayTotal);
 }
 
 TEST(DayChange, GramsChangeMovesTotalsByTheDifferenceOfTruncatedValues) {
   CDay day;
   day.Meal(1).Append(CFood(0, 246));
   STotals t = STotals::Of(day);
-  const CNutrients before = t.day;
+  const CNutrients before = t.a.m_dayTotal;
   ASSERT_TRUE(CDayChange::SetGrams(1, 0, 100).Apply(day, t.Refs()));
   const CNutrients a = ComputeFoodNutrients(0, 246), b = ComputeFoodNutrients(0, 100);
-  for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(t.day[i], before[i] - a[i] + b[i]) << i;
+  for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(t.a.m_dayTotal[i], before[i] - a[i] + b[i]) << i;
 }
 
 TEST(DayChange, ClearTakesTheMealTotalAsTheViewHeldIt) {
   CDay day = SampleDay();
   STotals t = STotals::Of(day);
-  t.meals[0][kEnergy] += 7;  // a total that drifted from the entries
-  t.day[kEnergy] += 7;
+  t.a.m_mealTotal[0][kEnergy] += 7;  // a total that drifted from the entries
+  t.a.m_dayTotal[kEnergy] += 7;
   const STotals start = t;
   CDayChange clear = CDayChange::ClearMeal(0);
   ASSERT_TRUE(clear.Apply(day, t.Refs()));
-  EXPECT_EQ(t.meals[0], CNutrients());
-  EXPECT_EQ(t.day, STotals::Of(day).day);
+  EXPECT_EQ(t.a.m_mealTotal[0], CNutrients());
+  EXPECT_EQ(t.a.m_dayTotal, STotals::Of(day).a.m_dayTotal);
   clear.Revert(day, t.Refs());
-  EXPECT_EQ(t.meals[0], start.meals[0]);
-  EXPECT_EQ(t.day, start.day);
+  EXPECT_EQ(t.a.m_mealTotal[0], start.a.m_mealTotal[0]);
+  EXPECT_EQ(t.a.m_dayTotal, start.a.m_dayTotal);
 }
 
 TEST(DayChange, ChangesThatDoNotFitChangeNothing) {
@@ -152,8 +148,8 @@ TEST(DayChange, ChangesThatDoNotFitChangeNothing) {
     c.Revert(day, t.Refs());  // never applied: nothing to undo
   }
   EXPECT_EQ(day, before);
-  EXPECT_EQ(t.day, start.day);
-  EXPECT_EQ(t.item, start.item);
+  EXPECT_EQ(t.a.m_dayTotal, start.a.m_dayTotal);
+  EXPECT_EQ(t.a.m_itemValues, start.a.m_itemValues);
 }
 
 // The values of the first application are what a redo replays, even when the personal
@@ -164,13 +160,13 @@ TEST(DayChange, RedoReplaysTheFirstValues) {
   STotals t;
   CDayChange add = CDayChange::AddFood(0, 0, 691);
   ASSERT_TRUE(add.Apply(day, t.Refs()));
-  EXPECT_EQ(t.day[kEnergy], 120);
+  EXPECT_EQ(t.a.m_dayTotal[kEnergy], 120);
   add.Revert(day, t.Refs());
   file.Reopen(orvanel::test::PersonalLine("Bar", {28, 999}));
   ASSERT_TRUE(add.Apply(day, t.Refs()));
-  EXPECT_EQ(t.day[kEnergy], 120);
+  EXPECT_EQ(t.a.m_dayTotal[kEnergy], 120);
   add.Revert(day, t.Refs());
-  EXPECT_EQ(t.day, CNutrients());
+  EXPECT_EQ(t.a.m_dayTotal, CNutrients());
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ std::pair<int, size_t> At(const std::optional<SFoundEntry>& e) {
 
 TEST(FindFood, EmptyDayFindsNothingAndKeepsTheCycle) {
   CDay day;
-  CFoodFinder f;
-  EXPECT_FALSE(f.Find(day, kSodium));
-  EXPECT_EQ(f.LastFoundMeal(), -1);
+  SFindState f;
+  EXPECT_FALSE(FindFood(day, kSodium, f));
+  EXPECT_EQ(f.lastFoundMeal, -1);
 }
 
 TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
@@ -23,9 +23,9 @@ TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
   day.Meal(0).Append(CFood(0, 500));
   day.Meal(0).Append(CFood(690, 42));
   day.Meal(0).Append(CFood(690, 42));
-  CFoodFinder f;
-  f.MenuClosed(CFoodFinder::kLowest);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
+  SFindState f;
+  FindMenuClosed(f, kFindLowest);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
 }
 
 TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
@@ -35,13 +35,13 @@ TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
   day.Meal(2).Append(CFood(100, 256));
   day.Meal(4).Append(CFood(0, 100));
   day.Meal(4).Append(CFood(690, 42));
-  CFoodFinder f;
-  f.MenuClosed(CFoodFinder::kLowest);
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{4, 1}));
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 1}));
+  SFindState f;
+  FindMenuClosed(f, kFindLowest);
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{4, 1}));
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
   // Another nutrient under the same mode keeps cycling from the last found meal.
-  EXPECT_EQ(At(f.Find(day, kCholesterol)), (std::pair<int, size_t>{4, 1}));
+  EXPECT_EQ(At(FindFood(day, kCholesterol, f)), (std::pair<int, size_t>{4, 1}));
 }
 
 TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
@@ -49,18 +49,18 @@ TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
   day.Meal(0).Append(CFood(100, 256));
   day.Meal(2).Append(CFood(100, 256));
   day.Meal(3).Append(CFood(690, 42));
-  CFoodFinder f;
-  f.MenuClosed(CFoodFinder::kHighest);
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{2, 0}));
-  f.MenuClosed(CFoodFinder::kHighest);  // same mode: the cycle goes on
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{2, 0}));
-  f.MenuClosed(CFoodFinder::kLowest);
-  EXPECT_EQ(f.LastFoundMeal(), -1);
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{3, 0}));
-  f.MenuClosed(CFoodFinder::kHighest);
-  EXPECT_EQ(At(f.Find(day, kSodium)), (std::pair<int, size_t>{0, 0}));
+  SFindState f;
+  FindMenuClosed(f, kFindHighest);
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{2, 0}));
+  FindMenuClosed(f, kFindHighest);  // same mode: the cycle goes on
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{2, 0}));
+  FindMenuClosed(f, kFindLowest);
+  EXPECT_EQ(f.lastFoundMeal, -1);
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{3, 0}));
+  FindMenuClosed(f, kFindHighest);
+  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
 }
 
 TEST(FindFood, ComparesWholeEntriesNotPer100Grams) {
@@ -69,11 +69,11 @@ TEST(FindFood, ComparesWholeEntriesNotPer100Grams) {
   CDay day;
   day.Meal(1).Append(CFood(100, 10));
   day.Meal(1).Append(CFood(0, 1000));
-  CFoodFinder f;
-  f.MenuClosed(CFoodFinder::kHighest);
-  EXPECT_EQ(At(f.Find(day, kEnergy)), (std::pair<int, size_t>{1, 1}));
-  f.MenuClosed(CFoodFinder::kLowest);
-  EXPECT_EQ(At(f.Find(day, kEnergy)), (std::pair<int, size_t>{1, 0}));
+  SFindState f;
+  FindMenuClosed(f, kFindHighest);
+  EXPECT_EQ(At(FindFood(day, kEnergy, f)), (std::pair<int, size_t>{1, 1}));
+  FindMenuClosed(f, kFindLowest);
+  EXPECT_EQ(At(FindFood(day, kEnergy, f)), (std::pair<int, size_t>{1, 0}));
 }
 
 }  // namespace

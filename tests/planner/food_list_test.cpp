@@ -9,6 +9,7 @@
 #include "food/food_search.h"
 #include "planner/day_change.h"
 #include "planner/planner_fixtures.h"
+#include "planner/view_state.h"
 
 using orvanel::test::CPersonalFile;
 using orvanel::test::PersonalLine;
@@ -24,12 +25,12 @@ std::string NamePart(const std::string& text) { return text.substr(text.find(';'
 
 class FoodListTest : public ::testing::Test {
  protected:
-  void SetUp() override { FoodListSort() = SFoodListSort{}; }
+  void SetUp() override { ViewState() = SViewState{}; }
   CFoodList list;
 };
 
 TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
-  FoodListSort().sorted = true;
+  ViewState().listSorted = true;
   list.FillFromGroup(0);
   const SFoodGroup& g = FoodGroup(0);
   ASSERT_EQ(list.Count(), g.count);
@@ -38,7 +39,7 @@ TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
     EXPECT_EQ(list.At(i).text.find('['), std::string::npos) << list.At(i).text;
   }
   EXPECT_EQ(list.At(0).text, "0;Milk, human");
-  EXPECT_FALSE(FoodListSort().sorted);
+  EXPECT_FALSE(ViewState().listSorted);
 
   list.FillFromGroup(30);  // an empty group
   EXPECT_EQ(list.Count(), 0u);
@@ -61,9 +62,9 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
   CPersonalFile file(PersonalLine("Oat MILK", {240, 120, 3, 16, 5, 0, 100, 2, 390, 300}) +
                      PersonalLine("Granola bar", {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}) +
                      PersonalLine("milkweed 691", {100, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-  FoodListSort().sorted = true;
+  ViewState().listSorted = true;
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("MiLk")), EFoodListResult::kDone);
-  EXPECT_FALSE(FoodListSort().sorted);
+  EXPECT_FALSE(ViewState().listSorted);
   ASSERT_GE(list.Count(), 3u);
   EXPECT_EQ(list.At(0).text, "0;Milk, human");
   for (const SFoodListItem& item : list.Items()) {
@@ -86,11 +87,11 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
 TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
   list.FillFromGroup(0);
   const size_t before = list.Count();
-  FoodListSort().sorted = true;
+  ViewState().listSorted = true;
   EXPECT_EQ(list.GlobalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.GlobalSearch(CFoodSearch("")), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.Count(), before);
-  EXPECT_TRUE(FoodListSort().sorted);
+  EXPECT_TRUE(ViewState().listSorted);
 
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("!milk")), EFoodListResult::kDone);
   for (const SFoodListItem& item : list.Items()) {
@@ -112,7 +113,7 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
   EXPECT_EQ(list.At(0).text, "691;Apple pie");
   EXPECT_EQ(list.At(1).text, "692;Apple");
   EXPECT_EQ(list.At(2).text, "694;apple juice");
-  EXPECT_TRUE(FoodListSort().sorted);
+  EXPECT_TRUE(ViewState().listSorted);
 
   EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 2u);
@@ -147,11 +148,11 @@ TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
   EXPECT_EQ(values, (std::vector<int32_t>{100, 200, 200, 500}));
   EXPECT_EQ(list.At(0).text, "691;Big");
   EXPECT_EQ(list.At(3).text, "692;Small");
-  EXPECT_TRUE(FoodListSort().sorted);
-  EXPECT_EQ(FoodListSort().nutrient, kEnergy);
+  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_EQ(ViewState().sortNutrient, kEnergy);
 
   ASSERT_EQ(list.SortBy(kSodium, false), EFoodListResult::kDone);
-  EXPECT_EQ(FoodListSort().nutrient, kSodium);
+  EXPECT_EQ(ViewState().sortNutrient, kSodium);
   ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
   EXPECT_EQ(list.At(0).text, "692;Small");
   EXPECT_EQ(list.At(3).text, "691;Big");
@@ -160,10 +161,10 @@ TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
 TEST_F(FoodListTest, SortingOneItemDoesNothing) {
   CPersonalFile file(PersonalLine("Only", {100, 5}));
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
-  FoodListSort().nutrient = kSodium;
+  ViewState().sortNutrient = kSodium;
   EXPECT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kNothingToDo);
-  EXPECT_FALSE(FoodListSort().sorted);
-  EXPECT_EQ(FoodListSort().nutrient, kSodium);
+  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_EQ(ViewState().sortNutrient, kSodium);
 }
 
 // Food 9999 is a real personal food once the file has 9,309 lines. A deleted food listed
@@ -196,13 +197,11 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
     EXPECT_GE(list.At(list.Count() - 1).food, 10000);
   }
   CDay day;
-  std::array<CNutrients, kMealCount> meals{};
-  CNutrients item, total;
-  SDayTotals totals{item, meals, total};
+  CNutrientAnalysis totals;
   CDayChange add = CDayChange::AddFood(0, 0, list.At(list.Count() - 1).food);
   ASSERT_TRUE(add.Apply(day, totals));
   EXPECT_GE(day.Meal(0).At(0).Food(), 10000);
-  EXPECT_EQ(total[kEnergy], 0);
+  EXPECT_EQ(totals.m_dayTotal[kEnergy], 0);
 }
 
 }  // namespace
