@@ -1,6 +1,23 @@
 #include "calc/caloric_equivalence.h"
 
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "calc/activity_table.h"
+#include "calc/calc_keys.h"
+#include "food/number_text.h"
+#include "res/string_ids.h"
+
 std::string CaloricEquivalenceText(int32_t calories) {
-  (void)calories;
-  return {};
+  const CProfile& profile = CProfile::Instance();
+  int32_t a = profile.ReadInt(kSectionCalExp, kKeyFavoriteActivity, -1);
+  if (a < 0 || a > kActivityCount - 1) a = -1;
+  const int32_t w = profile.ReadInt(kSectionCalExp, kKeyCurrentWeight, -1);
+  // A weight of 0 can only come from a hand-edited profile; it would divide by zero.
+  if (calories == -1 || w == -1 || w == 0) return {};
+  if (a == -1) return StringOrEmpty(IDS_SELECT_FAVORITE_ACTIVITY);
+  // The product wraps in 32 bits rather than overflowing.
+  const auto energy = static_cast<int32_t>(static_cast<uint32_t>(calories) * 1100u);
+  const int32_t divisor = w * ActivityTable()[static_cast<size_t>(a)].factor;
+  return "Caloric equivalence: " + WholeToText(energy / divisor) + " minutes of " +
+         ActivityName(a);
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class CProfile;
+
+inline constexpr uint16_t kExpWeightMin = 100, kExpWeightMax = 300, kExpWeightDefault = 200;
+inline constexpr uint16_t kDurationMin = 10, kDurationMax = 180, kDurationDefault = 45;
+inline constexpr uint16_t kLastActivity = 129;
+
+struct SCaloricExpenditure {
+  uint16_t weight = kExpWeightDefault;
+  uint16_t duration = kDurationDefault;
+  uint16_t activity = 0;
+};
+
+// weight x duration x factor / 1100, truncated.
+int32_t CaloriesExpended(uint16_t weight, uint16_t duration, int16_t factor);
+// How often the activity is repeated to spend one pound of body weight (3200 kcal):
+// "5.8 times."; calories of at most 0 (no activity chosen) give "? times.".
+std::string RepetitionsText(int32_t calories);
+
+// "CalExp": weight 100-300 (200), duration 10-180 (45), activity up to 129 (0).
+SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile);
+void WriteCaloricExpenditure(CProfile& profile, const SCaloricExpenditure& e);
+void WriteFavoriteActivity(CProfile& profile, uint16_t activity);

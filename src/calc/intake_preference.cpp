@@ -1,0 +1,86 @@
+#include "calc/intake_preference.h"
+
+#include <utility>
+
+#include "app/profile.h"
+#include "calc/calc_keys.h"
+#include "planner/analysis_values.h"
+
+namespace {
+
+std::string RowKey(const char* prefix, int row) { return prefix + std::to_string(row); }
+
+}  // namespace
+
+void SuggestIntakeRanges(const CNutrients& r, CNutrients* low, CNutrients* high) {
+  CNutrients& lo = *low;
+  CNutrients& hi = *high;
+  for (int k : {kEnergy, kProtein, kFiber, kPotassium, kCalcium}) {
+    lo[k] = r[k] * 9 / 10;
+    hi[k] = r[k] * 11 / 10;
+  }
+  lo[kCarbohydrate] = r[kCarbohydrate];
+  hi[kCarbohydrate] = r[kCarbohydrate] * 15 / 10;
+  lo[kTotalFat] = r[kTotalFat] / 2;
+  hi[kTotalFat] = r[kTotalFat];
+  lo[kCholesterol] = 0;
+  hi[kCholesterol] = r[kCholesterol];
+  lo[kSodium] = 500;
+  hi[kSodium] = 2400;
+}
+
+int32_t LeadingInteger(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  uint32_t n = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    n = n * 10 + static_cast<uint32_t>(text[i] - '0');
+  }
+  return static_cast<int32_t>(negative ? 0u - n : n);
+}
+
+SIntakePreference ReadIntakePreference(const CProfile& profile, const CNutrients& low,
+                                       const CNutrients& high) {
+  SIntakePreference p;
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    const std::string f = profile.ReadText(kSectionNip, RowKey(kNipFromPrefix, k), "");
+    const std::string t = profile.ReadText(kSectionNip, RowKey(kNipToPrefix, k), "");
+    p.from[k] = static_cast<int16_t>(f.empty() ? low[k] : LeadingInteger(f));
+    p.to[k] = static_cast<int16_t>(t.empty() ? high[k] : LeadingInteger(t));
+  }
+  return p;
+}
+
+EIntakeField ParseIntakeField(const std::string& text, int16_t* value) {
+  size_t i = 0;
+  const auto space = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i; };
+  space();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  const size_t digits = i;
+  int64_t n = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (n <= kIntakeFieldMax) n = n * 10 + (text[i] - '0');
+  }
+  if (i == digits) return EIntakeField::kNotInteger;
+  space();
+  if (i != text.size()) return EIntakeField::kNotInteger;
+  if (negative && n != 0) return EIntakeField::kOutOfRange;
+  if (n > kIntakeFieldMax) return EIntakeField::kOutOfRange;
+  *value = static_cast<int16_t>(n);
+  return EIntakeField::kOk;
+}
+
+void StoreIntakePreference(CProfile& profile, SIntakePreference* pref) {
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    if (pref->from[k] > pref->to[k]) std::swap(pref->from[k], pref->to[k]);
+  }
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    profile.WriteText(kSectionNip, RowKey(kNipFromPrefix, k), std::to_string(pref->from[k]));
+    PreferredLow()[k] = pref->from[k];
+    profile.WriteText(kSectionNip, RowKey(kNipToPrefix, k), std::to_string(pref->to[k]));
+    PreferredHigh()[k] = pref->to[k];
+  }
+}

@@ -1,0 +1,16 @@
+#include "calc/stored_range.h"
+
+uint16_t ClampStored(int16_t stored, uint16_t lo, uint16_t hi) {
+  const uint16_t v = static_cast<uint16_t>(stored);
+  return v < lo ? lo : v > hi ? hi : v;
+}
+
+bool SpinStep(uint16_t* v, bool up, uint16_t lo, uint16_t hi) {
+  const uint16_t old = *v;
+  if (up) {
+    *v = old < hi ? static_cast<uint16_t>(old + 1) : hi;
+  } else {
+    *v = old > lo ? static_cast<uint16_t>(old - 1) : lo;
+  }
+  return *v != old;
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/profile.h"
+#include "calc/intake_preference.h"
+#include "calc/recommended_intake.h"
+#include "planner/analysis_values.h"
+
+namespace {
+
+TEST(IntakePreference, SuggestionsFromDefaultIntake) {
+  CNutrients low, high;
+  SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &low, &high);
+  const int expectLow[] = {0, 2385, 58, 331, 44, 0, 500, 27, 2250, 720};
+  const int expectHigh[] = {0, 2915, 71, 496, 88, 300, 2400, 33, 2750, 880};
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    EXPECT_EQ(low[k], expectLow[k]) << k;
+    EXPECT_EQ(high[k], expectHigh[k]) << k;
+  }
+}
+
+TEST(IntakePreference, ReadsStoredTextsAndFallsBackToSuggestions) {
+  CProfile& p = CProfile::Instance();
+  CNutrients low, high;
+  low.SetAll(111);
+  high.SetAll(222);
+  p.WriteText("NIP", "F3", "12abc");
+  p.WriteText("NIP", "T3", "  \t-7");
+  p.WriteText("NIP", "F4", "xyz");
+  const SIntakePreference r = ReadIntakePreference(p, low, high);
+  EXPECT_EQ(r.from[3], 12);
+  EXPECT_EQ(r.to[3], -7);
+  EXPECT_EQ(r.from[4], 0);  // no digits
+  EXPECT_EQ(r.to[4], 222);  // empty: the suggestion
+  EXPECT_EQ(r.from[1], 111);
+}
+
+TEST(IntakePreference, FieldParsing) {
+  struct Case {
+    const char* text;
+    EIntakeField result;
+    int value;
+  };
+  const Case cases[] = {
+      {"0", EIntakeField::kOk, 0},          {" 9999 ", EIntakeField::kOk, 9999},
+      {"+12", EIntakeField::kOk, 12},       {"10000", EIntakeField::kOutOfRange, 0},
+      {"-1", EIntakeField::kOutOfRange, 0}, {"99999999999999", EIntakeField::kOutOfRange, 0},
+      {"abc", EIntakeField::kNotInteger, 0}, {"", EIntakeField::kNotInteger, 0},
+      {"12x", EIntakeField::kNotInteger, 0}, {"-", EIntakeField::kNotInteger, 0},
+      {"1 2", EIntakeField::kNotInteger, 0},
+  };
+  for (const auto& c : cases) {
+    int16_t v = -99;
+    EXPECT_EQ(ParseIntakeField(c.text, &v), c.result) << c.text;
+    if (c.result == EIntakeField::kOk) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(IntakePreference, StoreOrdersRowsAndSetsPreferredRanges) {
+  CProfile& p = CProfile::Instance();
+  SIntakePreference pref;
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    pref.from[k] = static_cast<int16_t>(k);
+    pref.to[k] = static_cast<int16_t>(k * 100);
+  }
+  pref.from[2] = 300;
+  pref.to[2] = 100;
+  StoreIntakePreference(p, &pref);
+  EXPECT_EQ(p.ReadText("NIP", "F2", ""), "100");
+  EXPECT_EQ(p.ReadText("NIP", "T2", ""), "300");
+  EXPECT_EQ(PreferredLow()[2], 100);
+  EXPECT_EQ(PreferredHigh()[2], 300);
+  EXPECT_EQ(p.ReadText("NIP", "F9", ""), "9");
+  EXPECT_EQ(PreferredHigh()[9], 900);
+}
+
+}  // namespace
