@@ -10,6 +10,10 @@
 // --- shell ---
 
 // --- calc ---
+inline constexpr int IDD_CHOLESTEROL = 102;
+inline constexpr int IDD_CALORIC_NEED = 103;
+inline constexpr int IDD_INTAKE_PREFERENCE = 137;
+inline constexpr int IDD_CALORIC_EXPENDITURE = 260;
 
 // --- dialogs ---
 
