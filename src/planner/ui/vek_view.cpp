@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <cmath>
 
 #include "app/profile.h"
 #include "app/string_table.h"
@@ -20,6 +19,7 @@
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/number_text.h"
 #include "graph/ui/graph_dialogs.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
@@ -436,9 +436,7 @@ void CVekView::PaintPanel() {
   if (sel >= 0 && static_cast<size_t>(sel) < meal.Count()) {
     const CFood& e = meal.At(static_cast<size_t>(sel));
     pp.PaintColumn(0, m_analysis.m_itemValues, FatWarningLevel());
-    const double servings = FoodServings(e.Food(), e.Grams());
-    pp.PaintServings(QString::number(servings < 10 ? servings : std::trunc(servings), 'f',
-                                     servings < 10 ? 1 : 0) +
+    pp.PaintServings(QString::fromStdString(OneDecimalToText(FoodServings(e.Food(), e.Grams()))) +
                      QStringLiteral(" units"));
   }
   pp.PaintColumn(1, m_analysis.m_mealTotal[m_currentMeal], FatWarningLevel());

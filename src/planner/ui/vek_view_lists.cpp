@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/string_table.h"
+#include "food/food_names.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/vek_view.h"
@@ -11,15 +11,25 @@
 namespace {
 // The meal list's text of an entry: "index;Name [serving]".
 QString MealItemText(const CFood& e) {
-  const QString s = QString::fromStdString(StringOrEmpty(1000 + e.Food()));
+  const QString s = QString::fromStdString(FoodName(e.Food()));
   const qsizetype bracket = s.indexOf(QLatin1Char('['));
-  if (s.isEmpty()) return QStringLiteral("9999;Food has been deleted from personal database!");
   if (bracket < 0) return s;
   return s.left(bracket) + QLatin1Char(' ') + s.mid(bracket) + QLatin1Char(']');
 }
 }  // namespace
 
-void CVekView::FillFromGroup() {}
+void CVekView::FillFromGroup() {
+  const int p = GroupChooser()->currentIndex();
+  if (p < 0) return;
+  const SFoodGroup& g = FoodGroup(ReverseGroupOrder() ? kFoodGroupCount - 1 - p : p);
+  QStringList items;
+  for (int f = g.first; f < g.first + g.count; ++f) {
+    const QString s = QString::fromStdString(FoodName(static_cast<uint16_t>(f)));
+    items << s.left(s.indexOf(QLatin1Char('[')));
+  }
+  FoodList()->SetItems(std::move(items));
+  FoodList()->SetCurSel(0);
+}
 
 void CVekView::FillFromPersonalDatabase() {}
 
