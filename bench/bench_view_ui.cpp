@@ -1,0 +1,100 @@
+// The planner view at the format's limit: a day of 32,764 entries.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/profile.h"
+#include "day/ui/vek_doc.h"
+#include "planner/ui/vek_view.h"
+
+namespace {
+
+constexpr int kEntries = 32764;
+
+void FillProfile() {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("Caloric Need", "Age", 40);
+  p.WriteInt("Caloric Need", "Ideal Weight", 180);
+  p.WriteText("NIP", "F1", "1");
+  p.WriteInt("CalExp", "Current Weight", 200);
+}
+
+// Entries of many foods, most of them in the first meal, which the view lists first.
+CVekDoc* BigDay() {
+  auto* doc = new CVekDoc;
+  for (int i = 0; i < kEntries; ++i) {
+    const int meal = i < kEntries - 600 ? 0 : 1 + i % 5;
+    doc->Meal(meal).Append(CFood(static_cast<uint16_t>(i % 691), static_cast<uint16_t>(50 + i % 200)));
+  }
+  return doc;
+}
+
+std::unique_ptr<CVekView> MakeView() {
+  CVekDoc* doc = BigDay();
+  auto view = std::make_unique<CVekView>(doc);
+  doc->setParent(view.get());
+  view->resize(1280, 760);
+  view->OnInitialUpdate();
+  return view;
+}
+
+void BM_InitialUpdate(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    CVekDoc* doc = BigDay();
+    auto view = std::make_unique<CVekView>(doc);
+    doc->setParent(view.get());
+    view->resize(1280, 760);
+    state.ResumeTiming();
+    view->OnInitialUpdate();
+    benchmark::DoNotOptimize(view->Analysis().m_dayTotal);
+    state.PauseTiming();
+    view.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InitialUpdate)->Unit(benchmark::kMillisecond);
+
+// The whole view drawn anew: background, child controls and the full panel.
+void BM_FullRepaint(benchmark::State& state) {
+  auto view = MakeView();
+  view->show();
+  QImage img(view->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    view->Invalidate();
+    view->render(&img);
+    benchmark::DoNotOptimize(img.bits());
+  }
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// What an edit repaints: the meal-total and day-total columns and the bars.
+void BM_ColumnUpdate(benchmark::State& state) {
+  auto view = MakeView();
+  for (auto _ : state) {
+    view->PaintColumn(1, view->Analysis().m_mealTotal[0]);
+    view->PaintColumn(2, view->Analysis().m_dayTotal);
+    view->PaintRecommendedBars();
+  }
+}
+BENCHMARK(BM_ColumnUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QTemporaryDir dir;
+  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  FillProfile();
+  CVekView::UseLayout(std::nullopt);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
