@@ -56,7 +56,10 @@ void PrintCsv(const SFoodRow& r) {
   std::string line = std::to_string(r.food) + "," + CsvField(r.name) + "," + CsvField(r.serving) +
                      "," + std::to_string(r.servingGrams) + "," +
                      (r.group < 0 ? std::string() : std::to_string(r.group));
-  for (int i = 0; i < kNutrientCount; ++i) line += "," + std::to_string(r.amounts[i]);
+  for (int i = 0; i < kNutrientCount; ++i) {
+    line += ',';
+    line += std::to_string(r.amounts[i]);
+  }
   std::printf("%s\n", line.c_str());
 }
 

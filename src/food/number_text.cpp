@@ -44,7 +44,7 @@ std::string OneDecimalToText(double v) {
   // Position of the decimal point in the digit string.
   const int point = static_cast<int>(digits.size()) - 1;
   if (point < 0) return ".0";
-  if (point == 0) return "0." + digits.substr(0, 1);
+  if (point == 0) return std::string("0.") + digits[0];
   if (point == 1) return digits.substr(0, 1) + "." + digits.substr(1, 1);
   return WholeToText(static_cast<int32_t>(v));
 }
@@ -56,7 +56,7 @@ std::string FourDigitsToText(float v, int cutDecimals, int cutAtPosition) {
 
   std::string text;
   if (v == 0.0f) {
-    text = "0";
+    text.push_back('0');
   } else {
     // The exact decimal expansion, rounded to four significant digits half away from zero.
     char buf[96];
@@ -81,7 +81,9 @@ std::string FourDigitsToText(float v, int cutDecimals, int cutAtPosition) {
         text = digits.substr(0, static_cast<size_t>(exp + 1)) + "." +
                digits.substr(static_cast<size_t>(exp + 1));
       } else {
-        text = "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
+        text = "0.";
+        text.append(static_cast<size_t>(-exp - 1), '0');
+        text += digits;
       }
       while (text.back() == '0') text.pop_back();
       if (text.back() == '.') text.pop_back();

@@ -1,6 +1,7 @@
 #include "food/personal_foods.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -10,11 +11,32 @@ namespace {
 // Longest read in bytes: 117 characters and a "\r\n".
 constexpr size_t kMaxReadBytes = CPersonalFoods::kReadChars + 1;
 
-// The text of a read as C strings see it: up to a NUL, without the line end.
-std::string_view LineText(std::string_view line) {
-  line = line.substr(0, line.find('\0'));
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  return line;
+// The characters of a read as C strings see them: up to a NUL, without the line end.
+// raw holds the bytes of the read, so a "\r\n" there is its line end.
+std::string_view Content(std::string_view read, bool raw) {
+  const bool lineEnd = !read.empty() && read.back() == '\n';
+  if (lineEnd) read.remove_suffix(1);
+  if (lineEnd && raw && !read.empty() && read.back() == '\r') read.remove_suffix(1);
+  return read.substr(0, read.find('\0'));
+}
+
+// Bytes of one read from the start of bytes, 0 at the end of the file.
+size_t ReadLength(std::string_view bytes) {
+  const size_t chars = CPersonalFoods::kReadChars;
+  const size_t window = std::min(bytes.size(), chars + 1);
+  const void* nl = std::memchr(bytes.data(), '\n', window);
+  if (nl != nullptr) {
+    const size_t j = static_cast<size_t>(static_cast<const char*>(nl) - bytes.data());
+    // A "\r\n" is one character: it may start at the last place of a read.
+    if (j < chars || (j == chars && bytes[j - 1] == '\r')) return j + 1;
+  }
+  return std::min(bytes.size(), chars);
+}
+
+std::string NameOf(std::string_view content) {
+  if (content.empty()) return {};
+  content.remove_prefix(1);
+  return std::string(content.substr(0, content.find('"')));
 }
 
 // A field's leading decimal number: blanks and tabs, an optional sign, digits. Only the
@@ -35,31 +57,21 @@ int32_t FieldValue(std::string_view field) {
 }  // namespace
 
 size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text) {
-  if (text) text->clear();
-  size_t i = 0;
-  for (int chars = 0; chars < CPersonalFoods::kReadChars && i < bytes.size(); ++chars) {
-    const char c = bytes[i];
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      if (text) *text += '\n';
-      return i + 2;
+  const size_t used = ReadLength(bytes);
+  if (text) {
+    text->assign(bytes.substr(0, used));
+    if (text->size() >= 2 && text->back() == '\n' && (*text)[text->size() - 2] == '\r') {
+      text->erase(text->size() - 2, 1);
     }
-    if (text) *text += c;
-    ++i;
-    if (c == '\n') break;
   }
-  return i;
+  return used;
 }
 
-std::string ParsePersonalFoodName(std::string_view line) {
-  line = LineText(line);
-  if (line.empty()) return {};
-  line.remove_prefix(1);
-  return std::string(line.substr(0, line.find('"')));
-}
+std::string ParsePersonalFoodName(std::string_view line) { return NameOf(Content(line, false)); }
 
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
   std::array<int32_t, 10> v{};
-  line = LineText(line);
+  line = Content(line, false);
   if (!line.empty()) {
     line.remove_prefix(1);
     // An empty name leaves the opening quotes in a run: they are skipped, the values
@@ -126,7 +138,7 @@ void CPersonalFoods::Reindex(size_t maxReads) {
   uint64_t offset = 0;
   m_offsets.push_back(0);
   while (m_offsets.size() <= maxReads) {
-    const size_t used = ReadPersonalFoodLine(rest);
+    const size_t used = ReadLength(rest);
     if (used == 0) break;
     rest.remove_prefix(used);
     offset += used;
@@ -140,6 +152,7 @@ bool CPersonalFoods::ReadAt(uint64_t offset, size_t bytes, std::string* out) {
   out->clear();
   if (m_file == nullptr || std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return false;
   constexpr size_t kChunk = 1 << 16;
+  out->reserve(static_cast<size_t>(std::min<uint64_t>(bytes, m_indexedSize + 1)));
   while (out->size() < bytes) {
     const size_t had = out->size();
     const size_t want = std::min(kChunk, bytes - had);
@@ -195,10 +208,10 @@ std::vector<std::string> CPersonalFoods::Names() {
   std::string bytes;
   ReadAt(0, m_offsets.back(), &bytes);
   std::string_view rest(bytes);
-  std::string text;
   for (uint16_t k = 0; k < m_count; ++k) {
-    rest.remove_prefix(ReadPersonalFoodLine(rest, &text));
-    names.push_back(ParsePersonalFoodName(text));
+    const size_t used = ReadLength(rest);
+    names.push_back(NameOf(Content(rest.substr(0, used), true)));
+    rest.remove_prefix(used);
   }
   return names;
 }

@@ -1,0 +1,94 @@
+// The personal food file at its limit of 64,844 lines: counting at start-up, listing,
+// single lookups and a search over every built-in and personal name.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "food/food_names.h"
+#include "food/food_search.h"
+#include "food/food_table.h"
+#include "food/personal_foods.h"
+
+namespace {
+
+const std::filesystem::path& LimitFile() {
+  static const std::filesystem::path file = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    std::filesystem::path p = std::filesystem::path(pattern) / CPersonalFoods::kFileName;
+    std::string text;
+    for (int k = 0; k < CPersonalFoods::kMaxLines; ++k) {
+      text += "\"Home-made granola bar no. " + std::to_string(k) +
+              ", with oats and honey\",28,120,2,18,5,0,75,1,90,15\r\n";
+    }
+    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return p;
+  }();
+  return file;
+}
+
+CPersonalFoods& OpenLimit() {
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  if (db.Count() != CPersonalFoods::kMaxLines) db.Open(LimitFile());
+  return db;
+}
+
+void BM_StartUpCount(benchmark::State& state) {
+  LimitFile();
+  for (auto _ : state) {
+    CPersonalFoods db;
+    db.Open(LimitFile());
+    benchmark::DoNotOptimize(db.Count());
+  }
+}
+BENCHMARK(BM_StartUpCount)->Unit(benchmark::kMillisecond);
+
+// The personal list's items: index, ";" and name of every line.
+void BM_ListAllNames(benchmark::State& state) {
+  CPersonalFoods& db = OpenLimit();
+  for (auto _ : state) {
+    const auto names = db.Names();
+    std::vector<std::string> items;
+    items.reserve(names.size());
+    for (size_t k = 0; k < names.size(); ++k) items.push_back(std::to_string(691 + k) + ";" + names[k]);
+    benchmark::DoNotOptimize(items.data());
+  }
+}
+BENCHMARK(BM_ListAllNames)->Unit(benchmark::kMillisecond);
+
+void BM_NameLookup(benchmark::State& state) {
+  OpenLimit();
+  for (auto _ : state) benchmark::DoNotOptimize(FoodName(65534));
+}
+BENCHMARK(BM_NameLookup)->Unit(benchmark::kMicrosecond);
+
+void BM_ValueLookup(benchmark::State& state) {
+  CPersonalFoods& db = OpenLimit();
+  for (auto _ : state) benchmark::DoNotOptimize(db.Values(CPersonalFoods::kMaxLines - 1));
+}
+BENCHMARK(BM_ValueLookup)->Unit(benchmark::kMicrosecond);
+
+// A global search: every built-in item text, then every personal name.
+void BM_SearchAllNames(benchmark::State& state) {
+  CPersonalFoods& db = OpenLimit();
+  const CFoodSearch search("HONEY");
+  for (auto _ : state) {
+    size_t found = 0;
+    for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
+      const std::string text = FoodName(f);
+      found += search.MatchesItem(std::string_view(text).substr(0, text.find('[')));
+    }
+    for (const std::string& name : db.Names()) found += search.MatchesName(name);
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_SearchAllNames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
