@@ -1,0 +1,300 @@
+#include "app/ui/template_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWindow>
+
+#include "graph/ui/button_3d.h"
+#include "graph/ui/graph_control.h"
+#include "graph/ui/spin_control.h"
+
+namespace {
+
+QFont DialogFont(const SDialogTemplate& t) {
+  const QString family = QString::fromStdString(t.fontFamily);
+  // The old system font had one size; the desktop's own font stands in for it whole.
+  if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont f(family);
+  f.setPointSize(t.pointSize);
+  return f;
+}
+
+QPixmap PictureOf(const QString& path, const QSize& size) {
+  QSvgRenderer svg(path);
+  QPixmap pm(size);
+  pm.fill(Qt::transparent);
+  if (svg.isValid()) {
+    QPainter p(&pm);
+    svg.render(&p, QRectF(QPointF(0, 0), size));
+  } else {
+    pm.load(path);
+    if (!pm.isNull()) pm = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return pm;
+}
+
+Qt::Alignment TextAlignment(const SDialogControl& c) {
+  const Qt::Alignment h = c.Has(kFlagRight)    ? Qt::AlignRight
+                          : c.Has(kFlagCenter) ? Qt::AlignHCenter
+                                               : Qt::AlignLeft;
+  return h | Qt::AlignTop;
+}
+
+}  // namespace
+
+std::optional<SDialogTemplate> CTemplateDialog::LoadTemplate(int templateId, std::string* error) {
+  QFile f(QStringLiteral(":/dialogs/%1.tsv").arg(templateId));
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = "no template " + std::to_string(templateId);
+    return std::nullopt;
+  }
+  return ParseDialogTemplate(f.readAll().toStdString(), error);
+}
+
+CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner)
+    : QDialog(owner), m_templateId(templateId) {
+  std::string error;
+  if (auto t = LoadTemplate(templateId, &error)) {
+    Build(*t);
+  } else {
+    qWarning("dialog %d: %s", templateId, error.c_str());
+  }
+}
+
+CTemplateDialog::CTemplateDialog(const SDialogTemplate& layout, QWidget* owner) : QDialog(owner) {
+  Build(layout);
+}
+
+void CTemplateDialog::Build(const SDialogTemplate& t) {
+  setWindowTitle(QString::fromStdString(t.caption));
+  setFont(DialogFont(t));
+  QPalette pal = palette();
+  for (auto role : {QPalette::Window, QPalette::Base})
+    pal.setColor(role, Qt::white);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Active, role, Qt::blue), pal.setColor(QPalette::Inactive, role, Qt::blue);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  // Base units as the classic dialog manager measured them: the mean width of the 52
+  // letters, rounded, and the font's line height.
+  const QFontMetrics fm(font());
+  const int letters = fm.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  m_baseX = qMax(1, (letters / 26 + 1) / 2);
+  m_baseY = qMax(1, fm.height());
+
+  setFixedSize(UnitsToPixelsX(t.width), UnitsToPixelsY(t.height));
+
+  QButtonGroup* radios = nullptr;
+  QList<QWidget*> tabChain;
+  QLabel* pendingBuddy = nullptr;
+  for (const SDialogControl& c : t.controls) {
+    QWidget* w = MakeControl(c);
+    w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), UnitsToPixelsX(c.w),
+                   UnitsToPixelsY(c.h));
+    w->setProperty("controlId", c.id);
+    if (c.Has(kFlagHidden)) w->hide();
+    if (c.Has(kFlagDisabled)) w->setEnabled(false);
+    if (c.Has(kFlagNoTab) && w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
+
+    if (c.Has(kFlagGroup)) radios = nullptr;
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+      if (!radios) {
+        radios = new QButtonGroup(this);
+        radios->setExclusive(true);
+        m_radioGroups.append(radios);
+      }
+      radios->addButton(radio, c.id);
+    }
+    // A label's mnemonic moves to the next control that takes the focus.
+    if (pendingBuddy && w->focusPolicy() != Qt::NoFocus) {
+      pendingBuddy->setBuddy(w);
+      pendingBuddy = nullptr;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && c.kind == EDialogControlKind::kLabel && c.text.find('&') != std::string::npos)
+      pendingBuddy = label;
+    if (w->focusPolicy() != Qt::NoFocus) tabChain.append(w);
+
+    if (c.id != -1 && !m_byId.contains(c.id)) m_byId.insert(c.id, w);
+    m_controls.append(w);
+  }
+  for (int i = 1; i < tabChain.size(); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
+  if (!tabChain.isEmpty()) tabChain.first()->setFocus();
+  // Group boxes are drawn behind the controls they surround.
+  for (QWidget* w : m_controls)
+    if (qobject_cast<QGroupBox*>(w)) w->lower();
+  m_valid = true;
+}
+
+QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
+  const QString text = QString::fromStdString(c.text);
+  switch (c.kind) {
+    case EDialogControlKind::kLabel: {
+      auto* l = new QLabel(this);
+      // Mnemonics only where a buddy can take them; a plain '&' is shown as itself.
+      l->setTextFormat(Qt::PlainText);
+      l->setText(text);
+      l->setAlignment(TextAlignment(c));
+      l->setWordWrap(c.Has(kFlagMultiline));
+      if (c.Has(kFlagSunken)) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      return l;
+    }
+    case EDialogControlKind::kEdit: {
+      if (c.Has(kFlagMultiline)) {
+        auto* e = new QPlainTextEdit(this);
+        e->setPlainText(text);
+        e->setReadOnly(c.Has(kFlagReadOnly));
+        e->setVerticalScrollBarPolicy(c.Has(kFlagVScroll) ? Qt::ScrollBarAlwaysOn
+                                                          : Qt::ScrollBarAsNeeded);
+        return e;
+      }
+      auto* e = new QLineEdit(text, this);
+      e->setReadOnly(c.Has(kFlagReadOnly));
+      e->setAlignment(TextAlignment(c) & Qt::AlignHorizontal_Mask);
+      return e;
+    }
+    case EDialogControlKind::kButton:
+    case EDialogControlKind::kDefButton: {
+      auto* b = new QPushButton(text, this);
+      b->setAutoDefault(true);
+      if (c.kind == EDialogControlKind::kDefButton) b->setDefault(true);
+      if (c.id == IDOK) connect(b, &QPushButton::clicked, this, &QDialog::accept);
+      if (c.id == IDCANCEL) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+      return b;
+    }
+    case EDialogControlKind::kRadio: return new QRadioButton(text, this);
+    case EDialogControlKind::kCheckbox: return new QCheckBox(text, this);
+    case EDialogControlKind::kGroup: {
+      auto* g = new QGroupBox(text, this);
+      g->setFocusPolicy(Qt::NoFocus);
+      return g;
+    }
+    case EDialogControlKind::kList: {
+      auto* l = new QListWidget(this);
+      l->setSortingEnabled(c.Has(kFlagSort));
+      if (c.Has(kFlagVScroll)) l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      return l;
+    }
+    case EDialogControlKind::kCombo: {
+      auto* cb = new QComboBox(this);
+      if (c.Has(kFlagSort)) cb->setInsertPolicy(QComboBox::InsertAlphabetically);
+      return cb;
+    }
+    case EDialogControlKind::kSpin: return new SpinControl(this);
+    case EDialogControlKind::kGraph: {
+      auto* g = new GraphControl(this);
+      g->setFocusPolicy(Qt::NoFocus);
+      if (!text.isEmpty()) g->SetProperty(QStringLiteral("GraphTitle"), text);
+      return g;
+    }
+    case EDialogControlKind::kButton3D: {
+      auto* b = new Button3D(text, this);
+      if (c.id == IDOK) connect(b, &QPushButton::clicked, this, &QDialog::accept);
+      if (c.id == IDCANCEL) connect(b, &QPushButton::clicked, this, &QDialog::reject);
+      return b;
+    }
+    case EDialogControlKind::kPicture: {
+      auto* l = new QLabel(this);
+      l->setPixmap(PictureOf(text, QSize(UnitsToPixelsX(c.w), UnitsToPixelsY(c.h))));
+      l->setAlignment(Qt::AlignCenter);
+      return l;
+    }
+    case EDialogControlKind::kFrame: {
+      auto* f = new QFrame(this);
+      f->setFrameStyle(c.Has(kFlagSunken) ? (QFrame::Panel | QFrame::Sunken)
+                                          : (QFrame::Box | QFrame::Plain));
+      return f;
+    }
+  }
+  return new QWidget(this);
+}
+
+int CTemplateDialog::UnitsToPixelsX(int units) const {
+  return (units * m_baseX + 2) / 4;
+}
+
+int CTemplateDialog::UnitsToPixelsY(int units) const {
+  return (units * m_baseY + 4) / 8;
+}
+
+QWidget* CTemplateDialog::Control(int id) const { return m_byId.value(id, nullptr); }
+QLabel* CTemplateDialog::Label(int id) const { return ControlAs<QLabel>(id); }
+QLineEdit* CTemplateDialog::Edit(int id) const { return ControlAs<QLineEdit>(id); }
+QAbstractButton* CTemplateDialog::Button(int id) const { return ControlAs<QAbstractButton>(id); }
+QRadioButton* CTemplateDialog::Radio(int id) const { return ControlAs<QRadioButton>(id); }
+SpinControl* CTemplateDialog::Spin(int id) const { return ControlAs<SpinControl>(id); }
+GraphControl* CTemplateDialog::Graph(int id) const { return ControlAs<GraphControl>(id); }
+Button3D* CTemplateDialog::Button3DControl(int id) const { return ControlAs<Button3D>(id); }
+
+void CTemplateDialog::SetItemText(int id, const QString& text) {
+  QWidget* w = Control(id);
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+  else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(text);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+  else if (w) w->setWindowTitle(text);
+}
+
+QString CTemplateDialog::ItemText(int id) const {
+  QWidget* w = Control(id);
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) return pe->toPlainText();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return QString();
+}
+
+void CTemplateDialog::CheckRadioButton(int id) {
+  if (auto* b = Button(id)) b->setChecked(true);
+}
+
+bool CTemplateDialog::IsChecked(int id) const {
+  const QAbstractButton* b = Button(id);
+  return b && b->isChecked();
+}
+
+void CTemplateDialog::CentreOnce() {
+  if (m_centred) return;
+  m_centred = true;
+  QWidget* over = m_centreOver ? m_centreOver.data() : parentWidget();
+  QRect area;
+  if (over && over->isVisible()) area = over->window()->frameGeometry();
+  QScreen* s = over ? over->screen() : screen();
+  const QRect avail = s ? s->availableGeometry() : QRect();
+  if (area.isEmpty()) area = avail;
+  if (area.isEmpty()) return;
+  QRect r(QPoint(0, 0), frameGeometry().size());
+  r.moveCenter(area.center());
+  // Keep the title bar on the screen.
+  if (!avail.isEmpty()) {
+    r.moveRight(qMin(r.right(), avail.right()));
+    r.moveBottom(qMin(r.bottom(), avail.bottom()));
+    r.moveLeft(qMax(r.left(), avail.left()));
+    r.moveTop(qMax(r.top(), avail.top()));
+  }
+  move(r.topLeft());
+}
+
+void CTemplateDialog::showEvent(QShowEvent* event) {
+  CentreOnce();
+  QDialog::showEvent(event);
+}

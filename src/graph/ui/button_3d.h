@@ -1,0 +1,19 @@
+#pragma once
+#include <QPushButton>
+
+// A push button with a raised 3-D edge. Its caption or picture comes with the dialog
+// layout; a click sends "CLICK" (and clicked(), as every push button does).
+class Button3D : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit Button3D(const QString& text = QString(), QWidget* parent = nullptr);
+
+  // A caption, or the resource path of an SVG picture (":/pictures/x.svg").
+  void SetCaptionOrPicture(const QString& text);
+
+ signals:
+  void Event(const QString& name);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,393 @@
+#include "graph/ui/graph_control.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString& NextPrintFile() {
+  static QString path;
+  return path;
+}
+
+// Axis top a little above the highest value, at a round step.
+double NiceTop(double max) {
+  if (max <= 0) return 1;
+  const double raw = max * 1.1;
+  const double mag = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (m * mag >= raw) return m * mag;
+  return 10 * mag;
+}
+
+}  // namespace
+
+GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
+  m_chart = new QChart();
+  m_chart->setBackgroundRoundness(0);
+  m_chart->setMargins(QMargins(2, 2, 2, 2));
+  m_view = new QChartView(m_chart, this);
+  m_view->setRenderHint(QPainter::Antialiasing);
+  m_view->setFrameShape(QFrame::NoFrame);
+  // The control, not the view, takes the clicks.
+  m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_view->setFocusPolicy(Qt::NoFocus);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  Resize(5);
+}
+
+GraphControl::~GraphControl() = default;
+
+void GraphControl::SetNextPrintFile(const QString& pdfPath) { NextPrintFile() = pdfPath; }
+
+QColor GraphControl::PaletteColor(int index) {
+  static const QColor kPalette[16] = {
+      QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),
+      QColor(0, 128, 128),   QColor(128, 0, 0),     QColor(128, 0, 128),
+      QColor(128, 128, 0),   QColor(192, 192, 192), QColor(128, 128, 128),
+      QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
+      QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),
+      QColor(255, 255, 255)};
+  return index >= 0 && index < 16 ? kPalette[index] : QColor(Qt::black);
+}
+
+int GraphControl::FontPercent(int use) const {
+  return use >= 0 && use < 4 ? m_fontPercent[use] : 100;
+}
+
+void GraphControl::Resize(int numPoints) {
+  m_numPoints = numPoints;
+  m_data.resize(numPoints);
+  m_colors.resize(numPoints);
+  while (m_labels.size() < numPoints) m_labels.append(QString());
+  while (m_legends.size() < numPoints) m_legends.append(QString());
+  m_labels = m_labels.mid(0, numPoints);
+  m_legends = m_legends.mid(0, numPoints);
+  std::fill(m_colors.begin(), m_colors.end(), -1);
+  m_thisPoint = 1;
+}
+
+void GraphControl::Advance() {
+  m_thisPoint = m_thisPoint >= m_numPoints ? 1 : m_thisPoint + 1;
+  m_dirty = true;
+}
+
+bool GraphControl::SetProperty(const QString& name, const QVariant& value) {
+  const int i = m_thisPoint - 1;
+  if (name == QLatin1String("GraphTitle")) {
+    m_title = value.toString();
+  } else if (name == QLatin1String("LabelText")) {
+    if (m_numPoints > 0) m_labels[i] = value.toString();
+    Advance();
+  } else if (name == QLatin1String("LegendText")) {
+    if (m_numPoints > 0) m_legends[i] = value.toString();
+    Advance();
+  } else {
+    bool ok = false;
+    if (name == QLatin1String("GraphData")) {
+      const double v = value.toDouble(&ok);
+      if (!ok) return false;
+      if (m_numPoints > 0) m_data[i] = v;
+      Advance();
+      return true;
+    }
+    const int v = value.toInt(&ok);
+    if (!ok) return false;
+    if (name == QLatin1String("ColorData")) {
+      if (m_numPoints > 0) m_colors[i] = v;
+      Advance();
+    } else if (name == QLatin1String("NumPoints")) {
+      if (v < 1) return false;
+      Resize(v);
+    } else if (name == QLatin1String("ThisPoint")) {
+      if (v < 1 || v > m_numPoints) return false;
+      m_thisPoint = v;
+    } else if (name == QLatin1String("GraphType")) {
+      m_type = v;
+    } else if (name == QLatin1String("GraphStyle")) {
+      m_style = v;
+    } else if (name == QLatin1String("DataReset")) {
+      if (v == 1 || v == 9) std::fill(m_data.begin(), m_data.end(), 0.0);
+      if (v == 2 || v == 9) std::fill(m_colors.begin(), m_colors.end(), -1);
+      if (v == 4 || v == 9) std::fill(m_labels.begin(), m_labels.end(), QString());
+      if (v == 5 || v == 9) std::fill(m_legends.begin(), m_legends.end(), QString());
+      m_thisPoint = 1;
+    } else if (name == QLatin1String("DrawMode")) {
+      if (v == 3) Redraw();
+      else if (v == 5) Print();
+      return true;
+    } else if (name == QLatin1String("PrintStyle")) {
+      m_printStyle = v;
+      return true;
+    } else if (name == QLatin1String("FontUse")) {
+      m_fontUse = v;
+      return true;
+    } else if (name == QLatin1String("FontSize")) {
+      if (v <= 0) return false;
+      if (m_fontUse >= 4) std::fill(std::begin(m_fontPercent), std::end(m_fontPercent), v);
+      else if (m_fontUse >= 0) m_fontPercent[m_fontUse] = v;
+    } else {
+      return false;
+    }
+  }
+  m_dirty = true;
+  return true;
+}
+
+QColor GraphControl::PointColor(int i) const {
+  const int c = m_colors.value(i, -1);
+  // Unset colours run through the palette without black and white.
+  return PaletteColor(c >= 0 ? c : 1 + i % 14);
+}
+
+QFont GraphControl::ScaledFont(int use) const {
+  QFont f = font();
+  const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
+  f.setPointSizeF(base * FontPercent(use) / 100.0);
+  if (use == 0) f.setBold(true);
+  return f;
+}
+
+void GraphControl::Redraw() {
+  m_drawnData = m_data;
+  m_dirty = false;
+  if (m_type == 2) {
+    m_view->hide();
+  } else {
+    BuildBarChart();
+    m_view->show();
+  }
+  update();
+}
+
+void GraphControl::BuildBarChart() {
+  m_chart->removeAllSeries();
+  for (QAbstractAxis* a : m_chart->axes()) {
+    m_chart->removeAxis(a);
+    delete a;
+  }
+  m_chart->setTitle(m_title);
+  m_chart->setTitleFont(ScaledFont(0));
+  m_chart->setTitleBrush(palette().color(QPalette::WindowText));
+
+  // One set per point, each with its value only in its own column, so every bar has its
+  // own colour and legend entry.
+  auto* series = new QStackedBarSeries();
+  double max = 0;
+  bool anyLegend = false;
+  for (int i = 0; i < m_numPoints; ++i) {
+    auto* set = new QBarSet(m_legends[i]);
+    for (int j = 0; j < m_numPoints; ++j) set->append(j == i ? m_drawnData[i] : 0.0);
+    set->setColor(PointColor(i));
+    set->setBorderColor(Qt::black);
+    series->append(set);
+    max = std::max(max, m_drawnData[i]);
+    anyLegend = anyLegend || !m_legends[i].isEmpty();
+  }
+  series->setBarWidth(0.6);
+  m_chart->addSeries(series);
+
+  auto* x = new QBarCategoryAxis();
+  QStringList cats;
+  for (int i = 0; i < m_numPoints; ++i)
+    cats << (m_labels[i].isEmpty() ? QString::number(i + 1) : m_labels[i]);
+  x->append(cats);
+  x->setLabelsFont(ScaledFont(2));
+  x->setGridLineVisible(false);
+  auto* y = new QValueAxis();
+  y->setRange(0, NiceTop(max));
+  y->setLabelFormat(QStringLiteral("%g"));
+  y->setTickCount(5);
+  y->setLabelsFont(ScaledFont(1));
+  m_chart->addAxis(x, Qt::AlignBottom);
+  m_chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+
+  m_chart->legend()->setVisible(anyLegend);
+  m_chart->legend()->setAlignment(Qt::AlignRight);
+  m_chart->legend()->setFont(ScaledFont(3));
+  // The legend entries of the empty sets would be confusing; hide markers without text.
+  const auto markers = m_chart->legend()->markers(series);
+  for (int i = 0; i < markers.size(); ++i)
+    markers[i]->setVisible(!m_legends.value(i).isEmpty());
+}
+
+void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing);
+  QRectF r = area.adjusted(4, 4, -4, -4);
+  const QColor text = palette().color(QPalette::WindowText);
+
+  if (!m_title.isEmpty()) {
+    p->setFont(ScaledFont(0));
+    p->setPen(text);
+    const QRectF t(r.left(), r.top(), r.width(), QFontMetricsF(p->font()).height() * 1.4);
+    p->drawText(t, Qt::AlignCenter, m_title);
+    r.setTop(t.bottom());
+  }
+  bool anyLegend = false;
+  for (const QString& s : m_legends) anyLegend = anyLegend || !s.isEmpty();
+  if (anyLegend) {
+    p->setFont(ScaledFont(3));
+    const QFontMetricsF fm(p->font());
+    qreal w = 0;
+    for (const QString& s : m_legends) w = std::max(w, fm.horizontalAdvance(s));
+    const qreal box = fm.height() * 0.8;
+    const qreal legendW = w + box + 12;
+    qreal y = r.center().y() - m_numPoints * fm.height() * 1.3 / 2;
+    for (int i = 0; i < m_numPoints; ++i, y += fm.height() * 1.3) {
+      if (m_legends[i].isEmpty()) continue;
+      const QRectF b(r.right() - legendW, y + (fm.height() - box) / 2, box, box);
+      p->fillRect(b, PointColor(i));
+      p->setPen(Qt::black);
+      p->drawRect(b);
+      p->setPen(text);
+      p->drawText(QPointF(b.right() + 6, y + fm.ascent()), m_legends[i]);
+    }
+    r.setRight(r.right() - legendW - 8);
+  }
+
+  double total = 0;
+  for (double v : m_drawnData) total += std::max(0.0, v);
+  // Room for the slice labels around the pie.
+  p->setFont(ScaledFont(2));
+  const QFontMetricsF fm(p->font());
+  qreal labelW = 0;
+  for (int i = 0; i < m_numPoints; ++i)
+    labelW = std::max(labelW, fm.horizontalAdvance(m_labels[i] + QStringLiteral(" 100%")));
+  const qreal marginX = std::min(labelW + 4, r.width() / 4);
+  const qreal marginY = fm.height() * 1.2;
+  const QRectF space = r.adjusted(marginX, marginY, -marginX, -marginY);
+  qreal w = space.width();
+  qreal h = w * 0.5;
+  qreal depth = w * 0.1;
+  if (h + depth > space.height()) {
+    const qreal k = space.height() / (h + depth);
+    w *= k;
+    h *= k;
+    depth *= k;
+  }
+  const QRectF top(space.center().x() - w / 2, space.center().y() - (h + depth) / 2, w, h);
+  if (total <= 0 || w <= 4) {
+    p->setPen(Qt::black);
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(top);
+    p->restore();
+    return;
+  }
+
+  // Slices counter-clockwise from twelve o'clock; the side wall first, layer by layer.
+  QVector<double> start(m_numPoints), span(m_numPoints);
+  double a = 90;
+  for (int i = 0; i < m_numPoints; ++i) {
+    start[i] = a;
+    span[i] = 360.0 * std::max(0.0, m_drawnData[i]) / total;
+    a += span[i];
+  }
+  p->setPen(Qt::NoPen);
+  for (int d = static_cast<int>(depth); d >= 1; --d) {
+    for (int i = 0; i < m_numPoints; ++i) {
+      if (span[i] <= 0) continue;
+      p->setBrush(PointColor(i).darker(d == static_cast<int>(depth) ? 220 : 160));
+      p->drawPie(top.translated(0, d), qRound(start[i] * 16), qRound(span[i] * 16));
+    }
+  }
+  p->setPen(QPen(Qt::black, 1));
+  for (int i = 0; i < m_numPoints; ++i) {
+    if (span[i] <= 0) continue;
+    p->setBrush(PointColor(i));
+    p->drawPie(top, qRound(start[i] * 16), qRound(span[i] * 16));
+  }
+  p->setPen(text);
+  for (int i = 0; i < m_numPoints; ++i) {
+    if (span[i] <= 0) continue;
+    QString label = m_labels[i];
+    if (m_style == 4) {
+      const QString pct = QString::number(qRound(100.0 * m_drawnData[i] / total)) + '%';
+      label = label.isEmpty() ? pct : label + ' ' + pct;
+    }
+    if (label.isEmpty()) continue;
+    const double mid = qDegreesToRadians(start[i] + span[i] / 2);
+    const qreal cx = top.center().x() + std::cos(mid) * (w / 2 + 4);
+    qreal cy = top.center().y() - std::sin(mid) * (h / 2 + 4);
+    if (std::sin(mid) < 0) cy += depth;
+    const qreal tw = fm.horizontalAdvance(label);
+    const qreal tx = std::cos(mid) >= 0 ? cx : cx - tw;
+    const qreal ty = std::sin(mid) >= 0 ? cy - fm.descent() : cy + fm.ascent();
+    p->drawText(QPointF(tx, ty), label);
+  }
+  p->restore();
+}
+
+void GraphControl::Render(QPainter* painter, const QRectF& rect) {
+  if (m_dirty) Redraw();
+  if (m_type == 2) {
+    painter->fillRect(rect, Qt::white);
+    PaintPie(painter, rect);
+    return;
+  }
+  const QSizeF old = m_chart->size();
+  m_chart->resize(rect.size());
+  m_chart->scene()->render(painter, rect, QRectF(QPointF(0, 0), rect.size()));
+  m_chart->resize(old);
+}
+
+bool GraphControl::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setColorMode(m_printStyle == 1 ? QPrinter::Color : QPrinter::GrayScale);
+  printer.setDocName(m_title.isEmpty() ? QStringLiteral("Graph") : m_title);
+  const QString file = NextPrintFile();
+  if (!file.isEmpty()) {
+    NextPrintFile().clear();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+  } else {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // Keep the graph's proportions on the page, in screen-sized units so fonts match.
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const QSizeF screen = size().isEmpty() ? QSizeF(sizeHint()) : QSizeF(size());
+  const qreal scale = page.width() / (screen.width() * 1.5);
+  painter.scale(scale, scale);
+  Render(&painter, QRectF(QPointF(0, 0), screen * 1.5));
+  return painter.end();
+}
+
+void GraphControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit Event(QStringLiteral("CLICK"));
+  QWidget::mouseReleaseEvent(event);
+}
+
+void GraphControl::paintEvent(QPaintEvent*) {
+  if (m_type != 2) return;
+  QPainter p(this);
+  PaintPie(&p, rect());
+}
+
+void GraphControl::resizeEvent(QResizeEvent*) { m_view->setGeometry(rect()); }
+
+void GraphControl::showEvent(QShowEvent* event) {
+  if (m_dirty) Redraw();
+  QWidget::showEvent(event);
+}

@@ -1,0 +1,139 @@
+#include "app/ui/template_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "graph/ui/button_3d.h"
+#include "graph/ui/graph_control.h"
+#include "graph/ui/spin_control.h"
+
+namespace {
+
+SDialogTemplate Layout() {
+  const auto t = ParseDialogTemplate(
+      "DIALOG\tTest Caption\tSystem\t8\t200\t100\n"
+      "label\t-1\tName:\t10\t10\t40\t8\n"
+      "label\t160\theight\t14\t23\t86\t8\tright\n"
+      "spin\t161\t\t114\t13\t24\t16\n"
+      "radio\t162\t&Male\t48\t38\t27\t10\tgroup\n"
+      "radio\t163\t&Female\t100\t38\t35\t10\n"
+      "label\t-1\tAge:\t14\t56\t15\t8\tgroup\n"
+      "radio\t256\t19 - 34\t48\t54\t33\t10\n"
+      "radio\t257\tover 34\t100\t54\t35\t10\n"
+      "graph\t138\tComparison\t121\t9\t70\t40\n"
+      "button3d\t300\tGo\t10\t70\t30\t14\n"
+      "defbutton\t1\tOK\t50\t80\t50\t14\n"
+      "button\t2\tCancel\t110\t80\t50\t14\n");
+  EXPECT_TRUE(t);
+  return *t;
+}
+
+}  // namespace
+
+TEST(TemplateDialog, BuildsEveryControlInDialogUnitsOfItsFont) {
+  CTemplateDialog dlg(Layout());
+  ASSERT_TRUE(dlg.IsValid());
+  EXPECT_EQ(dlg.windowTitle(), "Test Caption");
+  const QFontMetrics fm(dlg.font());
+  const int bx =
+      (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+  const int by = fm.height();
+  EXPECT_EQ(dlg.size(), QSize((200 * bx + 2) / 4, (100 * by + 4) / 8));
+  EXPECT_EQ(dlg.Control(161)->geometry(),
+            QRect((114 * bx + 2) / 4, (13 * by + 4) / 8, (24 * bx + 2) / 4, (16 * by + 4) / 8));
+
+  EXPECT_EQ(dlg.ItemText(160), "height");
+  EXPECT_TRUE(dlg.Label(160)->alignment() & Qt::AlignRight);
+  EXPECT_NE(dlg.Spin(161), nullptr);
+  ASSERT_NE(dlg.Graph(138), nullptr);
+  EXPECT_EQ(dlg.Graph(138)->Title(), "Comparison");
+  EXPECT_NE(dlg.Button3DControl(300), nullptr);
+  EXPECT_EQ(dlg.Radio(162)->text(), "&Male");
+  EXPECT_TRUE(qobject_cast<QPushButton*>(dlg.Control(1))->isDefault());
+  EXPECT_EQ(dlg.Control(999), nullptr);
+  EXPECT_EQ(dlg.Spin(160), nullptr);  // wrong type
+  EXPECT_EQ(dlg.Controls().size(), 12);
+
+  EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(dlg.Label(160)->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST(TemplateDialog, RadioGroupsAreIndependentAndTabFollowsTheFile) {
+  CTemplateDialog dlg(Layout());
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  dlg.CheckRadioButton(163);
+  dlg.CheckRadioButton(256);
+  QTest::mouseClick(dlg.Radio(257), Qt::LeftButton);
+  EXPECT_TRUE(dlg.IsChecked(163));  // the age group leaves the sex alone
+  EXPECT_TRUE(dlg.IsChecked(257));
+  EXPECT_FALSE(dlg.IsChecked(256));
+  QTest::mouseClick(dlg.Radio(162), Qt::LeftButton);
+  EXPECT_TRUE(dlg.IsChecked(162));
+  EXPECT_FALSE(dlg.IsChecked(163));
+  EXPECT_TRUE(dlg.IsChecked(257));
+
+  // Labels take no focus; everything else follows the file.
+  const QList<int> order = {161, 162, 163, 256, 257, 300, 1, 2};
+  for (int i = 0; i + 1 < order.size(); ++i) {
+    QWidget* next = dlg.Control(order[i])->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, dlg.Control(order[i + 1])) << order[i];
+  }
+}
+
+TEST(TemplateDialog, OkAcceptsCancelEscapeAndCloseReject) {
+  struct {
+    const char* how;
+    int result;
+  } cases[] = {{"ok", QDialog::Accepted}, {"cancel", QDialog::Rejected},
+               {"escape", QDialog::Rejected}, {"close", QDialog::Rejected},
+               {"enter", QDialog::Accepted}};
+  for (const auto& c : cases) {
+    CTemplateDialog dlg(Layout());
+    dlg.setResult(-1);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const std::string how = c.how;
+    if (how == "ok") QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDOK)), Qt::LeftButton);
+    if (how == "cancel")
+      QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL)), Qt::LeftButton);
+    if (how == "escape") QTest::keyClick(&dlg, Qt::Key_Escape);
+    if (how == "close") dlg.close();
+    if (how == "enter") QTest::keyClick(dlg.Spin(161), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), c.result) << c.how;
+    EXPECT_FALSE(dlg.isVisible()) << c.how;
+  }
+}
+
+TEST(TemplateDialog, MnemonicsClickTheirButton) {
+  CTemplateDialog dlg(Layout());
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  EXPECT_EQ(dlg.Radio(163)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+  QTest::keyClick(dlg.windowHandle(), Qt::Key_F, Qt::AltModifier);
+  // A mnemonic animates the click, which lands a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.IsChecked(163); }, 2000));
+}
+
+TEST(TemplateDialog, LoadsItsTemplateFromTheResources) {
+  std::string error;
+  EXPECT_FALSE(CTemplateDialog::LoadTemplate(9999, &error));
+  EXPECT_EQ(error, "no template 9999");
+  CTemplateDialog missing(9999);
+  EXPECT_FALSE(missing.IsValid());
+
+  CTemplateDialog dlg(101);
+  ASSERT_TRUE(dlg.IsValid());
+  EXPECT_EQ(dlg.windowTitle(), "NORMAL WEIGHT");
+  EXPECT_NE(dlg.Spin(161), nullptr);
+}
