@@ -23,16 +23,6 @@ QString& NextPrintFile() {
   return path;
 }
 
-// Axis top a little above the highest value, at a round step.
-double NiceTop(double max) {
-  if (max <= 0) return 1;
-  const double raw = max * 1.1;
-  const double mag = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (m * mag >= raw) return m * mag;
-  return 10 * mag;
-}
-
 }  // namespace
 
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
@@ -211,9 +201,9 @@ void GraphControl::BuildBarChart() {
   x->setLabelsFont(ScaledFont(2));
   x->setGridLineVisible(false);
   auto* y = new QValueAxis();
-  y->setRange(0, NiceTop(max));
+  y->setRange(0, max > 0 ? max * 1.1 : 1.0);
+  y->applyNiceNumbers();
   y->setLabelFormat(QStringLiteral("%g"));
-  y->setTickCount(5);
   y->setLabelsFont(ScaledFont(1));
   m_chart->addAxis(x, Qt::AlignBottom);
   m_chart->addAxis(y, Qt::AlignLeft);
