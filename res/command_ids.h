@@ -64,3 +64,13 @@ inline constexpr int ID_FIND_HIGHEST = 32937;
 // Sent to the main frame to redraw the caloric-equivalence text.
 inline constexpr int ID_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_OPTIONS_REVERSE_GROUPS = 32941;
+
+// Pop-up menus of the planner view, delivered to the view alone.
+// Quick amounts: servings .1 to 5, ounces 1 to 8, grams 10 to 500.
+inline constexpr int ID_QUICK_SERVINGS_FIRST = 32795;
+inline constexpr int ID_QUICK_OUNCES_FIRST = 32815;
+inline constexpr int ID_QUICK_GRAMS_FIRST = 32825;
+// Find by nutrient 1-9: 32939 + (nutrient - 1). The same number as the main frame's
+// ID_CALORIC_EQUIVALENCE, which never reaches the view through routing.
+inline constexpr int ID_FIND_NUTRIENT_FIRST = 32939;
+inline constexpr int ID_FIND_NUTRIENT_LAST = 32947;

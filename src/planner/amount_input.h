@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "res/command_ids.h"
+
 // Grams typed into the amount field: the first four characters read as a decimal
 // integer; 0 or more than 10000 (as unsigned 16 bits, so every negative number) is 100.
 uint16_t ParseAmountField(std::string_view text);
@@ -25,25 +27,40 @@ struct SQuickAmount {
 
 // The quick input menus in their order.
 inline constexpr SQuickAmount kServingMultiples[] = {
-    {32795, EQuickKind::kServings, 0.1f, ".1"},   {32796, EQuickKind::kServings, 0.2f, ".2"},
-    {32797, EQuickKind::kServings, 0.25f, ".25"}, {32798, EQuickKind::kServings, 0.33f, ".33"},
-    {32799, EQuickKind::kServings, 0.5f, ".5"},   {32800, EQuickKind::kServings, 0.75f, ".75"},
-    {32801, EQuickKind::kServings, 1.0f, "1"},    {32802, EQuickKind::kServings, 1.5f, "1.5"},
-    {32803, EQuickKind::kServings, 2.0f, "2"},    {32804, EQuickKind::kServings, 3.0f, "3"},
-    {32805, EQuickKind::kServings, 4.0f, "4"},    {32806, EQuickKind::kServings, 5.0f, "5"},
+    {ID_QUICK_SERVINGS_FIRST + 0, EQuickKind::kServings, 0.1f, ".1"},
+    {ID_QUICK_SERVINGS_FIRST + 1, EQuickKind::kServings, 0.2f, ".2"},
+    {ID_QUICK_SERVINGS_FIRST + 2, EQuickKind::kServings, 0.25f, ".25"},
+    {ID_QUICK_SERVINGS_FIRST + 3, EQuickKind::kServings, 0.33f, ".33"},
+    {ID_QUICK_SERVINGS_FIRST + 4, EQuickKind::kServings, 0.5f, ".5"},
+    {ID_QUICK_SERVINGS_FIRST + 5, EQuickKind::kServings, 0.75f, ".75"},
+    {ID_QUICK_SERVINGS_FIRST + 6, EQuickKind::kServings, 1.0f, "1"},
+    {ID_QUICK_SERVINGS_FIRST + 7, EQuickKind::kServings, 1.5f, "1.5"},
+    {ID_QUICK_SERVINGS_FIRST + 8, EQuickKind::kServings, 2.0f, "2"},
+    {ID_QUICK_SERVINGS_FIRST + 9, EQuickKind::kServings, 3.0f, "3"},
+    {ID_QUICK_SERVINGS_FIRST + 10, EQuickKind::kServings, 4.0f, "4"},
+    {ID_QUICK_SERVINGS_FIRST + 11, EQuickKind::kServings, 5.0f, "5"},
 };
 inline constexpr SQuickAmount kOunceAmounts[] = {
-    {32815, EQuickKind::kOunces, 1, "1 oz."}, {32816, EQuickKind::kOunces, 2, "2 oz."},
-    {32817, EQuickKind::kOunces, 3, "3 oz."}, {32818, EQuickKind::kOunces, 4, "4 oz."},
-    {32819, EQuickKind::kOunces, 5, "5 oz."}, {32820, EQuickKind::kOunces, 6, "6 oz."},
-    {32821, EQuickKind::kOunces, 7, "7 oz."}, {32822, EQuickKind::kOunces, 8, "8 oz."},
+    {ID_QUICK_OUNCES_FIRST + 0, EQuickKind::kOunces, 1, "1 oz."},
+    {ID_QUICK_OUNCES_FIRST + 1, EQuickKind::kOunces, 2, "2 oz."},
+    {ID_QUICK_OUNCES_FIRST + 2, EQuickKind::kOunces, 3, "3 oz."},
+    {ID_QUICK_OUNCES_FIRST + 3, EQuickKind::kOunces, 4, "4 oz."},
+    {ID_QUICK_OUNCES_FIRST + 4, EQuickKind::kOunces, 5, "5 oz."},
+    {ID_QUICK_OUNCES_FIRST + 5, EQuickKind::kOunces, 6, "6 oz."},
+    {ID_QUICK_OUNCES_FIRST + 6, EQuickKind::kOunces, 7, "7 oz."},
+    {ID_QUICK_OUNCES_FIRST + 7, EQuickKind::kOunces, 8, "8 oz."},
 };
 inline constexpr SQuickAmount kGramAmounts[] = {
-    {32825, EQuickKind::kGrams, 10, "10 g"},   {32826, EQuickKind::kGrams, 25, "25 g"},
-    {32827, EQuickKind::kGrams, 50, "50 g"},   {32828, EQuickKind::kGrams, 75, "75 g"},
-    {32829, EQuickKind::kGrams, 100, "100 g"}, {32830, EQuickKind::kGrams, 150, "150 g"},
-    {32831, EQuickKind::kGrams, 200, "200 g"}, {32832, EQuickKind::kGrams, 250, "250 g"},
-    {32833, EQuickKind::kGrams, 300, "300 g"}, {32834, EQuickKind::kGrams, 500, "500 g"},
+    {ID_QUICK_GRAMS_FIRST + 0, EQuickKind::kGrams, 10, "10 g"},
+    {ID_QUICK_GRAMS_FIRST + 1, EQuickKind::kGrams, 25, "25 g"},
+    {ID_QUICK_GRAMS_FIRST + 2, EQuickKind::kGrams, 50, "50 g"},
+    {ID_QUICK_GRAMS_FIRST + 3, EQuickKind::kGrams, 75, "75 g"},
+    {ID_QUICK_GRAMS_FIRST + 4, EQuickKind::kGrams, 100, "100 g"},
+    {ID_QUICK_GRAMS_FIRST + 5, EQuickKind::kGrams, 150, "150 g"},
+    {ID_QUICK_GRAMS_FIRST + 6, EQuickKind::kGrams, 200, "200 g"},
+    {ID_QUICK_GRAMS_FIRST + 7, EQuickKind::kGrams, 250, "250 g"},
+    {ID_QUICK_GRAMS_FIRST + 8, EQuickKind::kGrams, 300, "300 g"},
+    {ID_QUICK_GRAMS_FIRST + 9, EQuickKind::kGrams, 500, "500 g"},
 };
 // The inert last line of a servings menu.
 inline constexpr const char* kUnitsMenuText = " units";

@@ -25,8 +25,10 @@
 #include "planner/meal_clipboard.h"
 #include "planner/panel_geometry.h"
 #include "planner/view_state.h"
+#include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
+#include "planner/ui/meal_editor.h"
 #include "planner/ui/panel_painter.h"
 #include "planner/ui/picture_button.h"
 #include "report/ui/print_day.h"
@@ -222,6 +224,8 @@ void CVekView::CreateControls() {
       picture(IDC_SORT_DESCENDING, QString(), large ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN,
               l.sortDescendingLeft, l.sortDescendingTop, true);
 
+  m_foodChooser = new CFoodChooser(this);
+  m_mealEditor = new CMealEditor(this);
   connect(m_mealChooser, &QComboBox::activated, this, [this] { ShowMeal(); });
   connect(m_groupChooser, &QComboBox::activated, this, [this] { FillFromGroup(); });
   connect(m_fatOk, &QAbstractButton::clicked, this,
@@ -375,7 +379,7 @@ bool CVekView::OnCommand(int id) {
     case ID_TOOLS_CHOLESTEROL:
     case ID_TOOLS_DESIRABLE_WEIGHT:
     case ID_TOOLS_CALORIC_NEED: return RunCalculatorDialog(id, this);
-    default: return false;
+    default: return m_mealEditor != nullptr && (m_mealEditor->OnCommand(id) || m_foodChooser->OnCommand(id));
   }
 }
 

@@ -11,7 +11,9 @@
 #include "planner/view_layout.h"
 
 class CVekDoc;
+class CFoodChooser;
 class CFoodListBox;
+class CMealEditor;
 class CPictureButton;
 class QComboBox;
 class QLineEdit;
@@ -58,6 +60,10 @@ class CVekView : public QWidget, public CCommandTarget {
   CPictureButton* ReverseOrderButton() const { return m_reverseOrder; }
   CPictureButton* SortAscendingButton() const { return m_sortAscending; }
   CPictureButton* SortDescendingButton() const { return m_sortDescending; }
+
+  // The food list side and the editing side of the view.
+  CFoodChooser* FoodChooser() const { return m_foodChooser; }
+  CMealEditor* MealEditor() const { return m_mealEditor; }
 
   // The running analysis (m_itemValues, m_mealTotal, m_dayTotal).
   CNutrientAnalysis& Analysis() { return m_analysis; }
@@ -113,6 +119,7 @@ class CVekView : public QWidget, public CCommandTarget {
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void ComputeLayout();
@@ -149,6 +156,8 @@ class CVekView : public QWidget, public CCommandTarget {
   CPictureButton* m_reverseOrder = nullptr;
   CPictureButton* m_sortAscending = nullptr;
   CPictureButton* m_sortDescending = nullptr;
+  CFoodChooser* m_foodChooser = nullptr;
+  CMealEditor* m_mealEditor = nullptr;
   CNutrientAnalysis m_analysis;
   int16_t m_findMode = 0;
   int16_t m_findMeal = -1;

@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+
+#include "planner/day_change.h"
+
+class CVekView;
+struct SCommandState;
+
+// The editing side of a planner view: showing a meal, adding, selecting, changing and
+// deleting entries, the quick input menus, the meal clipboard and finding the food
+// lowest or highest in a nutrient. Every change to the day goes through Perform().
+class CMealEditor : public QObject {
+  Q_OBJECT
+ public:
+  explicit CMealEditor(CVekView* view);
+
+  void ShowMeal();
+  void AddFood();
+  void SelectEntry();
+  void ApplyAmount();
+  void DeleteEntry();
+  void QuickAmount(int command);
+  void CopyMeal();
+  void CutMeal();
+  void ClearMeal();
+  void PasteMeal();
+  // The find menus of 32936 (lowest) and 32937 (highest); then finds by the nutrient chosen.
+  void FindMenu(int mode);
+  void Find(int nutrient);
+
+  // A mouse button went down on the view's own area (pos in view coordinates).
+  void LeftButtonDown(QPoint pos);
+  void RightButtonDown(QPoint pos);
+
+  bool OnCommand(int id);
+
+ private:
+  // Marks the day modified and applies the change to it and to the totals; false when
+  // the change did not fit (nothing changed).
+  bool Perform(CDayChange change);
+  // Blanks the food item column and the amount field and hides the fat indicator.
+  void ClearItemDisplay();
+  void PaintTotals();
+  void QuickInputMenu(QPoint pos, int mode);
+
+  CVekView* m_view;
+};
