@@ -14,11 +14,7 @@ class PanelPaintTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    CProfile& p = CProfile::Instance();
-    p.WriteInt("Caloric Need", "Age", 40);
-    p.WriteInt("Caloric Need", "Ideal Weight", 180);
-    p.WriteText("NIP", "F1", "1");
-    p.WriteInt("CalExp", "Current Weight", 200);
+    FillUserProfile();
   }
   void TearDown() override {
     RecommendedIntake() = CNutrients();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/profile.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 #include "planner/view_layout.h"
@@ -17,6 +18,15 @@ inline SViewLayout ExampleLayout(int screenHeight = 768) {
   m.charHeight = 16;
   m.screenHeight = screenHeight;
   return ComputeViewLayout(m);
+}
+
+// A profile that holds the user's data, so a new view forces no dialog.
+inline void FillUserProfile() {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("Caloric Need", "Age", 40);
+  p.WriteInt("Caloric Need", "Ideal Weight", 180);
+  p.WriteText("NIP", "F1", "1");
+  p.WriteInt("CalExp", "Current Weight", 200);
 }
 
 class ViewTest : public ::testing::Test {

@@ -1,0 +1,100 @@
+#pragma once
+#include <QAbstractButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "app/profile.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/message_box.h"
+#include "planner/analysis_values.h"
+#include "planner/meal_clipboard.h"
+#include "planner/ui/food_list_box.h"
+#include "planner/ui/popup_menu.h"
+#include "planner/ui/view_fixture.h"
+#include "planner/view_state.h"
+
+// A main frame that records what the view sends it, with the current caloric value
+// at that moment.
+class CCommandLogFrame : public CMainFrame {
+ public:
+  bool OnCommand(int id) override {
+    commands.push_back({id, CurrentCaloricValue()});
+    return true;
+  }
+  std::vector<std::pair<int, int32_t>> commands;
+};
+
+struct SShownMenu {
+  std::vector<SPopupItem> items;
+  QPoint pos;
+  EPopupPlace place;
+  QStringList Texts() const {
+    QStringList t;
+    for (const SPopupItem& i : items) t << i.text;
+    return t;
+  }
+};
+
+// A planner view in a main frame with a complete profile; message boxes and pop-up
+// menus are answered by the test.
+class EditingTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    FillUserProfile();
+    ViewState() = SViewState();
+    MealClipboard().clear();
+    SetMessageHandler([this](const QString& text, EMessageButtons, EMessageIcon) {
+      messages << text;
+      return EMessageAnswer::kOk;
+    });
+    SetPopupMenuHandler([this](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
+      menus.push_back({items, pos, place});
+      if (answers.empty()) return 0;
+      const int a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+  }
+  void TearDown() override {
+    SetMessageHandler({});
+    SetPopupMenuHandler({});
+    delete m_frame.release();
+    MealClipboard().clear();
+    ViewState() = SViewState();
+    ViewTest::TearDown();
+  }
+  CVekView* MakeFramedView(CVekDoc* doc = nullptr) {
+    if (doc == nullptr) doc = new CVekDoc;
+    m_frame = std::make_unique<CCommandLogFrame>();
+    m_frame->resize(700, 450);
+    auto* v = new CVekView(doc, m_frame.get());
+    doc->setParent(v);
+    v->resize(632, 380);
+    v->OnInitialUpdate();
+    m_frame->show();
+    return v;
+  }
+  CCommandLogFrame* Frame() const { return m_frame.get(); }
+
+  static void Click(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint()) {
+    QTest::mouseClick(w, b, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
+  }
+  static QPoint ItemCentre(CFoodListBox* list, int row) {
+    return list->visualRect(list->model()->index(row, 0)).center();
+  }
+  static void ClickItem(CFoodListBox* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, ItemCentre(list, row));
+  }
+  static void DoubleClickItem(CFoodListBox* list, int row) {
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, ItemCentre(list, row));
+  }
+
+  QStringList messages;
+  std::vector<SShownMenu> menus;
+  std::deque<int> answers;
+
+ private:
+  std::unique_ptr<CCommandLogFrame> m_frame;
+};

@@ -1,0 +1,210 @@
+#include "planner/ui/food_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/string_table.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "planner/planner_fixtures.h"
+#include "planner/ui/editing_fixture.h"
+#include "planner/ui/picture_button.h"
+#include "res/command_ids.h"
+#include "res/control_ids.h"
+
+using orvanel::test::CPersonalFile;
+using orvanel::test::PersonalLine;
+
+namespace {
+
+QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+
+TEST_F(EditingTest, GroupOrderButtonsAndCommandSwapTheChooser) {
+  CVekView* v = MakeFramedView();
+  QComboBox* chooser = v->GroupChooser();
+  chooser->setCurrentIndex(5);
+  Click(v->NormalOrderButton());  // already normal: nothing happens
+  EXPECT_EQ(chooser->currentIndex(), 5);
+
+  Click(v->ReverseOrderButton());
+  EXPECT_TRUE(v->ReverseGroupOrder());
+  EXPECT_EQ(chooser->currentIndex(), 0);
+  EXPECT_EQ(chooser->itemText(0), Str(756));
+  EXPECT_EQ(chooser->itemText(50), Str(706));
+  EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE_ACTIVE);
+  EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL);
+  const SFoodGroup& last = FoodGroup(50);
+  ASSERT_EQ(v->FoodList()->Count(), last.count);
+  EXPECT_EQ(v->FoodList()->Text(0).toStdString(), FoodListItemText(last.first));
+  EXPECT_EQ(v->FoodList()->CurSel(), 0);
+
+  // Position 1 in reverse order is group 49.
+  chooser->setCurrentIndex(1);
+  v->FillFromGroup();
+  EXPECT_EQ(v->FoodList()->Text(0).toStdString(), FoodListItemText(FoodGroup(49).first));
+
+  EXPECT_TRUE(v->OnCommand(ID_OPTIONS_REVERSE_GROUPS));
+  EXPECT_FALSE(v->ReverseGroupOrder());
+  EXPECT_EQ(chooser->currentIndex(), 0);
+  EXPECT_EQ(chooser->itemText(0), Str(706));
+  EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL_ACTIVE);
+  EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE);
+  EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");
+}
+
+TEST_F(EditingTest, GlobalSearchFromTheSearchFieldAndItsMessages) {
+  CPersonalFile file(PersonalLine("Oat MILK", {240, 120}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_SEARCH_MODE);
+  QLineEdit* field = v->SearchField();
+  field->clear();
+  QTest::keyClicks(field, "milk");
+  Click(v->GlobalSearchButton());
+  ASSERT_GT(v->FoodList()->Count(), 1);
+  EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");
+  EXPECT_EQ(v->FoodList()->Text(v->FoodList()->Count() - 1), "691;Oat MILK");
+  EXPECT_EQ(v->FoodList()->CurSel(), 0);
+  EXPECT_EQ(field->selectedText(), "milk");
+  EXPECT_TRUE(messages.isEmpty());
+
+  field->setText("no such food anywhere");
+  v->SearchButton()->click();  // the hidden button 59 searches the same way
+  EXPECT_EQ(messages, QStringList{"No entry found!"});
+  EXPECT_EQ(v->FoodList()->Count(), 0);
+  EXPECT_EQ(field->selectedText(), "no such food anywhere");
+
+  // "!" alone does nothing at all.
+  v->FoodList()->SetItems({"0;Milk, human"});
+  field->setText("!");
+  Click(v->GlobalSearchButton());
+  EXPECT_EQ(v->FoodList()->Count(), 1);
+  EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(EditingTest, LocalSearchNarrowsTheListAndKeepsTheSortPictures) {
+  CPersonalFile file(PersonalLine("Apple pie", {100, 300}) + PersonalLine("Pear", {100, 50}) +
+                     PersonalLine("Apple", {100, 52}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  ASSERT_EQ(v->FoodList()->Count(), 3);
+  answers = {ID_SORT_FIRST};  // Energy
+  Click(v->SortAscendingButton());
+  EXPECT_EQ(v->FoodList()->Items(), (QStringList{"692;Pear", "693;Apple", "691;Apple pie"}));
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE_LARGE);
+
+  v->OnCommand(ID_OPTIONS_SEARCH_MODE);
+  v->SearchField()->setText("apple");
+  Click(v->LocalSearchButton());
+  EXPECT_EQ(v->FoodList()->Items(), (QStringList{"693;Apple", "691;Apple pie"}));
+  EXPECT_EQ(v->FoodList()->CurSel(), 0);
+  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE_LARGE);
+  EXPECT_TRUE(v->SearchField()->hasSelectedText());
+}
+
+TEST_F(EditingTest, PersonalListNeedsTheDatabase) {
+  CPersonalFoods::Instance().Close();
+  CVekView* v = MakeFramedView();
+  const QStringList before = v->FoodList()->Items();
+  EXPECT_TRUE(v->OnCommand(ID_OPTIONS_PERSONAL_DB));
+  EXPECT_EQ(messages, QStringList{"You don't have a personal food database!"});
+  EXPECT_EQ(v->FoodList()->Items(), before);
+
+  CPersonalFile file(PersonalLine("Granola bar", {28, 120}));
+  messages.clear();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Granola bar"});
+  EXPECT_EQ(v->FoodList()->CurSel(), 0);
+}
+
+TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
+  CPersonalFile file(PersonalLine("Salty", {100, 10, 0, 0, 0, 0, 900}) +
+                     PersonalLine("Plain", {50, 10, 0, 0, 0, 0, 5}) +
+                     PersonalLine("Medium", {200, 10, 0, 0, 0, 0, 300}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  answers = {ID_SORT_FIRST + kSodium - 1};
+  Click(v->SortDescendingButton());
+  ASSERT_EQ(menus.size(), 1u);
+  QStringList want = {"Sort DESCENDING:", "(per 100g of food)"};
+  for (int k = 801; k <= 809; ++k) want << Str(k);
+  EXPECT_EQ(menus[0].Texts(), want);
+  EXPECT_EQ(menus[0].items[0].command, 0);
+  EXPECT_EQ(menus[0].items[1].command, 0);
+  EXPECT_EQ(menus[0].items[2].command, ID_SORT_FIRST);
+  EXPECT_EQ(menus[0].items[10].command, ID_SORT_LAST);
+  EXPECT_EQ(menus[0].pos, v->FoodList()->mapToGlobal(QPoint(0, v->FoodList()->height() / 2)));
+  EXPECT_EQ(menus[0].place, EPopupPlace::kLeftTop);
+
+  EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Salty", "693;Medium", "692;Plain"}));
+  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_FALSE(ViewState().sortAscending);
+  EXPECT_EQ(ViewState().sortNutrient, kSodium);
+  EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_ACTIVE_LARGE);
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
+
+  // The menu closed without a choice still sets the direction; nothing is sorted.
+  Click(v->SortAscendingButton());
+  EXPECT_TRUE(ViewState().sortAscending);
+  EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Salty", "693;Medium", "692;Plain"}));
+  // A command of the routing sorts in the direction last chosen.
+  v->OnCommand(ID_SORT_FIRST + kSodium - 1);
+  EXPECT_EQ(v->FoodList()->Items(), (QStringList{"692;Plain", "693;Medium", "691;Salty"}));
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE_LARGE);
+  EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_LARGE);
+
+  // A fill from the groups unsorts the list and puts the pictures back.
+  v->FillFromGroup();
+  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
+  EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_LARGE);
+  // Selecting in the unsorted list opens no pop-up.
+  const size_t shown = menus.size();
+  ClickItem(v->FoodList(), 1);
+  EXPECT_EQ(v->FoodList()->CurSel(), 1);
+  EXPECT_EQ(menus.size(), shown);
+}
+
+TEST_F(EditingTest, SortingOneItemKeepsTheFlag) {
+  CPersonalFile file(PersonalLine("Only", {100, 10}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  answers = {ID_SORT_FIRST};
+  Click(v->SortAscendingButton());
+  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
+}
+
+TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
+  CPersonalFile file(PersonalLine("Bar", {28, 120, 0, 0, 0, 0, 75}) + PersonalLine("Soup", {300, 90, 0, 0, 0, 0, 900}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  ClickItem(v->FoodList(), 1);  // unsorted: no pop-up
+  EXPECT_TRUE(menus.empty());
+
+  answers = {ID_SORT_FIRST + kSodium - 1};
+  Click(v->SortAscendingButton());
+  menus.clear();
+  ASSERT_EQ(v->FoodList()->Text(0), "691;Bar");  // 267 mg per 100 g against 300
+  ClickItem(v->FoodList(), 0);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].Texts(), (QStringList{Str(806) + ":", "267 " + Str(956)}));
+  EXPECT_EQ(menus[0].items[0].command, 0);
+  EXPECT_EQ(menus[0].place, EPopupPlace::kRightTop);
+  EXPECT_EQ(menus[0].pos, v->FoodList()->mapToGlobal(QPoint(0, v->FoodList()->height() / 2)));
+  EXPECT_FALSE(ViewState().leftClickArmed);
+
+  // The next left click on the view only re-arms; the one after opens the quick menu.
+  menus.clear();
+  Click(v, Qt::LeftButton, QPoint(300, 20));
+  EXPECT_TRUE(menus.empty());
+  EXPECT_TRUE(ViewState().leftClickArmed);
+  Click(v, Qt::LeftButton, QPoint(300, 20));
+  EXPECT_EQ(menus.size(), 1u);
+}
+
+}  // namespace
