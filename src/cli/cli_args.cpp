@@ -58,9 +58,33 @@ int DataError(const std::string& message) {
   return kExitData;
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at s[i], 0 when there is none.
+size_t Utf8Length(const std::string& s, size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+  if (c >= 0xF5 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  const auto d = static_cast<unsigned char>(n > 1 ? s[i + 1] : 0);
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90) ||
+      (c == 0xF4 && d >= 0x90)) {
+    return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+// Text from a user's file may be in an old 8-bit code page: a byte that starts no UTF-8
+// sequence is written as the Latin-1 character of that number, so the output stays JSON.
 std::string JsonEscape(const std::string& s) {
   std::string out = "\"";
-  for (unsigned char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -68,10 +92,14 @@ std::string JsonEscape(const std::string& s) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && Utf8Length(s, i) == 0)) {
           char buf[8];
           std::snprintf(buf, sizeof buf, "\\u%04x", c);
           out += buf;
+        } else if (c >= 0x80) {
+          const size_t n = Utf8Length(s, i);
+          out.append(s, i, n);
+          i += n - 1;
         } else {
           out += static_cast<char>(c);
         }

@@ -113,6 +113,12 @@ TEST(CliFoods, PersonalListing) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "691,\"B, second\",,100,,100,0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(lines[2], "692,A,,50,,100,20,0,0,0,0,0,0,0,0");
+
+  // An 8-bit name stays valid JSON; UTF-8 passes through.
+  WriteFile("userfood.txt", "\"Cr\xE8me \x01\",100\n\"Caf\xC3\xA9\",50\n");
+  EXPECT_EQ(RunCli("foods --personal --format json", &out), 0);
+  EXPECT_NE(out.find("\"name\": \"Cr\\u00e8me \\u0001\""), std::string::npos) << out;
+  EXPECT_NE(out.find("\"name\": \"Caf\xC3\xA9\""), std::string::npos) << out;
 }
 
 TEST(CliFoods, UsageErrors) {
