@@ -12,6 +12,24 @@
 // --- calc ---
 
 // --- dialogs ---
+// Desirable weight (101) and body mass index (113) share the height and sex controls.
+inline constexpr int IDC_HEIGHT_TEXT = 160;
+inline constexpr int IDC_SPINHEIGHT = 161;
+inline constexpr int IDC_MALE = 162;
+inline constexpr int IDC_FEMALE = 163;
+inline constexpr int IDC_AGE_19_34 = 256;
+inline constexpr int IDC_AGE_OVER_34 = 257;
+inline constexpr int IDC_WEIGHT_RANGE = 167;
+// Body mass index (113).
+inline constexpr int IDC_BMI_WEIGHT_TEXT = 167;
+inline constexpr int IDC_SPINWEIGHT = 154;
+inline constexpr int IDC_BMI_VALUE = 173;
+inline constexpr int IDC_BMI_NOTE = 174;
+inline constexpr int IDC_GRAPHBMI = 138;
+inline constexpr int IDC_BMI_PRINT = 222;
+// Fat warning level (116).
+inline constexpr int IDC_FAT_PERCENT = 174;
+inline constexpr int IDC_SPINFAT = 175;
 
 // --- planner ---
 // Child controls of the planner view.

@@ -16,6 +16,9 @@ inline constexpr int IDD_INTAKE_PREFERENCE = 137;
 inline constexpr int IDD_CALORIC_EXPENDITURE = 260;
 
 // --- dialogs ---
+inline constexpr int IDD_DESIRABLE_WEIGHT = 101;
+inline constexpr int IDD_BMI = 113;
+inline constexpr int IDD_FAT_WARNING = 116;
 
 // --- planner ---
 

@@ -23,6 +23,7 @@ inline constexpr int IDS_PARSE_INT = 61712;
 inline constexpr int IDS_PARSE_INT_RANGE = 61713;
 
 // --- dialogs ---
+inline constexpr int IDS_BMI_SECTION = 20066;
 
 // --- planner ---
 // Headings of the analysis panel's six columns: 770 + column.

@@ -29,7 +29,10 @@ QFont DialogFont(const SDialogTemplate& t) {
   // The old system font had one size; the desktop's own font stands in for it whole.
   if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  QFont f(family);
+  // A family this desktop lacks keeps its size in the desktop's own font.
+  QFont f = QFontDatabase::hasFamily(family)
+                ? QFont(family)
+                : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   f.setPointSize(t.pointSize);
   return f;
 }

@@ -1,5 +1,114 @@
 #include "calc/ui/bmi_dialog.h"
 
+#include <QAbstractButton>
+
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "calc/body_mass_index.h"
+#include "calc/calc_keys.h"
+#include "calc/desirable_weight.h"
+#include "calc/stored_range.h"
+#include "food/number_text.h"
+#include "graph/ui/graph_control.h"
+#include "graph/ui/spin_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+
+std::string Section() { return StringOrEmpty(IDS_BMI_SECTION); }
+
+}  // namespace
+
+CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
+  if (!IsValid()) return;
+  // Over the main window, also when a day window asked for it.
+  if (owner) SetCentreOver(owner->window());
+  const CProfile& profile = CProfile::Instance();
+  m_weight = ClampStored(profile.ReadInt(Section(), kKeyWeight, kBmiWeightDefault),
+                         kBmiWeightMin, kBmiWeightMax);
+  ShowWeight();
+  m_height = ClampStored(profile.ReadInt(Section(), kKeyHeight, kBmiHeightDefault),
+                         kBmiHeightMin, kBmiHeightMax);
+  ShowHeight();
+  m_sex = profile.ReadInt(Section(), kKeySex, kBmiSexDefault);
+  CheckRadioButton(m_sex != 0 ? IDC_MALE : IDC_FEMALE);
+  Recompute();
+
+  for (int id : {IDC_SPINWEIGHT, IDC_SPINHEIGHT}) {
+    Spin(id)->SetProperty(QStringLiteral("Delay"), 50);
+    Spin(id)->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
+  }
+  connect(Spin(IDC_SPINWEIGHT), &SpinControl::Event, this, &CBmiDlg::OnWeightSpin);
+  connect(Spin(IDC_SPINHEIGHT), &SpinControl::Event, this, &CBmiDlg::OnHeightSpin);
+
+  GraphControl* graph = Graph(IDC_GRAPHBMI);
+  graph->SetProperty(QStringLiteral("NumPoints"), 3);
+  for (const char* text : {"Avg.", "Obese", "You"})
+    graph->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(text));
+  for (const char* text : {"Avg.", "Obese", "You"})
+    graph->SetProperty(QStringLiteral("LegendText"), QString::fromLatin1(text));
+  for (int color : {1, 8, 4}) graph->SetProperty(QStringLiteral("ColorData"), color);
+  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+
+  connect(Button(IDC_MALE), &QAbstractButton::clicked, this, [this] {
+    m_sex = 1;
+    UpdateGraph();
+  });
+  connect(Button(IDC_FEMALE), &QAbstractButton::clicked, this, [this] {
+    m_sex = 0;
+    UpdateGraph();
+  });
+  connect(Button(IDC_BMI_PRINT), &QAbstractButton::clicked, this, [this] {
+    Graph(IDC_GRAPHBMI)->SetProperty(QStringLiteral("PrintStyle"), 1);
+    Graph(IDC_GRAPHBMI)->SetProperty(QStringLiteral("DrawMode"), 5);
+  });
+}
+
+void CBmiDlg::OnWeightSpin(const QString& event) {
+  if (SpinStep(&m_weight, event == QLatin1String("SPINUP"), kBmiWeightMin, kBmiWeightMax,
+               kBmiWeightStep)) {
+    ShowWeight();
+    Recompute();
+  }
+}
+
+void CBmiDlg::OnHeightSpin(const QString& event) {
+  if (SpinStep(&m_height, event == QLatin1String("SPINUP"), kBmiHeightMin, kBmiHeightMax)) {
+    ShowHeight();
+    Recompute();
+  }
+}
+
+void CBmiDlg::ShowWeight() { SetItemText(IDC_BMI_WEIGHT_TEXT, QString::number(m_weight)); }
+
+void CBmiDlg::ShowHeight() {
+  SetItemText(IDC_HEIGHT_TEXT, QString::fromStdString(InchesToText(m_height)));
+}
+
+void CBmiDlg::Recompute() {
+  m_index = BodyMassIndex(m_weight, m_height);
+  SetItemText(IDC_BMI_VALUE, QString::fromStdString(BodyMassIndexText(m_index)));
+  UpdateGraph();
+}
+
+void CBmiDlg::UpdateGraph() {
+  GraphControl* graph = Graph(IDC_GRAPHBMI);
+  graph->SetProperty(QStringLiteral("DataReset"), 1);
+  for (float v : {BmiAverage(m_sex), BmiObese(m_sex), m_index})
+    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
+  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+}
+
+void CBmiDlg::accept() {
+  CProfile& profile = CProfile::Instance();
+  profile.WriteInt(Section(), kKeyWeight, m_weight);
+  profile.WriteInt(Section(), kKeyHeight, m_height);
+  CTemplateDialog::accept();
+}
+
 void RunBodyMassIndexDialog(QWidget* owner) {
-  (void)owner;
+  CBmiDlg dlg(owner);
+  dlg.exec();
 }

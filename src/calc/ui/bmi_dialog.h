@@ -1,5 +1,34 @@
 #pragma once
+#include <cstdint>
+
+#include "app/ui/template_dialog.h"
+
 class QWidget;
+
+// Body mass index from weight and height, graphed against the average and obesity values
+// of the chosen sex (dialog 113). OK stores weight and height, never the sex.
+class CBmiDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CBmiDlg(QWidget* owner = nullptr);
+
+  void accept() override;
+
+  float Index() const { return m_index; }
+
+ private:
+  void OnWeightSpin(const QString& event);
+  void OnHeightSpin(const QString& event);
+  void ShowWeight();
+  void ShowHeight();
+  void Recompute();
+  void UpdateGraph();
+
+  uint16_t m_weight = 225;
+  uint16_t m_height = 66;
+  int16_t m_sex = 1;  // 1 male, 0 female; other non-zero values count as male
+  float m_index = 0;
+};
 
 // Body mass index (dialog 113), modal.
 void RunBodyMassIndexDialog(QWidget* owner);

@@ -1,5 +1,78 @@
 #include "calc/ui/desirable_weight_dialog.h"
 
+#include <QAbstractButton>
+
+#include "app/profile.h"
+#include "calc/calc_keys.h"
+#include "calc/desirable_weight.h"
+#include "calc/stored_range.h"
+#include "graph/ui/spin_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+
+CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
+    : CTemplateDialog(IDD_DESIRABLE_WEIGHT, owner) {
+  if (!IsValid()) return;
+  const CProfile& profile = CProfile::Instance();
+  m_height = ClampStored(
+      profile.ReadInt(kSectionRecommendedWeight, kKeyHeight, kDesirableHeightDefault),
+      kDesirableHeightMin, kDesirableHeightMax);
+  ShowHeight();
+  m_sex = profile.ReadInt(kSectionRecommendedWeight, kKeySex, 0);
+  CheckRadioButton(m_sex == 1 ? IDC_FEMALE : IDC_MALE);
+  m_ageGroup = profile.ReadInt(kSectionRecommendedWeight, kKeyAge, 0);
+  CheckRadioButton(m_ageGroup != 0 ? IDC_AGE_19_34 : IDC_AGE_OVER_34);
+
+  SpinControl* spin = Spin(IDC_SPINHEIGHT);
+  spin->SetProperty(QStringLiteral("Delay"), 150);
+  spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
+  spin->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
+  spin->SetProperty(QStringLiteral("BorderThickness"), 1);
+  spin->SetProperty(QStringLiteral("TdThickness"), 2);
+  connect(spin, &SpinControl::Event, this, &CDesirableWeightDlg::OnSpin);
+
+  const struct {
+    int id;
+    int16_t* member;
+    int16_t value;
+  } radios[] = {{IDC_AGE_19_34, &m_ageGroup, 1},
+                {IDC_AGE_OVER_34, &m_ageGroup, 0},
+                {IDC_MALE, &m_sex, 0},
+                {IDC_FEMALE, &m_sex, 1}};
+  for (const auto& r : radios) {
+    connect(Button(r.id), &QAbstractButton::clicked, this, [this, r] {
+      *r.member = r.value;
+      ShowWeightRange();
+    });
+  }
+  ShowWeightRange();
+}
+
+void CDesirableWeightDlg::OnSpin(const QString& event) {
+  if (SpinStep(&m_height, event == QLatin1String("SPINUP"), kDesirableHeightMin,
+               kDesirableHeightMax))
+    ShowHeight();
+  ShowWeightRange();
+}
+
+void CDesirableWeightDlg::ShowHeight() {
+  SetItemText(IDC_HEIGHT_TEXT, QString::fromStdString(DesirableHeightText(m_height)));
+}
+
+void CDesirableWeightDlg::ShowWeightRange() {
+  const SWeightRange r = DesirableWeightRange(m_height, m_ageGroup != 0, m_sex == 1);
+  SetItemText(IDC_WEIGHT_RANGE, QString::fromStdString(WeightRangeText(r)));
+}
+
+void CDesirableWeightDlg::accept() {
+  CProfile& profile = CProfile::Instance();
+  profile.WriteInt(kSectionRecommendedWeight, kKeyHeight, m_height);
+  profile.WriteInt(kSectionRecommendedWeight, kKeyAge, m_ageGroup);
+  profile.WriteInt(kSectionRecommendedWeight, kKeySex, m_sex);
+  CTemplateDialog::accept();
+}
+
 void RunDesirableWeightDialog(QWidget* owner) {
-  (void)owner;
+  CDesirableWeightDlg dlg(owner);
+  dlg.exec();
 }

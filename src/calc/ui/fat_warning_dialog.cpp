@@ -1,5 +1,39 @@
 #include "calc/ui/fat_warning_dialog.h"
 
+#include "app/profile.h"
+#include "calc/fat_warning_percent.h"
+#include "calc/stored_range.h"
+#include "food/nutrients.h"
+#include "graph/ui/spin_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+
+CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING, owner) {
+  if (!IsValid()) return;
+  SpinControl* spin = Spin(IDC_SPINFAT);
+  spin->SetProperty(QStringLiteral("Delay"), 50);
+  connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
+  m_percent = ClampStored(
+      CProfile::Instance().ReadInt(kSectionOptions, kKeyFatWarningPercent,
+                                   kFatWarningPercentDefault),
+      0, kFatWarningPercentMax);
+  ShowPercent();
+}
+
+void CFatWarningDlg::OnSpin(const QString& event) {
+  if (SpinStep(&m_percent, event == QLatin1String("SPINUP"), 0, kFatWarningPercentMax))
+    ShowPercent();
+}
+
+void CFatWarningDlg::ShowPercent() { SetItemText(IDC_FAT_PERCENT, QString::number(m_percent)); }
+
+void CFatWarningDlg::accept() {
+  CProfile::Instance().WriteInt(kSectionOptions, kKeyFatWarningPercent, m_percent);
+  SetFatWarningLevel(m_percent);
+  CTemplateDialog::accept();
+}
+
 void RunFatWarningDialog(QWidget* owner) {
-  (void)owner;
+  CFatWarningDlg dlg(owner);
+  dlg.exec();
 }

@@ -1,0 +1,15 @@
+#include "calc/body_mass_index.h"
+
+#include "food/number_text.h"
+
+float BodyMassIndex(uint16_t pounds, uint16_t inches) {
+  const float kilograms = static_cast<float>(pounds * 453.592 * 0.001);
+  // The centimetre factor is the single-precision 0.01, as the index has always used.
+  const float metres = static_cast<float>(inches * 2.54 * static_cast<double>(0.01f));
+  return kilograms / (metres * metres);
+}
+
+std::string BodyMassIndexText(float index) { return FourDigitsToText(index); }
+
+float BmiAverage(int16_t sex) { return sex != 0 ? 22.7f : 22.1f; }
+float BmiObese(int16_t sex) { return sex != 0 ? 26.1f : 25.2f; }

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Profile section of the desirable weight dialog; its keys are "Height", "Age" (the age
+// group) and "Sex".
+inline constexpr char kSectionRecommendedWeight[] = "Recommended Weight";
+inline constexpr char kKeyHeight[] = "Height";
+inline constexpr uint16_t kDesirableHeightMin = 57;
+inline constexpr uint16_t kDesirableHeightMax = 80;
+inline constexpr int16_t kDesirableHeightDefault = 68;
+
+// Normal body weight, pounds and kilograms, each bound the whole part of its exact value.
+struct SWeightRange {
+  int lowPounds = 0;
+  int highPounds = 0;
+  int lowKilograms = 0;
+  int highKilograms = 0;
+};
+
+// heightInches 57 to 80; youngAgeGroup: 19 to 34 years, else over 34.
+SWeightRange DesirableWeightRange(uint16_t heightInches, bool youngAgeGroup, bool female);
+
+// "5'8\"   or   172 cm."
+std::string DesirableHeightText(uint16_t heightInches);
+// "148 - 180 lbs.    or    67 - 81 kg."
+std::string WeightRangeText(const SWeightRange& range);
