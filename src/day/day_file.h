@@ -6,8 +6,11 @@
 
 #include "day/day.h"
 
-// Largest number of entries a day file can hold.
+// Largest number of entries a day file can hold: the stream's object numbers must stay
+// below 0x7FFF.
 inline constexpr size_t kMaxDayEntries = 32764;
+// Size of the largest day a reader accepts; bytes beyond it can only be trailing bytes.
+inline constexpr size_t kMaxDayFileBytes = 12 + 15 + 6 * (kMaxDayEntries - 1);
 
 enum class EDayFileError {
   kNone,
@@ -20,21 +23,24 @@ enum class EDayFileError {
   kOther,         // any other failure
 };
 
-// Serializes six meals; kFormat when the day holds more than kMaxDayEntries entries.
+// Serializes six meals; kFormat when the day holds more than kMaxDayEntries entries
+// (out is then left empty).
 EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out);
 // Reads six meals from bytes; trailing bytes are ignored. On error the day is empty.
 EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day);
 
 // Whole-file forms. Saving writes a temporary file beside the target and renames it
-// over the target only after every byte is written.
+// over the target only after every byte is written and flushed; on failure the old file
+// is untouched and no temporary file remains. Loading leaves the day empty on error.
 EDayFileError LoadDayFile(const std::filesystem::path& path, CDay* day);
 EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day);
 
 // Day totals of a file: zeros when it cannot be opened or read.
 CNutrients DayTotalsOfFile(const std::filesystem::path& path);
 
-// Maps an errno value onto the situations above.
-EDayFileError DayFileErrorFromErrno(int err, bool writing);
+// Maps an errno value onto the situations above. creating: the failure happened while
+// creating the file for writing (an unknown error then means an invalid name).
+EDayFileError DayFileErrorFromErrno(int err, bool creating = false);
 
-// The message shown for an error, "%1" replaced by the path.
+// The message shown for an error, "%1" replaced by the path; empty for kNone.
 std::string DayFileErrorMessage(EDayFileError e, bool saving, const std::string& path);

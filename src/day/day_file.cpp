@@ -1,0 +1,372 @@
+#include "day/day_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bitset>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassTagBit = 0x8000;
+constexpr uint16_t kFoodSchema = 0;
+constexpr char kFoodClassName[] = "CFood";
+constexpr size_t kFoodClassNameLength = sizeof kFoodClassName - 1;
+constexpr uint16_t kMaxClassNameLength = 63;
+constexpr size_t kFirstRecordBytes = 15;
+constexpr size_t kLaterRecordBytes = 6;
+
+// Object numbers of one stream, shared by writer and reader: 0 is no object, the
+// counter starts at 1 and every class record and every entry takes the next number.
+// Numbers must stay below 0x7FFF so that a tag can still address them.
+class CStreamNumbering {
+ public:
+  static constexpr uint16_t kLimit = 0x7FFE;
+
+  // The next number, or false when the counter would pass the limit.
+  bool Take(uint16_t* number) {
+    if (m_next >= kLimit) return false;
+    *number = m_next++;
+    return true;
+  }
+  // How many numbers are still free.
+  size_t Left() const { return kLimit - m_next; }
+
+ private:
+  uint16_t m_next = 1;
+};
+
+static_assert(CStreamNumbering::kLimit - 2 == kMaxDayEntries,
+              "the class record and every entry take one number each");
+
+void PutWord(std::vector<uint8_t>* out, uint16_t w) {
+  out->push_back(static_cast<uint8_t>(w & 0xFF));
+  out->push_back(static_cast<uint8_t>(w >> 8));
+}
+
+class CByteReader {
+ public:
+  CByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  size_t Left() const { return m_size - m_pos; }
+  bool Word(uint16_t* w) {
+    if (Left() < 2) return false;
+    *w = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
+    m_pos += 2;
+    return true;
+  }
+  bool Bytes(size_t n, const uint8_t** p) {
+    if (Left() < n) return false;
+    *p = m_data + m_pos;
+    m_pos += n;
+    return true;
+  }
+
+ private:
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_pos = 0;
+};
+
+// Reads the six meals; false on any format error.
+bool ReadMeals(CByteReader& in, CDay* day) {
+  CStreamNumbering numbering;
+  std::bitset<0x8000> isClass;  // numbers that stand for the entry class
+  bool classSeen = false;
+  for (int m = 0; m < kMealCount; ++m) {
+    uint16_t count = 0;
+    if (!in.Word(&count)) return false;
+    // Checked before anything is allocated: every record takes at least six bytes (the
+    // first of the file fifteen) and one number (the first two).
+    const bool needClass = !classSeen && count > 0;
+    const size_t minBytes =
+        count * kLaterRecordBytes + (needClass ? kFirstRecordBytes - kLaterRecordBytes : 0);
+    if (minBytes > in.Left() || count + (needClass ? 1u : 0u) > numbering.Left()) return false;
+    std::vector<CFood>& entries = day->Meal(m).Entries();
+    entries.reserve(count);
+    for (uint16_t i = 0; i < count; ++i) {
+      uint16_t tag = 0, number = 0;
+      if (!in.Word(&tag)) return false;
+      if (tag == kNewClassTag) {
+        uint16_t schema = 0, length = 0;
+        const uint8_t* name = nullptr;
+        if (!in.Word(&schema) || !in.Word(&length) || length > kMaxClassNameLength ||
+            !in.Bytes(length, &name))
+          return false;
+        if (length != kFoodClassNameLength ||
+            std::memcmp(name, kFoodClassName, kFoodClassNameLength) != 0 ||
+            schema != kFoodSchema || !numbering.Take(&number))
+          return false;
+        isClass.set(number);
+        classSeen = true;
+      } else if ((tag & kClassTagBit) == 0 || !isClass.test(tag & ~kClassTagBit)) {
+        return false;
+      }
+      uint16_t food = 0, grams = 0;
+      if (!in.Word(&food) || !in.Word(&grams) || !numbering.Take(&number)) return false;
+      entries.emplace_back(food, grams);
+    }
+  }
+  return true;
+}
+
+struct SFd {
+  int fd = -1;
+  ~SFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+// Writes all bytes; false with errno set on failure.
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Creates a new file beside target with a name no one else uses.
+int CreateTemporary(const fs::path& target, fs::path* made) {
+  static std::atomic<unsigned> serial{0};
+  const auto stamp = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path p = target.parent_path() /
+                 ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                  std::to_string(serial++) + "." + std::to_string((stamp >> 4) % 100000) + ".tmp");
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+      *made = p;
+      return fd;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes into the device or pipe the path names; there is nothing to replace.
+EDayFileError WriteInPlace(int fd, const std::vector<uint8_t>& bytes) {
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return DayFileErrorFromErrno(errno);
+  return EDayFileError::kNone;
+}
+
+}  // namespace
+
+EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out) {
+  out->clear();
+  const size_t total = std::min(day.EntryCount(), kMaxDayEntries);
+  out->reserve(2 * kMealCount + (total > 0 ? kFirstRecordBytes + kLaterRecordBytes * (total - 1) : 0));
+  CStreamNumbering numbering;
+  uint16_t foodClass = 0;
+  for (int m = 0; m < kMealCount; ++m) {
+    const CMeal& meal = day.Meal(m);
+    PutWord(out, static_cast<uint16_t>(meal.Count()));
+    for (const CFood& f : meal.Entries()) {
+      uint16_t number = 0;
+      if (foodClass == 0) {
+        numbering.Take(&foodClass);  // always 1: nothing precedes the first class record
+        PutWord(out, kNewClassTag);
+        PutWord(out, kFoodSchema);
+        PutWord(out, static_cast<uint16_t>(kFoodClassNameLength));
+        out->insert(out->end(), kFoodClassName, kFoodClassName + kFoodClassNameLength);
+      } else {
+        PutWord(out, static_cast<uint16_t>(kClassTagBit | foodClass));
+      }
+      if (!numbering.Take(&number)) {
+        out->clear();
+        return EDayFileError::kFormat;
+      }
+      PutWord(out, f.Food());
+      PutWord(out, f.Grams());
+    }
+  }
+  return EDayFileError::kNone;
+}
+
+EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day) {
+  day->Clear();
+  CByteReader in(data, size);
+  if (!ReadMeals(in, day)) {
+    day->Clear();
+    return EDayFileError::kFormat;
+  }
+  return EDayFileError::kNone;
+}
+
+EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
+  day->Clear();
+  SFd f;
+  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (f.fd < 0) return DayFileErrorFromErrno(errno);
+  struct stat st {};
+  size_t want = kMaxDayFileBytes;
+  if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode))
+    want = std::min(want, static_cast<size_t>(st.st_size));
+  // A file may grow while it is read: one byte more than the size tells the reader that
+  // the file goes on, which only matters up to the largest day.
+  std::vector<uint8_t> bytes(std::min(want + 1, kMaxDayFileBytes));
+  size_t have = 0;
+  while (have < bytes.size()) {
+    ssize_t n = ::read(f.fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return DayFileErrorFromErrno(errno);
+    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
+  }
+  return ReadDayBytes(bytes.data(), have, day);
+}
+
+EDayFileError SaveDayFile(const fs::path& path, const CDay& day) {
+  if (path.filename().empty()) return EDayFileError::kOpenForWrite;
+  std::vector<uint8_t> bytes;
+  if (EDayFileError e = WriteDayBytes(day, &bytes); e != EDayFileError::kNone) return e;
+
+  // What is there decides how it is replaced: a read-only file or a folder is refused as
+  // opening it for writing would be, a device or pipe is written in place, and a
+  // symbolic link keeps pointing at the file it names.
+  fs::path target = path;
+  mode_t mode = 0;
+  bool replacing = false;
+  {
+    SFd probe;
+    probe.fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe.fd < 0 && errno != ENOENT) return DayFileErrorFromErrno(errno, true);
+    if (probe.fd >= 0) {
+      struct stat st {};
+      if (::fstat(probe.fd, &st) != 0) return DayFileErrorFromErrno(errno, true);
+      if (!S_ISREG(st.st_mode)) {
+        int flags = ::fcntl(probe.fd, F_GETFL);
+        if (flags >= 0) ::fcntl(probe.fd, F_SETFL, flags & ~O_NONBLOCK);
+        return WriteInPlace(probe.fd, bytes);
+      }
+      replacing = true;
+      mode = st.st_mode & 07777;
+      std::error_code ec;
+      fs::path real = fs::canonical(path, ec);
+      if (!ec) target = real;
+    }
+  }
+
+  fs::path tmp;
+  SFd out;
+  out.fd = CreateTemporary(target, &tmp);
+  if (out.fd < 0) return DayFileErrorFromErrno(errno, true);
+  auto fail = [&](int err) {
+    ::close(out.Release());
+    ::unlink(tmp.c_str());
+    return DayFileErrorFromErrno(err);
+  };
+  if (replacing && ::fchmod(out.fd, mode) != 0) return fail(errno);
+  if (!WriteAll(out.fd, bytes.data(), bytes.size())) return fail(errno);
+  if (::fsync(out.fd) != 0) return fail(errno);
+  if (::close(out.Release()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    return DayFileErrorFromErrno(err);
+  }
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    return DayFileErrorFromErrno(err);
+  }
+  // The new name is only durable once the folder is flushed too.
+  SFd dir;
+  dir.fd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir.fd >= 0) ::fsync(dir.fd);
+  return EDayFileError::kNone;
+}
+
+CNutrients DayTotalsOfFile(const fs::path& path) {
+  CDay day;
+  if (LoadDayFile(path, &day) != EDayFileError::kNone) return CNutrients();
+  return day.Totals();
+}
+
+EDayFileError DayFileErrorFromErrno(int err, bool creating) {
+  switch (err) {
+    case 0:
+      return EDayFileError::kNone;
+    case ENOENT:
+    case ENOTDIR:
+      return EDayFileError::kNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return EDayFileError::kAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return EDayFileError::kDiskFull;
+    case EIO:
+    case EMFILE:
+    case ENFILE:
+    case EBADF:
+    case ESPIPE:
+    case EFBIG:
+    case EMLINK:
+    case ENXIO:
+    case EOVERFLOW:
+      return EDayFileError::kIo;
+    default:
+      return creating ? EDayFileError::kOpenForWrite : EDayFileError::kOther;
+  }
+}
+
+std::string DayFileErrorMessage(EDayFileError e, bool saving, const std::string& path) {
+  const char* text = "";
+  switch (e) {
+    case EDayFileError::kNone:
+      return {};
+    case EDayFileError::kFormat:
+      text = "Unexpected file format.";
+      break;
+    case EDayFileError::kNotFound:
+      text = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+      break;
+    case EDayFileError::kAccessDenied:
+      text = saving ? "Unable to write to %1, it is read-only or opened by someone else."
+                    : "Unable to read from %1, it is opened by someone else.";
+      break;
+    case EDayFileError::kDiskFull:
+      text = "Destination disk drive is full.";
+      break;
+    case EDayFileError::kIo:
+      text = saving ? "An unexpected error occured while writing %1."
+                    : "An unexpected error occured while reading %1.";
+      break;
+    case EDayFileError::kOpenForWrite:
+      text = saving ? "Invalid filename." : "Failed to open document.";
+      break;
+    case EDayFileError::kOther:
+      text = saving ? "Failed to save document." : "Failed to open document.";
+      break;
+  }
+  std::string s = text;
+  if (size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, path);
+  return s;
+}
