@@ -8,6 +8,31 @@
 // --- app ---
 
 // --- shell ---
+// Document string of the day type: fields separated by newlines.
+inline constexpr int IDS_DOC_TYPE = 3;
+inline constexpr int IDS_DISK_UNAVAILABLE = 18;
+inline constexpr int IDS_DISK_FREE = 19;
+inline constexpr int IDS_COPROCESSOR_ABSENT = 20;
+inline constexpr int IDS_COPROCESSOR_PRESENT = 21;
+inline constexpr int IDS_MEMORY_FREE = 22;
+inline constexpr int IDS_PRODUCT_NAME = 400;
+inline constexpr int IDS_ABOUT_CAPTION = 401;
+inline constexpr int IDS_ABOUT_LINE3 = 402;
+inline constexpr int IDS_ABOUT_LINE1 = 403;
+inline constexpr int IDS_ABOUT_LINE2 = 404;
+inline constexpr int IDS_SPLASH_NOTICE1 = 405;  // to 410: the splash's notice lines
+inline constexpr int IDS_APP_TITLE = 57344;
+inline constexpr int IDS_IDLE_MESSAGE = 57345;
+inline constexpr int IDS_INDICATOR_CAPS = 59137;
+inline constexpr int IDS_INDICATOR_NUM = 59138;
+inline constexpr int IDS_INDICATOR_SCRL = 59139;
+inline constexpr int IDS_UNTITLED = 61440;
+inline constexpr int IDS_OPEN_TITLE = 61441;
+inline constexpr int IDS_SAVE_AS_TITLE = 61442;
+inline constexpr int IDS_ALL_FILES_FILTER = 61443;
+inline constexpr int IDS_FAILED_TO_LAUNCH_HELP = 61703;
+inline constexpr int IDS_ASK_TO_SAVE = 61709;
+inline constexpr int IDS_HELP_TITLE = 61710;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

@@ -1,15 +1,20 @@
 #include <QApplication>
 
-#include "app/ui/main_frame.h"
-#include "food/personal_foods.h"
+#include "app/ui/app.h"
+#include "app/ui/instance_channel.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  CPersonalFoods::Instance().Open();
-  CMainFrame frame;
-  frame.showMaximized();
-  frame.NewDay();
-  const int rc = app.exec();
-  CPersonalFoods::Instance().Close();
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("orvanel"));
+  QApplication::setDesktopFileName(QStringLiteral("orvanel"));
+  const QString commandLine = CApp::CommandLineOf(QApplication::arguments());
+  if (CApp::HandOffToRunningCopy(commandLine)) return 0;
+
+  CInstanceChannel channel;
+  CApp app;
+  app.SetInstanceChannel(&channel);
+  if (!app.InitInstance(commandLine)) return 1;
+  const int rc = QApplication::exec();
+  app.ExitInstance();
   return rc;
 }

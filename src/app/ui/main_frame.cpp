@@ -1,25 +1,287 @@
 #include "app/ui/main_frame.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
+#include "app/recent_file_list.h"
+#include "app/string_table.h"
+#include "app/ui/child_frame.h"
+#include "app/ui/command_manager.h"
+#include "app/ui/doc_manager.h"
+#include "app/ui/menu_table.h"
+#include "app/ui/status_bar.h"
+#include "calc/caloric_equivalence.h"
+#include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
+#include "planner/analysis_values.h"
 #include "planner/ui/vek_view.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this)) {
-  setWindowTitle(QStringLiteral("Orvanel"));
+namespace {
+constexpr QSize kButtonImage(16, 15);
+constexpr QSize kButton(24, 22);
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_status(new CStatusBar(this)) {
+  setObjectName(QStringLiteral("MainFrame"));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/orvanel.svg")));
+  m_mdi->setBackground(palette().brush(QPalette::Dark));
   setCentralWidget(m_mdi);
+  setStatusBar(m_status);
+  setAcceptDrops(true);
+
+  m_commands = new CCommandManager(this, [this, app]() -> std::vector<CCommandTarget*> {
+    CChildFrame* child = ActiveChild();
+    return {child ? static_cast<CCommandTarget*>(child->View()) : nullptr,
+            child ? static_cast<CCommandTarget*>(child->Document()) : nullptr,
+            child, this, app};
+  });
+  m_docs = new CDocManager(this);
+  BuildMenus();
+  BuildToolBar();
+  m_commands->InstallAccelerators(MenuTables::Accelerators());
+
+  connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveChildChanged);
+  connect(m_docs, &CDocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileItems);
+  OnActiveChildChanged();
+  UpdateRecentFileItems();
+}
+
+CMainFrame::~CMainFrame() {
+  // Day windows go first: their views may still ask the frame for things.
+  disconnect(m_mdi, nullptr, this, nullptr);
+  if (m_titleDoc != nullptr) disconnect(m_titleDoc, nullptr, this, nullptr);
+  m_titleDoc = nullptr;
+  for (QMdiSubWindow* w : m_mdi->subWindowList()) delete w;
+}
+
+void CMainFrame::BuildMenus() {
+  for (int id : {2, 3}) {
+    std::vector<QMenu*>& menus = id == 2 ? m_menus2 : m_menus3;
+    for (const SMenuEntry& popup : MenuTables::MenuBar(id)) {
+      QMenu* menu = m_commands->BuildMenu(popup, this);
+      menus.push_back(menu);
+      for (const SMenuEntry& e : popup.items) {
+        if (e.command == ID_FILE_MRU_FILE1) {
+          m_recentPlaceholder = e.text;
+          connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileItems);
+        }
+      }
+    }
+  }
+}
+
+void CMainFrame::BuildToolBar() {
+  m_toolBar = new QToolBar(this);
+  m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+  m_toolBar->setMovable(false);
+  m_toolBar->setFloatable(false);
+  m_toolBar->setIconSize(kButtonImage);
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (const SToolbarButton& b : MenuTables::ToolbarButtons()) {
+    if (b.command == 0) {
+      m_toolBar->addSeparator();
+      continue;
+    }
+    QAction* a = m_commands->Action(b.command);
+    a->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(b.picture)));
+    m_toolBar->addAction(a);
+    if (QWidget* w = m_toolBar->widgetForAction(a)) w->setFixedSize(kButton);
+  }
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+const std::vector<QMenu*>& CMainFrame::Menus(int menuBarId) const {
+  return menuBarId == 3 ? m_menus3 : m_menus2;
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+  // The current window stays current while a dialog of ours is active.
+  auto* child = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
+  return child != nullptr && !child->isHidden() ? child : nullptr;
+}
+
+CVekView* CMainFrame::ActiveView() const {
+  CChildFrame* c = ActiveChild();
+  return c ? c->View() : nullptr;
+}
+
+CVekDoc* CMainFrame::ActiveDocument() const {
+  CChildFrame* c = ActiveChild();
+  return c ? c->Document() : nullptr;
 }
 
 CVekView* CMainFrame::NewDay() {
-  auto* doc = new CVekDoc;
-  doc->SetTitle(QStringLiteral("VM%1").arg(++m_newCount));
-  auto* view = new CVekView(doc);
-  doc->setParent(view);
-  QMdiSubWindow* sub = m_mdi->addSubWindow(view);
-  sub->setWindowTitle(doc->Title());
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->showMaximized();
-  view->OnInitialUpdate();
-  return view;
+  CChildFrame* c = m_docs->NewDay();
+  return c ? c->View() : nullptr;
+}
+
+bool CMainFrame::SendCommand(int id) { return m_commands->Execute(id); }
+
+void CMainFrame::SetMessageText(const QString& text) { m_status->SetMessageText(text); }
+
+void CMainFrame::OnIdle() {
+  OnActiveChildChanged();
+  m_commands->UpdateAll();
+  m_status->RefreshLockKeys();
+}
+
+void CMainFrame::OnActiveChildChanged() {
+  CChildFrame* child = ActiveChild();
+  const int bar = child ? 3 : 2;
+  if (bar != m_menuBarId) {
+    m_menuBarId = bar;
+    menuBar()->clear();
+    for (QMenu* m : Menus(bar)) menuBar()->addMenu(m);
+  }
+  CVekDoc* doc = child ? child->Document() : nullptr;
+  if (doc != m_titleDoc) {
+    if (m_titleDoc != nullptr) disconnect(m_titleDoc, nullptr, this, nullptr);
+    m_titleDoc = doc;
+    if (doc != nullptr) {
+      connect(doc, &CVekDoc::TitleChanged, this, &CMainFrame::OnActiveChildChanged);
+      connect(doc, &CVekDoc::ModifiedChanged, this, &CMainFrame::OnActiveChildChanged);
+      connect(doc, &QObject::destroyed, this, [this] {
+        m_titleDoc = nullptr;
+        OnActiveChildChanged();
+      });
+    }
+  }
+  // A maximised day window adds " - [title]" to the frame's title itself (as classic MDI
+  // frames did); it keeps what the frame's title was, so the frame then sets the bare name.
+  const QString app = QString::fromStdString(StringOrEmpty(IDS_APP_TITLE));
+  QString want = app;
+  if (child != nullptr) {
+    want = child->isMaximized() ? QStringLiteral("%1 - [%2]").arg(app, child->windowTitle())
+                                : QStringLiteral("%1 - %2").arg(app, child->windowTitle());
+  }
+  if (windowTitle() != want) setWindowTitle(child && child->isMaximized() ? app : want);
+  setWindowModified(doc != nullptr && doc->IsModified());
+}
+
+void CMainFrame::UpdateRecentFileItems() {
+  const CRecentFileList* list = m_docs->RecentFiles();
+  const size_t n = list ? list->Entries().size() : 0;
+  const QFontMetrics fm(font());
+  for (int i = 0; i < static_cast<int>(CRecentFileList::kSize); ++i) {
+    QAction* a = m_commands->Action(ID_FILE_MRU_FILE1 + i);
+    if (static_cast<size_t>(i) >= n) {
+      a->setVisible(i == 0);
+      if (i == 0) a->setText(m_recentPlaceholder);
+      continue;
+    }
+    QString path = QString::fromStdString(list->Entries()[static_cast<size_t>(i)]);
+    const QFileInfo info(path);
+    // Files of the current folder go by name, others by their path, shortened in the middle.
+    if (info.absolutePath() == QDir::currentPath()) path = info.fileName();
+    path = fm.elidedText(path, Qt::ElideMiddle, fm.horizontalAdvance(QLatin1Char('x')) * 48);
+    a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    a->setVisible(true);
+  }
+}
+
+bool CMainFrame::OnCommand(int id) {
+  switch (id) {
+    case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
+    case ID_WINDOW_TILE: m_mdi->tileSubWindows(); return true;
+    case ID_WINDOW_ARRANGE: {
+      // Minimised day windows line up along the bottom edge.
+      int x = 0;
+      for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+        if (!w->isMinimized()) continue;
+        const QSize s = w->size();
+        w->move(x, m_mdi->viewport()->height() - s.height());
+        x += s.width();
+      }
+      return true;
+    }
+    case ID_VIEW_TOOLBAR: m_toolBar->setVisible(m_toolBar->isHidden()); return true;
+    case ID_VIEW_STATUS_BAR: m_status->setVisible(m_status->isHidden()); return true;
+    case ID_CALORIC_EQUIVALENCE:
+      SetMessageText(QString::fromStdString(CaloricEquivalenceText(CurrentCaloricValue())));
+      return true;
+    case ID_TOOLS_DESIRABLE_WEIGHT:
+    case ID_TOOLS_CALORIC_NEED:
+    case ID_TOOLS_BMI:
+    case ID_TOOLS_CHOLESTEROL:
+    case ID_TOOLS_WEIGHT_PLAN:
+    case ID_TOOLS_CALORIC_EXPENDITURE: return RunCalculatorDialog(id, this);
+    default: return false;
+  }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, SCommandState* state) {
+  switch (id) {
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE:
+    case ID_WINDOW_ARRANGE: state->enabled = !m_mdi->subWindowList().isEmpty(); return true;
+    case ID_VIEW_TOOLBAR:
+      state->checkable = true;
+      state->checked = !m_toolBar->isHidden();
+      return true;
+    case ID_VIEW_STATUS_BAR:
+      state->checkable = true;
+      state->checked = !m_status->isHidden();
+      return true;
+    case ID_CALORIC_EQUIVALENCE:
+    case ID_TOOLS_DESIRABLE_WEIGHT:
+    case ID_TOOLS_CALORIC_NEED:
+    case ID_TOOLS_BMI:
+    case ID_TOOLS_CHOLESTEROL:
+    case ID_TOOLS_WEIGHT_PLAN:
+    case ID_TOOLS_CALORIC_EXPENDITURE: return true;
+    default: return false;
+  }
+}
+
+bool CMainFrame::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::StatusTip:
+      // The prompt of the highlighted item, the idle text when nothing is highlighted.
+      SetMessageText(static_cast<QStatusTipEvent*>(event)->tip());
+      return true;
+    case QEvent::WindowActivate:
+      m_status->RefreshLockKeys(true);
+      break;
+    default: break;
+  }
+  return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!m_docs->SaveAllModified()) {
+    event->ignore();
+    return;
+  }
+  m_docs->CloseAll();
+  QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) paths.append(url.toLocalFile());
+  }
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  activateWindow();
+  for (const QString& p : paths) m_docs->OpenDay(p);
 }

@@ -1,23 +1,78 @@
 #pragma once
 #include <QMainWindow>
+#include <vector>
 
 #include "app/ui/command_target.h"
 
 class QMdiArea;
+class QMenu;
+class QToolBar;
+class CChildFrame;
+class CCommandManager;
+class CDocManager;
+class CStatusBar;
 class CVekDoc;
 class CVekView;
 
-// The multiple-document main window.
+// The multiple-document main window: menus, toolbar and status bar around the day
+// windows. Commands, documents and the bars live in their own classes.
 class CMainFrame : public QMainWindow, public CCommandTarget {
   Q_OBJECT
  public:
-  explicit CMainFrame(QWidget* parent = nullptr);
+  // `app` is the last target of the command chain (may be null).
+  explicit CMainFrame(QWidget* parent = nullptr, CCommandTarget* app = nullptr);
+  ~CMainFrame() override;
 
   QMdiArea* MdiArea() const { return m_mdi; }
+  CCommandManager& Commands() const { return *m_commands; }
+  CDocManager& Documents() const { return *m_docs; }
+  CStatusBar* StatusPanes() const { return m_status; }
+  QToolBar* ToolBar() const { return m_toolBar; }
+
+  // The day window the commands go to, and its view and document (null without a day).
+  CChildFrame* ActiveChild() const;
+  CVekView* ActiveView() const;
+  CVekDoc* ActiveDocument() const;
+
   // Opens a window for a new, empty day.
   CVekView* NewDay();
 
+  // Routes a command as a menu choice would; false when no target took it.
+  bool SendCommand(int id);
+  // 2 without a day window, 3 while one is active.
+  int MenuBarId() const { return m_menuBarId; }
+  const std::vector<QMenu*>& Menus(int menuBarId) const;
+
+  void SetMessageText(const QString& text);
+  // Menu bar and title after the active day window or its state changed.
+  void UpdateFrameState() { OnActiveChildChanged(); }
+  // The framework's idle work: item states and the lock indicators.
+  void OnIdle();
+
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(int id, SCommandState* state) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  QMenu* createPopupMenu() override { return nullptr; }
+
  private:
+  void BuildMenus();
+  void BuildToolBar();
+  void OnActiveChildChanged();
+  void UpdateRecentFileItems();
+
   QMdiArea* m_mdi;
-  int m_newCount = 0;
+  CCommandManager* m_commands;
+  CDocManager* m_docs;
+  CStatusBar* m_status;
+  QToolBar* m_toolBar = nullptr;
+  std::vector<QMenu*> m_menus2;
+  std::vector<QMenu*> m_menus3;
+  int m_menuBarId = 0;
+  CVekDoc* m_titleDoc = nullptr;
+  QString m_recentPlaceholder;
 };

@@ -1,11 +1,47 @@
 #include "day/ui/vek_doc.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include "app/string_table.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/message_box.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+
+CVekDoc::LoadFn& Loader() {
+  static CVekDoc::LoadFn f;
+  return f;
+}
+CVekDoc::SaveFn& Saver() {
+  static CVekDoc::SaveFn f;
+  return f;
+}
+
+std::filesystem::path FsPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+void ShowFileError(EDayFileError e, bool saving, const QString& path) {
+  ShowMessage(QApplication::activeWindow(),
+              QString::fromStdString(DayFileErrorMessage(e, saving, path.toStdString())),
+              EMessageButtons::kOk, EMessageIcon::kExclamation);
+}
+
+}  // namespace
 
 CVekDoc::CVekDoc(QObject* parent) : QObject(parent) {}
 
+void CVekDoc::SetFileIo(LoadFn load, SaveFn save) {
+  Loader() = std::move(load);
+  Saver() = std::move(save);
+}
+
 void CVekDoc::SetPathName(const QString& path) {
-  m_pathName = path;
+  m_pathName = QFileInfo(path).absoluteFilePath();
   SetTitle(QFileInfo(path).fileName());
 }
 
@@ -19,4 +55,74 @@ void CVekDoc::SetModified(bool modified) {
   if (m_modified == modified) return;
   m_modified = modified;
   emit ModifiedChanged(modified);
+}
+
+bool CVekDoc::OnOpenDocument(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  CDay day;
+  const EDayFileError e = Loader() ? Loader()(FsPath(full), &day) : LoadDayFile(FsPath(full), &day);
+  if (e != EDayFileError::kNone) {
+    m_day.Clear();
+    ShowFileError(e, false, full);
+    return false;
+  }
+  m_day = std::move(day);
+  SetPathName(full);
+  SetModified(false);
+  return true;
+}
+
+bool CVekDoc::OnSaveDocument(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  const EDayFileError e = Saver() ? Saver()(FsPath(full), m_day) : SaveDayFile(FsPath(full), m_day);
+  if (e != EDayFileError::kNone) {
+    ShowFileError(e, true, full);
+    return false;
+  }
+  SetPathName(full);
+  SetModified(false);
+  emit Saved(m_pathName);
+  return true;
+}
+
+bool CVekDoc::DoSave(const QString& path) {
+  QString name = path;
+  if (name.isEmpty()) {
+    name = PromptSaveDayFile(QApplication::activeWindow(),
+                             m_pathName.isEmpty() ? m_title : m_pathName);
+    if (name.isEmpty()) return false;
+  }
+  return OnSaveDocument(name);
+}
+
+bool CVekDoc::DoFileSave() { return DoSave(m_pathName); }
+
+bool CVekDoc::SaveModified() {
+  if (!m_modified) return true;
+  const QString name = m_pathName.isEmpty()
+                           ? QString::fromStdString(StringOrEmpty(IDS_UNTITLED))
+                           : m_pathName;
+  const QString text = QString::fromStdString(StringOrEmpty(IDS_ASK_TO_SAVE)).arg(name);
+  switch (ShowMessage(QApplication::activeWindow(), text, EMessageButtons::kYesNoCancel,
+                      EMessageIcon::kExclamation)) {
+    case EMessageAnswer::kYes: return DoFileSave();
+    case EMessageAnswer::kNo: return true;
+    default: return false;
+  }
+}
+
+bool CVekDoc::OnCommand(int id) {
+  switch (id) {
+    case ID_FILE_SAVE: DoFileSave(); return true;
+    case ID_FILE_SAVE_AS: DoSave(QString()); return true;
+    case ID_FILE_CLOSE:
+      if (SaveModified()) emit CloseRequested();
+      return true;
+    default: return false;
+  }
+}
+
+bool CVekDoc::OnUpdateCommand(int id, SCommandState* state) {
+  (void)state;
+  return id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_FILE_CLOSE;
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <filesystem>
+#include <functional>
 
 #include "app/ui/command_target.h"
 #include "day/day.h"
+#include "day/day_file.h"
 
 // The day document: six meals, a path, a title and the modified flag.
 class CVekDoc : public QObject, public CCommandTarget {
@@ -23,9 +26,34 @@ class CVekDoc : public QObject, public CCommandTarget {
   bool IsModified() const { return m_modified; }
   void SetModified(bool modified = true);
 
+  // Reads the day from a file. On failure shows the error and leaves the day empty.
+  bool OnOpenDocument(const QString& path);
+  // Writes the day to a file and makes it the day's path. On failure shows the error
+  // and the day stays modified.
+  bool OnSaveDocument(const QString& path);
+  // Save (57603): a day without a file asks for a name first, proposing its title.
+  bool DoFileSave();
+  // Save As (57604), or Save with a path: empty path asks for the name.
+  bool DoSave(const QString& path);
+  // Asks "Save Changes to %1?" when modified: false when the day must stay open
+  // (Cancel, or Yes and the save failed).
+  bool SaveModified();
+
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(int id, SCommandState* state) override;
+
+  // Tests replace the file reader and writer to produce each error.
+  using LoadFn = std::function<EDayFileError(const std::filesystem::path&, CDay*)>;
+  using SaveFn = std::function<EDayFileError(const std::filesystem::path&, const CDay&)>;
+  static void SetFileIo(LoadFn load, SaveFn save);
+
  signals:
   void ModifiedChanged(bool modified);
   void TitleChanged(const QString& title);
+  // Close (57602) was chosen and the user agreed to lose or save the changes.
+  void CloseRequested();
+  // The day was saved under a (new) path.
+  void Saved(const QString& path);
 
  private:
   CDay m_day;

@@ -1,0 +1,217 @@
+#include "app/ui/app.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+#include <QWhatsThis>
+#include <chrono>
+
+#include "app/command_line.h"
+#include "app/profile.h"
+#include "app/ui/doc_manager.h"
+#include "app/ui/help_window.h"
+#include "app/ui/instance_channel.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/print_setup.h"
+#include "app/ui/status_bar.h"
+#include "food/personal_foods.h"
+#include "planner/analysis_values.h"
+#include "planner/meal_clipboard.h"
+#include "res/command_ids.h"
+
+namespace {
+
+uint32_t SystemMilliseconds() {
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+// How soon an idle check that wants to repeat runs again.
+constexpr int kIdleRepeatMs = 50;
+
+}  // namespace
+
+CApp::CApp(CProfile* profile, QObject* parent)
+    : QObject(parent),
+      m_profile(profile),
+      m_clock(SystemMilliseconds) {}
+
+CApp::~CApp() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+  delete m_frame;
+}
+
+CProfile& CApp::Profile() const { return m_profile ? *m_profile : CProfile::Instance(); }
+
+QString CApp::CommandLineOf(const QStringList& arguments) {
+  return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+bool CApp::HandOffToRunningCopy(const QString& commandLine) {
+  if (StartActionOf(commandLine.toStdString()) != EStartAction::kOpenFile) return false;
+  return CInstanceChannel().HandOff(QFileInfo(commandLine).absoluteFilePath());
+}
+
+bool CApp::InitInstance(const QString& commandLine) {
+  // Process-wide objects come first.
+  MealClipboard().clear();
+  CurrentCaloricValue() = -1;
+  CPersonalFoods::Instance().Open();
+
+  LoadStdProfileSettings();
+  m_frame = new CMainFrame(nullptr, this);
+  m_frame->Documents().SetRecentFiles(&m_recent);
+  // Without a window manager "maximised" means nothing; the frame then fills the screen.
+  if (const QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
+  m_frame->showMaximized();
+  m_frame->repaint();
+
+  qApp->installEventFilter(this);
+  if (!m_frame->isMinimized() && commandLine.isEmpty() && m_splashFactory) {
+    m_splash = m_splashFactory(m_frame);
+    if (m_splash) {
+      m_splash->show();
+      m_splash->repaint();
+    }
+  }
+  m_splashStart = m_clock();
+
+  if (m_channel != nullptr && m_channel->Listen()) {
+    connect(m_channel, &CInstanceChannel::FileRequested, this, &CApp::OpenFromShell);
+  }
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
+    connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+      if (OnIdle() && !m_wakePending) {
+        m_wakePending = true;
+        QTimer::singleShot(kIdleRepeatMs, this, [this] { m_wakePending = false; });
+      }
+    });
+  }
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &CApp::OnCommitData);
+
+  switch (StartActionOf(commandLine.toStdString())) {
+    case EStartAction::kNewDay: m_frame->Documents().NewDay(); break;
+    case EStartAction::kNothing: break;
+    case EStartAction::kOpenFile: m_frame->Documents().OpenDay(commandLine); break;
+  }
+  return true;
+}
+
+int CApp::ExitInstance() {
+  if (m_exited) return 0;
+  m_exited = true;
+  SaveStdProfileSettings();
+  delete m_frame;
+  m_frame = nullptr;
+  MealClipboard().clear();
+  CPersonalFoods::Instance().Close();
+  return 0;
+}
+
+void CApp::LoadStdProfileSettings() {
+  m_recent.ReadList(Profile());
+  m_previewPages = Profile().ReadInt("Settings", "PreviewPages", 0);
+}
+
+void CApp::SaveStdProfileSettings() {
+  m_recent.WriteList(Profile());
+  if (m_previewPages != 0) Profile().WriteInt("Settings", "PreviewPages", m_previewPages);
+}
+
+bool CApp::OnIdle() {
+  if (m_frame != nullptr) m_frame->OnIdle();
+  if (!SplashOpen()) return false;
+  const uint32_t elapsed = m_clock() - m_splashStart;
+  if (elapsed <= kSplashMs) return true;
+  CloseSplash();
+  return false;
+}
+
+void CApp::CloseSplash() {
+  if (!SplashOpen()) return;
+  // The event that closes it may be on its way to the splash itself: delete it later.
+  m_splashClosing = true;
+  m_splash->hide();
+  m_splash->deleteLater();
+  if (m_frame != nullptr) m_frame->repaint();
+}
+
+bool CApp::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:  // a key that an accelerator takes comes only as this
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+      if (SplashOpen()) CloseSplash();
+      break;
+    default: break;
+  }
+  if (event->type() == QEvent::KeyRelease && m_frame != nullptr) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) {
+      m_frame->StatusPanes()->RefreshLockKeys(true);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void CApp::OnCommitData(QSessionManager& manager) {
+  if (m_frame == nullptr || !manager.allowsInteraction()) return;
+  if (!m_frame->Documents().SaveAllModified()) manager.cancel();
+  manager.release();
+}
+
+void CApp::OpenFromShell(const QString& path) {
+  if (m_frame == nullptr) return;
+  if (m_frame->isMinimized()) m_frame->showMaximized();
+  m_frame->raise();
+  m_frame->activateWindow();
+  m_frame->Documents().OpenDay(path);
+}
+
+bool CApp::OnCommand(int id) {
+  if (m_frame == nullptr) return false;
+  CDocManager& docs = m_frame->Documents();
+  if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
+    docs.OpenRecentFile(id - ID_FILE_MRU_FILE1);
+    return true;
+  }
+  switch (id) {
+    case ID_FILE_NEW: docs.NewDay(); return true;
+    case ID_FILE_OPEN: docs.OnFileOpen(); return true;
+    case ID_APP_EXIT: m_frame->close(); return true;
+    case ID_FILE_PRINT_SETUP: RunPrintSetup(m_frame); return true;
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP: LaunchHelp(m_frame, QLatin1String(kHelpContents)); return true;
+    case ID_HELP_USING: LaunchHelp(m_frame, QLatin1String(kHelpUsingHelp)); return true;
+    case ID_HELP:
+      LaunchHelp(m_frame, QLatin1String(m_frame->ActiveChild() ? kHelpDayWindow : kHelpContents));
+      return true;
+    case ID_CONTEXT_HELP: QWhatsThis::enterWhatsThisMode(); return true;
+    default: return false;
+  }
+}
+
+bool CApp::OnUpdateCommand(int id, SCommandState* state) {
+  switch (id) {
+    case ID_FILE_MRU_FILE1: state->enabled = !m_recent.Entries().empty(); return true;
+    case ID_FILE_MRU_FILE1 + 1:
+    case ID_FILE_MRU_FILE1 + 2:
+    case ID_FILE_MRU_FILE4:
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_APP_EXIT:
+    case ID_FILE_PRINT_SETUP:
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+    case ID_HELP_USING:
+    case ID_HELP:
+    case ID_CONTEXT_HELP: return true;
+    default: return false;
+  }
+}

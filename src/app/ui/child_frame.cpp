@@ -1,0 +1,43 @@
+#include "app/ui/child_frame.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include "day/ui/vek_doc.h"
+#include "planner/ui/vek_view.h"
+
+CChildFrame::CChildFrame(std::unique_ptr<CVekDoc> doc, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CVekView(m_doc.get())) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/day_document.svg")));
+  setWidget(m_view);
+  connect(m_doc.get(), &CVekDoc::TitleChanged, this, &CChildFrame::UpdateTitle);
+  connect(m_doc.get(), &CVekDoc::ModifiedChanged, this, &QWidget::setWindowModified);
+  connect(m_doc.get(), &CVekDoc::CloseRequested, this, &CChildFrame::CloseWithoutAsking);
+  UpdateTitle();
+  setWindowModified(m_doc->IsModified());
+}
+
+CChildFrame::~CChildFrame() {
+  // The view goes before the document it shows; while the document goes, the window
+  // already has none.
+  delete m_view;
+  m_view = nullptr;
+  m_doc.reset();
+}
+
+void CChildFrame::UpdateTitle() { setWindowTitle(m_doc->Title() + QStringLiteral("[*]")); }
+
+void CChildFrame::CloseWithoutAsking() {
+  m_asked = true;
+  if (!close()) m_asked = false;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (!m_asked && !m_doc->SaveModified()) {
+    event->ignore();
+    return;
+  }
+  m_asked = true;
+  QMdiSubWindow::closeEvent(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "app/ui/command_target.h"
+
+class CVekDoc;
+class CVekView;
+
+// The window of one day: owns its document and holds its planner view.
+class CChildFrame : public QMdiSubWindow, public CCommandTarget {
+  Q_OBJECT
+ public:
+  explicit CChildFrame(std::unique_ptr<CVekDoc> doc, QWidget* parent = nullptr);
+  ~CChildFrame() override;
+
+  CVekDoc* Document() const { return m_doc.get(); }
+  CVekView* View() const { return m_view; }
+
+  // Closes without asking to save (the user already answered).
+  void CloseWithoutAsking();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void UpdateTitle();
+
+  std::unique_ptr<CVekDoc> m_doc;
+  CVekView* m_view;
+  bool m_asked = false;
+};

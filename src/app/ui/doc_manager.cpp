@@ -1,0 +1,101 @@
+#include "app/ui/doc_manager.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <memory>
+
+#include "app/recent_file_list.h"
+#include "app/ui/child_frame.h"
+#include "app/ui/doc_template.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/main_frame.h"
+#include "day/ui/vek_doc.h"
+#include "planner/ui/vek_view.h"
+
+CDocManager::CDocManager(CMainFrame* frame) : QObject(frame), m_frame(frame) {}
+
+void CDocManager::SetRecentFiles(CRecentFileList* list) {
+  m_recent = list;
+  emit RecentFilesChanged();
+}
+
+CChildFrame* CDocManager::AddFrame(CVekDoc* doc) {
+  auto* child = new CChildFrame(std::unique_ptr<CVekDoc>(doc));
+  m_frame->MdiArea()->addSubWindow(child);
+  connect(doc, &CVekDoc::Saved, this, &CDocManager::Remember);
+  connect(child, &QMdiSubWindow::windowStateChanged, m_frame, &CMainFrame::UpdateFrameState);
+  child->showMaximized();
+  child->View()->OnInitialUpdate();
+  return child;
+}
+
+CChildFrame* CDocManager::NewDay() {
+  auto* doc = new CVekDoc;
+  doc->SetTitle(DayDocTemplate().docName + QString::number(++m_newCount));
+  return AddFrame(doc);
+}
+
+CChildFrame* CDocManager::FindOpen(const QString& path) const {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty()) return nullptr;
+  for (CChildFrame* f : Frames()) {
+    const QString& p = f->Document()->PathName();
+    if (!p.isEmpty() && QFileInfo(p).canonicalFilePath() == canonical) return f;
+  }
+  return nullptr;
+}
+
+CChildFrame* CDocManager::OpenDay(const QString& path) {
+  if (CChildFrame* open = FindOpen(path)) {
+    m_frame->MdiArea()->setActiveSubWindow(open);
+    Remember(open->Document()->PathName());
+    return open;
+  }
+  auto doc = std::make_unique<CVekDoc>();
+  if (!doc->OnOpenDocument(path)) return nullptr;
+  Remember(doc->PathName());
+  return AddFrame(doc.release());
+}
+
+CChildFrame* CDocManager::OnFileOpen() {
+  const QString path = PromptOpenDayFile(m_frame);
+  return path.isEmpty() ? nullptr : OpenDay(path);
+}
+
+CChildFrame* CDocManager::OpenRecentFile(int index) {
+  if (m_recent == nullptr || index < 0 || static_cast<size_t>(index) >= m_recent->Entries().size()) {
+    return nullptr;
+  }
+  const QString path = QString::fromStdString(m_recent->Entries()[static_cast<size_t>(index)]);
+  CChildFrame* f = OpenDay(path);
+  if (f == nullptr) {
+    m_recent->Remove(static_cast<size_t>(index));
+    emit RecentFilesChanged();
+  }
+  return f;
+}
+
+void CDocManager::Remember(const QString& path) {
+  if (m_recent == nullptr || path.isEmpty()) return;
+  m_recent->Add(path.toStdString());
+  emit RecentFilesChanged();
+}
+
+QList<CChildFrame*> CDocManager::Frames() const {
+  QList<CChildFrame*> out;
+  for (QMdiSubWindow* w : m_frame->MdiArea()->subWindowList()) {
+    if (auto* f = qobject_cast<CChildFrame*>(w)) out.append(f);
+  }
+  return out;
+}
+
+bool CDocManager::SaveAllModified() {
+  for (CChildFrame* f : Frames()) {
+    if (!f->Document()->SaveModified()) return false;
+  }
+  return true;
+}
+
+void CDocManager::CloseAll() {
+  for (CChildFrame* f : Frames()) f->CloseWithoutAsking();
+}

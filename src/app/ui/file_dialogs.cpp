@@ -1,0 +1,64 @@
+#include "app/ui/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QQueue>
+
+#include "app/string_table.h"
+#include "app/ui/doc_template.h"
+#include "res/string_ids.h"
+
+namespace {
+
+QQueue<QString>& NextNames() {
+  static QQueue<QString> q;
+  return q;
+}
+
+SFileDialogRecord& Last() {
+  static SFileDialogRecord r;
+  return r;
+}
+
+QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+
+QString Ask(QWidget* parent, bool open, const QString& proposed) {
+  const QStringList filters{DayDocTemplate().filterName, Text(IDS_ALL_FILES_FILTER)};
+  Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), filters, proposed};
+  QString name;
+  if (!NextNames().isEmpty()) {
+    name = NextNames().dequeue();
+  } else {
+    QFileDialog dlg(parent, Last().title, QDir::currentPath(), filters.join(QStringLiteral(";;")));
+    dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!proposed.isEmpty()) dlg.selectFile(proposed);
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+      name = dlg.selectedFiles().constFirst();
+    }
+  }
+  if (name.isEmpty()) return {};
+  if (!open) name = WithDayExtension(name);
+  const QFileInfo info(name);
+  QDir::setCurrent(info.absolutePath());
+  return info.absoluteFilePath();
+}
+
+}  // namespace
+
+QString PromptOpenDayFile(QWidget* parent) { return Ask(parent, true, QString()); }
+
+QString PromptSaveDayFile(QWidget* parent, const QString& proposed) {
+  return Ask(parent, false, proposed);
+}
+
+QString WithDayExtension(const QString& name) {
+  if (!QFileInfo(name).suffix().isEmpty()) return name;
+  return name + DayDocTemplate().filterExt;
+}
+
+void SetNextFileName(const QString& name) { NextNames().enqueue(name); }
+
+SFileDialogRecord LastFileDialog() { return Last(); }

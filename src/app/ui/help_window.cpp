@@ -1,0 +1,111 @@
+#include "app/ui/help_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVariant>
+
+#include "app/string_table.h"
+#include "app/ui/message_box.h"
+#include "res/string_ids.h"
+
+namespace {
+
+QPointer<CHelpWindow>& Window() {
+  static QPointer<CHelpWindow> w;
+  return w;
+}
+
+QString& Root() {
+  static QString root = QStringLiteral(":/help");
+  return root;
+}
+
+QString PagePath(const QString& page) { return QStringLiteral("%1/%2.html").arg(Root(), page); }
+QUrl PageUrl(const QString& page) {
+  const QString path = PagePath(page);
+  return path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                           : QUrl::fromLocalFile(path);
+}
+bool PageExists(const QString& page) { return QFile::exists(PagePath(page)); }
+
+const QHash<QString, QString>& WhatsThisTable() {
+  static const QHash<QString, QString> table = [] {
+    QHash<QString, QString> t;
+    QFile f(QStringLiteral(":/help/whatsthis.tsv"));
+    if (!f.open(QIODevice::ReadOnly)) return t;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+      if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+      const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+      if (tab > 0) t.insert(line.left(tab), line.mid(tab + 1).trimmed());
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent), m_browser(new QTextBrowser(this)) {
+  setWindowFlag(Qt::Window);
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QString::fromStdString(StringOrEmpty(IDS_HELP_TITLE)));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/orvanel.svg")));
+  m_browser->setOpenExternalLinks(true);
+  setCentralWidget(m_browser);
+  QToolBar* bar = addToolBar(QString());
+  bar->setMovable(false);
+  bar->addAction(tr("&Contents"), this, [this] { ShowPage(QLatin1String(kHelpContents)); });
+  QAction* back = bar->addAction(tr("&Back"), m_browser, &QTextBrowser::backward);
+  QAction* forward = bar->addAction(tr("&Forward"), m_browser, &QTextBrowser::forward);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+  bar->addAction(tr("&Using Help"), this, [this] { ShowPage(QLatin1String(kHelpUsingHelp)); });
+  connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
+    const QString t = m_browser->documentTitle();
+    const QString base = QString::fromStdString(StringOrEmpty(IDS_HELP_TITLE));
+    setWindowTitle(t.isEmpty() ? base : base + QStringLiteral(" - ") + t);
+  });
+  resize(640, 560);
+}
+
+bool CHelpWindow::ShowPage(const QString& page) {
+  if (!PageExists(page)) return false;
+  m_browser->setSource(PageUrl(page));
+  return true;
+}
+
+bool LaunchHelp(QWidget* owner, const QString& page) {
+  const QString target = PageExists(page) ? page : QString::fromLatin1(kHelpContents);
+  if (!PageExists(target)) {
+    ShowMessage(owner, QString::fromStdString(StringOrEmpty(IDS_FAILED_TO_LAUNCH_HELP)));
+    return false;
+  }
+  if (Window().isNull()) Window() = new CHelpWindow(owner);
+  Window()->ShowPage(target);
+  Window()->show();
+  Window()->raise();
+  Window()->activateWindow();
+  return true;
+}
+
+CHelpWindow* HelpWindow() { return Window().data(); }
+
+void SetHelpRoot(const QString& root) { Root() = root; }
+
+QString WhatsThisText(const QString& key) { return WhatsThisTable().value(key); }
+
+void ApplyWhatsThis(QWidget* dialog, int dialogId) {
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    const QVariant id = w->property("controlId");
+    if (!id.isValid()) continue;
+    const QString text = WhatsThisText(QStringLiteral("%1.%2").arg(dialogId).arg(id.toInt()));
+    if (!text.isEmpty()) w->setWhatsThis(text);
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QMainWindow>
+
+class QTextBrowser;
+class QWidget;
+
+// The program's help pages (":/help/<page>.html") in a window of their own.
+class CHelpWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CHelpWindow(QWidget* parent = nullptr);
+
+  // Shows a page; false when it is not there.
+  bool ShowPage(const QString& page);
+  QTextBrowser* Browser() const { return m_browser; }
+
+ private:
+  QTextBrowser* m_browser;
+};
+
+inline constexpr const char* kHelpContents = "index";
+inline constexpr const char* kHelpUsingHelp = "using_help";
+inline constexpr const char* kHelpDayWindow = "day_window";
+
+// Opens the help window at a page; shows "Failed to launch help." when the pages are
+// missing. The window is made once and kept for the run.
+bool LaunchHelp(QWidget* owner, const QString& page);
+// The open help window, if any.
+CHelpWindow* HelpWindow();
+// Tests point the pages elsewhere (":/help" by default).
+void SetHelpRoot(const QString& root);
+
+// The What's This text of a command, or of a dialog's control ("<dialog>.<control>"),
+// from ":/help/whatsthis.tsv"; empty when there is none.
+QString WhatsThisText(const QString& key);
+// Gives every control of a dialog that the table describes ("<dialog>.<control>") its
+// What's This text.
+void ApplyWhatsThis(QWidget* dialog, int dialogId);

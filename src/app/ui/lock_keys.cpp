@@ -1,0 +1,65 @@
+#include "app/ui/lock_keys.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+// Qt has no call for the lock indicators; on X11 the keyboard extension reports them.
+// libX11 is opened at run time so the program needs no X11 headers to build and still
+// runs on other window systems.
+class CXkbIndicators {
+ public:
+  static CXkbIndicators& Instance() {
+    static CXkbIndicators x;
+    return x;
+  }
+  bool Query(SLockKeys* keys) {
+    if (m_display == nullptr) return false;
+    keys->caps = Named(m_caps);
+    keys->num = Named(m_num);
+    keys->scroll = Named(m_scroll);
+    return true;
+  }
+
+ private:
+  using Display = void;
+  using Atom = unsigned long;
+  using OpenDisplayFn = Display* (*)(const char*);
+  using InternAtomFn = Atom (*)(Display*, const char*, int);
+  using GetNamedIndicatorFn = int (*)(Display*, Atom, int*, int*, void*, int*);
+
+  CXkbIndicators() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || getenv("DISPLAY") == nullptr) {
+      return;
+    }
+    m_lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (m_lib == nullptr) return;
+    auto open = reinterpret_cast<OpenDisplayFn>(dlsym(m_lib, "XOpenDisplay"));
+    auto intern = reinterpret_cast<InternAtomFn>(dlsym(m_lib, "XInternAtom"));
+    m_getNamed = reinterpret_cast<GetNamedIndicatorFn>(dlsym(m_lib, "XkbGetNamedIndicator"));
+    if (open == nullptr || intern == nullptr || m_getNamed == nullptr) return;
+    m_display = open(nullptr);
+    if (m_display == nullptr) return;
+    m_caps = intern(m_display, "Caps Lock", 0);
+    m_num = intern(m_display, "Num Lock", 0);
+    m_scroll = intern(m_display, "Scroll Lock", 0);
+  }
+
+  bool Named(Atom atom) {
+    int index = 0, on = 0, real = 0;
+    if (!m_getNamed(m_display, atom, &index, &on, nullptr, &real)) return false;
+    return on != 0;
+  }
+
+  void* m_lib = nullptr;
+  Display* m_display = nullptr;
+  GetNamedIndicatorFn m_getNamed = nullptr;
+  Atom m_caps = 0, m_num = 0, m_scroll = 0;
+};
+
+}  // namespace
+
+bool QueryLockKeys(SLockKeys* keys) { return CXkbIndicators::Instance().Query(keys); }

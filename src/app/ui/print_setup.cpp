@@ -1,0 +1,20 @@
+#include "app/ui/print_setup.h"
+
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+QPrinter& AppPrinter() {
+  static QPrinter* printer = [] {
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    // Released with the application, before the print system goes away.
+    QObject::connect(qApp, &QObject::destroyed, [p] { delete p; });
+    return p;
+  }();
+  return *printer;
+}
+
+void RunPrintSetup(QWidget* owner) {
+  QPageSetupDialog dlg(&AppPrinter(), owner);
+  dlg.exec();
+}

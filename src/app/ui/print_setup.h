@@ -1,0 +1,8 @@
+#pragma once
+class QPrinter;
+class QWidget;
+
+// The printer of the run: Print Setup (57606) changes it and printing uses it.
+QPrinter& AppPrinter();
+// Print Setup: the page set-up dialog on the printer of the run.
+void RunPrintSetup(QWidget* owner);

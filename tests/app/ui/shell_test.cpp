@@ -1,0 +1,573 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <deque>
+#include <memory>
+
+#include "app/profile.h"
+#include "app/ui/app.h"
+#include "app/ui/child_frame.h"
+#include "app/ui/command_manager.h"
+#include "app/ui/doc_manager.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/help_window.h"
+#include "app/ui/instance_channel.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/message_box.h"
+#include "app/ui/status_bar.h"
+#include "calc/caloric_equivalence.h"
+#include "day/day_file.h"
+#include "day/ui/vek_doc.h"
+#include "planner/analysis_values.h"
+#include "planner/meal_clipboard.h"
+#include "res/command_ids.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct SMessage {
+  QString text;
+  EMessageButtons buttons;
+  EMessageIcon icon;
+};
+
+// A running application with a scripted user: message answers are queued, every
+// message is recorded, and the splash is a plain widget whose closing is watched.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_profile = std::make_unique<CProfile>(CProfile::DefaultPath());
+    SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
+      m_messages.push_back({text, b, i});
+      if (m_answers.empty()) return EMessageAnswer::kOk;
+      EMessageAnswer a = m_answers.front();
+      m_answers.pop_front();
+      return a;
+    });
+    m_app = std::make_unique<CApp>(m_profile.get());
+    m_app->SetClock([this] { return m_now; });
+    m_app->SetSplashFactory([](QWidget* frame) { return new QWidget(frame); });
+  }
+  void TearDown() override {
+    m_app.reset();
+    Flush();
+    SetMessageHandler(nullptr);
+    CVekDoc::SetFileIo(nullptr, nullptr);
+    SetHelpRoot(QStringLiteral(":/help"));
+  }
+
+  static void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  CMainFrame* Frame() const { return m_app->MainFrame(); }
+  QList<CChildFrame*> Days() const { return Frame()->Documents().Frames(); }
+  QString Path(const char* name) const {
+    return QString::fromStdString((orvanel::test::TestDir() / name).string());
+  }
+  // A day file with one breakfast entry, written through the program's own Save.
+  QString SavedDay(const char* name) {
+    auto doc = std::make_unique<CVekDoc>();
+    doc->Meal(0).Append(CFood(0, 246));
+    EXPECT_TRUE(doc->OnSaveDocument(Path(name)));
+    return Path(name);
+  }
+  QStringList MenuTitles() const {
+    QStringList t;
+    for (QAction* a : Frame()->menuBar()->actions()) t << a->text();
+    return t;
+  }
+  QStringList ItemTexts(int bar, int menu) const {
+    QStringList t;
+    for (QAction* a : Frame()->Menus(bar)[static_cast<size_t>(menu)]->actions()) {
+      if (a->isVisible()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return t;
+  }
+  SCommandState State(int id) const { return Frame()->Commands().Query(id); }
+
+  std::unique_ptr<CProfile> m_profile;
+  std::unique_ptr<CApp> m_app;
+  std::vector<SMessage> m_messages;
+  std::deque<EMessageAnswer> m_answers;
+  uint32_t m_now = 1000;
+};
+
+// --- start-up and command line ---
+
+TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_EQ(Days().size(), 1);
+  EXPECT_EQ(Days()[0]->Document()->Title(), "VM1");
+  EXPECT_TRUE(m_app->SplashOpen());
+  EXPECT_TRUE(Frame()->isMaximized());
+  EXPECT_EQ(Frame()->MenuBarId(), 3);
+}
+
+TEST_F(ShellTest, DashOrSlashEOpensNothing) {
+  for (const char* line : {"/e", "-E", "-embedding"}) {
+    CApp app(m_profile.get());
+    ASSERT_TRUE(app.InitInstance(QString::fromLatin1(line)));
+    EXPECT_TRUE(app.MainFrame()->Documents().Frames().isEmpty()) << line;
+    EXPECT_EQ(app.MainFrame()->MenuBarId(), 2) << line;
+    EXPECT_FALSE(app.SplashOpen()) << line;
+  }
+}
+
+TEST_F(ShellTest, FileOnTheCommandLineOpensWithoutSplash) {
+  const QString path = SavedDay("with space.ov3");
+  ASSERT_TRUE(m_app->InitInstance(path));
+  ASSERT_EQ(Days().size(), 1);
+  EXPECT_EQ(Days()[0]->Document()->PathName(), path);
+  EXPECT_EQ(Days()[0]->Document()->Day().Meal(0).Count(), 1u);
+  EXPECT_FALSE(m_app->SplashOpen());
+  EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ShellTest, MissingFileOnTheCommandLineRunsWithNoDay) {
+  const QString path = Path("absent.ov3");
+  ASSERT_TRUE(m_app->InitInstance(path));
+  EXPECT_TRUE(Days().isEmpty());
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text,
+            path + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+  EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
+}
+
+TEST_F(ShellTest, CommandLineIsTheWholeTextAfterTheProgram) {
+  EXPECT_EQ(CApp::CommandLineOf({"orvanel"}), "");
+  EXPECT_EQ(CApp::CommandLineOf({"orvanel", "my", "day.ov3"}), "my day.ov3");
+}
+
+// --- splash ---
+
+TEST_F(ShellTest, SplashClosesAtTheFirstIdleMomentAfter2500Ms) {
+  m_now = 0xFFFFF000u;  // the millisecond count wraps during the splash
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  m_now += 2400;
+  EXPECT_TRUE(m_app->OnIdle());
+  EXPECT_TRUE(m_app->SplashOpen());
+  m_now += 100;
+  EXPECT_TRUE(m_app->OnIdle());
+  EXPECT_TRUE(m_app->SplashOpen());
+  m_now += 100;
+  EXPECT_FALSE(m_app->OnIdle());
+  EXPECT_FALSE(m_app->SplashOpen());
+}
+
+TEST_F(ShellTest, KeyPressClosesSplashAndStillReachesItsTarget) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  QLineEdit edit;
+  edit.show();
+  ASSERT_TRUE(m_app->SplashOpen());
+  QTest::keyClick(&edit, Qt::Key_A);
+  EXPECT_FALSE(m_app->SplashOpen());
+  EXPECT_EQ(edit.text(), "a");
+}
+
+TEST_F(ShellTest, MousePressClosesSplashAndStillReachesItsTarget) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  QToolBar* bar = Frame()->ToolBar();
+  ASSERT_TRUE(m_app->SplashOpen());
+  QWidget* toggle = bar->widgetForAction(Frame()->Commands().Action(ID_FILE_NEW));
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_FALSE(m_app->SplashOpen());
+  EXPECT_EQ(Days().size(), 2);  // the click on New still made a day
+}
+
+// --- menus, toolbar, status bar ---
+
+TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
+  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...",
+                                          "-", "Recent File", "-", "E&xit"}));
+  Frame()->SendCommand(ID_FILE_NEW);
+  EXPECT_EQ(MenuTitles(),
+            QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
+  EXPECT_EQ(ItemTexts(3, 0),
+            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                         "-", "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-",
+                         "E&xit"}));
+  EXPECT_EQ(ItemTexts(3, 1), QStringList({"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
+                                          "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+  QList<QAction*> options = Frame()->Menus(3)[4]->actions();
+  ASSERT_TRUE(options.last()->menu() != nullptr);
+  EXPECT_EQ(options.last()->text(), "&Right Mouse Button Options");
+  EXPECT_EQ(options.last()->menu()->actions().size(), 3);
+  EXPECT_EQ(ItemTexts(3, 3), ItemTexts(2, 2));  // the same Tools menu
+  Days()[0]->CloseWithoutAsking();
+  Flush();
+  EXPECT_EQ(Frame()->MenuBarId(), 2);
+  EXPECT_EQ(Frame()->windowTitle(), "Orvanel");
+}
+
+TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  QStringList order;
+  for (QAction* a : Frame()->ToolBar()->actions()) {
+    order << (a->isSeparator() ? QStringLiteral("-") : QString::number(a->data().toInt()));
+    if (!a->isSeparator()) {
+      EXPECT_FALSE(a->icon().isNull());
+      EXPECT_EQ(Frame()->ToolBar()->widgetForAction(a)->size(), QSize(24, 22));
+    }
+  }
+  EXPECT_EQ(order.join(' '),
+            "57600 57601 57603 - 57607 57664 - 32936 32937 - 57635 57634 57637 57633 - 57668");
+  // Toolbar and status bar toggle, and their items show the state.
+  EXPECT_TRUE(State(ID_VIEW_TOOLBAR).checked);
+  Frame()->SendCommand(ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(Frame()->ToolBar()->isHidden());
+  EXPECT_FALSE(State(ID_VIEW_TOOLBAR).checked);
+  EXPECT_FALSE(Frame()->Commands().Action(ID_VIEW_TOOLBAR)->isChecked());
+  Frame()->SendCommand(ID_VIEW_STATUS_BAR);
+  EXPECT_TRUE(Frame()->StatusPanes()->isHidden());
+  EXPECT_FALSE(State(ID_VIEW_STATUS_BAR).checked);
+}
+
+TEST_F(ShellTest, StatusBarPromptsIdleTextAndIndicators) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  CStatusBar* bar = Frame()->StatusPanes();
+  EXPECT_EQ(bar->MessageText(), "For Help, press F1");
+  QAction* bmi = Frame()->Commands().Action(ID_TOOLS_BMI);
+  EXPECT_EQ(bmi->statusTip(), "Determine your body mass index");
+  bmi->showStatusText(Frame()->menuBar());
+  EXPECT_EQ(bar->MessageText(), "Determine your body mass index");
+  QStatusTipEvent none{QString()};
+  QCoreApplication::sendEvent(Frame(), &none);
+  EXPECT_EQ(bar->MessageText(), "For Help, press F1");
+
+  bar->SetLockKeys({true, false, true});
+  EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_CAPS), "CAP");
+  EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_NUM), "");
+  EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_SCRL), "SCRL");
+}
+
+// --- routing and states ---
+
+TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  // Without a day: no document commands, no window commands.
+  for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_WINDOW_CASCADE}) {
+    EXPECT_FALSE(State(id).enabled) << id;
+  }
+  EXPECT_FALSE(State(ID_FILE_MRU_FILE1).enabled);  // the grayed "Recent File"
+  EXPECT_TRUE(State(ID_FILE_NEW).enabled);
+  EXPECT_TRUE(State(ID_TOOLS_BMI).enabled);
+  // Commands nobody takes do nothing.
+  for (int id : {ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE}) EXPECT_FALSE(Frame()->SendCommand(id));
+
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_NEW));  // the application
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_NEW));
+  ASSERT_EQ(Days().size(), 2);
+  for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_WINDOW_TILE}) {
+    EXPECT_TRUE(State(id).enabled) << id;
+  }
+  // Save goes to the active day's document.
+  CVekDoc* active = Frame()->ActiveDocument();
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->Title(), "VM2");
+  SetNextFileName(Path("second"));
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+  EXPECT_EQ(active->PathName(), Path("second.ov3"));
+  EXPECT_TRUE(QFileInfo::exists(Path("second.ov3")));
+  // Window commands go to the frame.
+  EXPECT_TRUE(Frame()->SendCommand(ID_WINDOW_CASCADE));
+  EXPECT_FALSE(Days()[0]->isMaximized());
+  // The caloric-equivalence text comes to the frame's message pane.
+  CurrentCaloricValue() = 250;
+  EXPECT_TRUE(Frame()->SendCommand(ID_CALORIC_EQUIVALENCE));
+  const QString text = QString::fromStdString(CaloricEquivalenceText(250));
+  EXPECT_EQ(Frame()->StatusPanes()->MessageText(), text.isEmpty() ? "For Help, press F1" : text);
+  CurrentCaloricValue() = -1;
+}
+
+TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  Frame()->SendCommand(ID_FILE_NEW);
+  Days()[0]->CloseWithoutAsking();
+  Flush();
+  Frame()->SendCommand(ID_FILE_NEW);
+  QStringList titles;
+  for (CChildFrame* f : Days()) titles << f->Document()->Title();
+  EXPECT_EQ(titles, QStringList({"VM2", "VM3"}));
+  EXPECT_EQ(Frame()->windowTitle(), "Orvanel - [VM3[*]]");
+  Frame()->ActiveDocument()->SetModified();
+  EXPECT_TRUE(Frame()->isWindowModified());
+  EXPECT_TRUE(Days()[1]->isWindowModified());
+}
+
+// --- the save prompt ---
+
+TEST_F(ShellTest, SavePromptAnswers) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  CChildFrame* day = Days()[0];
+  day->Document()->Meal(2).Append(CFood(5, 100));
+  day->Document()->SetModified();
+
+  m_answers = {EMessageAnswer::kCancel};
+  EXPECT_FALSE(day->close());
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text, "Save Changes to Untitled?");
+  EXPECT_EQ(m_messages[0].buttons, EMessageButtons::kYesNoCancel);
+  EXPECT_EQ(Days().size(), 1);
+
+  // Yes, but the file dialog is cancelled: the day stays.
+  m_answers = {EMessageAnswer::kYes};
+  SetNextFileName(QString());
+  EXPECT_FALSE(day->close());
+  EXPECT_EQ(LastFileDialog().proposed, "VM1");
+
+  // Yes and a name: saved, then closed.
+  m_answers = {EMessageAnswer::kYes};
+  SetNextFileName(Path("lunch.ov3"));
+  EXPECT_TRUE(day->close());
+  Flush();
+  EXPECT_TRUE(Days().isEmpty());
+  CDay back;
+  ASSERT_EQ(LoadDayFile(Path("lunch.ov3").toStdString(), &back), EDayFileError::kNone);
+  EXPECT_EQ(back.Meal(2).Count(), 1u);
+
+  // No: closed, nothing written; the prompt names the full path.
+  ASSERT_NE(m_app->MainFrame()->Documents().OpenDay(Path("lunch.ov3")), nullptr);
+  Days()[0]->Document()->Meal(0).Append(CFood(1, 1));
+  Days()[0]->Document()->SetModified();
+  m_answers = {EMessageAnswer::kNo};
+  m_messages.clear();
+  Frame()->SendCommand(ID_FILE_CLOSE);
+  Flush();
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text, "Save Changes to " + Path("lunch.ov3") + "?");
+  EXPECT_TRUE(Days().isEmpty());
+  ASSERT_EQ(LoadDayFile(Path("lunch.ov3").toStdString(), &back), EDayFileError::kNone);
+  EXPECT_EQ(back.Meal(0).Count(), 0u);
+}
+
+TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  CVekDoc::SetFileIo(nullptr, [](const std::filesystem::path&, const CDay&) {
+    return EDayFileError::kDiskFull;
+  });
+  Days()[0]->Document()->SetModified();
+  m_answers = {EMessageAnswer::kYes};
+  SetNextFileName(Path("full.ov3"));
+  EXPECT_FALSE(Days()[0]->close());
+  ASSERT_EQ(m_messages.size(), 2u);
+  EXPECT_EQ(m_messages[1].text, "Destination disk drive is full.");
+  EXPECT_TRUE(Days()[0]->Document()->IsModified());
+}
+
+TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  Frame()->SendCommand(ID_FILE_NEW);
+  Frame()->SendCommand(ID_FILE_NEW);
+  Days()[0]->Document()->SetModified();
+  Days()[2]->Document()->SetModified();
+  m_answers = {EMessageAnswer::kNo, EMessageAnswer::kCancel};
+  Frame()->SendCommand(ID_APP_EXIT);
+  EXPECT_EQ(m_messages.size(), 2u);
+  EXPECT_TRUE(Frame()->isVisible());
+  EXPECT_EQ(Days().size(), 3);
+
+  m_answers = {EMessageAnswer::kNo, EMessageAnswer::kNo};
+  Frame()->SendCommand(ID_APP_EXIT);
+  Flush();
+  EXPECT_FALSE(Frame()->isVisible());
+  EXPECT_TRUE(Days().isEmpty());
+}
+
+TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  MealClipboard().push_back(CFood(3, 30));
+  m_app->ExitInstance();
+  EXPECT_TRUE(MealClipboard().empty());
+}
+
+// --- file errors ---
+
+TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  const QString path = SavedDay("any.ov3");
+  for (EDayFileError e : {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
+                          EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
+                          EDayFileError::kOther}) {
+    CVekDoc::SetFileIo([e](const std::filesystem::path&, CDay* day) {
+      day->Meal(0).Append(CFood(1, 1));  // a partly read day
+      return e;
+    }, nullptr);
+    m_messages.clear();
+    SetNextFileName(path);
+    Frame()->SendCommand(ID_FILE_OPEN);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              QString::fromStdString(DayFileErrorMessage(e, false, path.toStdString())));
+    EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
+    EXPECT_EQ(m_messages[0].buttons, EMessageButtons::kOk);
+    EXPECT_TRUE(Days().isEmpty());
+  }
+}
+
+TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  CVekDoc* doc = Days()[0]->Document();
+  doc->SetModified();
+  for (EDayFileError e : {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
+                          EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
+                          EDayFileError::kOther}) {
+    CVekDoc::SetFileIo(nullptr, [e](const std::filesystem::path&, const CDay&) { return e; });
+    m_messages.clear();
+    SetNextFileName(Path("out.ov3"));
+    Frame()->SendCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, QString::fromStdString(DayFileErrorMessage(
+                                      e, true, Path("out.ov3").toStdString())));
+    EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->Title(), "VM1");
+    EXPECT_TRUE(doc->PathName().isEmpty());
+  }
+}
+
+TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  const auto path = orvanel::test::WriteFile("bad.ov3", std::string("\x01\x00\x02\x00", 4));
+  SetNextFileName(QString::fromStdString(path.string()));
+  Frame()->SendCommand(ID_FILE_OPEN);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text, "Unexpected file format.");
+  EXPECT_TRUE(Days().isEmpty());
+}
+
+// --- file dialogs, open twice, recent files ---
+
+TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  QDir(Path("")).mkdir(QStringLiteral("days"));
+  SetNextFileName(Path("days/monday"));
+  Frame()->SendCommand(ID_FILE_SAVE_AS);
+  EXPECT_EQ(LastFileDialog().title, "File Save As");
+  EXPECT_EQ(LastFileDialog().filters, QStringList({"Velmora (*.ov3)", "All Files (*.*)"}));
+  EXPECT_TRUE(QFileInfo::exists(Path("days/monday.ov3")));
+  EXPECT_EQ(QDir::currentPath(), QFileInfo(Path("days")).absoluteFilePath());
+  EXPECT_EQ(Frame()->ActiveDocument()->Title(), "monday.ov3");
+  EXPECT_FALSE(Frame()->ActiveDocument()->IsModified());
+  // An existing name is replaced without asking; a name with an extension keeps it.
+  SetNextFileName(Path("days/monday.ov3"));
+  Frame()->SendCommand(ID_FILE_SAVE_AS);
+  SetNextFileName(Path("days/monday.txt"));
+  Frame()->SendCommand(ID_FILE_SAVE_AS);
+  EXPECT_TRUE(QFileInfo::exists(Path("days/monday.txt")));
+  EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ShellTest, OpenDialogAndAFileAlreadyOpenIsActivated) {
+  const QString path = SavedDay("twice.ov3");
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  SetNextFileName(path);
+  Frame()->SendCommand(ID_FILE_OPEN);
+  EXPECT_EQ(LastFileDialog().title, "File Open");
+  EXPECT_EQ(LastFileDialog().filters, QStringList({"Velmora (*.ov3)", "All Files (*.*)"}));
+  Frame()->SendCommand(ID_FILE_NEW);
+  ASSERT_EQ(Days().size(), 2);
+  // Another spelling of the same file.
+  QDir::setCurrent(Path(""));
+  SetNextFileName(QStringLiteral("./sub/../twice.ov3"));
+  QDir(Path("")).mkdir(QStringLiteral("sub"));
+  Frame()->SendCommand(ID_FILE_OPEN);
+  EXPECT_EQ(Days().size(), 2);
+  EXPECT_EQ(Frame()->ActiveDocument()->PathName(), path);
+}
+
+TEST_F(ShellTest, RecentFilesInTheMenuAndTheProfile) {
+  QStringList paths;
+  for (const char* n : {"1.ov3", "2.ov3", "3.ov3", "4.ov3", "5.ov3"}) paths << SavedDay(n);
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  for (const QString& p : paths) Frame()->Documents().OpenDay(p);
+  // Files of the current folder go by name.
+  const QStringList items = ItemTexts(3, 0);
+  const qsizetype at = items.indexOf("&1 5.ov3");
+  ASSERT_GE(at, 0) << items.join('|').toStdString();
+  EXPECT_EQ(items[at + 3], "&4 2.ov3");
+  EXPECT_EQ(items[at + 4], "-");
+  EXPECT_TRUE(State(ID_FILE_MRU_FILE1).enabled);
+
+  // A recent file that went away leaves the list when chosen.
+  QFile::remove(paths[3]);
+  for (CChildFrame* f : Days()) f->CloseWithoutAsking();
+  Flush();
+  Frame()->SendCommand(ID_FILE_MRU_FILE1 + 1);
+  EXPECT_EQ(m_messages.size(), 1u);
+  m_app->ExitInstance();
+  EXPECT_EQ(m_profile->ReadText("Recent File List", "File1", ""), paths[4].toStdString());
+  EXPECT_EQ(m_profile->ReadText("Recent File List", "File2", ""), paths[2].toStdString());
+  EXPECT_EQ(m_profile->ReadText("Recent File List", "File3", ""), paths[1].toStdString());
+  EXPECT_EQ(m_profile->ReadText("Recent File List", "File4", ""), "");
+
+  CApp next(m_profile.get());
+  ASSERT_TRUE(next.InitInstance(QStringLiteral("-e")));
+  EXPECT_EQ(next.RecentFiles().Entries().size(), 3u);
+}
+
+TEST_F(ShellTest, DroppedFilesOpen) {
+  const QString a = SavedDay("a.ov3"), b = SavedDay("b.ov3");
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Frame(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Frame(), &drop);
+  ASSERT_EQ(Days().size(), 2);
+  EXPECT_EQ(Days()[1]->Document()->PathName(), b);
+}
+
+TEST_F(ShellTest, ASecondStartHandsItsFileToTheRunningCopy) {
+  const QString name = QStringLiteral("orvanel-test-%1").arg(QCoreApplication::applicationPid());
+  CInstanceChannel running(name);
+  ASSERT_TRUE(running.Listen());
+  EXPECT_FALSE(CInstanceChannel(name).Listen());  // the name stays with the live copy
+  QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
+  EXPECT_TRUE(CInstanceChannel(name).HandOff(QStringLiteral("/days/fri day.ov3")));
+  ASSERT_TRUE(spy.wait(2000));
+  EXPECT_EQ(spy.at(0).at(0).toString(), "/days/fri day.ov3");
+  EXPECT_FALSE(CInstanceChannel(name + "-none").HandOff(QStringLiteral("/x.ov3")));
+}
+
+// --- help ---
+
+TEST_F(ShellTest, HelpCommandsOpenTheHelpPages) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  Frame()->SendCommand(ID_HELP_INDEX);
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_TRUE(HelpWindow()->isVisible());
+  EXPECT_TRUE(HelpWindow()->Browser()->source().toString().endsWith("index.html"));
+  EXPECT_FALSE(HelpWindow()->Browser()->toPlainText().isEmpty());
+  Frame()->SendCommand(ID_HELP_USING);
+  EXPECT_TRUE(HelpWindow()->Browser()->source().toString().endsWith("using_help.html"));
+  EXPECT_TRUE(m_messages.empty());
+  EXPECT_FALSE(WhatsThisText(QStringLiteral("57603")).isEmpty());
+  EXPECT_FALSE(Frame()->Commands().Action(ID_FILE_SAVE)->whatsThis().isEmpty());
+
+  SetHelpRoot(Path("no-help-here"));
+  Frame()->SendCommand(ID_HELP);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text, "Failed to launch help.");
+}
+
+}  // namespace
