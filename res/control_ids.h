@@ -8,6 +8,16 @@
 // --- app ---
 
 // --- shell ---
+// About box and splash: the icon picture, the text lines and the system values.
+inline constexpr int IDC_ICON_PICTURE = 130;
+inline constexpr int IDC_ABOUT_PRODUCT = 400;
+inline constexpr int IDC_ABOUT_LINE3 = 402;
+inline constexpr int IDC_ABOUT_LINE1 = 403;
+inline constexpr int IDC_ABOUT_LINE2 = 404;
+inline constexpr int IDC_SPLASH_NOTICE1 = 405;
+inline constexpr int IDC_AVAIL_MEM = 131;
+inline constexpr int IDC_MATH_COPROCESSOR = 134;
+inline constexpr int IDC_DISK_SPACE = 135;
 
 // --- calc ---
 

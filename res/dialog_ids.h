@@ -8,6 +8,8 @@
 // --- app ---
 
 // --- shell ---
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_SPLASH = 129;
 
 // --- calc ---
 inline constexpr int IDD_CHOLESTEROL = 102;

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/profile.h"
+#include "app/ui/about_box.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
@@ -39,7 +40,13 @@ constexpr int kIdleRepeatMs = 50;
 CApp::CApp(CProfile* profile, QObject* parent)
     : QObject(parent),
       m_profile(profile),
-      m_clock(SystemMilliseconds) {}
+      m_clock(SystemMilliseconds),
+      m_splashFactory([](QWidget* frame) -> QWidget* {
+        auto* splash = new CSplashWnd(frame);
+        if (splash->IsValid()) return splash;
+        delete splash;  // a splash that cannot be made is left out
+        return nullptr;
+      }) {}
 
 CApp::~CApp() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -186,6 +193,7 @@ bool CApp::OnCommand(int id) {
     case ID_FILE_OPEN: docs.OnFileOpen(); return true;
     case ID_APP_EXIT: m_frame->close(); return true;
     case ID_FILE_PRINT_SETUP: RunPrintSetup(m_frame); return true;
+    case ID_APP_ABOUT: RunAboutBox(m_frame); return true;
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP: LaunchHelp(m_frame, QLatin1String(kHelpContents)); return true;
     case ID_HELP_USING: LaunchHelp(m_frame, QLatin1String(kHelpUsingHelp)); return true;
@@ -207,6 +215,7 @@ bool CApp::OnUpdateCommand(int id, SCommandState* state) {
     case ID_FILE_OPEN:
     case ID_APP_EXIT:
     case ID_FILE_PRINT_SETUP:
+    case ID_APP_ABOUT:
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP:
     case ID_HELP_USING:

@@ -14,12 +14,14 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <deque>
 #include <memory>
 
 #include "app/profile.h"
+#include "app/ui/about_box.h"
 #include "app/ui/app.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
@@ -188,6 +190,51 @@ TEST_F(ShellTest, MousePressClosesSplashAndStillReachesItsTarget) {
   QTest::mouseClick(toggle, Qt::LeftButton);
   EXPECT_FALSE(m_app->SplashOpen());
   EXPECT_EQ(Days().size(), 2);  // the click on New still made a day
+}
+
+TEST_F(ShellTest, TheRealSplashShowsNameLineAndNotice) {
+  CApp app(m_profile.get());
+  ASSERT_TRUE(app.InitInstance(QString()));
+  auto* splash = qobject_cast<CSplashWnd*>(app.Splash());
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(splash->ItemText(400), "Velmora Orvanel");
+  EXPECT_EQ(splash->ItemText(404), "Diet and nutrition planner");
+  for (int id = 405; id <= 410; ++id) EXPECT_FALSE(splash->ItemText(id).isEmpty()) << id;
+  EXPECT_EQ(splash->Control(130)->size(), QSize(72, 72));
+}
+
+// --- About box ---
+
+TEST_F(ShellTest, AboutBoxTexts) {
+  CAboutDlg about;
+  ASSERT_TRUE(about.IsValid());
+  EXPECT_EQ(about.windowTitle(), "About Velmora Orvanel");
+  EXPECT_EQ(about.ItemText(400), "Velmora Orvanel");
+  for (int id : {402, 403, 404}) {
+    EXPECT_FALSE(about.ItemText(id).isEmpty()) << id;
+    EXPECT_FALSE(about.ItemText(id).startsWith('(')) << id;
+  }
+  EXPECT_TRUE(about.ItemText(131).endsWith(" KB Free"));
+  EXPECT_EQ(about.ItemText(134), "Present");
+  EXPECT_TRUE(about.ItemText(135).endsWith(" KB Free"));
+  EXPECT_EQ(about.Control(130)->size(), QSize(72, 72));
+}
+
+TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  QStringList captions;
+  auto closeIt = [&captions] {
+    QWidget* modal = QApplication::activeModalWidget();
+    captions << (modal ? modal->windowTitle() : QStringLiteral("none"));
+    if (modal) static_cast<QDialog*>(modal)->accept();
+  };
+  QTimer::singleShot(0, closeIt);
+  EXPECT_TRUE(Frame()->SendCommand(ID_APP_ABOUT));
+  Frame()->SendCommand(ID_FILE_NEW);
+  QTimer::singleShot(0, closeIt);
+  EXPECT_TRUE(Frame()->SendCommand(ID_APP_ABOUT));
+  EXPECT_EQ(captions, QStringList({"About Velmora Orvanel", "About Velmora Orvanel"}));
 }
 
 // --- menus, toolbar, status bar ---
