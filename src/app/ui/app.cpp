@@ -158,6 +158,10 @@ bool CApp::eventFilter(QObject* watched, QEvent* event) {
       break;
     default: break;
   }
+  if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) &&
+      watched->isWidgetType()) {
+    ProvideWhatsThis(static_cast<QWidget*>(watched));
+  }
   if (event->type() == QEvent::KeyRelease && m_frame != nullptr) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) {

@@ -11,6 +11,8 @@
 
 #include "app/string_table.h"
 #include "app/ui/message_box.h"
+#include "app/ui/template_dialog.h"
+#include "planner/ui/vek_view.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -108,4 +110,31 @@ void ApplyWhatsThis(QWidget* dialog, int dialogId) {
     const QString text = WhatsThisText(QStringLiteral("%1.%2").arg(dialogId).arg(id.toInt()));
     if (!text.isEmpty()) w->setWhatsThis(text);
   }
+}
+
+void ProvideWhatsThis(QWidget* widget) {
+  if (widget == nullptr || !widget->whatsThis().isEmpty()) return;
+  QString key, whole;
+  if (auto* dialog = qobject_cast<CTemplateDialog*>(widget->window())) {
+    whole = QString::number(dialog->TemplateId());
+    for (QWidget* w = widget; w != nullptr && w != dialog && key.isEmpty(); w = w->parentWidget()) {
+      const QVariant id = w->property("controlId");
+      if (id.isValid() && id.toInt() != -1) key = whole + QLatin1Char('.') + QString::number(id.toInt());
+    }
+  } else {
+    CVekView* view = nullptr;
+    for (QWidget* w = widget; w != nullptr && view == nullptr; w = w->parentWidget()) {
+      view = qobject_cast<CVekView*>(w);
+    }
+    if (view == nullptr) return;
+    whole = QStringLiteral("view");
+    for (QWidget* w = widget; w != nullptr && w != view && key.isEmpty(); w = w->parentWidget()) {
+      for (int id = 1; id < 200 && key.isEmpty(); ++id) {
+        if (view->Control(id) == w) key = QStringLiteral("view.%1").arg(id);
+      }
+    }
+  }
+  QString text = key.isEmpty() ? QString() : WhatsThisText(key);
+  if (text.isEmpty()) text = WhatsThisText(whole);
+  if (!text.isEmpty()) widget->setWhatsThis(text);
 }

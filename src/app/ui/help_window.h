@@ -33,6 +33,10 @@ void SetHelpRoot(const QString& root);
 // The What's This text of a command, or of a dialog's control ("<dialog>.<control>"),
 // from ":/help/whatsthis.tsv"; empty when there is none.
 QString WhatsThisText(const QString& key);
+// Gives a widget about to be asked "What's this?" its text when it has none: the text of
+// its control in a dialog ("<dialog>.<control>") or in the day window ("view.<control>"),
+// or else what the dialog or the day window as a whole is for ("<dialog>", "view").
+void ProvideWhatsThis(QWidget* widget);
 // Gives every control of a dialog that the table describes ("<dialog>.<control>") its
 // What's This text.
 void ApplyWhatsThis(QWidget* dialog, int dialogId);

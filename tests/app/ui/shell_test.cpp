@@ -37,6 +37,7 @@
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
+#include "planner/ui/vek_view.h"
 #include "res/command_ids.h"
 #include "support/temp_dir.h"
 
@@ -610,6 +611,18 @@ TEST_F(ShellTest, HelpCommandsOpenTheHelpPages) {
   EXPECT_TRUE(m_messages.empty());
   EXPECT_FALSE(WhatsThisText(QStringLiteral("57603")).isEmpty());
   EXPECT_FALSE(Frame()->Commands().Action(ID_FILE_SAVE)->whatsThis().isEmpty());
+
+  // Controls of dialogs and of the day window say what they do.
+  CAboutDlg about;
+  ProvideWhatsThis(about.Control(131));
+  EXPECT_EQ(about.Control(131)->whatsThis(), WhatsThisText(QStringLiteral("100.131")));
+  EXPECT_FALSE(about.Control(131)->whatsThis().isEmpty());
+  Frame()->SendCommand(ID_FILE_NEW);
+  QWidget* eat = Frame()->ActiveView()->Control(56);
+  ASSERT_NE(eat, nullptr);
+  QEvent query(QEvent::QueryWhatsThis);
+  QCoreApplication::sendEvent(eat, &query);  // as What's This mode asks, through the app
+  EXPECT_TRUE(eat->whatsThis().startsWith("I Eat"));
 
   SetHelpRoot(Path("no-help-here"));
   Frame()->SendCommand(ID_HELP);
