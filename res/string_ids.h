@@ -57,5 +57,7 @@ inline constexpr int IDS_PANEL_HEADING_BASE = 770;
 // --- editing ---
 
 // --- report ---
+inline constexpr int IDS_NUTRITIONAL_ANALYSIS = 20093;
+inline constexpr int IDS_CALORIES_FROM_FAT = 20094;
 
 // --- graph ---

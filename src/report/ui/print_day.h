@@ -1,8 +1,16 @@
 #pragma once
+#include <QString>
+
 class QWidget;
+class QPagedPaintDevice;
 class CVekDoc;
+class CDay;
 
 // Print (57607): the print dialog, then the nutritional analysis of the day.
 void PrintDay(QWidget* owner, const CVekDoc& doc);
 // Choose Printer Font (32778): the font dialog; the choice is kept for the run.
 void ChoosePrinterFont(QWidget* owner);
+
+// Lays the analysis of a day out on a printer or PDF device, page by page; false when
+// the device cannot be painted on.
+bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title);

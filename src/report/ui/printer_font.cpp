@@ -1,0 +1,55 @@
+#include "report/ui/printer_font.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+
+namespace {
+QFont DefaultSerif(const QString& family) {
+  QFont f(family.isEmpty() ? QStringLiteral("Times New Roman") : family);
+  f.setStyleHint(QFont::Serif);
+  f.setWeight(QFont::Normal);
+  return f;
+}
+}  // namespace
+
+CPrinterFont& CPrinterFont::Instance() {
+  static CPrinterFont font;
+  return font;
+}
+
+CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
+  QFontMetrics deviceDefault(QFont(), device);
+  SJobFont job{deviceDefault.height(), deviceDefault.averageCharWidth(), QFont()};
+  if (m_chosen) {
+    job.base = m_chosenFont;
+    // Points to this device's pixels, as the font was chosen on the screen.
+    job.base.setPixelSize(qMax(1, qRound(m_chosenFont.pointSizeF() * device->logicalDpiY() / 72.0)));
+    return job;
+  }
+  if (m_firstJob) {
+    // The default font is made once, with the line height of the first job's device:
+    // a serif whose cell height is that line height.
+    QFont probe = DefaultSerif(m_family);
+    probe.setPixelSize(qMax(1, job.lineHeight));
+    const int cell = QFontMetrics(probe, device).height();
+    m_defaultPixelSize = qMax(1, cell > 0 ? job.lineHeight * job.lineHeight / cell : job.lineHeight);
+    m_firstJob = false;
+  }
+  job.base = DefaultSerif(m_family);
+  job.base.setPixelSize(m_defaultPixelSize);
+  return job;
+}
+
+void CPrinterFont::SetChosen(const QFont& font) {
+  m_chosenFont = font;
+  m_chosen = true;
+}
+
+void CPrinterFont::SetFamily(const QString& family) { m_family = family; }
+
+void CPrinterFont::Reset() {
+  m_chosen = false;
+  m_firstJob = true;
+  m_family.clear();
+  m_defaultPixelSize = 0;
+}
