@@ -134,8 +134,9 @@ TEST(NutritionReport, HeadingsFallBackToShortTextsInNarrowColumns) {
   EXPECT_NE(c.Find("Carb."), nullptr);
   EXPECT_EQ(c.Find("Carbohydrate"), nullptr);
   EXPECT_NE(c.Find("Energy"), nullptr);  // exactly as wide as the column: kept
-  EXPECT_NE(c.Find("(g)"), nullptr);
-  EXPECT_EQ(c.Find("(gram)"), nullptr);
+  EXPECT_NE(c.Find("(mg)"), nullptr);
+  EXPECT_EQ(c.Find("(milligram)"), nullptr);
+  EXPECT_NE(c.Find("(gram)"), nullptr);  // exactly as wide as the column: kept
   const auto* carb = c.Find("Carb.");
   EXPECT_EQ(carb->x, 1200 + 4 * 120);
   EXPECT_EQ(carb->weight, 700);
@@ -153,16 +154,16 @@ TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
 
   const auto* milk = c.Find("Milk, human[1 cup x 1.0]");
   ASSERT_NE(milk, nullptr);
-  EXPECT_EQ(milk->x, 150 + 3 * 10);
+  EXPECT_EQ(milk->x, 150 + 3 * 25);  // three of the page's average characters in
   const auto* vodka = c.Find("Vodka[1 jigger x 1.0]");
   ASSERT_NE(vodka, nullptr);
-  EXPECT_NE(c.Find("Bacon grease or meat drippings (incl ham, sausage, lamb, chicken)[1 cup x 0.0]"),
+  EXPECT_NE(c.Find("Bacon grease or meat drippings (incl ham, sausage, lamb, chicken)[1 cup x .0]"),
             nullptr);
 
   // Marks stand one character left of the name column on the entry's line.
   auto markAt = [&](int y) {
     for (const auto& t : c.texts) {
-      if (t.y == y && t.x == 150 + 2 * 10 && (t.text == "*" || t.text == "-")) return t.text;
+      if (t.y == y && t.x == 150 + 2 * 25 && (t.text == "*" || t.text == "-")) return t.text;
     }
     return std::string("none");
   };
@@ -192,6 +193,8 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
   CDay day;
   for (int i = 0; i < 12; ++i) day.Meal(0).Append(CFood(static_cast<uint16_t>(i * 50), 100));
   for (int i = 0; i < 5; ++i) day.Meal(2).Append(CFood(0, 246));
+  // Header: top 2 LH, bar at + 3 LH / 2, + LH / 3, + LH, + 4 LH / 3, + LH.
+  const int bodyTop = 100 + 75 + 16 + 50 + 66 + 50;
   bool sawTotalAfterBreak = false;
   for (int height = 700; height <= 2200; height += 7) {
     CNutritionReport report(day, "t", 30);
@@ -206,7 +209,9 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
     EXPECT_EQ(c.Count("Milk, human[1 cup x 1.0]"), 5) << height;
     const int bottom = height - 150;
     for (const auto& t : c.texts) {
-      if (t.text == "Total" || t.text == "TOTAL FOR DAY") EXPECT_LT(t.y, bottom) << height;
+      if (t.text == "Total" || t.text == "TOTAL FOR DAY") {
+        EXPECT_LT(t.y, bottom) << height;
+      }
     }
     // A total block that starts a page follows the header directly.
     const auto* total = c.Find("Total");
@@ -214,11 +219,10 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
     if (total->page > title->page) {
       bool firstOnPage = true;
       for (const auto& t : c.texts) {
-        if (t.page == total->page && t.y > 400 && t.y < total->y) firstOnPage = false;
+        if (t.page == total->page && t.y >= bodyTop && t.y < total->y) firstOnPage = false;
       }
       if (firstOnPage) {
         sawTotalAfterBreak = true;
-        const int bodyTop = 100 + 75 + 16 + 50 + 66 + 50;
         EXPECT_EQ(total->y, bodyTop + 25) << height;
       }
     }
