@@ -26,14 +26,24 @@ namespace {
 
 QFont DialogFont(const SDialogTemplate& t) {
   const QString family = QString::fromStdString(t.fontFamily);
-  // The old system font had one size; the desktop's own font stands in for it whole.
-  if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  // A family this desktop lacks keeps its size in the desktop's own font.
-  QFont f = QFontDatabase::hasFamily(family)
-                ? QFont(family)
-                : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  f.setPointSize(t.pointSize);
+  const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  const bool system = family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+  if (!system && QFontDatabase::hasFamily(family)) {
+    QFont f(family);
+    f.setPointSize(t.pointSize);
+    return f;
+  }
+  // The layouts were drawn for narrow sans serif faces; take one of those where the desktop
+  // has it. The old system font came in one size only, so "System" keeps the desktop's size.
+  QFont f = general;
+  for (const char* narrow : {"Liberation Sans", "Arial", "Helvetica", "Nimbus Sans"}) {
+    if (QFontDatabase::hasFamily(QLatin1String(narrow))) {
+      f = QFont(QLatin1String(narrow));
+      break;
+    }
+  }
+  if (system) f.setPointSizeF(general.pointSizeF() > 0 ? general.pointSizeF() : 9);
+  else f.setPointSize(t.pointSize);
   return f;
 }
 

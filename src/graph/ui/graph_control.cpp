@@ -149,7 +149,10 @@ QColor GraphControl::PointColor(int i) const {
 QFont GraphControl::ScaledFont(int use) const {
   QFont f = font();
   const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
-  f.setPointSizeF(base * FontPercent(use) / 100.0);
+  // Point labels, axes and legend a little smaller than the title, so that short labels
+  // fit a narrow column unelided.
+  const qreal normal = use == 0 ? base : base * 0.85;
+  f.setPointSizeF(normal * FontPercent(use) / 100.0);
   if (use == 0) f.setBold(true);
   return f;
 }
@@ -211,7 +214,7 @@ void GraphControl::BuildBarChart() {
   series->attachAxis(y);
 
   m_chart->legend()->setVisible(anyLegend);
-  m_chart->legend()->setAlignment(Qt::AlignRight);
+  m_chart->legend()->setAlignment(Qt::AlignBottom);
   m_chart->legend()->setFont(ScaledFont(3));
   // The legend entries of the empty sets would be confusing; hide markers without text.
   const auto markers = m_chart->legend()->markers(series);

@@ -44,13 +44,18 @@ bool SpinControl::SetProperty(const QString& name, const QVariant& value) {
   return true;
 }
 
+int SpinControl::Orientation() const {
+  if (m_orientation >= 0) return m_orientation;
+  return width() > height() ? 1 : 0;
+}
+
 QRect SpinControl::UpRect() const {
-  if (m_orientation == 1) return QRect(width() / 2, 0, width() - width() / 2, height());
+  if (Orientation() == 1) return QRect(width() / 2, 0, width() - width() / 2, height());
   return QRect(0, 0, width(), height() / 2);
 }
 
 QRect SpinControl::DownRect() const {
-  if (m_orientation == 1) return QRect(0, 0, width() / 2, height());
+  if (Orientation() == 1) return QRect(0, 0, width() / 2, height());
   return QRect(0, height() / 2, width(), height() - height() / 2);
 }
 
@@ -125,7 +130,7 @@ void SpinControl::DrawArrowButton(QPainter& p, const QRect& r, bool up, bool pre
   const qreal s = qMax(3, qMin(r.width(), r.height()) / 3);
   const QPointF c = QRectF(r).center() + (pressed ? QPointF(1, 1) : QPointF());
   QPainterPath tri;
-  if (m_orientation == 1) {
+  if (Orientation() == 1) {
     const qreal d = up ? 1 : -1;
     tri.moveTo(c + QPointF(d * s / 2, 0));
     tri.lineTo(c + QPointF(-d * s / 2, -s / 2 - 1));

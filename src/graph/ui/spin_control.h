@@ -7,7 +7,8 @@
 // A pair of arrow buttons. A press on an arrow sends "SPINUP" or "SPINDOWN" at once and
 // again every "Delay" milliseconds while the button is held. Properties, set by name:
 //   "Delay"            auto-repeat interval in ms (default 100)
-//   "SpinOrientation"  0 arrows above each other (up on top), 1 side by side (right is up)
+//   "SpinOrientation"  0 arrows above each other (up on top), 1 side by side (right is up);
+//                      until it is set, a spin wider than tall has them side by side
 //   "ForeColor"        arrow colour, a QColor or an RGB integer 0x00BBGGRR
 //   "BorderThickness"  outline width in pixels
 //   "TdThickness"      width of the raised 3-D edge in pixels
@@ -21,7 +22,7 @@ class SpinControl : public QWidget {
   bool SetProperty(const QString& name, const QVariant& value);
 
   int Delay() const { return m_timer.interval(); }
-  int Orientation() const { return m_orientation; }
+  int Orientation() const;
   QColor ForeColor() const { return m_foreColor; }
 
   // Where a press steps up or down, in widget coordinates (for tests and painting).
@@ -48,7 +49,7 @@ class SpinControl : public QWidget {
 
   QTimer m_timer;
   EPart m_pressed = kNone;
-  int m_orientation = 0;
+  int m_orientation = -1;  // -1: by shape
   QColor m_foreColor = Qt::black;
   int m_borderThickness = 1;
   int m_tdThickness = 2;

@@ -55,8 +55,14 @@ TEST(SpinControl, PressSendsOnceAndRepeatsEveryDelayWhileHeld) {
 
 TEST(SpinControl, OrientationDecidesWhichHalfIsUpAndPropertiesAreChecked) {
   SpinControl spin;
+  // Until "SpinOrientation" is set, the shape decides: side by side when wider than tall.
+  spin.resize(20, 40);
+  EXPECT_TRUE(spin.UpRect().contains(10, 2));
+  EXPECT_TRUE(spin.DownRect().contains(10, 38));
   spin.resize(40, 20);
-  // Arrows above each other by default; side by side with "SpinOrientation" 1.
+  EXPECT_TRUE(spin.UpRect().contains(38, 10));
+  EXPECT_TRUE(spin.DownRect().contains(2, 10));
+  ASSERT_TRUE(spin.SetProperty("SpinOrientation", 0));
   EXPECT_TRUE(spin.UpRect().contains(20, 2));
   EXPECT_TRUE(spin.DownRect().contains(20, 18));
   ASSERT_TRUE(spin.SetProperty("SpinOrientation", 1));
