@@ -15,11 +15,7 @@ CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams) {
   }
   CPersonalFoods& db = CPersonalFoods::Instance();
   if (f < kFirstPersonalFood + db.Count()) {
-    const auto v = db.Values(static_cast<uint16_t>(f - kFirstPersonalFood));
-    const int32_t amount = grams != 0 ? grams : v[0];
-    n[kWeight] = amount;
-    for (int i = 1; i < kNutrientCount; ++i) n[i] = v[i] * amount / v[0];
-    return n;
+    return ComputePersonalNutrients(db.Values(static_cast<uint16_t>(f - kFirstPersonalFood)), grams);
   }
   n[kWeight] = 1;
   return n;
@@ -36,4 +32,12 @@ double FoodServings(uint16_t f, uint16_t grams) {
     return static_cast<double>(grams) / v[0];
   }
   return 1.0;
+}
+
+CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& v, uint16_t grams) {
+  CNutrients n;
+  const int32_t amount = grams != 0 ? grams : v[0];
+  n[kWeight] = amount;
+  for (int i = 1; i < kNutrientCount; ++i) n[i] = v[i] * amount / v[0];
+  return n;
 }

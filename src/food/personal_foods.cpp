@@ -201,17 +201,23 @@ std::array<int32_t, 10> CPersonalFoods::Values(uint16_t k) {
 }
 
 std::vector<std::string> CPersonalFoods::Names() {
-  std::vector<std::string> names;
-  if (m_count == 0) return names;
+  std::vector<std::string> names = Lines();
+  for (std::string& line : names) line = ParsePersonalFoodName(line);
+  return names;
+}
+
+std::vector<std::string> CPersonalFoods::Lines() {
+  std::vector<std::string> lines;
+  if (m_count == 0) return lines;
   Refresh();
-  names.reserve(m_count);
+  lines.reserve(m_count);
   std::string bytes;
   ReadAt(0, m_offsets.back(), &bytes);
   std::string_view rest(bytes);
   for (uint16_t k = 0; k < m_count; ++k) {
-    const size_t used = ReadLength(rest);
-    names.push_back(NameOf(Content(rest.substr(0, used), true)));
-    rest.remove_prefix(used);
+    std::string text;
+    rest.remove_prefix(ReadPersonalFoodLine(rest, &text));
+    lines.push_back(std::move(text));
   }
-  return names;
+  return lines;
 }

@@ -44,6 +44,8 @@ class CPersonalFoods {
   std::string Line(uint16_t k);
   // The names of lines 0 to N - 1 in file order, read in one pass.
   std::vector<std::string> Names();
+  // The texts of lines 0 to N - 1 as Line() gives them, read in one pass.
+  std::vector<std::string> Lines();
 
  private:
   // Re-opens and re-indexes when the file's size or modification time has changed.

@@ -1,7 +1,7 @@
 #include "planner/find_food.h"
 
 #include "day/day.h"
-#include "food/food_compute.h"
+#include "planner/personal_snapshot.h"
 
 void FindMenuClosed(SFindState& state, int mode) {
   if (mode != state.mode) state.lastFoundMeal = -1;
@@ -12,11 +12,15 @@ std::optional<SFoundEntry> FindFood(const CDay& day, int nutrient, SFindState& s
   const bool highest = state.mode == kFindHighest;
   int32_t best = highest ? -2147483647 : 2147483647;
   std::optional<SFoundEntry> result;
+  CPersonalSnapshot personal;
+  for (int m = 0; m < kMealCount; ++m) {
+    for (const CFood& e : day.Meal(m).Entries()) personal.Need(e.Food());
+  }
   for (int i = 0; i < kMealCount; ++i) {
     const int m = (state.lastFoundMeal + 1 + i) % kMealCount;
     const auto& entries = day.Meal(m).Entries();
     for (size_t p = 0; p < entries.size(); ++p) {
-      const int32_t v = ComputeFoodNutrients(entries[p].Food(), entries[p].Grams())[nutrient];
+      const int32_t v = personal.Compute(entries[p].Food(), entries[p].Grams())[nutrient];
       if (highest ? v > best : v < best) {
         best = v;
         result = SFoundEntry{m, p};

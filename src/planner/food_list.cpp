@@ -8,6 +8,7 @@
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
+#include "planner/personal_snapshot.h"
 #include "planner/view_state.h"
 
 namespace {
@@ -24,8 +25,8 @@ int GroupAtChooserPosition(int position, bool reverse) {
   return reverse ? kFoodGroupCount - 1 - position : position;
 }
 
-std::string FoodListItemText(uint16_t f) {
-  std::string text = FoodName(f);
+std::string FoodListItemText(uint16_t f, const CPersonalSnapshot* personal) {
+  std::string text = personal != nullptr ? personal->FoodName(f) : FoodName(f);
   if (f < kBuiltInFoodCount) {
     const size_t bracket = text.find('[');
     if (bracket != std::string::npos) text.resize(bracket);
@@ -33,8 +34,8 @@ std::string FoodListItemText(uint16_t f) {
   return text;
 }
 
-std::string MealListItemText(uint16_t f) {
-  std::string text = FoodName(f);
+std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal) {
+  std::string text = personal != nullptr ? personal->FoodName(f) : FoodName(f);
   if (f < kBuiltInFoodCount) {
     const size_t bracket = text.find('[');
     if (bracket != std::string::npos) text = text.substr(0, bracket) + " " + text.substr(bracket) + "]";
@@ -65,9 +66,10 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
     }
     CPersonalFoods& db = CPersonalFoods::Instance();
     if (db.Present()) {
-      for (uint16_t k = 0; k < db.Count(); ++k) {
-        std::string name = db.Name(k);
-        if (search.MatchesName(name)) m_items.push_back({PersonalFood(k), PersonalItemText(k, name)});
+      const std::vector<std::string> names = db.Names();
+      for (size_t k = 0; k < names.size(); ++k) {
+        const auto line = static_cast<uint16_t>(k);
+        if (search.MatchesName(names[k])) m_items.push_back({PersonalFood(line), PersonalItemText(line, names[k])});
       }
     }
   } catch (const std::bad_alloc&) {
@@ -86,8 +88,11 @@ EFoodListResult CFoodList::FillPersonal() {
   CPersonalFoods& db = CPersonalFoods::Instance();
   if (!db.Present()) return EFoodListResult::kNoDatabase;
   m_items.clear();
-  m_items.reserve(db.Count());
-  for (uint16_t k = 0; k < db.Count(); ++k) m_items.push_back({PersonalFood(k), PersonalItemText(k, db.Name(k))});
+  const std::vector<std::string> names = db.Names();
+  m_items.reserve(names.size());
+  for (size_t k = 0; k < names.size(); ++k) {
+    m_items.push_back({PersonalFood(static_cast<uint16_t>(k)), PersonalItemText(static_cast<uint16_t>(k), names[k])});
+  }
   ViewState().listSorted = false;
   return EFoodListResult::kDone;
 }
@@ -109,11 +114,15 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
     return EFoodListResult::kOutOfMemory;
   }
   // Each item is valued by the food it stands for, never by the index of its text.
-  for (const SFoodListItem& item : m_items) records.push_back({item.food, SortValue(item.food, nutrient)});
+  CPersonalSnapshot personal;
+  for (const SFoodListItem& item : m_items) personal.Need(item.food);
+  for (const SFoodListItem& item : m_items) {
+    records.push_back({item.food, personal.Compute(item.food, 100)[nutrient]});
+  }
   std::stable_sort(records.begin(), records.end(), [ascending](const SRecord& a, const SRecord& b) {
     return ascending ? a.value < b.value : a.value > b.value;
   });
-  for (const SRecord& r : records) sorted.push_back({r.food, FoodListItemText(r.food)});
+  for (const SRecord& r : records) sorted.push_back({r.food, FoodListItemText(r.food, &personal)});
   m_items = std::move(sorted);
   ViewState().listSorted = true;
   ViewState().sortNutrient = nutrient;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CFoodSearch;
+class CPersonalSnapshot;
 
 // One item of the food list: its text "index;Name" and the food it stands for. The food
 // is kept beside the text because a fallback text carries 9999, which may be a real
@@ -48,8 +49,8 @@ class CFoodList {
 int GroupAtChooserPosition(int position, bool reverse);
 
 // Food list text of food f: its name text cut before the serving part.
-std::string FoodListItemText(uint16_t f);
+std::string FoodListItemText(uint16_t f, const CPersonalSnapshot* personal = nullptr);
 // Meal list text of food f: "index;Name [serving]" for a built-in food, else as above.
-std::string MealListItemText(uint16_t f);
+std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal = nullptr);
 // Nutrient k of 100 g of food f, the value a sort orders by.
 int32_t SortValue(uint16_t f, int nutrient);

@@ -47,6 +47,13 @@ void CListBoxModel::Insert(int pos, const QString& text) {
   endInsertRows();
 }
 
+void CListBoxModel::Insert(int pos, const QStringList& texts) {
+  if (texts.isEmpty()) return;
+  beginInsertRows(QModelIndex(), pos, pos + static_cast<int>(texts.size()) - 1);
+  m_items = m_items.first(pos) + texts + m_items.sliced(pos);
+  endInsertRows();
+}
+
 void CListBoxModel::Remove(int pos) {
   beginRemoveRows(QModelIndex(), pos, pos);
   m_items.removeAt(pos);
@@ -134,6 +141,12 @@ int CFoodListBox::AddString(const QString& text) {
 void CFoodListBox::InsertString(int pos, const QString& text) {
   ++m_quiet;
   m_model.Insert(std::clamp(pos, 0, Count()), text);
+  --m_quiet;
+}
+
+void CFoodListBox::InsertStrings(int pos, const QStringList& texts) {
+  ++m_quiet;
+  m_model.Insert(std::clamp(pos, 0, Count()), texts);
   --m_quiet;
 }
 

@@ -21,6 +21,7 @@ class CListBoxModel : public QAbstractListModel {
   const QStringList& Items() const { return m_items; }
   void SetItems(QStringList items);
   void Insert(int pos, const QString& text);
+  void Insert(int pos, const QStringList& texts);
   void Remove(int pos);
 
  private:
@@ -58,6 +59,8 @@ class CFoodListBox : public QListView {
   // Appends; returns the new item's position.
   int AddString(const QString& text);
   void InsertString(int pos, const QString& text);
+  // Inserts several items in one step (a pasted meal into a long list).
+  void InsertStrings(int pos, const QStringList& texts);
   void DeleteString(int pos);
   // Replaces all items at once (fast for long lists).
   void SetItems(QStringList items);

@@ -13,6 +13,7 @@
 #include "planner/find_food.h"
 #include "planner/food_list.h"
 #include "planner/meal_clipboard.h"
+#include "planner/personal_snapshot.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/popup_menu.h"
@@ -62,16 +63,34 @@ void CMealEditor::PaintTotals() {
   m_view->PaintRecommendedBars();
 }
 
+bool CMealEditor::Listed(int m) const {
+  return m == m_listedMeal && static_cast<size_t>(m_view->MealList()->Count()) == m_view->Document()->Meal(m).Count();
+}
+
+QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  CPersonalSnapshot personal;
+  for (const CFood& e : entries) personal.Need(e.Food());
+  for (const CFood& e : entries) texts.append(QString::fromStdString(MealListItemText(e.Food(), &personal)));
+  return texts;
+}
+
 void CMealEditor::ShowMeal() {
   const int sel = m_view->MealChooser()->currentIndex();
   if (sel >= 0) {
     m_view->SetCurrentMeal(sel);
     ClearItemDisplay();
-    QStringList texts;
-    const CMeal& meal = m_view->Document()->Meal(sel);
-    texts.reserve(static_cast<qsizetype>(meal.Count()));
-    for (const CFood& e : meal.Entries()) texts.append(QString::fromStdString(MealListItemText(e.Food())));
-    m_view->MealList()->SetItems(std::move(texts));
+    CFoodListBox* list = m_view->MealList();
+    // A list that already holds the meal is shown from its top without being built
+    // anew: the same items, at a fraction of the cost for a long meal.
+    if (Listed(sel)) {
+      list->SetCurSel(-1);
+      list->scrollToTop();
+    } else {
+      list->SetItems(ItemTexts(m_view->Document()->Meal(sel).Entries()));
+      m_listedMeal = sel;
+    }
     m_view->PaintColumn(1, m_view->Analysis().m_mealTotal[sel]);
   }
   m_view->NotifyCaloricValue(-1);
@@ -178,8 +197,13 @@ void CMealEditor::PasteMeal() {
   }
   const int meal = m_view->CurrentMeal();
   const int sel = m_view->MealList()->CurSel();
-  if (!Perform(CDayChange::Insert(meal, sel < 0 ? 0 : static_cast<size_t>(sel) + 1, MealClipboard()))) return;
+  const size_t pos = sel < 0 ? 0 : static_cast<size_t>(sel) + 1;
+  const bool listed = Listed(meal);
+  if (!Perform(CDayChange::Insert(meal, pos, MealClipboard()))) return;
   ClearItemDisplay();
+  // The pasted items go into the list where they went into the meal, so the list
+  // holds the meal without being built anew.
+  if (listed) m_view->MealList()->InsertStrings(static_cast<int>(pos), ItemTexts(MealClipboard()));
   m_view->MealChooser()->setCurrentIndex(meal);
   ShowMeal();
   PaintTotals();

@@ -43,6 +43,10 @@ class CMealEditor : public QObject {
   void ClearItemDisplay();
   void PaintTotals();
   void QuickInputMenu(QPoint pos, int mode);
+  // True when the meal list holds the entries of meal m as they are.
+  bool Listed(int m) const;
+  QStringList ItemTexts(const std::vector<CFood>& entries) const;
 
   CVekView* m_view;
+  int m_listedMeal = -1;
 };

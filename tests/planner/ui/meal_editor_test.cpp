@@ -9,6 +9,7 @@
 #include "app/string_table.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
+#include "planner/food_list.h"
 #include "planner/planner_fixtures.h"
 #include "planner/ui/editing_fixture.h"
 #include "planner/ui/food_chooser.h"
@@ -41,6 +42,12 @@ class MealEditingTest : public EditingTest {
     Click(v->EatButton());
   }
   std::vector<CFood> Entries(CVekView* v, int meal) { return v->Document()->Meal(meal).Entries(); }
+  // The meal list as the entries of the meal would list it.
+  static QStringList ListingOf(CVekView* v, int meal) {
+    QStringList t;
+    for (const CFood& e : v->Document()->Meal(meal).Entries()) t << QString::fromStdString(MealListItemText(e.Food()));
+    return t;
+  }
   std::unique_ptr<CPersonalFile> m_file;
 };
 
@@ -253,7 +260,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   EXPECT_EQ(Entries(v, 0)[0], CFood(692, 5));
   EXPECT_EQ(v->MealList()->Text(0), "692;Pinch");
-  EXPECT_EQ(v->MealList()->Count(), 6);
+  EXPECT_EQ(v->MealList()->Items(), ListingOf(v, 0));
 
   CDay built = v->Document()->Day();
   EXPECT_EQ(v->Analysis().m_dayTotal, built.Totals());
