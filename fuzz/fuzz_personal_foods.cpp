@@ -9,28 +9,12 @@
 #include <string>
 
 #include "food/personal_foods.h"
-
-namespace {
-
-const std::filesystem::path& FuzzFile() {
-  static const std::filesystem::path file = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern) / CPersonalFoods::kFileName;
-  }();
-  return file;
-}
-
-}  // namespace
+#include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(FuzzFile().c_str(), "wb");
-  if (f == nullptr) std::abort();
-  if (size > 0) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-
+  const std::filesystem::path file = WriteFuzzFile(CPersonalFoods::kFileName, data, size);
   CPersonalFoods db;
-  db.Open(FuzzFile());
+  db.Open(file);
   if (!db.Present()) std::abort();
   if (db.Count() > CPersonalFoods::kMaxLines || db.Count() > size) std::abort();
 

@@ -4,6 +4,35 @@
 // --- food ---
 
 // --- day ---
+// Profile section and key names ("BMI" is IDS_BMI_SECTION).
+inline constexpr int IDS_PROFILE_NUTRIENT = 20019;
+inline constexpr int IDS_PROFILE_VELGRAPH = 20020;
+inline constexpr int IDS_PROFILE_NIP = 20031;
+inline constexpr int IDS_PROFILE_CALORIC_NEED = 20032;
+inline constexpr int IDS_PROFILE_AGE = 20033;
+inline constexpr int IDS_PROFILE_HEIGHT = 20035;
+inline constexpr int IDS_PROFILE_SEX = 20037;
+inline constexpr int IDS_PROFILE_CURRENT_WEIGHT = 20041;
+inline constexpr int IDS_PROFILE_ACTIVITY_LEVEL = 20042;
+inline constexpr int IDS_PROFILE_DAYS = 20043;
+inline constexpr int IDS_PROFILE_WEIGHT = 20048;
+inline constexpr int IDS_PROFILE_ACTIVITY = 20049;
+inline constexpr int IDS_PROFILE_COLOR = 20060;
+inline constexpr int IDS_PROFILE_DURATION = 20061;
+inline constexpr int IDS_PROFILE_FAVORITE_ACTIVITY = 20062;
+inline constexpr int IDS_PROFILE_CALEXP = 20063;
+inline constexpr int IDS_PROFILE_WEIGHT_CONTROL_PLAN = 20064;
+inline constexpr int IDS_PROFILE_RECOMMENDED_WEIGHT = 20065;
+inline constexpr int IDS_PROFILE_IDEAL_WEIGHT = 20067;
+inline constexpr int IDS_PROFILE_TC = 20069;
+inline constexpr int IDS_PROFILE_LDL = 20070;
+inline constexpr int IDS_PROFILE_HDL = 20071;
+inline constexpr int IDS_PROFILE_TRI = 20072;
+inline constexpr int IDS_PROFILE_AGE_GROUP = 20073;
+inline constexpr int IDS_PROFILE_OPTIONS = 20088;
+inline constexpr int IDS_PROFILE_LEFT_BUTTON_QINPUT = 20089;
+inline constexpr int IDS_PROFILE_RIGHT_BUTTON = 20090;
+inline constexpr int IDS_PROFILE_FAT_WARNING_PERCENT = 20091;
 
 // --- app ---
 

@@ -1,5 +1,8 @@
 #include "app/profile.h"
 
+#include "app/atomic_file.h"
+
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -77,8 +80,14 @@ class ProfileLock {
  public:
   explicit ProfileLock(const fs::path& path) {
     m_fd = ::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(m_fd);
+        m_fd = -1;
+      }
+    }
   }
+  bool Held() const { return m_fd >= 0; }
   ~ProfileLock() {
     if (m_fd >= 0) {
       ::flock(m_fd, LOCK_UN);
@@ -92,27 +101,13 @@ class ProfileLock {
   int m_fd = -1;
 };
 
-bool WriteAtomically(const fs::path& path, const std::string& text) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  std::string tmp = path.string() + ".XXXXXX";
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
+// A name or value that would change the file's lines (a line break, a key holding "=",
+// a section holding "]") cannot be stored as one entry.
+bool Storable(const std::string& section, const std::string& key, const std::string& value) {
+  auto breaks = [](const std::string& t) { return t.find_first_of("\r\n") != std::string::npos; };
+  return !breaks(section) && !breaks(key) && !breaks(value) && !Trim(key).empty() &&
+         key.find('=') == std::string::npos && Trim(key).front() != '[' &&
+         section.find(']') == std::string::npos;
 }
 
 }  // namespace
@@ -140,7 +135,10 @@ int16_t CProfile::ReadInt(const std::string& section, const std::string& key, in
   v = Trim(v);
   size_t i = 0;
   bool negative = false;
-  if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+  if (i < v.size() && v[i] == '-') {
+    negative = true;
+    ++i;
+  }
   uint32_t n = 0;
   for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = (n * 10 + static_cast<uint32_t>(v[i] - '0')) & 0xFFFFFFu;
   uint16_t bits = static_cast<uint16_t>(negative ? 0u - n : n);
@@ -159,7 +157,13 @@ std::string CProfile::ReadText(const std::string& section, const std::string& ke
 
 bool CProfile::WriteText(const std::string& section, const std::string& key,
                          const std::string& value) {
+  if (!Storable(section, key, value)) return false;
+  std::error_code ec;
+  fs::create_directories(m_path.parent_path(), ec);
+  // Read, change and replace under the lock, so that two running copies writing
+  // different keys never lose each other's.
   ProfileLock lock(m_path);
+  if (!lock.Held()) return false;
   std::vector<std::string> lines = ReadLines(m_path);
   const std::string s = Lower(section), k = Lower(key);
   bool in = false, done = false;
@@ -190,5 +194,7 @@ bool CProfile::WriteText(const std::string& section, const std::string& key,
   }
   std::ostringstream text;
   for (const std::string& l : lines) text << l << '\n';
-  return WriteAtomically(m_path, text.str());
+  const std::string bytes = text.str();
+  return WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())
+      .Ok();
 }

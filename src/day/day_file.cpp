@@ -1,14 +1,14 @@
 #include "day/day_file.h"
 
+#include "app/atomic_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bitset>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
 namespace fs = std::filesystem;
@@ -117,61 +117,6 @@ bool ReadMeals(CByteReader& in, CDay* day) {
   return true;
 }
 
-struct SFd {
-  int fd = -1;
-  ~SFd() {
-    if (fd >= 0) ::close(fd);
-  }
-  int Release() {
-    int f = fd;
-    fd = -1;
-    return f;
-  }
-};
-
-// Writes all bytes; false with errno set on failure.
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = EIO;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Creates a new file beside target with a name no one else uses.
-int CreateTemporary(const fs::path& target, fs::path* made) {
-  static std::atomic<unsigned> serial{0};
-  const auto stamp = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path p = target.parent_path() /
-                 ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                  std::to_string(serial++) + "." + std::to_string((stamp >> 4) % 100000) + ".tmp");
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      *made = p;
-      return fd;
-    }
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// Writes into the device or pipe the path names; there is nothing to replace.
-EDayFileError WriteInPlace(int fd, const std::vector<uint8_t>& bytes) {
-  if (!WriteAll(fd, bytes.data(), bytes.size())) return DayFileErrorFromErrno(errno);
-  return EDayFileError::kNone;
-}
-
 }  // namespace
 
 EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out) {
@@ -217,88 +162,33 @@ EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day) {
 
 EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
   day->Clear();
-  SFd f;
-  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (f.fd < 0) return DayFileErrorFromErrno(errno);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return DayFileErrorFromErrno(errno);
+  // Nothing past the largest day can matter, so no more is read however big the file.
   struct stat st {};
   size_t want = kMaxDayFileBytes;
-  if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode))
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
     want = std::min(want, static_cast<size_t>(st.st_size));
-  // A file may grow while it is read: one byte more than the size tells the reader that
-  // the file goes on, which only matters up to the largest day.
-  std::vector<uint8_t> bytes(std::min(want + 1, kMaxDayFileBytes));
+  std::vector<uint8_t> bytes(want);
   size_t have = 0;
+  int err = 0;
   while (have < bytes.size()) {
-    ssize_t n = ::read(f.fd, bytes.data() + have, bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return DayFileErrorFromErrno(errno);
-    }
-    if (n == 0) break;
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
     have += static_cast<size_t>(n);
   }
+  ::close(fd);
+  if (err != 0) return DayFileErrorFromErrno(err);
   return ReadDayBytes(bytes.data(), have, day);
 }
 
 EDayFileError SaveDayFile(const fs::path& path, const CDay& day) {
-  if (path.filename().empty()) return EDayFileError::kOpenForWrite;
   std::vector<uint8_t> bytes;
   if (EDayFileError e = WriteDayBytes(day, &bytes); e != EDayFileError::kNone) return e;
-
-  // What is there decides how it is replaced: a read-only file or a folder is refused as
-  // opening it for writing would be, a device or pipe is written in place, and a
-  // symbolic link keeps pointing at the file it names.
-  fs::path target = path;
-  mode_t mode = 0;
-  bool replacing = false;
-  {
-    SFd probe;
-    probe.fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (probe.fd < 0 && errno != ENOENT) return DayFileErrorFromErrno(errno, true);
-    if (probe.fd >= 0) {
-      struct stat st {};
-      if (::fstat(probe.fd, &st) != 0) return DayFileErrorFromErrno(errno, true);
-      if (!S_ISREG(st.st_mode)) {
-        int flags = ::fcntl(probe.fd, F_GETFL);
-        if (flags >= 0) ::fcntl(probe.fd, F_SETFL, flags & ~O_NONBLOCK);
-        return WriteInPlace(probe.fd, bytes);
-      }
-      replacing = true;
-      mode = st.st_mode & 07777;
-      std::error_code ec;
-      fs::path real = fs::canonical(path, ec);
-      if (!ec) target = real;
-    }
-  }
-
-  fs::path tmp;
-  SFd out;
-  out.fd = CreateTemporary(target, &tmp);
-  if (out.fd < 0) return DayFileErrorFromErrno(errno, true);
-  auto fail = [&](int err) {
-    ::close(out.Release());
-    ::unlink(tmp.c_str());
-    return DayFileErrorFromErrno(err);
-  };
-  if (replacing && ::fchmod(out.fd, mode) != 0) return fail(errno);
-  if (!WriteAll(out.fd, bytes.data(), bytes.size())) return fail(errno);
-  if (::fsync(out.fd) != 0) return fail(errno);
-  if (::close(out.Release()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    return DayFileErrorFromErrno(err);
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    return DayFileErrorFromErrno(err);
-  }
-  // The new name is only durable once the folder is flushed too.
-  SFd dir;
-  dir.fd = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir.fd >= 0) ::fsync(dir.fd);
-  return EDayFileError::kNone;
+  const SAtomicWriteResult r = WriteFileAtomically(path, bytes.data(), bytes.size());
+  return DayFileErrorFromErrno(r.err, r.creating);
 }
 
 CNutrients DayTotalsOfFile(const fs::path& path) {

@@ -1,0 +1,117 @@
+#include "app/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SFd {
+  int fd = -1;
+  ~SFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+// Writes all bytes; false with errno set on failure.
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Creates a new hidden file beside target under a name no one else uses; the mode is
+// the usual one for new files (0666 less the umask).
+int CreateTemporary(const fs::path& target, fs::path* made) {
+  static std::atomic<unsigned> serial{0};
+  const auto stamp = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path p = target.parent_path() /
+                 ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                  std::to_string(serial++) + "." + std::to_string((stamp >> 4) % 100000) + ".tmp");
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+      *made = p;
+      return fd;
+    }
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+SAtomicWriteResult Failed(int err, bool creating) { return {err, creating}; }
+
+}  // namespace
+
+SAtomicWriteResult WriteFileAtomically(const fs::path& path, const uint8_t* data, size_t size) {
+  if (path.filename().empty()) return Failed(EISDIR, true);
+
+  fs::path target = path;
+  mode_t mode = 0;
+  bool replacing = false;
+  {
+    SFd probe;
+    probe.fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe.fd < 0 && errno != ENOENT) return Failed(errno, true);
+    if (probe.fd >= 0) {
+      struct stat st {};
+      if (::fstat(probe.fd, &st) != 0) return Failed(errno, true);
+      if (!S_ISREG(st.st_mode)) {
+        const int flags = ::fcntl(probe.fd, F_GETFL);
+        if (flags >= 0) ::fcntl(probe.fd, F_SETFL, flags & ~O_NONBLOCK);
+        if (!WriteAll(probe.fd, data, size)) return Failed(errno, false);
+        return {};
+      }
+      replacing = true;
+      mode = st.st_mode & 07777;
+      std::error_code ec;
+      fs::path real = fs::canonical(path, ec);
+      if (!ec) target = real;
+    }
+  }
+
+  fs::path tmp;
+  SFd out;
+  out.fd = CreateTemporary(target, &tmp);
+  if (out.fd < 0) return Failed(errno, true);
+  auto fail = [&](int err) {
+    if (out.fd >= 0) ::close(out.Release());
+    ::unlink(tmp.c_str());
+    return Failed(err, false);
+  };
+  if (replacing && ::fchmod(out.fd, mode) != 0) return fail(errno);
+  if (!WriteAll(out.fd, data, size)) return fail(errno);
+  if (::fsync(out.fd) != 0) return fail(errno);
+  if (::close(out.Release()) != 0) return fail(errno);
+  if (::rename(tmp.c_str(), target.c_str()) != 0) return fail(errno);
+  // The new name is only durable once the folder is flushed too.
+  SFd dir;
+  const fs::path folder = target.parent_path();
+  dir.fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir.fd >= 0) ::fsync(dir.fd);
+  return {};
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+// Outcome of a safe write: errno of the failing step (0 on success), and whether it
+// failed while creating the file rather than while writing it.
+struct SAtomicWriteResult {
+  int err = 0;
+  bool creating = false;
+  bool Ok() const { return err == 0; }
+};
+
+// Replaces the file at path with bytes so that no one ever sees it half written: a
+// temporary file beside it is written, flushed and renamed over it. On failure the old
+// file is untouched and the temporary file is gone. A file that cannot be opened for
+// writing (read-only, a folder) is refused as opening it would be; a device or pipe is
+// written in place; a symbolic link keeps pointing at the file, which is replaced.
+SAtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, const uint8_t* data,
+                                       size_t size);

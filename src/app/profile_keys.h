@@ -1,0 +1,140 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/profile.h"
+
+// Every key of the profile with its section and default, in one place. Where a reader
+// uses another default than the owning dialog (to find out that a value was never
+// stored), that reader has its own constant for the same key.
+
+struct SProfileInt {
+  const char* section;
+  const char* key;
+  int16_t def;
+};
+
+struct SProfileText {
+  const char* section;
+  const char* key;
+  const char* def;
+};
+
+// Section names.
+inline constexpr const char kSectionOptions[] = "Options";
+inline constexpr const char kSectionColor[] = "Color";
+inline constexpr const char kSectionNip[] = "NIP";
+inline constexpr const char kSectionCaloricNeed[] = "Caloric Need";
+inline constexpr const char kSectionRecommendedWeight[] = "Recommended Weight";
+inline constexpr const char kSectionWeightControlPlan[] = "Weight Control Plan";
+inline constexpr const char kSectionCalExp[] = "CalExp";
+inline constexpr const char kSectionBmi[] = "BMI";
+inline constexpr const char kSectionCholesterolProfile[] = "Cholesterol Profile";
+inline constexpr const char kSectionVelGraph[] = "VelGraph";
+inline constexpr const char kSectionRecentFileList[] = "Recent File List";
+inline constexpr const char kSectionSettings[] = "Settings";
+
+// Options: fat warning level, quick input.
+inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};
+inline constexpr SProfileInt kLeftButtonQInput{kSectionOptions, "Left Button QInput", 1};
+inline constexpr SProfileInt kRightButton{kSectionOptions, "Right Button", 0};
+
+// The day view's background colour in two 16-bit halves; both defaults give yellow.
+inline constexpr SProfileInt kViewColorLow{kSectionColor, "View LW", -1};
+inline constexpr SProfileInt kViewColorHigh{kSectionColor, "View HW", 0};
+
+// Preferred intake of nutrients 1-9: "F<n>" lower and "T<n>" upper limit, as decimal
+// texts. The dialog shows "" for a missing key, the day view assumes "1" and "9999".
+inline constexpr const char* kNipLowKeys[10] = {"",   "F1", "F2", "F3", "F4",
+                                                "F5", "F6", "F7", "F8", "F9"};
+inline constexpr const char* kNipHighKeys[10] = {"",   "T1", "T2", "T3", "T4",
+                                                 "T5", "T6", "T7", "T8", "T9"};
+inline constexpr const char kNipDialogDefault[] = "";
+inline constexpr const char kNipViewLowDefault[] = "1";
+inline constexpr const char kNipViewHighDefault[] = "9999";
+// Keys of nutrient n (1-9) with the dialog's default.
+inline constexpr SProfileText NipLowKey(int n) {
+  return {kSectionNip, kNipLowKeys[n], kNipDialogDefault};
+}
+inline constexpr SProfileText NipHighKey(int n) {
+  return {kSectionNip, kNipHighKeys[n], kNipDialogDefault};
+}
+
+// Caloric need dialog; the recommended intake reads Age and Activity with default 0
+// and Ideal Weight (0 until confirmed).
+inline constexpr SProfileInt kCaloricNeedAge{kSectionCaloricNeed, "Age", 40};
+inline constexpr SProfileInt kCaloricNeedWeight{kSectionCaloricNeed, "Weight", 180};
+inline constexpr SProfileInt kCaloricNeedIdealWeight{kSectionCaloricNeed, "Ideal Weight", 0};
+inline constexpr SProfileInt kCaloricNeedActivity{kSectionCaloricNeed, "Activity", 5};
+inline constexpr SProfileInt kIntakeAge{kSectionCaloricNeed, "Age", 0};
+inline constexpr SProfileInt kIntakeActivity{kSectionCaloricNeed, "Activity", 0};
+
+// Desirable weight dialog; Sex is also read by the recommended intake.
+inline constexpr SProfileInt kRecommendedWeightHeight{kSectionRecommendedWeight, "Height", 68};
+inline constexpr SProfileInt kRecommendedWeightAge{kSectionRecommendedWeight, "Age", 0};
+inline constexpr SProfileInt kRecommendedWeightSex{kSectionRecommendedWeight, "Sex", 0};
+
+// Weight control plan.
+inline constexpr SProfileInt kPlanCurrentWeight{kSectionWeightControlPlan, "Current Weight", 180};
+inline constexpr SProfileInt kPlanActivityLevel{kSectionWeightControlPlan, "Activity Level", 5};
+inline constexpr SProfileInt kPlanDays{kSectionWeightControlPlan, "Days", 60};
+
+// Caloric expenditure dialog; the caloric equivalence and the day view read the weight
+// with default -1 (never confirmed).
+inline constexpr SProfileInt kCalExpCurrentWeight{kSectionCalExp, "Current Weight", 200};
+inline constexpr SProfileInt kEquivalenceWeight{kSectionCalExp, "Current Weight", -1};
+inline constexpr SProfileInt kCalExpDuration{kSectionCalExp, "Duration", 45};
+inline constexpr SProfileInt kCalExpActivity{kSectionCalExp, "Activity", 0};
+inline constexpr SProfileInt kCalExpFavoriteActivity{kSectionCalExp, "Favorite Activity", -1};
+
+// Body mass index dialog.
+inline constexpr SProfileInt kBmiHeight{kSectionBmi, "Height", 66};
+inline constexpr SProfileInt kBmiSex{kSectionBmi, "Sex", 1};
+inline constexpr SProfileInt kBmiWeight{kSectionBmi, "Weight", 225};
+
+// Cholesterol profile dialog; the four blood values default to the dialog's table of
+// typical values, so their readers pass that default.
+inline constexpr SProfileInt kCholesterolSex{kSectionCholesterolProfile, "Sex", 0};
+inline constexpr SProfileInt kCholesterolAgeGroup{kSectionCholesterolProfile, "Age Group", 2};
+inline constexpr SProfileInt kCholesterolTc{kSectionCholesterolProfile, "TC", 0};
+inline constexpr SProfileInt kCholesterolLdl{kSectionCholesterolProfile, "LDL", 0};
+inline constexpr SProfileInt kCholesterolHdl{kSectionCholesterolProfile, "HDL", 0};
+inline constexpr SProfileInt kCholesterolTri{kSectionCholesterolProfile, "TRI", 0};
+
+// Nutrient graph dialog.
+inline constexpr SProfileInt kVelGraphNutrient{kSectionVelGraph, "Nutrient", 1};
+
+// Standard file management: the four most recent files, most recent first.
+inline constexpr int kRecentFileCount = 4;
+inline constexpr const char* kRecentFileKeys[kRecentFileCount] = {"File1", "File2", "File3",
+                                                                  "File4"};
+// Entry i (0-3) of the recent file list.
+inline constexpr SProfileText RecentFileKey(int i) {
+  return {kSectionRecentFileList, kRecentFileKeys[i], ""};
+}
+inline constexpr SProfileInt kPreviewPages{kSectionSettings, "PreviewPages", 0};
+
+// Reading and writing a key; the profile of the running program unless one is given.
+inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p = CProfile::Instance()) {
+  return p.ReadInt(k.section, k.key, k.def);
+}
+// The same key with the default of a reader that is not its owner.
+inline int16_t ReadProfileInt(const SProfileInt& k, int16_t def,
+                              const CProfile& p = CProfile::Instance()) {
+  return p.ReadInt(k.section, k.key, def);
+}
+inline bool WriteProfileInt(const SProfileInt& k, int value, CProfile& p = CProfile::Instance()) {
+  return p.WriteInt(k.section, k.key, value);
+}
+inline std::string ReadProfileText(const SProfileText& k,
+                                   const CProfile& p = CProfile::Instance()) {
+  return p.ReadText(k.section, k.key, k.def);
+}
+inline std::string ReadProfileText(const SProfileText& k, const std::string& def,
+                                   const CProfile& p = CProfile::Instance()) {
+  return p.ReadText(k.section, k.key, def);
+}
+inline bool WriteProfileText(const SProfileText& k, const std::string& value,
+                             CProfile& p = CProfile::Instance()) {
+  return p.WriteText(k.section, k.key, value);
+}

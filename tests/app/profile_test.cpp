@@ -1,0 +1,244 @@
+#include "app/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "app/profile_keys.h"
+#include "app/string_table.h"
+#include "res/string_ids.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using orvanel::test::ReadFile;
+using orvanel::test::TestDir;
+using orvanel::test::WriteFile;
+
+namespace {
+fs::path ProfilePath() { return TestDir() / ".config" / "orvanel.ini"; }
+}  // namespace
+
+TEST(Profile, PathFollowsXdgConfigHome) {
+  EXPECT_EQ(CProfile::DefaultPath(), ProfilePath());
+  WriteProfileInt(kPlanDays, 90);
+  EXPECT_NE(ReadFile(ProfilePath()).find("Days=90"), std::string::npos);
+}
+
+TEST(Profile, IntegersReadAsTheirLeadingDigits) {
+  struct {
+    const char* stored;
+    int16_t read;
+  } cases[] = {
+      {"40", 40},         {"-5", -5},      {"12abc", 12},         {"abc", 0},
+      {"", 0},            {"-", 0},        {"+5", 0},             {"  7  ", 7},
+      {"65535", -1},      {"70000", 4464}, {"-32768", -32768},    {"32768", -32768},
+      {"007", 7},         {"-0", 0},       {"1 2", 1},            {"99999999999", -6145},
+  };
+  for (const auto& c : cases) {
+    WriteFile(ProfilePath(), std::string("[Options]\nValue=") + c.stored + "\n");
+    EXPECT_EQ(CProfile(ProfilePath()).ReadInt("Options", "Value", 77), c.read)
+        << "stored \"" << c.stored << "\"";
+  }
+}
+
+TEST(Profile, IntegersAreWrittenAsSigned16Bits) {
+  CProfile p(ProfilePath());
+  ASSERT_TRUE(p.WriteInt("Color", "View LW", 65535));
+  EXPECT_NE(ReadFile(ProfilePath()).find("View LW=-1\n"), std::string::npos);
+  EXPECT_EQ(p.ReadInt("Color", "View LW", 0), -1);
+  EXPECT_EQ(static_cast<uint16_t>(p.ReadInt("Color", "View LW", 0)), 0xFFFF);
+  ASSERT_TRUE(p.WriteInt("Color", "View LW", -1));
+  EXPECT_EQ(p.ReadInt("Color", "View LW", 0), -1);
+  ASSERT_TRUE(p.WriteInt("Color", "View HW", 40000));
+  EXPECT_EQ(p.ReadInt("Color", "View HW", 0), 40000 - 65536);
+  EXPECT_EQ(p.ReadInt("Color", "Missing", 1234), 1234);
+  EXPECT_EQ(p.ReadInt("Nowhere", "View LW", 55), 55);
+}
+
+TEST(Profile, TextsAreStoredAsTheyAre) {
+  CProfile p(ProfilePath());
+  for (const std::string& t : {std::string(" padded  "), std::string("a=b;c"), std::string(""),
+                               std::string("/home/u/My Days/day 1.ov3"), std::string("[x]")}) {
+    ASSERT_TRUE(p.WriteText("Recent File List", "File1", t));
+    EXPECT_EQ(p.ReadText("Recent File List", "File1", "none"), t);
+  }
+  EXPECT_EQ(p.ReadText("Recent File List", "File2", "none"), "none");
+}
+
+TEST(Profile, NamesMatchWithoutRegardToCase) {
+  CProfile p(ProfilePath());
+  ASSERT_TRUE(p.WriteInt("Options", "Fat Warning Percent", 25));
+  EXPECT_EQ(p.ReadInt("OPTIONS", "fat warning PERCENT", 0), 25);
+  ASSERT_TRUE(p.WriteInt("options", "FAT WARNING PERCENT", 35));
+  EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 0), 35);
+  const std::string file = ReadFile(ProfilePath());
+  EXPECT_EQ(file.find("[", 1), std::string::npos) << "one section only:\n" << file;
+  EXPECT_EQ(file.find("=", file.find("=") + 1), std::string::npos) << "one key only:\n" << file;
+}
+
+// Every read asks the file: a second profile object, or an editor, sees a write at once.
+TEST(Profile, NothingIsCached) {
+  CProfile a(ProfilePath()), b(ProfilePath());
+  EXPECT_EQ(b.ReadInt("BMI", "Height", 66), 66);
+  ASSERT_TRUE(a.WriteInt("BMI", "Height", 70));
+  EXPECT_EQ(b.ReadInt("BMI", "Height", 66), 70);
+  WriteFile(ProfilePath(), "[bmi]\nheight = 61\n");
+  EXPECT_EQ(a.ReadInt("BMI", "Height", 66), 61);
+}
+
+TEST(Profile, WritesKeepEverythingElse) {
+  WriteFile(ProfilePath(),
+            "; comment\n[Options]\nFat Warning Percent=30\nstray line\n\n[CalExp]\nDuration=45\n");
+  CProfile p(ProfilePath());
+  ASSERT_TRUE(p.WriteInt("Options", "Right Button", 2));
+  ASSERT_TRUE(p.WriteInt("CalExp", "Duration", 60));
+  ASSERT_TRUE(p.WriteText("NIP", "F1", "12"));
+  EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 0), 30);
+  EXPECT_EQ(p.ReadInt("Options", "Right Button", 0), 2);
+  EXPECT_EQ(p.ReadInt("CalExp", "Duration", 0), 60);
+  EXPECT_EQ(p.ReadText("NIP", "F1", ""), "12");
+  const std::string file = ReadFile(ProfilePath());
+  EXPECT_NE(file.find("; comment\n"), std::string::npos);
+  EXPECT_NE(file.find("stray line\n"), std::string::npos);
+  EXPECT_LT(file.find("Right Button=2"), file.find("[CalExp]")) << file;
+  // Only the profile and its lock file: no temporary file stays behind.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(ProfilePath().parent_path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"orvanel.ini", "orvanel.ini.lock"}));
+}
+
+// A line break, a key with "=" or a section with "]" would turn into other lines of
+// the file; such a write is refused and changes nothing.
+TEST(Profile, WritesThatWouldBreakTheFileAreRefused) {
+  CProfile p(ProfilePath());
+  ASSERT_TRUE(p.WriteText("Recent File List", "File1", "a.ov3"));
+  const std::string before = ReadFile(ProfilePath());
+  EXPECT_FALSE(p.WriteText("Recent File List", "File1", "evil\n[Options]\nRight Button=9"));
+  EXPECT_FALSE(p.WriteText("Recent File List", "File=2", "x"));
+  EXPECT_FALSE(p.WriteText("Recent]", "File2", "x"));
+  EXPECT_FALSE(p.WriteText("Recent File List", "", "x"));
+  EXPECT_FALSE(p.WriteText("Recent File List", "File\r2", "x"));
+  EXPECT_EQ(ReadFile(ProfilePath()), before);
+}
+
+TEST(Profile, DamagedProfilesReadWithoutCrashing) {
+  std::mt19937 rng(7);
+  std::string garbage(64 * 1024, '\0');
+  for (char& c : garbage) c = static_cast<char>(rng());
+  const std::string megaLine(1 << 20, 'x');
+  struct {
+    const char* what;
+    std::string content;
+    int16_t fatWarning;
+  } cases[] = {
+      {"binary garbage", garbage, 30},
+      {"a line of 1 MB", "[Options]\n" + megaLine + "\nFat Warning Percent=44\n", 44},
+      {"a 1 MB key line", "[Options]\nFat Warning Percent=" + megaLine + "5\n", 0},
+      {"a 1 MB section name", "[" + megaLine + "]\nFat Warning Percent=1\n", 30},
+      {"no sections", "Fat Warning Percent=12\nRight Button=1\n", 30},
+      {"no line end", "[Options]\nFat Warning Percent=21", 21},
+      {"CR LF lines", "[Options]\r\nFat Warning Percent=22\r\n", 22},
+      {"NUL bytes", std::string("[Options]\n\0\0=\0\nFat Warning Percent=23\n", 40), 23},
+      {"unclosed section", "[Options\nFat Warning Percent=24\n", 30},
+  };
+  for (const auto& c : cases) {
+    WriteFile(ProfilePath(), c.content);
+    CProfile p(ProfilePath());
+    EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), c.fatWarning) << c.what;
+    ASSERT_TRUE(p.WriteInt("Options", "Left Button QInput", 0)) << c.what;
+    EXPECT_EQ(p.ReadInt("Options", "Left Button QInput", 1), 0) << c.what;
+    EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), c.fatWarning) << c.what;
+  }
+}
+
+// Two running copies writing different keys at the same time never lose each other's.
+TEST(Profile, ConcurrentWritersLoseNoKeys) {
+  constexpr int kWriters = 4;
+  constexpr int kKeys = 60;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      CProfile p(ProfilePath());
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k)
+        ok = p.WriteInt("Writer " + std::to_string(w), "Key" + std::to_string(k), k) && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  CProfile p(ProfilePath());
+  int missing = 0;
+  for (int w = 0; w < kWriters; ++w)
+    for (int k = 0; k < kKeys; ++k)
+      missing += p.ReadInt("Writer " + std::to_string(w), "Key" + std::to_string(k), -1) != k;
+  EXPECT_EQ(missing, 0);
+}
+
+TEST(ProfileKeys, FreshProfileDefaults) {
+  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), -1);
+  EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight), 200);
+  // Yellow: red 255 and green 255 in the low half, blue 0 in the high half.
+  const uint32_t colour = static_cast<uint16_t>(ReadProfileInt(kViewColorLow)) |
+                          static_cast<uint32_t>(static_cast<uint16_t>(ReadProfileInt(kViewColorHigh))) << 16;
+  EXPECT_EQ(colour, 0x0000FFFFu);
+  EXPECT_EQ(ReadProfileText(NipLowKey(3)), "");
+  EXPECT_EQ(ReadProfileText(NipHighKey(9), kNipViewHighDefault), "9999");
+  EXPECT_FALSE(fs::exists(ProfilePath())) << "reading never creates the profile";
+
+  ASSERT_TRUE(WriteProfileInt(kCalExpCurrentWeight, 150));
+  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), 150);
+  ASSERT_TRUE(WriteProfileText(RecentFileKey(3), "d.ov3"));
+  EXPECT_EQ(CProfile(ProfilePath()).ReadText("Recent File List", "File4", ""), "d.ov3");
+}
+
+// The names are program data and string resources at once; both must agree.
+TEST(ProfileKeys, NamesAreTheStringResources) {
+  struct {
+    int id;
+    const char* name;
+  } cases[] = {
+      {IDS_PROFILE_OPTIONS, kFatWarningPercent.section},
+      {IDS_PROFILE_FAT_WARNING_PERCENT, kFatWarningPercent.key},
+      {IDS_PROFILE_LEFT_BUTTON_QINPUT, kLeftButtonQInput.key},
+      {IDS_PROFILE_RIGHT_BUTTON, kRightButton.key},
+      {IDS_PROFILE_COLOR, kViewColorLow.section},
+      {IDS_PROFILE_NIP, NipLowKey(1).section},
+      {IDS_PROFILE_CALORIC_NEED, kCaloricNeedAge.section},
+      {IDS_PROFILE_AGE, kCaloricNeedAge.key},
+      {IDS_PROFILE_WEIGHT, kCaloricNeedWeight.key},
+      {IDS_PROFILE_IDEAL_WEIGHT, kCaloricNeedIdealWeight.key},
+      {IDS_PROFILE_ACTIVITY, kCaloricNeedActivity.key},
+      {IDS_PROFILE_RECOMMENDED_WEIGHT, kRecommendedWeightHeight.section},
+      {IDS_PROFILE_HEIGHT, kRecommendedWeightHeight.key},
+      {IDS_PROFILE_SEX, kRecommendedWeightSex.key},
+      {IDS_PROFILE_WEIGHT_CONTROL_PLAN, kPlanDays.section},
+      {IDS_PROFILE_CURRENT_WEIGHT, kPlanCurrentWeight.key},
+      {IDS_PROFILE_ACTIVITY_LEVEL, kPlanActivityLevel.key},
+      {IDS_PROFILE_DAYS, kPlanDays.key},
+      {IDS_PROFILE_CALEXP, kCalExpDuration.section},
+      {IDS_PROFILE_DURATION, kCalExpDuration.key},
+      {IDS_PROFILE_FAVORITE_ACTIVITY, kCalExpFavoriteActivity.key},
+      {IDS_BMI_SECTION, kBmiHeight.section},
+      {IDS_PROFILE_AGE_GROUP, kCholesterolAgeGroup.key},
+      {IDS_PROFILE_TC, kCholesterolTc.key},
+      {IDS_PROFILE_LDL, kCholesterolLdl.key},
+      {IDS_PROFILE_HDL, kCholesterolHdl.key},
+      {IDS_PROFILE_TRI, kCholesterolTri.key},
+      {IDS_PROFILE_VELGRAPH, kVelGraphNutrient.section},
+      {IDS_PROFILE_NUTRIENT, kVelGraphNutrient.key},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StringOrEmpty(c.id), c.name) << c.id;
+}
