@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QRect>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVariant>
@@ -89,7 +90,14 @@ bool LaunchHelp(QWidget* owner, const QString& page) {
     ShowMessage(owner, QString::fromStdString(StringOrEmpty(IDS_FAILED_TO_LAUNCH_HELP)));
     return false;
   }
-  if (Window().isNull()) Window() = new CHelpWindow(owner);
+  if (Window().isNull()) {
+    Window() = new CHelpWindow(owner);
+    if (owner != nullptr) {
+      QRect r = Window()->frameGeometry();
+      r.moveCenter(owner->window()->frameGeometry().center());
+      Window()->move(r.topLeft());
+    }
+  }
   Window()->ShowPage(target);
   Window()->show();
   Window()->raise();

@@ -170,7 +170,9 @@ void CMainFrame::OnActiveChildChanged() {
                                 : QStringLiteral("%1 - %2").arg(app, child->windowTitle());
   }
   if (windowTitle() != want) setWindowTitle(child && child->isMaximized() ? app : want);
-  setWindowModified(doc != nullptr && doc->IsModified());
+  // Qt rewrites the title on every call: only on a change, or idle time never ends.
+  const bool modified = doc != nullptr && doc->IsModified();
+  if (isWindowModified() != modified) setWindowModified(modified);
 }
 
 void CMainFrame::UpdateRecentFileItems() {

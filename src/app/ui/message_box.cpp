@@ -1,6 +1,8 @@
 #include "app/ui/message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPalette>
 
 #include "app/string_table.h"
 
@@ -16,7 +18,12 @@ void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler);
 EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons buttons,
                            EMessageIcon icon) {
   if (Handler()) return Handler()(text, buttons, icon);
-  QMessageBox box(parent);
+  QMessageBox box(parent != nullptr ? parent : QApplication::activeWindow());
+  // Message boxes are dialogs too: white with blue text.
+  QPalette pal = box.palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  pal.setColor(QPalette::WindowText, Qt::blue);
+  box.setPalette(pal);
   box.setWindowTitle(QString::fromStdString(LoadString(2).value_or("Orvanel")));
   box.setText(text);
   switch (icon) {

@@ -173,6 +173,30 @@ TEST_F(ShellTest, SplashClosesAtTheFirstIdleMomentAfter2500Ms) {
   EXPECT_FALSE(m_app->SplashOpen());
 }
 
+// Idle work that changed something each time would keep the program busy forever.
+TEST_F(ShellTest, IdleWorkSettles) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  Frame()->ActiveDocument()->SetModified();
+  m_app->OnIdle();
+  struct Counter : QObject {
+    int changes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      switch (e->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::ModifiedChange:
+        case QEvent::ActionChanged: ++changes; break;
+        default: break;
+      }
+      return false;
+    }
+  } counter;
+  qApp->installEventFilter(&counter);
+  m_app->OnIdle();
+  m_app->OnIdle();
+  qApp->removeEventFilter(&counter);
+  EXPECT_EQ(counter.changes, 0);
+}
+
 TEST_F(ShellTest, KeyPressClosesSplashAndStillReachesItsTarget) {
   ASSERT_TRUE(m_app->InitInstance(QString()));
   QLineEdit edit;
@@ -418,6 +442,26 @@ TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
   ASSERT_EQ(m_messages.size(), 2u);
   EXPECT_EQ(m_messages[1].text, "Destination disk drive is full.");
   EXPECT_TRUE(Days()[0]->Document()->IsModified());
+}
+
+TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  Frame()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+  QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(Days().size(), 1);
+  Days()[0]->Document()->SetModified();
+  m_answers = {EMessageAnswer::kCancel, EMessageAnswer::kNo};
+  QTest::keyClick(Frame(), Qt::Key_F4);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0].text, "Save Changes to Untitled?");
+  EXPECT_EQ(Days().size(), 1);
+  QTest::keyClick(Frame(), Qt::Key_F4);
+  Flush();
+  EXPECT_TRUE(Days().isEmpty());
+  // F4 without a day: Close is disabled and nothing happens.
+  QTest::keyClick(Frame(), Qt::Key_F4);
+  EXPECT_EQ(m_messages.size(), 2u);
 }
 
 TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
