@@ -92,3 +92,30 @@ inline constexpr int IDB_LOCAL_SEARCH = 163;
 // --- report ---
 
 // --- graph ---
+// Nutrient graph (118) and caloric analysis (120).
+inline constexpr int IDC_GRAPH = 181;
+inline constexpr int IDC_NUTRIENT_LIST = 182;
+inline constexpr int IDC_GRAPH_PRINT = 222;
+inline constexpr int IDC_GRAPHDAYINFO = 183;
+inline constexpr int IDC_GRAPHFATPERCENT = 184;
+// Weight control plan (111).
+inline constexpr int IDC_PLAN_DAY_FILES = 129;
+inline constexpr int IDC_PLAN_REMOVE = 130;
+inline constexpr int IDC_PLAN_ADD = 131;
+inline constexpr int IDC_SPINDAY = 134;
+inline constexpr int IDC_PLAN_PRINT = 136;
+inline constexpr int IDC_PLAN_LIST = 142;
+inline constexpr int IDC_PLAN_WEIGHT = 145;
+inline constexpr int IDC_PLAN_ACTIVITY = 146;
+inline constexpr int IDC_PLAN_MAINTENANCE = 147;
+inline constexpr int IDC_PLAN_PER_WEEK = 148;
+inline constexpr int IDC_PLAN_PER_MONTH = 149;
+inline constexpr int IDC_PLAN_PER_QUARTER = 150;
+inline constexpr int IDC_PLAN_PROJECTED_WEIGHT = 151;
+inline constexpr int IDC_PLAN_DAYS = 152;
+inline constexpr int IDC_SPINACTIVITY = 155;  // with IDC_SPINWEIGHT of the dialogs
+inline constexpr int IDC_PLAN_AVERAGE_ENERGY = 156;
+inline constexpr int IDC_PLAN_FAT_PERCENT = 157;
+inline constexpr int IDC_PLAN_DAY_COUNT = 158;
+inline constexpr int IDC_PLAN_GAIN_LOSE = 159;
+inline constexpr int IDC_CMDGRAPH = 218;

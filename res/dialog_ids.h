@@ -29,3 +29,6 @@ inline constexpr int IDD_FAT_WARNING = 116;
 // --- report ---
 
 // --- graph ---
+inline constexpr int IDD_WEIGHT_CONTROL_PLAN = 111;
+inline constexpr int IDD_NUTRIENT_GRAPH = 118;
+inline constexpr int IDD_CALORIC_ANALYSIS = 120;

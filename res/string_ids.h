@@ -90,3 +90,9 @@ inline constexpr int IDS_NUTRITIONAL_ANALYSIS = 20093;
 inline constexpr int IDS_CALORIES_FROM_FAT = 20094;
 
 // --- graph ---
+inline constexpr int IDS_DAY_FILE_PATTERN = 799;
+inline constexpr int IDS_CURRENT_DAY = 20001;
+inline constexpr int IDS_FOOD_ITEM = 20002;
+inline constexpr int IDS_NUTRIENTS_FROM = 20004;
+inline constexpr int IDS_CALORIES = 20009;
+inline constexpr int IDS_PERCENTAGE_FROM_EACH_MEAL = 20017;

@@ -7,13 +7,6 @@ uint16_t MaintenanceCalories(uint16_t activity, uint16_t weight) {
   return static_cast<uint16_t>((2u * activity + 25u) * 2u * weight / 5u);
 }
 
-uint16_t ClampPlanValue(int16_t stored, uint16_t low, uint16_t high) {
-  const uint16_t v = static_cast<uint16_t>(stored);
-  if (v < low) return low;
-  if (v > high) return high;
-  return v;
-}
-
 std::string PlanDecimalText(double v) {
   if (v == 0.0) return "0.0";
   const double r = std::floor(v * 10.0 + 0.5) / 10.0;
@@ -22,6 +15,10 @@ std::string PlanDecimalText(double v) {
   if (tenths < 1) return ".0";
   if (tenths < 10) return "0." + std::to_string(tenths);
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string ProjectedWeightText(int32_t pounds) {
+  return pounds < 0 ? "0" : PlanDecimalText(static_cast<double>(pounds));
 }
 
 void CWeightPlan::AddDay(const CNutrients& dayTotals) {
@@ -47,12 +44,13 @@ CNutrients CWeightPlan::Average() const {
 CWeightPlan::SProjection CWeightPlan::Project(uint16_t weight, uint16_t activity,
                                               uint16_t days) const {
   SProjection p{};
-  p.difference = static_cast<int16_t>(MaintenanceCalories(activity, weight) - Average()[kEnergy]);
+  p.difference = static_cast<int32_t>(MaintenanceCalories(activity, weight)) - Average()[kEnergy];
   p.gain = p.difference < 0;
-  const double a = std::abs(static_cast<int>(p.difference));
+  const double a = std::abs(static_cast<double>(p.difference));
   p.perWeek = a * 7 / 3200;
   p.perMonth = a * 30 / 3200;
   p.perQuarter = a * 90 / 3200;
-  p.projectedWeight = weight - static_cast<int32_t>(p.difference) * days / 3200;
+  p.projectedWeight =
+      static_cast<int32_t>(weight - static_cast<int64_t>(p.difference) * days / 3200);
   return p;
 }

@@ -9,16 +9,21 @@
 inline constexpr uint16_t kPlanWeightMin = 100, kPlanWeightMax = 400;
 inline constexpr uint16_t kPlanActivityMin = 1, kPlanActivityMax = 10;
 inline constexpr uint16_t kPlanDaysMin = 7, kPlanDaysMax = 365;
+inline constexpr char kSectionWeightPlan[] = "Weight Control Plan";
+inline constexpr char kKeyPlanWeight[] = "Current Weight";
+inline constexpr char kKeyPlanActivity[] = "Activity Level";
+inline constexpr char kKeyPlanDays[] = "Days";
+inline constexpr int16_t kPlanWeightDefault = 180, kPlanActivityDefault = 5,
+                         kPlanDaysDefault = 60;
 
 // Calories a day that keep weight W at activity level A: (2A + 25) x 2W / 5.
 uint16_t MaintenanceCalories(uint16_t activity, uint16_t weight);
 
-// A stored value forced into its range, compared unsigned (a negative is too large).
-uint16_t ClampPlanValue(int16_t stored, uint16_t low, uint16_t high);
-
 // The plan's one-decimal form of a non-negative number: 1.1375 -> "1.1", 14.625 -> "14",
 // 0 -> "0.0".
 std::string PlanDecimalText(double v);
+// The projected weight in that form; a weight below zero pounds shows as "0".
+std::string ProjectedWeightText(int32_t pounds);
 
 // The plan: a sum of day totals with its count, and the projection from it.
 class CWeightPlan {
@@ -34,7 +39,9 @@ class CWeightPlan {
   uint16_t FatPercent() const { return Average().PercentFromFat(); }
 
   struct SProjection {
-    int16_t difference;  // maintenance minus average energy
+    // Maintenance minus average energy, in 32 bits so that a huge average never wraps
+    // into a loss.
+    int32_t difference;
     bool gain;
     double perWeek, perMonth, perQuarter;
     int32_t projectedWeight;

@@ -5,6 +5,7 @@
 #include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/food_names.h"
+#include "report/nutrient_columns.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -13,12 +14,6 @@ constexpr int kNormal = 400;
 constexpr int kSemiBold = 600;
 constexpr int kBold = 700;
 constexpr int kBlack = 900;
-
-// Prefers the long text unless it is wider than the column.
-std::string Fitting(CReportCanvas& c, const std::string& text, const std::string& shorter,
-                    int width) {
-  return c.TextWidth(text) > width ? shorter : text;
-}
 
 }  // namespace
 
@@ -86,19 +81,11 @@ void CNutritionReport::PrintHeader(CReportCanvas& c) {
   m_y += m_lh / 3;
 
   c.SelectFont(1, 1, kBold, false);
-  for (int i = 0; i < kNutrientCount; ++i) {
-    c.DrawTextRight(m_col.ColumnRight(i), m_y,
-                    Fitting(c, StringOrEmpty(kNutrientNameBase + i),
-                            StringOrEmpty(kNutrientShortNameBase + i), m_col.cwid));
-  }
+  DrawNutrientNames(c, Columns(), m_y);
   c.SelectBaseFont();
   m_y += m_lh;
   c.DrawText(m_col.nameLeft, m_y, "Food Name");
-  for (int i = 0; i < kNutrientCount; ++i) {
-    c.DrawTextRight(m_col.ColumnRight(i), m_y,
-                    Fitting(c, "(" + StringOrEmpty(kNutrientUnitBase + i) + ")",
-                            "(" + StringOrEmpty(kNutrientShortUnitBase + i) + ")", m_col.cwid));
-  }
+  DrawNutrientUnits(c, Columns(), m_y);
   m_y += (4 * m_lh) / 3;
   c.HorizontalLine(barLeft, barRight, m_y);
   m_y += m_lh;
@@ -130,9 +117,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       if (!Fits(h, true)) return;
       c.DrawWrapped(m_col.nameLeft, m_y, nameWidth, text);
       const CNutrients amounts = ComputeFoodNutrients(f.Food(), f.Grams());
-      for (int i = 0; i < kNutrientCount; ++i) {
-        c.DrawTextRight(m_col.ColumnRight(i), m_y, WholeToText(amounts[i]));
-      }
+      DrawNutrientValues(c, Columns(), m_y, amounts);
       const bool warn = amounts.PercentFromFat() > m_fatLevel;
       if (warn) m_footnote = true;
       c.DrawText(m_col.nameLeft - m_cw, m_y, warn ? "*" : "-");
@@ -144,9 +129,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       c.SelectFont(1, 1, kBold, false);
       m_y += m_lh / 2;
       c.DrawText(m_col.mx, m_y, "Total");
-      for (int i = 0; i < kNutrientCount; ++i) {
-        c.DrawTextRight(m_col.ColumnRight(i), m_y, WholeToText(total[i]));
-      }
+      DrawNutrientValues(c, Columns(), m_y, total);
       m_y += m_lh;
       c.SelectFont(1, 1, kNormal, true);
       c.DrawTextCentred(m_col.nameLeft, m_col.x0, m_y,
@@ -171,9 +154,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
   m_y += m_lh;
   c.SelectFont(1, 1, kBlack, false);
   c.DrawText(m_col.mx, m_y, "TOTAL FOR DAY");
-  for (int i = 0; i < kNutrientCount; ++i) {
-    c.DrawTextRight(m_col.ColumnRight(i), m_y, WholeToText(day[i]));
-  }
+  DrawNutrientValues(c, Columns(), m_y, day);
   m_y += m_lh;
   c.DrawText(m_col.mx, m_y,
              "Percentage of calories from fat:   " + std::to_string(day.PercentFromFat()) + "%");

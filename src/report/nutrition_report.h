@@ -3,6 +3,7 @@
 #include <string>
 
 #include "day/day.h"
+#include "report/nutrient_columns.h"
 #include "report/report_canvas.h"
 
 // The page in device units: its size, resolution and the default font's metrics.
@@ -45,6 +46,7 @@ class CNutritionReport {
   // The space checks; a block taller than an empty page body is placed anyway, so
   // that every page makes progress.
   bool Fits(int needed, bool inclusive) const;
+  SNutrientColumns Columns() const { return {m_col.ColumnRight(0), m_col.cwid}; }
 
   const CDay& m_day;
   std::string m_title;

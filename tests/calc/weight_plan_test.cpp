@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calc/stored_range.h"
 #include "calc/weight_plan.h"
 
 namespace {
@@ -19,11 +20,11 @@ TEST(WeightPlan, MaintenanceCalories) {
 }
 
 TEST(WeightPlan, StoredValuesAreForcedIntoRange) {
-  EXPECT_EQ(ClampPlanValue(50, kPlanWeightMin, kPlanWeightMax), 100);
-  EXPECT_EQ(ClampPlanValue(500, kPlanWeightMin, kPlanWeightMax), 400);
-  EXPECT_EQ(ClampPlanValue(-5, kPlanWeightMin, kPlanWeightMax), 400);  // unsigned: too large
-  EXPECT_EQ(ClampPlanValue(0, kPlanActivityMin, kPlanActivityMax), 1);
-  EXPECT_EQ(ClampPlanValue(60, kPlanDaysMin, kPlanDaysMax), 60);
+  EXPECT_EQ(ClampStored(50, kPlanWeightMin, kPlanWeightMax), 100);
+  EXPECT_EQ(ClampStored(500, kPlanWeightMin, kPlanWeightMax), 400);
+  EXPECT_EQ(ClampStored(-5, kPlanWeightMin, kPlanWeightMax), 400);  // unsigned: too large
+  EXPECT_EQ(ClampStored(0, kPlanActivityMin, kPlanActivityMax), 1);
+  EXPECT_EQ(ClampStored(60, kPlanDaysMin, kPlanDaysMax), 60);
 }
 
 TEST(WeightPlan, DecimalForm) {
@@ -64,6 +65,23 @@ TEST(WeightPlan, ProjectionOfATwoDayPlan) {
   EXPECT_FALSE(p.gain);
   EXPECT_EQ(PlanDecimalText(p.perWeek), "0.0");
   EXPECT_EQ(p.projectedWeight, 180);
+}
+
+TEST(WeightPlan, LargeLossAndHugeIntake) {
+  // Empty days at 100 lbs., activity 10, for a year: 100 - 1800 x 365 / 3200 = -105.
+  CWeightPlan empty;
+  empty.AddDay(CNutrients());
+  const auto loss = empty.Project(100, 10, 365);
+  EXPECT_EQ(loss.projectedWeight, -105);
+  EXPECT_EQ(ProjectedWeightText(loss.projectedWeight), "0");
+  EXPECT_EQ(ProjectedWeightText(171), "171");
+  // An average beyond what 16 bits hold is still a gain, not a wrapped-around loss.
+  CWeightPlan huge;
+  huge.AddDay(Energy(50000));
+  const auto gain = huge.Project(180, 5, 60);
+  EXPECT_EQ(gain.difference, 2520 - 50000);
+  EXPECT_TRUE(gain.gain);
+  EXPECT_EQ(gain.projectedWeight, 180 + 47480 * 60 / 3200);
 }
 
 TEST(WeightPlan, SameDayTwiceCountsTwiceAndRemovesOnce) {

@@ -1,3 +1,199 @@
 #include "calc/ui/weight_plan_dialog.h"
 
-void RunWeightControlPlan(QWidget* owner) { (void)owner; }
+#include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
+
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "app/ui/message_box.h"
+#include "calc/stored_range.h"
+#include "calc/ui/weight_plan_printer.h"
+#include "day/day_file.h"
+#include "food/number_text.h"
+#include "graph/ui/button_3d.h"
+#include "graph/ui/graph_dialogs.h"
+#include "graph/ui/spin_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void SetUpSpin(SpinControl* spin, int delay) {
+  spin->SetProperty(QStringLiteral("Delay"), delay);
+  spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
+  spin->SetProperty(QStringLiteral("BorderThickness"), 1);
+  spin->SetProperty(QStringLiteral("TdThickness"), 2);
+}
+}  // namespace
+
+CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
+    : CTemplateDialog(IDD_WEIGHT_CONTROL_PLAN, owner) {
+  m_plan = ControlAs<QListWidget>(IDC_PLAN_LIST);
+  m_dayFiles = ControlAs<QListWidget>(IDC_PLAN_DAY_FILES);
+  if (!IsValid() || !m_plan || !m_dayFiles) return;
+
+  const QStringList pattern{Q(StringOrEmpty(IDS_DAY_FILE_PATTERN))};
+  m_dayFiles->addItems(QDir::current().entryList(pattern, QDir::Files));
+
+  const CProfile& profile = CProfile::Instance();
+  m_weight = ClampStored(profile.ReadInt(kSectionWeightPlan, kKeyPlanWeight, kPlanWeightDefault),
+                         kPlanWeightMin, kPlanWeightMax);
+  SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
+  SetUpSpin(Spin(IDC_SPINWEIGHT), 100);
+  m_activity = ClampStored(
+      profile.ReadInt(kSectionWeightPlan, kKeyPlanActivity, kPlanActivityDefault),
+      kPlanActivityMin, kPlanActivityMax);
+  SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
+  SetUpSpin(Spin(IDC_SPINACTIVITY), 150);
+  ShowMaintenance();
+  m_days = ClampStored(profile.ReadInt(kSectionWeightPlan, kKeyPlanDays, kPlanDaysDefault),
+                       kPlanDaysMin, kPlanDaysMax);
+  SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
+  SetUpSpin(Spin(IDC_SPINDAY), 100);
+  ShowProjection();
+  Button(IDC_PLAN_PRINT)->setEnabled(false);
+
+  if (Button3D* graph = Button3DControl(IDC_CMDGRAPH)) {
+    graph->setIconSize(graph->size() - QSize(8, 8));
+    connect(graph, &Button3D::Event, this, [this](const QString& e) {
+      if (e == QLatin1String("CLICK")) OnGraph();
+    });
+  }
+  connect(Button(IDC_PLAN_ADD), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
+  connect(m_dayFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
+  connect(Button(IDC_PLAN_REMOVE), &QAbstractButton::clicked, this,
+          &CWeightControlPlanDlg::OnRemove);
+  connect(Button(IDC_PLAN_PRINT), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
+  connect(Spin(IDC_SPINWEIGHT), &SpinControl::Event, this, &CWeightControlPlanDlg::OnWeightSpin);
+  connect(Spin(IDC_SPINACTIVITY), &SpinControl::Event, this,
+          &CWeightControlPlanDlg::OnActivitySpin);
+  connect(Spin(IDC_SPINDAY), &SpinControl::Event, this, &CWeightControlPlanDlg::OnDaysSpin);
+}
+
+void CWeightControlPlanDlg::OnAdd() {
+  QListWidgetItem* item = m_dayFiles->currentItem();
+  if (!item || !item->isSelected()) return;
+  m_plan->addItem(item->text());
+  UpdatePlan(item->text(), true);
+  ShowProjection();
+  if (m_plan->count() == 1) Button(IDC_PLAN_PRINT)->setEnabled(true);
+}
+
+void CWeightControlPlanDlg::OnRemove() {
+  QListWidgetItem* item = m_plan->currentItem();
+  if (!item || !item->isSelected()) return;
+  const QString name = item->text();
+  delete m_plan->takeItem(m_plan->row(item));
+  // As after deleting a list entry: nothing is selected until the user picks one.
+  m_plan->clearSelection();
+  m_plan->setCurrentItem(nullptr);
+  UpdatePlan(name, false);
+  ShowProjection();
+  if (m_plan->count() == 0) Button(IDC_PLAN_PRINT)->setEnabled(false);
+}
+
+void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
+  m_dayValues = DayTotalsOfFile(fileName.toStdString());
+  if (adding) {
+    m_planTotals.AddDay(m_dayValues);
+  } else {
+    m_planTotals.RemoveDay(m_dayValues);
+  }
+  SetItemText(IDC_PLAN_DAY_COUNT, QString::number(m_planTotals.DayCount()));
+  if (m_planTotals.DayCount() == 0) return;
+  SetItemText(IDC_PLAN_AVERAGE_ENERGY, Q(WholeToText(m_planTotals.Average()[kEnergy])));
+  SetItemText(IDC_PLAN_FAT_PERCENT, QString::number(m_planTotals.FatPercent()));
+}
+
+void CWeightControlPlanDlg::ShowMaintenance() {
+  m_maintenance = MaintenanceCalories(m_activity, m_weight);
+  SetItemText(IDC_PLAN_MAINTENANCE, QString::number(m_maintenance));
+}
+
+void CWeightControlPlanDlg::ShowProjection() {
+  if (m_planTotals.DayCount() == 0) {
+    SetItemText(IDC_PLAN_DAY_COUNT, QStringLiteral("0"));
+    for (int id : {IDC_PLAN_AVERAGE_ENERGY, IDC_PLAN_FAT_PERCENT, IDC_PLAN_PER_WEEK,
+                   IDC_PLAN_PER_MONTH, IDC_PLAN_PER_QUARTER, IDC_PLAN_PROJECTED_WEIGHT})
+      SetItemText(id, QString());
+    return;
+  }
+  m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
+  SetItemText(IDC_PLAN_GAIN_LOSE, m_projection.gain ? QStringLiteral("GAIN") : QStringLiteral("LOSE"));
+  SetItemText(IDC_PLAN_PER_WEEK, Q(PlanDecimalText(m_projection.perWeek)));
+  SetItemText(IDC_PLAN_PER_MONTH, Q(PlanDecimalText(m_projection.perMonth)));
+  SetItemText(IDC_PLAN_PER_QUARTER, Q(PlanDecimalText(m_projection.perQuarter)));
+  ShowProjectedWeight();
+}
+
+void CWeightControlPlanDlg::ShowProjectedWeight() {
+  m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
+  SetItemText(IDC_PLAN_PROJECTED_WEIGHT, Q(ProjectedWeightText(m_projection.projectedWeight)));
+}
+
+void CWeightControlPlanDlg::OnWeightSpin(const QString& event) {
+  if (!SpinStep(&m_weight, event == QLatin1String("SPINUP"), kPlanWeightMin, kPlanWeightMax))
+    return;
+  SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
+  ShowMaintenance();
+  ShowProjection();
+}
+
+void CWeightControlPlanDlg::OnActivitySpin(const QString& event) {
+  if (!SpinStep(&m_activity, event == QLatin1String("SPINUP"), kPlanActivityMin,
+                kPlanActivityMax))
+    return;
+  SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
+  ShowMaintenance();
+  ShowProjection();
+}
+
+void CWeightControlPlanDlg::OnDaysSpin(const QString& event) {
+  if (!SpinStep(&m_days, event == QLatin1String("SPINUP"), kPlanDaysMin, kPlanDaysMax)) return;
+  SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
+  if (m_planTotals.DayCount() != 0) ShowProjectedWeight();
+}
+
+void CWeightControlPlanDlg::OnGraph() {
+  QListWidgetItem* item = m_plan->currentItem();
+  if (!item || !item->isSelected()) {
+    ShowMessage(this, QStringLiteral("Please select an item in your plan first."),
+                EMessageButtons::kOk, EMessageIcon::kNone);
+    return;
+  }
+  ShowCaloricAnalysisOfDayFile(this, item->text());
+}
+
+SPlanPrintout CWeightControlPlanDlg::Printout() const {
+  SPlanPrintout p;
+  for (int i = 0; i < m_plan->count(); ++i) {
+    const QString name = m_plan->item(i)->text();
+    p.entries.push_back({name.toStdString(), DayTotalsOfFile(name.toStdString())});
+  }
+  p.weight = m_weight;
+  p.activity = m_activity;
+  p.maintenance = m_maintenance;
+  p.days = m_days;
+  p.averageEnergy = m_planTotals.Average()[kEnergy];
+  p.fatPercent = m_planTotals.FatPercent();
+  p.projection = m_projection;
+  return p;
+}
+
+void CWeightControlPlanDlg::OnPrint() { PrintWeightPlanOnDefaultPrinter(Printout()); }
+
+void CWeightControlPlanDlg::accept() {
+  CProfile& profile = CProfile::Instance();
+  profile.WriteInt(kSectionWeightPlan, kKeyPlanWeight, m_weight);
+  profile.WriteInt(kSectionWeightPlan, kKeyPlanActivity, m_activity);
+  profile.WriteInt(kSectionWeightPlan, kKeyPlanDays, m_days);
+  CTemplateDialog::accept();
+}
+
+void RunWeightControlPlan(QWidget* owner) {
+  CWeightControlPlanDlg dialog(owner);
+  dialog.exec();
+}

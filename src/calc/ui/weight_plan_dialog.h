@@ -1,5 +1,50 @@
 #pragma once
+#include <cstdint>
+
+#include "app/ui/template_dialog.h"
+#include "calc/weight_plan.h"
+#include "calc/weight_plan_print.h"
+
+class QListWidget;
 class QWidget;
+
+// The weight control plan (dialog 111): saved days make a plan whose average intake,
+// set against the calories that keep the current weight, projects the weight to come.
+// "&Done" stores weight, activity and days; the plan itself lives only while it is open.
+class CWeightControlPlanDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CWeightControlPlanDlg(QWidget* owner = nullptr);
+
+  void accept() override;
+
+  // What "&Print Plan" prints: the plan's files read again, and the values shown.
+  SPlanPrintout Printout() const;
+
+ private:
+  void OnAdd();
+  void OnRemove();
+  void OnPrint();
+  void OnGraph();
+  void OnWeightSpin(const QString& event);
+  void OnActivitySpin(const QString& event);
+  void OnDaysSpin(const QString& event);
+  void UpdatePlan(const QString& fileName, bool adding);
+  void ShowMaintenance();
+  void ShowProjection();
+  void ShowProjectedWeight();
+
+  QListWidget* m_plan = nullptr;
+  QListWidget* m_dayFiles = nullptr;
+
+  uint16_t m_weight = kPlanWeightDefault;
+  uint16_t m_activity = kPlanActivityDefault;
+  uint16_t m_days = kPlanDaysDefault;
+  uint16_t m_maintenance = 0;
+  CWeightPlan m_planTotals;  // m_planTotal and m_dayCount
+  CNutrients m_dayValues;
+  CWeightPlan::SProjection m_projection{};
+};
 
 // The weight control plan (command 32780), modal, owned by owner.
 void RunWeightControlPlan(QWidget* owner);

@@ -279,9 +279,18 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   }
   const QRectF top(space.center().x() - w / 2, space.center().y() - (h + depth) / 2, w, h);
   if (total <= 0 || w <= 4) {
-    p->setPen(Qt::black);
-    p->setBrush(Qt::NoBrush);
+    // Nothing to divide: a plain grey disc that says so, not a slice of any colour.
+    const QColor grey = PaletteColor(7);
+    p->setPen(Qt::NoPen);
+    for (int d = static_cast<int>(depth); d >= 1; --d) {
+      p->setBrush(grey.darker(d == static_cast<int>(depth) ? 220 : 160));
+      p->drawEllipse(top.translated(0, d));
+    }
+    p->setPen(QPen(Qt::black, 1));
+    p->setBrush(grey);
     p->drawEllipse(top);
+    p->setPen(text);
+    p->drawText(top, Qt::AlignCenter, QStringLiteral("No data"));
     p->restore();
     return;
   }

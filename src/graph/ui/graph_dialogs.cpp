@@ -1,12 +1,28 @@
 #include "graph/ui/graph_dialogs.h"
 
+#include <memory>
+
+#include "app/string_table.h"
+#include "graph/ui/caloric_analysis_dlg.h"
+#include "graph/ui/nutrient_graph_dlg.h"
+#include "res/string_ids.h"
+
 void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]) {
-  (void)owner;
-  (void)mealTotals;
+  CNutrientGraphDlg dialog(owner, mealTotals);
+  dialog.exec();
+}
+
+void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source) {
+  const int id = source == ECaloricSource::kCurrentDay ? IDS_CURRENT_DAY : IDS_FOOD_ITEM;
+  ShowCaloricAnalysis(owner, values, QString::fromStdString(StringOrEmpty(id)));
 }
 
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source) {
-  (void)owner;
-  (void)values;
-  (void)source;
+  CCaloricAnalysisDlg dialog(owner, values, source);
+  dialog.exec();
+}
+
+void ShowCaloricAnalysisOfDayFile(QWidget* owner, const QString& fileName) {
+  std::unique_ptr<CCaloricAnalysisDlg> dialog(CCaloricAnalysisDlg::ForDayFile(owner, fileName));
+  dialog->exec();
 }

@@ -7,6 +7,13 @@ class QWidget;
 
 // Nutrient graph (32786): a nutrient's share from each of the six meal totals.
 void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]);
-// Caloric analysis (32785, button 113, plan button 218) of values from a source
-// ("current day", "food item", a file name).
+
+// Where the values of the caloric analysis come from, named in its title.
+enum class ECaloricSource { kCurrentDay, kFoodItem };
+// Caloric analysis (32785, button 113) of the day total or the current entry.
+void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source);
+// The same with the source named by text.
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source);
+// Caloric analysis of a day file (the weight plan's button 218): its day totals, zeros
+// when it cannot be read; the window opens either way.
+void ShowCaloricAnalysisOfDayFile(QWidget* owner, const QString& fileName);

@@ -320,12 +320,12 @@ void CVekView::SendToMainFrame(int id) {
 
 void CVekView::ShowItemAnalysis() {
   AnalysisValues() = m_analysis.m_itemValues;
-  ShowCaloricAnalysis(this, AnalysisValues(), QStringLiteral("food item"));
+  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kFoodItem);
 }
 
 void CVekView::ShowDayAnalysis() {
   AnalysisValues() = m_analysis.m_dayTotal;
-  ShowCaloricAnalysis(this, AnalysisValues(), QStringLiteral("current day"));
+  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kCurrentDay);
 }
 
 // ---- screen colour and background

@@ -1,0 +1,88 @@
+#include "graph/ui/caloric_analysis_dlg.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/string_table.h"
+#include "day/day_file.h"
+#include "food/number_text.h"
+#include "graph/ui/graph_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+}  // namespace
+
+CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& values,
+                                         const QString& sourceName)
+    : CTemplateDialog(IDD_CALORIC_ANALYSIS, owner), m_values(values) {
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  GraphControl* share = Graph(IDC_GRAPHFATPERCENT);
+  GraphControl* grams = Graph(IDC_GRAPHDAYINFO);
+  if (!share || !grams) return;
+
+  share->SetProperty(QStringLiteral("GraphTitle"),
+                     QString::fromStdString(WholeToText(values[kEnergy])) + Text(IDS_CALORIES));
+  for (int percent : {values.PercentFromProtein(), values.PercentFromCarbohydrate(),
+                      values.PercentFromFat()})
+    share->SetProperty(QStringLiteral("GraphData"), static_cast<double>(percent));
+  share->SetProperty(QStringLiteral("DrawMode"), 3);
+  share->SetProperty(QStringLiteral("GraphType"), 2);
+  share->SetProperty(QStringLiteral("GraphStyle"), 4);
+  share->SetProperty(QStringLiteral("NumPoints"), 3);
+
+  grams->SetProperty(QStringLiteral("GraphTitle"), Text(IDS_NUTRIENTS_FROM) + sourceName);
+  grams->SetProperty(QStringLiteral("GraphType"), 3);
+  grams->SetProperty(QStringLiteral("NumPoints"), 3);
+  grams->SetProperty(QStringLiteral("FontUse"), 2);
+  grams->SetProperty(QStringLiteral("FontSize"), 200);
+  for (const char* label : {"Protein", "Carbo.", "Fat"})
+    grams->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(label));
+  // Reals, so grams beyond 16 bits are graphed at their full value.
+  for (int n : {kProtein, kCarbohydrate, kTotalFat})
+    grams->SetProperty(QStringLiteral("GraphData"), static_cast<double>(values[n]));
+
+  for (GraphControl* g : {share, grams}) {
+    connect(g, &GraphControl::Event, this, [this](const QString& name) {
+      if (name == QLatin1String("CLICK")) reject();
+    });
+  }
+}
+
+CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, const QString& fileName) {
+  return new CCaloricAnalysisDlg(owner, DayTotalsOfFile(fileName.toStdString()), fileName);
+}
+
+void CCaloricAnalysisDlg::showEvent(QShowEvent* event) {
+  // Placed at the owner window's top left, never centred.
+  QDialog::showEvent(event);
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  move(owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+}
+
+void CCaloricAnalysisDlg::keyPressEvent(QKeyEvent* event) {
+  if (!event->text().isEmpty() || event->key() == Qt::Key_Escape) {
+    reject();
+    return;
+  }
+  CTemplateDialog::keyPressEvent(event);
+}
+
+void CCaloricAnalysisDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    reject();
+    return;
+  }
+  CTemplateDialog::mousePressEvent(event);
+}
+
+void CCaloricAnalysisDlg::paintEvent(QPaintEvent* event) {
+  CTemplateDialog::paintEvent(event);
+  // The thin border of a window without a caption.
+  QPainter p(this);
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}

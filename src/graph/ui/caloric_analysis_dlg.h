@@ -1,0 +1,26 @@
+#pragma once
+#include "app/ui/template_dialog.h"
+#include "food/nutrients.h"
+
+// Caloric analysis (dialog 120): the grams of protein, carbohydrate and fat as bars and
+// their shares of the calories as a pie. A window without a caption at the owner's top
+// left; any character key, a left click or a click on a graph closes it.
+class CCaloricAnalysisDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  // values from the day or the entry, sourceName as the title shows it.
+  CCaloricAnalysisDlg(QWidget* owner, const CNutrients& values, const QString& sourceName);
+  // The day totals of a day file (zeros when it cannot be read), named by the file name.
+  static CCaloricAnalysisDlg* ForDayFile(QWidget* owner, const QString& fileName);
+
+  const CNutrients& Values() const { return m_values; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CNutrients m_values;
+};

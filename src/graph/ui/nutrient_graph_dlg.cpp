@@ -1,0 +1,80 @@
+#include "graph/ui/nutrient_graph_dlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "graph/ui/graph_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+constexpr const char* kSection = "VelGraph";
+constexpr const char* kKey = "Nutrient";
+
+QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+}  // namespace
+
+int CNutrientGraphDlg::StoredNutrient() {
+  const int v = CProfile::Instance().ReadInt(kSection, kKey, kEnergy);
+  return v < 0 || v >= kNutrientCount ? kEnergy : v;
+}
+
+CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount])
+    : CTemplateDialog(IDD_NUTRIENT_GRAPH, owner) {
+  std::copy(std::begin(mealTotals), std::end(mealTotals), std::begin(m_mealTotals));
+  if (owner) SetCentreOver(owner->window());
+
+  m_list = ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
+  GraphControl* graph = Graph(IDC_GRAPH);
+  if (!m_list || !graph) return;
+  // The template's height includes the drop-down part; the closed box keeps its own.
+  m_list->setFixedHeight(m_list->sizeHint().height());
+  for (int i = 0; i < kNutrientCount; ++i) m_list->addItem(Text(kNutrientNameBase + i));
+  m_nutrient = static_cast<int16_t>(StoredNutrient());
+  m_list->setCurrentIndex(m_nutrient);
+
+  graph->SetProperty(QStringLiteral("GraphType"), 2);
+  graph->SetProperty(QStringLiteral("NumPoints"), kMealCount);
+  SetTitle();
+  graph->SetProperty(QStringLiteral("DataReset"), 1);
+  for (int m = 0; m < kMealCount; ++m)
+    graph->SetProperty(QStringLiteral("LegendText"), Text(kMealTitleBase + m));
+  SetMealData();
+
+  connect(m_list, &QComboBox::currentIndexChanged, this, &CNutrientGraphDlg::OnSelectionChange);
+  if (auto* print = Button(IDC_GRAPH_PRINT)) {
+    connect(print, &QAbstractButton::clicked, this, [graph] {
+      graph->SetProperty(QStringLiteral("PrintStyle"), 1);
+      graph->SetProperty(QStringLiteral("DrawMode"), 5);
+    });
+  }
+}
+
+void CNutrientGraphDlg::SetTitle() {
+  Graph(IDC_GRAPH)->SetProperty(QStringLiteral("GraphTitle"),
+                                m_list->itemText(m_nutrient) + Text(IDS_PERCENTAGE_FROM_EACH_MEAL));
+}
+
+void CNutrientGraphDlg::SetMealData() {
+  // Reals, so a total beyond 16 bits is graphed at its full value.
+  for (const CNutrients& total : m_mealTotals)
+    Graph(IDC_GRAPH)->SetProperty(QStringLiteral("GraphData"), static_cast<double>(total[m_nutrient]));
+}
+
+void CNutrientGraphDlg::OnSelectionChange(int index) {
+  if (index < 0 || index >= kNutrientCount) return;
+  GraphControl* graph = Graph(IDC_GRAPH);
+  graph->SetProperty(QStringLiteral("DataReset"), 1);
+  m_nutrient = static_cast<int16_t>(index);
+  SetTitle();
+  SetMealData();
+  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+}
+
+void CNutrientGraphDlg::accept() {
+  CProfile::Instance().WriteInt(kSection, kKey, m_nutrient);
+  CTemplateDialog::accept();
+}

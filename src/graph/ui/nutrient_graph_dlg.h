@@ -1,0 +1,29 @@
+#pragma once
+#include "app/ui/template_dialog.h"
+#include "day/meal.h"
+#include "food/nutrients.h"
+
+class QComboBox;
+
+// Nutrient graph (dialog 118): how one nutrient of the day divides among the six meals.
+// The chosen nutrient is kept in the profile when the user confirms with OK.
+class CNutrientGraphDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount]);
+
+  int CurrentNutrient() const { return m_nutrient; }
+  // The stored choice: a value outside 0 to 9 becomes Energy.
+  static int StoredNutrient();
+
+  void accept() override;
+
+ private:
+  void SetTitle();
+  void SetMealData();
+  void OnSelectionChange(int index);
+
+  CNutrients m_mealTotals[kMealCount];
+  int16_t m_nutrient = kEnergy;
+  QComboBox* m_list = nullptr;
+};
