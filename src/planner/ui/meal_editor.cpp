@@ -6,6 +6,7 @@
 
 #include "app/profile.h"
 #include "app/string_table.h"
+#include "app/ui/command_target.h"
 #include "app/ui/message_box.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -43,11 +44,31 @@ CMealEditor::CMealEditor(CVekView* view) : QObject(view), m_view(view) {
   connect(view->EatButton(), &QAbstractButton::clicked, this, [this] { AddFood(); });
   connect(view->DeleteButton(), &QAbstractButton::clicked, this, [this] { DeleteEntry(); });
   connect(view->AmountOkButton(), &QAbstractButton::clicked, this, [this] { ApplyAmount(); });
+  connect(view->Document(), &CVekDoc::Saved, this, [this] { m_history.MarkSaved(); });
 }
 
 bool CMealEditor::Perform(CDayChange change) {
   m_view->Document()->SetModified(true);
-  return change.Apply(m_view->Document()->Day(), m_view->Analysis());
+  if (!change.Apply(m_view->Document()->Day(), m_view->Analysis())) return false;
+  m_history.Record(std::move(change));
+  return true;
+}
+
+void CMealEditor::Undo() { ShowReplayed(m_history.Undo(m_view->Document()->Day(), m_view->Analysis()), false); }
+
+void CMealEditor::Redo() { ShowReplayed(m_history.Redo(m_view->Document()->Day(), m_view->Analysis()), true); }
+
+void CMealEditor::ShowReplayed(const CDayChange* change, bool applied) {
+  if (change == nullptr) return;
+  m_view->Document()->SetModified(!m_history.AtSaved());
+  m_listedMeal = -1;
+  m_view->MealChooser()->setCurrentIndex(change->Meal());
+  ShowMeal();
+  if (const std::optional<size_t> entry = change->ConcernedEntry(applied)) {
+    m_view->MealList()->SetCurSel(static_cast<int>(*entry));
+    SelectEntry();
+  }
+  PaintTotals();
 }
 
 void CMealEditor::ClearItemDisplay() {
@@ -279,6 +300,8 @@ bool CMealEditor::OnCommand(int id) {
     case ID_EDIT_PASTE_MEAL: PasteMeal(); return true;
     case ID_FIND_LOWEST: FindMenu(kFindLowest); return true;
     case ID_FIND_HIGHEST: FindMenu(kFindHighest); return true;
+    case ID_EDIT_UNDO: Undo(); return true;
+    case ID_EDIT_REDO: Redo(); return true;
     case ID_QINPUT_LEFT_BUTTON:
       s.leftQuickInput = !s.leftQuickInput;
       CProfile::Instance().WriteInt(kOptions, "Left Button QInput", s.leftQuickInput ? 1 : 0);
@@ -289,6 +312,14 @@ bool CMealEditor::OnCommand(int id) {
       s.rightQuickInputMode = id - ID_QINPUT_GRAMS;
       CProfile::Instance().WriteInt(kOptions, "Right Button", s.rightQuickInputMode);
       return true;
+    default: return false;
+  }
+}
+
+bool CMealEditor::OnUpdateCommand(int id, SCommandState* state) {
+  switch (id) {
+    case ID_EDIT_UNDO: state->enabled = m_history.CanUndo(); return true;
+    case ID_EDIT_REDO: state->enabled = m_history.CanRedo(); return true;
     default: return false;
   }
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include "planner/day_change.h"
+#include "planner/day_history.h"
 
 class CVekView;
 struct SCommandState;
@@ -33,7 +34,13 @@ class CMealEditor : public QObject {
   void LeftButtonDown(QPoint pos);
   void RightButtonDown(QPoint pos);
 
+  // Undo (57643) and redo step back and forth through the changes of this day.
+  void Undo();
+  void Redo();
+  const CDayHistory& History() const { return m_history; }
+
   bool OnCommand(int id);
+  bool OnUpdateCommand(int id, SCommandState* state);
 
  private:
   // Marks the day modified and applies the change to it and to the totals; false when
@@ -46,7 +53,10 @@ class CMealEditor : public QObject {
   // True when the meal list holds the entries of meal m as they are.
   bool Listed(int m) const;
   QStringList ItemTexts(const std::vector<CFood>& entries) const;
+  // Shows what an undone or redone change left: its meal, its entry when there is one.
+  void ShowReplayed(const CDayChange* change, bool applied);
 
   CVekView* m_view;
   int m_listedMeal = -1;
+  CDayHistory m_history;
 };

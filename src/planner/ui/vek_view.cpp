@@ -402,7 +402,7 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_EDIT_COPY_MEAL:
     case ID_EDIT_CLEAR_MEAL: state->enabled = !m_doc->Meal(m_currentMeal).Empty(); return true;
     case ID_EDIT_PASTE_MEAL: state->enabled = !MealClipboard().empty(); return true;
-    default: return false;
+    default: return m_mealEditor != nullptr && m_mealEditor->OnUpdateCommand(id, state);
   }
 }
 
