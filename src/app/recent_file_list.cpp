@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/profile.h"
+#include "app/profile_keys.h"
 
 namespace {
-const char* const kSection = "Recent File List";
-std::string Key(size_t i) { return "File" + std::to_string(i + 1); }
+SProfileText Key(size_t i) { return RecentFileKey(static_cast<int>(i)); }
 }  // namespace
 
 void CRecentFileList::Add(const std::string& path) {
@@ -23,7 +23,7 @@ void CRecentFileList::Remove(size_t index) {
 void CRecentFileList::ReadList(const CProfile& profile) {
   m_entries.clear();
   for (size_t i = 0; i < kSize; ++i) {
-    std::string path = profile.ReadText(kSection, Key(i), "");
+    std::string path = ReadProfileText(Key(i), profile);
     if (!path.empty() && std::find(m_entries.begin(), m_entries.end(), path) == m_entries.end()) {
       m_entries.push_back(path);
     }
@@ -33,9 +33,9 @@ void CRecentFileList::ReadList(const CProfile& profile) {
 void CRecentFileList::WriteList(CProfile& profile) const {
   for (size_t i = 0; i < kSize; ++i) {
     if (i < m_entries.size()) {
-      profile.WriteText(kSection, Key(i), m_entries[i]);
-    } else if (!profile.ReadText(kSection, Key(i), "").empty()) {
-      profile.WriteText(kSection, Key(i), "");
+      WriteProfileText(Key(i), m_entries[i], profile);
+    } else if (!ReadProfileText(Key(i), profile).empty()) {
+      WriteProfileText(Key(i), "", profile);
     }
   }
 }

@@ -8,7 +8,7 @@ class CProfile;
 // "Recent File List" section as File1 to File4.
 class CRecentFileList {
  public:
-  static constexpr size_t kSize = 4;
+  static constexpr size_t kSize = 4;  // kRecentFileCount of the profile keys
 
   // Puts the path first; an entry for the same path moves up instead of repeating.
   void Add(const std::string& path);

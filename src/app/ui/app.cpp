@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/profile.h"
+#include "app/profile_keys.h"
 #include "app/ui/about_box.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/help_window.h"
@@ -122,12 +123,12 @@ int CApp::ExitInstance() {
 
 void CApp::LoadStdProfileSettings() {
   m_recent.ReadList(Profile());
-  m_previewPages = Profile().ReadInt("Settings", "PreviewPages", 0);
+  m_previewPages = ReadProfileInt(kPreviewPages, Profile());
 }
 
 void CApp::SaveStdProfileSettings() {
   m_recent.WriteList(Profile());
-  if (m_previewPages != 0) Profile().WriteInt("Settings", "PreviewPages", m_previewPages);
+  if (m_previewPages != 0) WriteProfileInt(kPreviewPages, m_previewPages, Profile());
 }
 
 bool CApp::OnIdle() {
