@@ -131,3 +131,14 @@ std::string AmountsJson(const CNutrients& amounts) {
   }
   return out + "}";
 }
+
+SFoodLabel FoodLabel(const std::string& nameText) {
+  const size_t semi = nameText.find(';');
+  SFoodLabel l{semi == std::string::npos ? nameText : nameText.substr(semi + 1), {}};
+  const size_t bracket = l.name.find('[');
+  if (bracket != std::string::npos) {
+    l.serving = l.name.substr(bracket + 1);
+    l.name.resize(bracket);
+  }
+  return l;
+}

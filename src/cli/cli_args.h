@@ -42,3 +42,11 @@ std::string CsvField(const std::string& s);
 extern const char* const kAmountKeys[kNutrientCount];
 // {"weight": ..., "energy": ..., ...}
 std::string AmountsJson(const CNutrients& amounts);
+
+// Name and serving of a food's name text "index;Name[serving"; the serving is empty for
+// a personal food and for the fallback texts.
+struct SFoodLabel {
+  std::string name;
+  std::string serving;
+};
+SFoodLabel FoodLabel(const std::string& nameText);

@@ -24,15 +24,9 @@ struct SFoodRow {
 
 // text: the food's name text, "index;Name[serving".
 SFoodRow BuiltInRow(uint16_t f, const std::string& text) {
-  const size_t semi = text.find(';');
-  std::string rest = semi == std::string::npos ? text : text.substr(semi + 1);
-  std::string serving;
-  const size_t bracket = rest.find('[');
-  if (bracket != std::string::npos) {
-    serving = rest.substr(bracket + 1);
-    rest.resize(bracket);
-  }
-  return {f, rest, serving, ServingWeight(f), GroupOfFood(f), ComputeFoodNutrients(f, 100)};
+  SFoodLabel l = FoodLabel(text);
+  return {f, std::move(l.name), std::move(l.serving), ServingWeight(f), GroupOfFood(f),
+          ComputeFoodNutrients(f, 100)};
 }
 
 SFoodRow PersonalRow(uint16_t k, std::string name) {

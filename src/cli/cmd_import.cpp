@@ -1,7 +1,63 @@
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/day_report.h"
 
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+  if (!line.empty() && line.back() == ',') fields.emplace_back();
+  return fields;
+}
+
+}  // namespace
+
+// Builds a day from rows "meal,food,grams" after a header row. Any bad row is reported
+// with its line number and nothing is written.
 int RunImport(const std::vector<std::string>& args) {
-  (void)args;
-  return UsageError("import is not available yet");
+  SCliArgs a;
+  if (!ParseCliArgs(args, {"o"}, {}, &a)) return kExitUsage;
+  const auto out = a.Option("o");
+  if (a.positional.size() != 1 || !out)
+    return UsageError("usage: orvanel-cli import ENTRIES.csv -o DAY.ov3");
+  const std::string& csv = a.positional[0];
+  std::ifstream in(csv, std::ios::binary);
+  if (!in) return DataError(DayFileErrorMessage(DayFileErrorFromErrno(errno), false, csv));
+
+  CDay day;
+  std::string line;
+  bool bad = false;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (number == 1 || line.find_first_not_of(" \t") == std::string::npos) continue;
+    const std::vector<std::string> f = Fields(line);
+    std::optional<uint16_t> meal, food, grams;
+    if (f.size() == 3) {
+      meal = ParseWord(f[0]);
+      food = ParseWord(f[1]);
+      grams = ParseWord(f[2]);
+    }
+    std::string why;
+    if (f.size() != 3) why = "a row takes three fields: meal,food,grams";
+    else if (!meal || *meal >= kMealCount) why = "the meal must be a number from 0 to 5";
+    else if (!food) why = "the food must be a number from 0 to 65535";
+    else if (!grams) why = "the grams must be a number from 0 to 65535";
+    if (!why.empty()) {
+      DataError(csv + ":" + std::to_string(number) + ": " + why);
+      bad = true;
+      continue;
+    }
+    if (!bad) day.Meal(*meal).Append(CFood(*food, *grams));
+  }
+  if (in.bad()) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
+  if (bad) return kExitData;
+  return SaveDayOrReport(*out, day) ? kExitOk : kExitData;
 }

@@ -1,7 +1,122 @@
+#include <cstdio>
+#include <string>
+
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/day_report.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/number_text.h"
+#include "food/personal_foods.h"
 
+namespace {
+
+struct SEntryRow {
+  uint16_t food;
+  SFoodLabel label;
+  uint16_t grams;
+  std::string servings;
+  CNutrients amounts;
+};
+
+SEntryRow RowOf(const CFood& f) {
+  return {f.Food(), FoodLabel(FoodName(f.Food())), f.Grams(),
+          OneDecimalToText(FoodServings(f.Food(), f.Grams())),
+          ComputeFoodNutrients(f.Food(), f.Grams())};
+}
+
+std::string PercentsText(const CNutrients& t) {
+  return "energy from fat " + std::to_string(t.PercentFromFat()) + "%, protein " +
+         std::to_string(t.PercentFromProtein()) + "%, carbohydrate " +
+         std::to_string(t.PercentFromCarbohydrate()) + "%";
+}
+
+void PrintText(const CDay& day) {
+  for (int m = 0; m < kMealCount; ++m) {
+    const CMeal& meal = day.Meal(m);
+    std::printf("%s\n", MealTitle(m).c_str());
+    for (const CFood& f : meal.Entries()) {
+      const SEntryRow r = RowOf(f);
+      std::string line = "  " + std::to_string(r.food) + "  " + r.label.name;
+      if (!r.label.serving.empty()) line += " [" + r.label.serving + "]";
+      line += ", " + std::to_string(r.grams) + " g, " + r.servings + " servings: " +
+              AmountsText(r.amounts);
+      std::printf("%s\n", line.c_str());
+    }
+    const CNutrients t = meal.Totals();
+    std::printf("  Total: %s; energy from fat %u%%\n", AmountsText(t).c_str(),
+                static_cast<unsigned>(t.PercentFromFat()));
+  }
+  const CNutrients t = day.Totals();
+  std::printf("Day total: %s\n%s\n", AmountsText(t).c_str(), PercentsText(t).c_str());
+}
+
+void PrintCsv(const CDay& day) {
+  std::printf("kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
+              "carbohydrate_percent\n",
+              AmountsCsvHeader().c_str());
+  for (int m = 0; m < kMealCount; ++m) {
+    const CMeal& meal = day.Meal(m);
+    const std::string lead = std::to_string(m) + "," + CsvField(MealTitle(m)) + ",";
+    for (const CFood& f : meal.Entries()) {
+      const SEntryRow r = RowOf(f);
+      std::printf("entry,%s%u,%s,%s,%u,%s,%s,,,\n", lead.c_str(), static_cast<unsigned>(r.food),
+                  CsvField(r.label.name).c_str(), CsvField(r.label.serving).c_str(),
+                  static_cast<unsigned>(r.grams), r.servings.c_str(), AmountsCsv(r.amounts).c_str());
+    }
+    const CNutrients t = meal.Totals();
+    std::printf("meal_total,%s,,,,,%s,%u,,\n", lead.c_str(), AmountsCsv(t).c_str(),
+                static_cast<unsigned>(t.PercentFromFat()));
+  }
+  const CNutrients t = day.Totals();
+  std::printf("day_total,,,,,,,,%s,%u,%u,%u\n", AmountsCsv(t).c_str(),
+              static_cast<unsigned>(t.PercentFromFat()),
+              static_cast<unsigned>(t.PercentFromProtein()),
+              static_cast<unsigned>(t.PercentFromCarbohydrate()));
+}
+
+void PrintJson(const CDay& day) {
+  std::string out = "{\"meals\": [";
+  for (int m = 0; m < kMealCount; ++m) {
+    const CMeal& meal = day.Meal(m);
+    out += (m > 0 ? ", " : "") + std::string("{\"meal\": ") + std::to_string(m) +
+           ", \"title\": " + JsonEscape(MealTitle(m)) + ", \"entries\": [";
+    for (size_t i = 0; i < meal.Count(); ++i) {
+      const SEntryRow r = RowOf(meal.At(i));
+      out += (i > 0 ? ", " : "") + std::string("{\"food\": ") + std::to_string(r.food) +
+             ", \"name\": " + JsonEscape(r.label.name) +
+             ", \"serving\": " + JsonEscape(r.label.serving) +
+             ", \"grams\": " + std::to_string(r.grams) +
+             ", \"servings\": " + JsonNumber(r.servings) +
+             ", \"amounts\": " + AmountsJson(r.amounts) + "}";
+    }
+    const CNutrients t = meal.Totals();
+    out += "], \"total\": " + AmountsJson(t) +
+           ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) + "}";
+  }
+  const CNutrients t = day.Totals();
+  out += "], \"total\": " + AmountsJson(t) +
+         ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) +
+         ", \"protein_percent\": " + std::to_string(t.PercentFromProtein()) +
+         ", \"carbohydrate_percent\": " + std::to_string(t.PercentFromCarbohydrate()) + "}";
+  std::printf("%s\n", out.c_str());
+}
+
+}  // namespace
+
+// Every entry of a day with its name, grams, servings and amounts, the meal totals and
+// the day total.
 int RunShow(const std::vector<std::string>& args) {
-  (void)args;
-  return UsageError("show is not available yet");
+  SCliArgs a;
+  if (!ParseCliArgs(args, {}, {}, &a)) return kExitUsage;
+  if (a.positional.size() != 1) return UsageError("usage: orvanel-cli show DAY.ov3 [--format text|csv|json]");
+  CPersonalFoods::Instance().Open();
+  CDay day;
+  if (!LoadDayOrReport(a.positional[0], &day)) return kExitData;
+  switch (a.format) {
+    case EFormat::kText: PrintText(day); break;
+    case EFormat::kCsv: PrintCsv(day); break;
+    case EFormat::kJson: PrintJson(day); break;
+  }
+  return kExitOk;
 }

@@ -1,7 +1,70 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/day_report.h"
+#include "food/personal_foods.h"
 
+namespace {
+
+struct SDayRow {
+  std::string file;
+  CNutrients total;
+};
+
+}  // namespace
+
+// The day total of each file, then their average. A file that cannot be read is
+// reported and left out; it makes the exit status 1.
 int RunTotals(const std::vector<std::string>& args) {
-  (void)args;
-  return UsageError("totals is not available yet");
+  SCliArgs a;
+  if (!ParseCliArgs(args, {}, {}, &a)) return kExitUsage;
+  if (a.positional.empty())
+    return UsageError("usage: orvanel-cli totals DAY.ov3... [--format text|csv|json]");
+  CPersonalFoods::Instance().Open();
+  std::vector<SDayRow> rows;
+  bool failed = false;
+  for (const std::string& path : a.positional) {
+    CDay day;
+    const EDayFileError e = LoadDayFile(path, &day);
+    if (e == EDayFileError::kNone) {
+      rows.push_back({path, day.Totals()});
+      continue;
+    }
+    // Among many files the message must say which one it is about.
+    const std::string message = DayFileErrorMessage(e, false, path);
+    DataError(message.find(path) == std::string::npos ? path + ": " + message : message);
+    failed = true;
+  }
+  CNutrients sum;
+  for (const SDayRow& r : rows) sum.Add(r.total);
+  const CNutrients average = sum.DivideBy(static_cast<uint16_t>(rows.empty() ? 1 : rows.size()));
+  const unsigned fat = average.PercentFromFat();
+
+  switch (a.format) {
+    case EFormat::kText:
+      for (const SDayRow& r : rows) std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
+      std::printf("Average over %zu files: %s; energy from fat %u%%\n", rows.size(),
+                  AmountsText(average).c_str(), fat);
+      break;
+    case EFormat::kCsv:
+      std::printf("kind,file,%s,fat_percent\n", AmountsCsvHeader().c_str());
+      for (const SDayRow& r : rows)
+        std::printf("day,%s,%s,\n", CsvField(r.file).c_str(), AmountsCsv(r.total).c_str());
+      std::printf("average,,%s,%u\n", AmountsCsv(average).c_str(), fat);
+      break;
+    case EFormat::kJson: {
+      std::string out = "{\"days\": [";
+      for (size_t i = 0; i < rows.size(); ++i) {
+        out += (i > 0 ? ", " : "") + std::string("{\"file\": ") + JsonEscape(rows[i].file) +
+               ", \"total\": " + AmountsJson(rows[i].total) + "}";
+      }
+      out += "], \"average\": " + AmountsJson(average) + ", \"fat_percent\": " + std::to_string(fat) + "}";
+      std::printf("%s\n", out.c_str());
+      break;
+    }
+  }
+  return failed ? kExitData : kExitOk;
 }

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using orvanel::test::ReadFile;
+using orvanel::test::RunCli;
+using orvanel::test::TestDir;
+using orvanel::test::WriteFile;
+
+namespace {
+
+// Breakfast: food 0 with 246 g and food 100 with 256 g.
+const std::string kExample(
+    "\x02\x00\xFF\xFF\x00\x00\x05\x00"
+    "CFood\x00\x00\xF6\x00\x01\x80\x64\x00\x00\x01"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+    33);
+// Lunch: food 0 with 246 g.
+const std::string kMilkLunch(
+    "\x00\x00\x00\x00\x01\x00\xFF\xFF\x00\x00\x05\x00"
+    "CFood\x00\x00\xF6\x00"
+    "\x00\x00\x00\x00\x00\x00",
+    27);
+
+const std::string kZeroAmounts =
+    "{\"weight\": 0, \"energy\": 0, \"protein\": 0, \"carbohydrate\": 0, \"total_fat\": 0, "
+    "\"cholesterol\": 0, \"sodium\": 0, \"fiber\": 0, \"potassium\": 0, \"calcium\": 0}";
+const std::string kMilkAmounts =
+    "{\"weight\": 246, \"energy\": 171, \"protein\": 2, \"carbohydrate\": 16, \"total_fat\": 10, "
+    "\"cholesterol\": 34, \"sodium\": 41, \"fiber\": 0, \"potassium\": 125, \"calcium\": 78}";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Number of CSV fields of a line (quoted fields may hold commas).
+int FieldCount(const std::string& line) {
+  int n = 1;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) ++n;
+  }
+  return n;
+}
+
+std::string EmptyMealJson(int meal, const std::string& title) {
+  return "{\"meal\": " + std::to_string(meal) + ", \"title\": \"" + title +
+         "\", \"entries\": [], \"total\": " + kZeroAmounts + ", \"fat_percent\": 0}";
+}
+
+}  // namespace
+
+TEST(CliShow, JsonOfADay) {
+  WriteFile("lunch.ov3", kMilkLunch);
+  std::string out, err;
+  ASSERT_EQ(RunCli("show lunch.ov3 --format json", &out, &err), 0) << err;
+  const std::string want =
+      "{\"meals\": [" + EmptyMealJson(0, "BREAKFAST") + ", " + EmptyMealJson(1, "SNACK - Morning") +
+      ", {\"meal\": 2, \"title\": \"LUNCH\", \"entries\": [{\"food\": 0, \"name\": \"Milk, human\", "
+      "\"serving\": \"1 cup\", \"grams\": 246, \"servings\": 1.0, \"amounts\": " +
+      kMilkAmounts + "}], \"total\": " + kMilkAmounts + ", \"fat_percent\": 52}, " +
+      EmptyMealJson(3, "SNACK - Afternoon") + ", " + EmptyMealJson(4, "DINNER") + ", " +
+      EmptyMealJson(5, "SNACK - Evening") + "], \"total\": " + kMilkAmounts +
+      ", \"fat_percent\": 52, \"protein_percent\": 5, \"carbohydrate_percent\": 43}\n";
+  EXPECT_EQ(out, want);
+}
+
+TEST(CliShow, TextAndCsvOfADay) {
+  WriteFile("day.ov3", kExample);
+  std::string out;
+  ASSERT_EQ(RunCli("show day.ov3", &out), 0);
+  const std::vector<std::string> text = Lines(out);
+  ASSERT_GE(text.size(), 5u);
+  EXPECT_EQ(text[0], "BREAKFAST");
+  EXPECT_EQ(text[1].rfind("  0  Milk, human [1 cup], 246 g, 1.0 servings: Weight 246 g, Energy 171 kcal", 0), 0u)
+      << text[1];
+  EXPECT_EQ(text[2].rfind("  100  Beef stroganoff [1 cup], 256 g, 1.0 servings: Weight 256 g", 0), 0u)
+      << text[2];
+  EXPECT_NE(text[3].find("Weight 502 g"), std::string::npos);
+  EXPECT_NE(text[3].find("energy from fat 56%"), std::string::npos);
+  EXPECT_EQ(text.back(), "energy from fat 56%, protein 20%, carbohydrate 24%");
+
+  ASSERT_EQ(RunCli("show day.ov3 --format csv", &out), 0);
+  const std::vector<std::string> csv = Lines(out);
+  ASSERT_EQ(csv.size(), 1u + 2 + 6 + 1);
+  for (const std::string& line : csv) EXPECT_EQ(FieldCount(line), 21) << line;
+  EXPECT_EQ(csv[1].substr(0, 50), "entry,0,BREAKFAST,0,\"Milk, human\",1 cup,246,1.0,24");
+  EXPECT_EQ(csv[3].substr(0, 30), "meal_total,0,BREAKFAST,,,,,,50");
+  EXPECT_EQ(csv.back().substr(csv.back().size() - 9), ",56,20,24");
+}
+
+TEST(CliShow, Errors) {
+  WriteFile("bad.ov3", std::string("\x01\x00\xFF\xFF\x00\x00\x05\x00" "CMeal\x00\x00\x00\x00", 17));
+  struct {
+    const char* args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"show bad.ov3", 1, "Unexpected file format.\n"},
+      {"show missing.ov3", 1,
+       "missing.ov3\nCannot find this file.\nPlease verify that the correct path and file name "
+       "are given.\n"},
+      {"show", 2, ""},
+      {"show a.ov3 b.ov3", 2, ""},
+      {"show bad.ov3 --format xml", 2, ""},
+      {"show bad.ov3 --format", 2, ""},
+  };
+  for (const auto& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunCli(c.args, &out, &err), c.status) << c.args;
+    EXPECT_EQ(out, "") << c.args;
+    if (!c.err.empty()) {
+      EXPECT_EQ(err, c.err) << c.args;
+    } else {
+      EXPECT_NE(err, "") << c.args;
+    }
+  }
+}
+
+TEST(CliTotals, EachFileThenTheAverage) {
+  WriteFile("a.ov3", kExample);
+  WriteFile("b.ov3", kMilkLunch);
+  std::string out, err;
+  ASSERT_EQ(RunCli("totals a.ov3 b.ov3 --format json", &out, &err), 0) << err;
+  EXPECT_EQ(out.rfind("{\"days\": [{\"file\": \"a.ov3\", \"total\": {\"weight\": 502, \"energy\": 574,", 0), 0u)
+      << out;
+  EXPECT_NE(out.find("{\"file\": \"b.ov3\", \"total\": " + kMilkAmounts + "}]"), std::string::npos);
+  // (502 + 246) / 2 and (574 + 171) / 2, truncated; fat (36 + 10) / 2 = 23 of 372 kcal.
+  EXPECT_NE(out.find("\"average\": {\"weight\": 374, \"energy\": 372, \"protein\": 14,"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.substr(out.size() - 19), "\"fat_percent\": 55}\n");
+
+  ASSERT_EQ(RunCli("totals a.ov3 b.ov3 --format csv", &out), 0);
+  const std::vector<std::string> csv = Lines(out);
+  ASSERT_EQ(csv.size(), 4u);
+  EXPECT_EQ(csv[0], "kind,file,weight,energy,protein,carbohydrate,total_fat,cholesterol,sodium,fiber,"
+                    "potassium,calcium,fat_percent");
+  EXPECT_EQ(csv[2], "day,b.ov3,246,171,2,16,10,34,41,0,125,78,");
+  EXPECT_EQ(csv[3].substr(0, 16), "average,,374,372");
+}
+
+TEST(CliTotals, UnreadableFileIsReportedAndLeftOut) {
+  WriteFile("a.ov3", kExample);
+  WriteFile("short.ov3", kExample.substr(0, 20));
+  std::string out, err;
+  EXPECT_EQ(RunCli("totals short.ov3 a.ov3", &out, &err), 1);
+  EXPECT_EQ(err, "short.ov3: Unexpected file format.\n");
+  const std::vector<std::string> text = Lines(out);
+  ASSERT_EQ(text.size(), 2u);
+  EXPECT_EQ(text[0].rfind("a.ov3: Weight 502 g", 0), 0u);
+  EXPECT_EQ(text[1].rfind("Average over 1 files: Weight 502 g", 0), 0u);
+  EXPECT_EQ(RunCli("totals", &out), 2);
+}
+
+TEST(CliAdd, CreatesAndAppends) {
+  std::string out, err;
+  ASSERT_EQ(RunCli("add day.ov3 --meal 0 --food 0", &out, &err), 0) << err;
+  ASSERT_EQ(RunCli("add day.ov3 --meal 0 --food 100 --grams 256", &out, &err), 0) << err;
+  EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), kExample) << "one serving of food 0 is 246 g";
+  ASSERT_EQ(RunCli("add day.ov3 --meal 5 --food 9999 --grams 0", &out, &err), 0) << err;
+  const std::string bytes = ReadFile(TestDir() / "day.ov3");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("\x01\x00\x01\x80\x0F\x27\x00\x00", 8));
+}
+
+TEST(CliAdd, Errors) {
+  WriteFile("bad.ov3", "not a day");
+  struct {
+    const char* args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"add bad.ov3 --meal 0 --food 1", 1, "Unexpected file format.\n"},
+      {"add nowhere/day.ov3 --meal 0 --food 1", 1,
+       "nowhere/day.ov3\nCannot find this file.\nPlease verify that the correct path and file "
+       "name are given.\n"},
+      {"add new.ov3 --meal 6 --food 1", 2, nullptr},
+      {"add new.ov3 --meal 0 --food 65536", 2, nullptr},
+      {"add new.ov3 --meal 0 --food 1 --grams -1", 2, nullptr},
+      {"add new.ov3 --food 1", 2, nullptr},
+      {"add --meal 0 --food 1", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunCli(c.args, &out, &err), c.status) << c.args;
+    if (c.err) {
+      EXPECT_EQ(err, c.err) << c.args;
+    }
+  }
+  EXPECT_EQ(ReadFile(TestDir() / "bad.ov3"), "not a day");
+  EXPECT_FALSE(fs::exists(TestDir() / "new.ov3"));
+}
+
+TEST(CliImport, BuildsADayFromRows) {
+  WriteFile("entries.csv", "meal,food,grams\r\n0,0,246\r\n 0 , 100 ,256\r\n\r\n");
+  std::string out, err;
+  ASSERT_EQ(RunCli("import entries.csv -o day.ov3", &out, &err), 0) << err;
+  EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), kExample);
+  WriteFile("header.csv", "meal,food,grams\n");
+  ASSERT_EQ(RunCli("import header.csv -o empty.ov3", &out, &err), 0) << err;
+  EXPECT_EQ(ReadFile(TestDir() / "empty.ov3"), std::string(12, '\0'));
+}
+
+TEST(CliImport, BadRowsAreReportedAndNothingIsWritten) {
+  WriteFile("day.ov3", "previous");
+  WriteFile("entries.csv",
+            "meal,food,grams\n0,1,100\n6,1,100\n0,x,100\n0,1,65536\n0,1\n0,1,2,3\n-1,1,1\n2,3,4\n");
+  std::string out, err;
+  EXPECT_EQ(RunCli("import entries.csv -o day.ov3", &out, &err), 1);
+  EXPECT_EQ(err,
+            "entries.csv:3: the meal must be a number from 0 to 5\n"
+            "entries.csv:4: the food must be a number from 0 to 65535\n"
+            "entries.csv:5: the grams must be a number from 0 to 65535\n"
+            "entries.csv:6: a row takes three fields: meal,food,grams\n"
+            "entries.csv:7: a row takes three fields: meal,food,grams\n"
+            "entries.csv:8: the meal must be a number from 0 to 5\n");
+  EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), "previous");
+  EXPECT_EQ(RunCli("import missing.csv -o x.ov3", &out, &err), 1);
+  EXPECT_FALSE(fs::exists(TestDir() / "x.ov3"));
+  EXPECT_EQ(RunCli("import entries.csv", &out, &err), 2);
+}
