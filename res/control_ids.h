@@ -20,6 +20,42 @@ inline constexpr int IDC_MATH_COPROCESSOR = 134;
 inline constexpr int IDC_DISK_SPACE = 135;
 
 // --- calc ---
+// Caloric need (103) and caloric expenditure (260).
+inline constexpr int IDC_SPINAGE = 169;
+inline constexpr int IDC_SPINWEIGHT = 154;
+inline constexpr int IDC_SPINACTIVITY = 155;
+inline constexpr int IDC_SPINDURATION = 155;
+inline constexpr int IDC_NEED_AGE = 168;
+inline constexpr int IDC_NEED_WEIGHT = 167;  // also the weight text of 260
+inline constexpr int IDC_NEED_ACTIVITY = 146;
+inline constexpr int IDC_NEED_ENERGY = 170;
+inline constexpr int IDC_NEED_PROTEIN = 301;
+inline constexpr int IDC_NEED_CARBOHYDRATE = 302;
+inline constexpr int IDC_NEED_TOTAL_FAT = 303;
+inline constexpr int IDC_NEED_CHOLESTEROL = 305;
+inline constexpr int IDC_NEED_SODIUM = 306;
+inline constexpr int IDC_NEED_CALCIUM = 308;
+inline constexpr int IDC_NEED_POTASSIUM = 309;
+inline constexpr int IDC_NEED_FIBER = 310;
+inline constexpr int IDC_CALEXP_FAVORITE = 253;
+inline constexpr int IDC_CALEXP_DURATION = 254;
+inline constexpr int IDC_CALEXP_CALORIES = 255;
+inline constexpr int IDC_CALEXP_LIST = 261;
+inline constexpr int IDC_CALEXP_REPETITIONS = 147;
+// Intake preference (137): row k (1-9) has fields base + k and its "Use RDA" button.
+inline constexpr int IDC_NIP_FROM_BASE = 1220;
+inline constexpr int IDC_NIP_TO_BASE = 1230;
+inline constexpr int IDC_COMMAND3D_BASE = 1240;
+// Cholesterol profile (102): one of each per value, in the order TC, LDL, HDL, TRI.
+inline constexpr int IDC_GRAPH1 = 1000;
+inline constexpr int IDC_SPIN1 = 1007;
+inline constexpr int IDC_CHOL_CLASS1 = 1011;
+inline constexpr int IDC_CHOL_VALUE1 = 1015;
+inline constexpr int IDC_CHOL_RISK = 1019;
+inline constexpr int IDC_CHOL_AGE_GROUP = 1004;
+inline constexpr int IDC_CHOL_ESTIMATE = 1005;
+inline constexpr int IDC_CHOL_MALE = 162;
+inline constexpr int IDC_CHOL_FEMALE = 163;
 
 // --- dialogs ---
 // Desirable weight (101) and body mass index (113) share the height and sex controls.

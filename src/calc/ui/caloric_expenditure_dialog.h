@@ -1,5 +1,28 @@
 #pragma once
+#include "app/ui/template_dialog.h"
+#include "calc/caloric_expenditure.h"
+
 class QWidget;
+
+// Calories that one of the 130 activities spends for a weight and a duration, and how
+// often it must be repeated to lose a pound. "Set Favorite Activity" stores the favourite
+// at once; OK stores weight, duration and activity.
+class CCaloricExpenditureDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CCaloricExpenditureDlg(QWidget* owner);
+
+  void accept() override;
+
+ private:
+  void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
+  void Recompute();
+
+  uint16_t m_weight = kExpWeightDefault;
+  uint16_t m_duration = kDurationDefault;
+  int m_activity = -1;  // -1: no selection
+  int32_t m_calories = 0;
+};
 
 // Caloric expenditure (dialog 260), modal; true on OK.
 bool RunCaloricExpenditureDialog(QWidget* owner);

@@ -1,5 +1,29 @@
 #pragma once
+#include "app/ui/template_dialog.h"
+#include "calc/recommended_intake.h"
+
 class QWidget;
+
+// Age, weight and activity level set with spin buttons; the caloric need and the
+// recommended intake follow at once. OK stores the three values.
+class CCaloricNeedDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CCaloricNeedDlg(QWidget* owner);
+
+  SCaloricNeed Values() const { return {m_age, m_weight, m_activity}; }
+
+  void accept() override;
+
+ private:
+  void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
+  void ShowValue(int textId, uint16_t value);
+  void ShowResults();
+
+  uint16_t m_age = kAgeDefault;
+  uint16_t m_weight = kWeightDefault;
+  uint16_t m_activity = kActivityDefault;
+};
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.
 bool RunCaloricNeedDialog(QWidget* owner);

@@ -1,5 +1,140 @@
 #include "calc/ui/cholesterol_dialog.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "food/number_text.h"
+#include "graph/ui/graph_control.h"
+#include "graph/ui/spin_control.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+
+namespace {
+
+constexpr ELipid kLipids[] = {kTc, kLdl, kHdl, kTri};
+constexpr const char* kAgeGroups[kAgeGroupCount] = {"20 - 29", "30 - 39", "40 - 49", "50 - 59",
+                                                    "60+"};
+constexpr const char* kPointLabels[] = {"Bot", "Mid", "Top", "You"};
+// Green, grey, light red, blue; HDL is better high, so its low end is the red one.
+constexpr int kColors[] = {2, 8, 12, 1};
+constexpr int kHdlColors[] = {12, 8, 2, 1};
+
+}  // namespace
+
+CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTEROL, owner) {
+  if (owner) SetCentreOver(owner->window());
+  m_values = ReadCholesterolProfile(CProfile::Instance());
+  auto* ages = ControlAs<QComboBox>(IDC_CHOL_AGE_GROUP);
+  if (ages) {
+    for (const char* a : kAgeGroups) ages->addItem(QString::fromLatin1(a));
+    ages->setCurrentIndex(m_values.ageGroup);
+  }
+  CheckRadioButton(m_values.sex == 1 ? IDC_CHOL_FEMALE : IDC_CHOL_MALE);
+  for (ELipid l : {kTc, kHdl, kLdl, kTri}) {
+    ShowValue(l);
+    ShowClass(l);
+  }
+  UpdateGraphsAndRisk();
+  for (ELipid l : kLipids) {
+    if (SpinControl* s = Spin(IDC_SPIN1 + l)) {
+      s->SetProperty(QStringLiteral("Delay"), 5);
+      connect(s, &SpinControl::Event, this, [this, l](const QString& e) { OnSpin(l, e); });
+    }
+  }
+  if (ages) {
+    connect(ages, &QComboBox::currentIndexChanged, this, &CCholesterolDlg::OnAgeGroup);
+  }
+  if (QAbstractButton* b = Button(IDC_CHOL_MALE)) {
+    connect(b, &QAbstractButton::clicked, this, [this] { OnSex(0); });
+  }
+  if (QAbstractButton* b = Button(IDC_CHOL_FEMALE)) {
+    connect(b, &QAbstractButton::clicked, this, [this] { OnSex(1); });
+  }
+  if (QAbstractButton* b = Button(IDC_CHOL_ESTIMATE)) {
+    connect(b, &QAbstractButton::clicked, this, &CCholesterolDlg::OnEstimate);
+  }
+}
+
+void CCholesterolDlg::ShowValue(ELipid l) {
+  // An LDL estimate below 1 shows as the program shows every negative number.
+  const uint16_t v = m_values.value[l];
+  const int32_t shown = l == kLdl ? static_cast<int16_t>(v) : v;
+  SetItemText(IDC_CHOL_VALUE1 + l, QString::fromStdString(WholeToText(shown)));
+}
+
+void CCholesterolDlg::ShowClass(ELipid l) {
+  const int id = CholesterolClassId(l, m_values.value[l], m_values.ageGroup);
+  SetItemText(IDC_CHOL_CLASS1 + l, id == 0 ? QString() : QString::fromStdString(StringOrEmpty(id)));
+}
+
+void CCholesterolDlg::UpdateGraph(ELipid l) {
+  GraphControl* g = Graph(IDC_GRAPH1 + l);
+  if (!g) return;
+  const QString kData = QStringLiteral("GraphData");
+  g->SetProperty(QStringLiteral("NumPoints"), 4);
+  for (int c : l == kHdl ? kHdlColors : kColors) g->SetProperty(QStringLiteral("ColorData"), c);
+  for (const char* label : kPointLabels) {
+    g->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(label));
+  }
+  for (int level = 0; level < 3; ++level) {
+    g->SetProperty(kData, static_cast<double>(CholesterolReference(l, m_values.sex, level,
+                                                                   m_values.ageGroup)));
+  }
+  // An estimate below 1 has no bar.
+  const bool none = l == kLdl && LdlIsEstimateBelowOne(m_values.value[l]);
+  g->SetProperty(kData, none ? 0.0 : static_cast<double>(m_values.value[l]));
+  g->SetProperty(QStringLiteral("DrawMode"), 3);
+}
+
+void CCholesterolDlg::UpdateGraphsAndRisk() {
+  for (ELipid l : kLipids) UpdateGraph(l);
+  ShowRisk();
+}
+
+void CCholesterolDlg::ShowRisk() {
+  const uint16_t ratio = CholesterolRatio(m_values.value[kTc], m_values.value[kHdl]);
+  SetItemText(IDC_CHOL_RISK, QString::fromStdString(StringOrEmpty(HeartRiskId(ratio, m_values.sex))));
+}
+
+void CCholesterolDlg::OnSpin(ELipid l, const QString& event) {
+  const bool up = event == QLatin1String("SPINUP");
+  if (!up && event != QLatin1String("SPINDOWN")) return;
+  if (!CholesterolSpin(&m_values, l, up)) return;
+  ShowValue(l);
+  ShowClass(l);
+  UpdateGraph(l);
+  ShowRisk();
+}
+
+void CCholesterolDlg::OnAgeGroup(int index) {
+  if (index < 0 || index == m_values.ageGroup) return;
+  m_values.ageGroup = static_cast<uint16_t>(index);
+  UpdateGraphsAndRisk();
+  ShowClass(kTc);
+  ShowClass(kLdl);
+}
+
+void CCholesterolDlg::OnSex(int16_t sex) {
+  if (m_values.sex == sex) return;
+  m_values.sex = sex;
+  UpdateGraphsAndRisk();
+}
+
+void CCholesterolDlg::OnEstimate() {
+  m_values.value[kLdl] = EstimateLdl(m_values.value[kTc], m_values.value[kHdl], m_values.value[kTri]);
+  ShowValue(kLdl);
+  ShowClass(kLdl);
+  UpdateGraph(kLdl);
+}
+
+void CCholesterolDlg::accept() {
+  WriteCholesterolProfile(CProfile::Instance(), m_values);
+  CTemplateDialog::accept();
+}
+
 void RunCholesterolProfileDialog(QWidget* owner) {
-  (void)owner;
+  CCholesterolDlg dlg(owner);
+  dlg.exec();
 }

@@ -1,5 +1,34 @@
 #pragma once
+#include "app/ui/template_dialog.h"
+#include "calc/cholesterol_profile.h"
+
 class QWidget;
+
+// Four blood lipid values with their classifications and bar graphs against the reference
+// values of the same sex and age group, and the heart disease risk of TC / HDL.
+// "&Save" stores everything.
+class CCholesterolDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CCholesterolDlg(QWidget* owner);
+
+  const SCholesterolProfile& Values() const { return m_values; }
+
+  void accept() override;
+
+ private:
+  void ShowValue(ELipid lipid);
+  void ShowClass(ELipid lipid);
+  void UpdateGraph(ELipid lipid);
+  void UpdateGraphsAndRisk();
+  void ShowRisk();
+  void OnSpin(ELipid lipid, const QString& event);
+  void OnAgeGroup(int index);
+  void OnSex(int16_t sex);
+  void OnEstimate();
+
+  SCholesterolProfile m_values;
+};
 
 // Cholesterol profile (dialog 102), modal.
 void RunCholesterolProfileDialog(QWidget* owner);

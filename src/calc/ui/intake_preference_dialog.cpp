@@ -1,6 +1,82 @@
 #include "calc/ui/intake_preference_dialog.h"
 
+#include <QLineEdit>
+
+#include "app/profile.h"
+#include "app/string_table.h"
+#include "app/ui/message_box.h"
+#include "calc/ui/calculators.h"
+#include "graph/ui/button_3d.h"
+#include "res/control_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
+    : CTemplateDialog(IDD_INTAKE_PREFERENCE, owner) {
+  Suggest();
+  const SIntakePreference p =
+      ReadIntakePreference(CProfile::Instance(), m_suggestedLow, m_suggestedHigh);
+  m_from = p.from;
+  m_to = p.to;
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    ShowRow(k);
+    if (Button3D* b = Button3DControl(IDC_COMMAND3D_BASE + k)) {
+      connect(b, &Button3D::Event, this, [this, k](const QString& e) {
+        if (e == QLatin1String("CLICK")) UseRda(k);
+      });
+    }
+  }
+}
+
+void CIntakePreferenceDlg::Suggest() {
+  // Before the dialog is shown the caloric need dialog, if needed, belongs to the owner.
+  m_recommended = GetRecommendedIntake(isVisible() ? this : parentWidget());
+  SuggestIntakeRanges(m_recommended, &m_suggestedLow, &m_suggestedHigh);
+}
+
+void CIntakePreferenceDlg::UseRda(int row) {
+  Suggest();
+  m_from[static_cast<size_t>(row)] = static_cast<int16_t>(m_suggestedLow[row]);
+  m_to[static_cast<size_t>(row)] = static_cast<int16_t>(m_suggestedHigh[row]);
+  ShowRow(row);
+}
+
+void CIntakePreferenceDlg::ShowRow(int row) {
+  SetItemText(IDC_NIP_FROM_BASE + row, QString::number(m_from[static_cast<size_t>(row)]));
+  SetItemText(IDC_NIP_TO_BASE + row, QString::number(m_to[static_cast<size_t>(row)]));
+}
+
+void CIntakePreferenceDlg::accept() {
+  SIntakePreference p;
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    for (int base : {IDC_NIP_FROM_BASE, IDC_NIP_TO_BASE}) {
+      const int id = base + k;
+      int16_t v = 0;
+      const EIntakeField r = ParseIntakeField(ItemText(id).toStdString(), &v);
+      if (r != EIntakeField::kOk) {
+        const QString text =
+            r == EIntakeField::kNotInteger
+                ? QString::fromStdString(StringOrEmpty(IDS_PARSE_INT))
+                : QString::fromStdString(StringOrEmpty(IDS_PARSE_INT_RANGE))
+                      .arg(kIntakeFieldMin)
+                      .arg(kIntakeFieldMax);
+        ShowMessage(this, text, EMessageButtons::kOk, EMessageIcon::kExclamation);
+        if (QLineEdit* e = Edit(id)) {
+          e->setFocus();
+          e->selectAll();
+        }
+        return;
+      }
+      (base == IDC_NIP_FROM_BASE ? p.from : p.to)[static_cast<size_t>(k)] = v;
+    }
+  }
+  StoreIntakePreference(CProfile::Instance(), &p);
+  m_from = p.from;
+  m_to = p.to;
+  CTemplateDialog::accept();
+}
+
 bool RunIntakePreferenceDialog(QWidget* owner) {
-  (void)owner;
-  return false;
+  CIntakePreferenceDlg dlg(owner);
+  return dlg.exec() == QDialog::Accepted;
 }

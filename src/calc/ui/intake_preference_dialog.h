@@ -1,5 +1,32 @@
 #pragma once
+#include <array>
+
+#include "app/ui/template_dialog.h"
+#include "calc/intake_preference.h"
+
 class QWidget;
+
+// The preferred daily range of each analysed nutrient, with suggestions around the
+// recommended intake ("Use RDA" per row). OK stores the ranges and makes them the
+// application's preferred ranges.
+class CIntakePreferenceDlg : public CTemplateDialog {
+  Q_OBJECT
+ public:
+  explicit CIntakePreferenceDlg(QWidget* owner);
+
+  void accept() override;
+
+ private:
+  void Suggest();
+  void UseRda(int row);
+  void ShowRow(int row);
+
+  std::array<int16_t, kNutrientCount> m_from{};
+  std::array<int16_t, kNutrientCount> m_to{};
+  CNutrients m_recommended;
+  CNutrients m_suggestedLow;
+  CNutrients m_suggestedHigh;
+};
 
 // Nutrient intake preference (dialog 137), modal; true on OK.
 bool RunIntakePreferenceDialog(QWidget* owner);
