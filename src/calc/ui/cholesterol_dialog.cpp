@@ -1,7 +1,9 @@
 #include "calc/ui/cholesterol_dialog.h"
 
 #include <QAbstractButton>
+#include <QChart>
 #include <QComboBox>
+#include <QGraphicsLayout>
 
 #include "app/profile.h"
 #include "app/string_table.h"
@@ -28,6 +30,8 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   m_values = ReadCholesterolProfile(CProfile::Instance());
   auto* ages = ControlAs<QComboBox>(IDC_CHOL_AGE_GROUP);
   if (ages) {
+    // The template's height includes the dropped list.
+    ages->setFixedHeight(ages->sizeHint().height());
     for (const char* a : kAgeGroups) ages->addItem(QString::fromLatin1(a));
     ages->setCurrentIndex(m_values.ageGroup);
   }
@@ -35,6 +39,15 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   for (ELipid l : {kTc, kHdl, kLdl, kTri}) {
     ShowValue(l);
     ShowClass(l);
+  }
+  for (ELipid l : kLipids) {
+    if (GraphControl* g = Graph(IDC_GRAPH1 + l)) {
+      // Small graphs: a smaller font leaves room for the bars.
+      QFont f = g->font();
+      f.setPointSizeF(f.pointSizeF() * 0.75);
+      g->setFont(f);
+      g->Chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    }
   }
   UpdateGraphsAndRisk();
   for (ELipid l : kLipids) {
