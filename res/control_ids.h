@@ -22,7 +22,7 @@ inline constexpr int IDC_DISK_SPACE = 135;
 // --- calc ---
 // Caloric need (103) and caloric expenditure (260).
 inline constexpr int IDC_SPINAGE = 169;
-inline constexpr int IDC_SPINWEIGHT = 154;
+// IDC_SPINWEIGHT (154) is in the dialogs section.
 inline constexpr int IDC_SPINACTIVITY = 155;
 inline constexpr int IDC_SPINDURATION = 155;
 inline constexpr int IDC_NEED_AGE = 168;
