@@ -23,7 +23,7 @@ inline constexpr int IDC_DISK_SPACE = 135;
 // Caloric need (103) and caloric expenditure (260).
 inline constexpr int IDC_SPINAGE = 169;
 // IDC_SPINWEIGHT (154) is in the dialogs section.
-inline constexpr int IDC_SPINACTIVITY = 155;
+// IDC_SPINACTIVITY (155) is in the graph section.
 inline constexpr int IDC_SPINDURATION = 155;
 inline constexpr int IDC_NEED_AGE = 168;
 inline constexpr int IDC_NEED_WEIGHT = 167;  // also the weight text of 260
