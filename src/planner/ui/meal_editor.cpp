@@ -317,6 +317,7 @@ bool CMealEditor::OnCommand(int id) {
 }
 
 bool CMealEditor::OnUpdateCommand(int id, SCommandState* state) {
+  if (QuickAmountOfCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO: state->enabled = m_history.CanUndo(); return true;
     case ID_EDIT_REDO: state->enabled = m_history.CanRedo(); return true;

@@ -402,7 +402,24 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_EDIT_COPY_MEAL:
     case ID_EDIT_CLEAR_MEAL: state->enabled = !m_doc->Meal(m_currentMeal).Empty(); return true;
     case ID_EDIT_PASTE_MEAL: state->enabled = !MealClipboard().empty(); return true;
-    default: return m_mealEditor != nullptr && m_mealEditor->OnUpdateCommand(id, state);
+    case ID_OPTIONS_SEARCH_MODE:
+    case ID_OPTIONS_GROUPS_MODE:
+    case ID_OPTIONS_PERSONAL_DB:
+    case ID_OPTIONS_REVERSE_GROUPS:
+    case ID_OPTIONS_PRINTER_FONT:
+    case ID_OPTIONS_SCREEN_COLOR:
+    case ID_FILE_PRINT:
+    case ID_VIEW_CALORIC_ANALYSIS:
+    case ID_VIEW_NUTRIENT_ANALYSIS:
+    case ID_OPTIONS_FAT_WARNING:
+    case ID_OPTIONS_INTAKE_PREFERENCE:
+    case ID_TOOLS_WEIGHT_PLAN:
+    case ID_TOOLS_CHOLESTEROL:
+    case ID_TOOLS_DESIRABLE_WEIGHT:
+    case ID_TOOLS_CALORIC_NEED: return true;  // always enabled
+    default:
+      if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST) return true;
+      return m_mealEditor != nullptr && m_mealEditor->OnUpdateCommand(id, state);
   }
 }
 

@@ -208,3 +208,21 @@ TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell enables only the commands some target answers for.
+TEST_F(EditingTest, TheViewAnswersForItsAlwaysEnabledCommands) {
+  CVekView* v = MakeFramedView();
+  for (int id : {ID_OPTIONS_SEARCH_MODE, ID_OPTIONS_GROUPS_MODE, ID_OPTIONS_PERSONAL_DB,
+                 ID_OPTIONS_REVERSE_GROUPS, ID_SORT_FIRST, ID_SORT_LAST, ID_QUICK_SERVINGS_FIRST,
+                 ID_QUICK_OUNCES_FIRST + 7, ID_QUICK_GRAMS_FIRST + 9}) {
+    SCommandState s;
+    EXPECT_TRUE(v->OnUpdateCommand(id, &s)) << id;
+    EXPECT_TRUE(s.enabled) << id;
+  }
+  SCommandState s;
+  EXPECT_FALSE(v->OnUpdateCommand(ID_FIND_NUTRIENT_FIRST, &s));
+}
+
+}  // namespace
