@@ -80,6 +80,9 @@ void CMainFrame::BuildMenus() {
           m_recentPlaceholder = e.text;
           connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileItems);
         }
+        if (e.command == ID_WINDOW_CASCADE) {
+          connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateWindowList(menu); });
+        }
       }
     }
   }
@@ -193,6 +196,27 @@ void CMainFrame::UpdateRecentFileItems() {
     path = fm.elidedText(path, Qt::ElideMiddle, fm.horizontalAdvance(QLatin1Char('x')) * 48);
     a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setVisible(true);
+  }
+}
+
+void CMainFrame::UpdateWindowList(QMenu* menu) {
+  // The open day windows follow the window commands, the active one checked.
+  for (QAction* a : menu->actions()) {
+    if (a->property("dayWindow").toBool()) delete a;
+  }
+  const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+  if (windows.isEmpty()) return;
+  menu->addSeparator()->setProperty("dayWindow", true);
+  int n = 0;
+  for (QMdiSubWindow* w : windows) {
+    auto* child = qobject_cast<CChildFrame*>(w);
+    if (child == nullptr || child->Document() == nullptr) continue;
+    QString title = child->Document()->Title();
+    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    a->setProperty("dayWindow", true);
+    a->setCheckable(true);
+    a->setChecked(child == ActiveChild());
+    connect(a, &QAction::triggered, this, [this, child] { m_mdi->setActiveSubWindow(child); });
   }
 }
 

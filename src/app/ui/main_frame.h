@@ -64,6 +64,7 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   void BuildToolBar();
   void OnActiveChildChanged();
   void UpdateRecentFileItems();
+  void UpdateWindowList(QMenu* menu);
 
   QMdiArea* m_mdi;
   CCommandManager* m_commands;

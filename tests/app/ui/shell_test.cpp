@@ -283,8 +283,19 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   EXPECT_EQ(options.last()->text(), "&Right Mouse Button Options");
   EXPECT_EQ(options.last()->menu()->actions().size(), 3);
   EXPECT_EQ(ItemTexts(3, 3), ItemTexts(2, 2));  // the same Tools menu
+  // The Window menu lists the open days, the active one checked.
+  Frame()->SendCommand(ID_FILE_NEW);
+  QMenu* window = Frame()->Menus(3)[5];
+  emit window->aboutToShow();
+  EXPECT_EQ(ItemTexts(3, 5), QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 VM1", "&2 VM2"}));
+  EXPECT_TRUE(window->actions().last()->isChecked());
+  window->actions()[4]->trigger();
+  EXPECT_EQ(Frame()->ActiveDocument()->Title(), "VM1");
+  Days()[1]->CloseWithoutAsking();
   Days()[0]->CloseWithoutAsking();
   Flush();
+  emit window->aboutToShow();
+  EXPECT_EQ(ItemTexts(3, 5).size(), 3);
   EXPECT_EQ(Frame()->MenuBarId(), 2);
   EXPECT_EQ(Frame()->windowTitle(), "Orvanel");
 }
