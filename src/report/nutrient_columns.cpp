@@ -25,5 +25,8 @@ void DrawNutrientUnits(CReportCanvas& c, const SNutrientColumns& cols, int y) {
 
 void DrawNutrientValues(CReportCanvas& c, const SNutrientColumns& cols, int y,
                         const CNutrients& values) {
-  for (int i = 0; i < kNutrientCount; ++i) c.DrawTextRight(cols.Right(i), y, WholeToText(values[i]));
+  // A tenth of the column stays free between neighbouring numbers.
+  const int room = cols.width - cols.width / 10;
+  for (int i = 0; i < kNutrientCount; ++i)
+    c.DrawTextRightWithin(cols.Right(i), y, room, WholeToText(values[i]));
 }

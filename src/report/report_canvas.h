@@ -20,6 +20,12 @@ class CReportCanvas {
   // Texts are placed by the top of their line.
   virtual void DrawText(int x, int y, const std::string& text) = 0;
   virtual void DrawTextRight(int right, int y, const std::string& text) = 0;
+  // Right-aligned and, where the text is wider than width, narrowed to it, so that a
+  // large number never runs into the column before it.
+  virtual void DrawTextRightWithin(int right, int y, int width, const std::string& text) {
+    (void)width;
+    DrawTextRight(right, y, text);
+  }
   virtual void DrawTextCentred(int left, int right, int y, const std::string& text) = 0;
   virtual void DrawWrapped(int left, int top, int width, const std::string& text) = 0;
   virtual void FillBlack(int left, int top, int right, int bottom) = 0;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "app/ui/message_box.h"
 #include "day/ui/vek_doc.h"
@@ -11,7 +12,8 @@
 #include "report/ui/printer_font.h"
 #include "report/ui/qt_report_canvas.h"
 
-bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title) {
+bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title, int fromPage,
+                int toPage) {
   QPainter painter;
   if (!painter.begin(device)) return false;
   const CPrinterFont::SJobFont font = CPrinterFont::Instance().BeginJob(device);
@@ -25,11 +27,14 @@ bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title
 
   CNutritionReport report(day, title.toStdString(), FatWarningLevel());
   CQtReportCanvas canvas(&painter, font.base);
-  bool first = true;
-  while (!report.Finished()) {
-    if (!first && !device->newPage()) break;
-    first = false;
+  const int first = fromPage > 0 ? fromPage : 1;
+  bool printed = false;
+  for (int page = 1; !report.Finished() && (toPage <= 0 || page <= toPage); ++page) {
+    const bool shown = page >= first;
+    if (shown && printed && !device->newPage()) break;
+    canvas.SetDrawing(shown);
     report.PrintPage(canvas, m);
+    printed = printed || shown;
   }
   painter.end();
   return true;
@@ -41,22 +46,22 @@ void PrintDay(QWidget* owner, const CVekDoc& doc) {
   QPrintDialog dialog(&printer, owner);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintDayTo(&printer, doc.Day(), doc.Title());
+  PrintDayTo(&printer, doc.Day(), doc.Title(), printer.fromPage(), printer.toPage());
 }
 
 void ChoosePrinterFont(QWidget* owner) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printer.isValid()) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
     ShowMessage(owner, QStringLiteral("Cannot get printer device defaults."));
     return;
   }
-  if (printer.paintEngine() == nullptr) {
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid() || printer.paintEngine() == nullptr) {
     ShowMessage(owner, QStringLiteral("Cannot get printer device context."));
     return;
   }
   bool ok = false;
-  QFont initial(QStringLiteral("Times New Roman"), 10);
-  const QFont chosen = QFontDialog::getFont(&ok, initial, owner, QString(),
-                                            QFontDialog::DontUseNativeDialog);
+  const QFont chosen = QFontDialog::getFont(&ok, CPrinterFont::Instance().DialogFont(), owner,
+                                            QString(), QFontDialog::DontUseNativeDialog);
   if (ok) CPrinterFont::Instance().SetChosen(chosen);
 }

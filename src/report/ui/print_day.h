@@ -12,5 +12,8 @@ void PrintDay(QWidget* owner, const CVekDoc& doc);
 void ChoosePrinterFont(QWidget* owner);
 
 // Lays the analysis of a day out on a printer or PDF device, page by page; false when
-// the device cannot be painted on.
-bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title);
+// the device cannot be painted on. With a page range (1-based, 0 for none) only those
+// pages are printed; the pages before it are still laid out, so each page holds what it
+// would hold in the whole printout.
+bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title,
+                int fromPage = 0, int toPage = 0);

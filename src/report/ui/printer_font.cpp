@@ -40,6 +40,13 @@ CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   return job;
 }
 
+QFont CPrinterFont::DialogFont() const {
+  if (m_chosen) return m_chosenFont;
+  QFont f = DefaultSerif(m_family);
+  f.setPointSize(10);
+  return f;
+}
+
 void CPrinterFont::SetChosen(const QFont& font) {
   m_chosenFont = font;
   m_chosen = true;

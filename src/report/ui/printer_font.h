@@ -24,6 +24,8 @@ class CPrinterFont {
   // A family for the default font in place of the serif one (orvanel-cli --font).
   void SetFamily(const QString& family);
   bool Chosen() const { return m_chosen; }
+  // The font the font dialog starts from: the chosen one, else the default serif.
+  QFont DialogFont() const;
   void Reset();
 
  private:

@@ -45,30 +45,51 @@ int CQtReportCanvas::WrappedHeight(const std::string& text, int width) {
 }
 
 void CQtReportCanvas::DrawText(int x, int y, const std::string& text) {
+  if (!m_drawing) return;
   m_painter->drawText(QRect(x, y, kFar, kFar), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                       Q(text));
 }
 
 void CQtReportCanvas::DrawTextRight(int right, int y, const std::string& text) {
+  if (!m_drawing) return;
   m_painter->drawText(QRect(right - kFar, y, kFar, kFar),
                       Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, Q(text));
 }
 
+void CQtReportCanvas::DrawTextRightWithin(int right, int y, int width, const std::string& text) {
+  if (!m_drawing) return;
+  const int w = TextWidth(text);
+  if (w <= width || w <= 0 || width <= 0) {
+    DrawTextRight(right, y, text);
+    return;
+  }
+  m_painter->save();
+  m_painter->translate(right, y);
+  m_painter->scale(static_cast<qreal>(width) / w, 1.0);
+  m_painter->drawText(QRect(-w, 0, w, kFar), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
+                      Q(text));
+  m_painter->restore();
+}
+
 void CQtReportCanvas::DrawTextCentred(int left, int right, int y, const std::string& text) {
+  if (!m_drawing) return;
   m_painter->drawText(QRect(left, y, right - left, kFar),
                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Q(text));
 }
 
 void CQtReportCanvas::DrawWrapped(int left, int top, int width, const std::string& text) {
+  if (!m_drawing) return;
   m_painter->drawText(QRect(left, top, width, kFar), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       Q(text));
 }
 
 void CQtReportCanvas::FillBlack(int left, int top, int right, int bottom) {
+  if (!m_drawing) return;
   m_painter->fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::black);
 }
 
 void CQtReportCanvas::HorizontalLine(int x1, int x2, int y) {
+  if (!m_drawing) return;
   m_painter->save();
   m_painter->setPen(QPen(Qt::black, 0));
   m_painter->drawLine(x1, y, x2, y);

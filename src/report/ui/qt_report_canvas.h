@@ -15,12 +15,18 @@ class CQtReportCanvas : public CReportCanvas {
   int WrappedHeight(const std::string& text, int width) override;
   void DrawText(int x, int y, const std::string& text) override;
   void DrawTextRight(int right, int y, const std::string& text) override;
+  void DrawTextRightWithin(int right, int y, int width, const std::string& text) override;
   void DrawTextCentred(int left, int right, int y, const std::string& text) override;
   void DrawWrapped(int left, int top, int width, const std::string& text) override;
   void FillBlack(int left, int top, int right, int bottom) override;
   void HorizontalLine(int x1, int x2, int y) override;
 
+  // Off: pages are laid out and measured but nothing is drawn (pages before the range
+  // the user asked for).
+  void SetDrawing(bool on) { m_drawing = on; }
+
  private:
   QPainter* m_painter;
   QFont m_base;
+  bool m_drawing = true;
 };

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "app/ui/message_box.h"
+#include "report/ui/print_day.h"
+#include "support/pdf_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace orvanel::test;
+
+// A Letter page at 300 dpi as Print to File makes it.
+void ToPdf(QPrinter* printer, const std::filesystem::path& pdf) {
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(pdf.string()));
+  printer->setResolution(300);
+  printer->setPageSize(QPageSize(QPageSize::Letter));
+}
+
+CDay LongDay() {
+  CDay day;
+  for (int i = 0; i < 300; ++i)
+    day.Meal(i % 3 * 2).Append(CFood(static_cast<uint16_t>(i * 7 % 691), static_cast<uint16_t>(20 + i)));
+  return day;
+}
+
+TEST(PrintDay, PdfHoldsEveryHeadingAndTotalInOrder) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  const CDay day = ThreeMealDay();
+  const auto pdf = TestDir() / "three.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdf(&printer, pdf);
+  ASSERT_TRUE(PrintDayTo(&printer, day, "three.ov3"));
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "three.ov3")), "") << text;
+  EXPECT_NE(text.find("* Food item has more than 30% of its calories from fat."), std::string::npos);
+  EXPECT_NE(text.find("Milk, human[1 cup x 1.0]"), std::string::npos);
+}
+
+TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  const CDay day = LongDay();
+  const auto all = TestDir() / "all.pdf";
+  const auto second = TestDir() / "second.pdf";
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(&printer, all);
+    ASSERT_TRUE(PrintDayTo(&printer, day, "long.ov3"));
+  }
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(&printer, second);
+    ASSERT_TRUE(PrintDayTo(&printer, day, "long.ov3", 2, 2));
+  }
+  const int pages = PdfPages(all);
+  ASSERT_GT(pages, 3);
+  EXPECT_EQ(PdfPages(second), 1);
+  EXPECT_EQ(PdfText(second), PdfText(all, 2, 2));
+  // Every page repeats the header; the meal titles appear once in the whole printout.
+  const std::string text = PdfText(all);
+  EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "long.ov3")), "");
+  for (const char* title : {"BREAKFAST", "LUNCH", "DINNER"}) {
+    EXPECT_EQ(text.find(title), text.rfind(title)) << title;
+  }
+  size_t headers = 0;
+  for (size_t p = text.find("NUTRITIONAL ANALYSIS"); p != std::string::npos;
+       p = text.find("NUTRITIONAL ANALYSIS", p + 1))
+    ++headers;
+  EXPECT_EQ(static_cast<int>(headers), pages);
+}
+
+TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists";
+  QStringList messages;
+  SetMessageHandler([&](const QString& text, EMessageButtons, EMessageIcon) {
+    messages << text;
+    return EMessageAnswer::kOk;
+  });
+  ChoosePrinterFont(nullptr);
+  SetMessageHandler(nullptr);
+  EXPECT_EQ(messages, QStringList{"Cannot get printer device defaults."});
+}
+
+}  // namespace
