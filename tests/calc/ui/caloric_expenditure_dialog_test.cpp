@@ -1,0 +1,74 @@
+#include "calc/ui/caloric_expenditure_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QTest>
+
+#include "app/profile.h"
+#include "graph/ui/spin_control.h"
+
+namespace {
+
+constexpr int kWeight = 167, kDuration = 254, kCalories = 255, kRepetitions = 147;
+
+void Spin(CCaloricExpenditureDlg& d, int id, const char* event, int times = 1) {
+  for (int i = 0; i < times; ++i) emit d.Spin(id)->Event(QString::fromLatin1(event));
+}
+
+QListWidget* List(CCaloricExpenditureDlg& d) { return d.ControlAs<QListWidget>(261); }
+
+TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
+  CCaloricExpenditureDlg d(nullptr);
+  d.show();
+  EXPECT_EQ(d.windowTitle(), "Caloric Expenditure");
+  ASSERT_EQ(List(d)->count(), 130);
+  EXPECT_EQ(List(d)->item(129)->text(), "Writing, sitting");
+  EXPECT_EQ(List(d)->currentRow(), 0);
+  EXPECT_EQ(d.ItemText(kWeight), "200");
+  EXPECT_EQ(d.ItemText(kDuration), "45");
+  EXPECT_EQ(d.ItemText(kCalories), "548");
+  EXPECT_EQ(d.ItemText(kRepetitions), "5.8 times.");
+
+  List(d)->setCurrentRow(3);  // "Ax chopping, fast"
+  Spin(d, 154, "SPINUP", 150);
+  Spin(d, 155, "SPINUP", 200);
+  EXPECT_EQ(d.ItemText(kWeight), "300");
+  EXPECT_EQ(d.ItemText(kDuration), "180");
+  EXPECT_EQ(d.ItemText(kCalories), "7265");
+  EXPECT_EQ(d.ItemText(kRepetitions), "0.4 times.");
+
+  List(d)->setCurrentRow(63);  // "Lying still"
+  Spin(d, 154, "SPINDOWN", 250);
+  Spin(d, 155, "SPINDOWN", 250);
+  EXPECT_EQ(d.ItemText(kWeight), "100");
+  EXPECT_EQ(d.ItemText(kDuration), "10");
+  EXPECT_EQ(d.ItemText(kCalories), "7");
+  EXPECT_EQ(d.ItemText(kRepetitions), "457 times.");
+
+  QTest::mouseClick(d.Button(1), Qt::LeftButton);
+  CProfile& p = CProfile::Instance();
+  EXPECT_EQ(p.ReadInt("CalExp", "Current Weight", 0), 100);
+  EXPECT_EQ(p.ReadInt("CalExp", "Duration", 0), 10);
+  EXPECT_EQ(p.ReadInt("CalExp", "Activity", 0), 63);
+  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), -5);
+}
+
+TEST(CaloricExpenditureDialog, FavouriteIsStoredAtOnceAndSurvivesCancel) {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("CalExp", "Activity", 200);
+  CCaloricExpenditureDlg d(nullptr);
+  d.show();
+  EXPECT_EQ(List(d)->currentRow(), 129);  // beyond the table: the last activity
+  List(d)->setCurrentRow(28);
+  QTest::mouseClick(d.Button(253), Qt::LeftButton);
+  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -1), 28);
+  Spin(d, 154, "SPINUP");
+  d.reject();
+  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -1), 28);
+  EXPECT_EQ(p.ReadInt("CalExp", "Current Weight", -1), -1);
+  EXPECT_EQ(p.ReadInt("CalExp", "Activity", -1), 200);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "calc/ui/intake_preference_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/profile.h"
+#include "app/ui/message_box.h"
+#include "calc/ui/dialog_driver.h"
+#include "graph/ui/button_3d.h"
+#include "planner/analysis_values.h"
+
+namespace {
+
+QString From(const CIntakePreferenceDlg& d, int row) { return d.ItemText(1220 + row); }
+QString To(const CIntakePreferenceDlg& d, int row) { return d.ItemText(1230 + row); }
+
+void StoreDefaultCaloricNeed() {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("Caloric Need", "Age", 40);
+  p.WriteInt("Caloric Need", "Ideal Weight", 180);
+  p.WriteInt("Caloric Need", "Activity", 5);
+}
+
+// Records message texts and answers OK.
+struct SMessages {
+  SMessages() {
+    SetMessageHandler([this](const QString& t, EMessageButtons, EMessageIcon) {
+      texts << t;
+      return EMessageAnswer::kOk;
+    });
+  }
+  ~SMessages() { SetMessageHandler(nullptr); }
+  QStringList texts;
+};
+
+TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {
+  // No caloric need stored yet: its dialog comes first.
+  orvanel::test::CModalDriver driver([](QDialog* d, int) { d->accept(); });
+  CIntakePreferenceDlg d(nullptr);
+  EXPECT_EQ(driver.Seen(), 1);
+  EXPECT_EQ(d.windowTitle(), "NUTRIENT INTAKE PREFERENCE");
+  const char* from[] = {"2385", "58", "331", "44", "0", "500", "27", "2250", "720"};
+  const char* to[] = {"2915", "71", "496", "88", "300", "2400", "33", "2750", "880"};
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(From(d, k), from[k - 1]) << k;
+    EXPECT_EQ(To(d, k), to[k - 1]) << k;
+    EXPECT_EQ(d.ItemText(1240 + k), "Use RDA");
+  }
+}
+
+TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
+  StoreDefaultCaloricNeed();
+  CProfile& p = CProfile::Instance();
+  p.WriteText("NIP", "F3", "12abc");
+  p.WriteText("NIP", "F4", "1");
+  p.WriteText("NIP", "T4", "2");
+  CIntakePreferenceDlg d(nullptr);
+  d.show();
+  EXPECT_EQ(From(d, 3), "12");
+  EXPECT_EQ(To(d, 3), "496");  // T3 empty: the suggestion
+  EXPECT_EQ(From(d, 4), "1");
+
+  d.SetItemText(1221, "300");
+  d.SetItemText(1231, "100");
+  QTest::mouseClick(d.Button3DControl(1244), Qt::LeftButton);
+  EXPECT_EQ(From(d, 4), "44");
+  EXPECT_EQ(To(d, 4), "88");
+  EXPECT_EQ(From(d, 1), "300");  // typed values of other rows stay
+  EXPECT_EQ(To(d, 1), "100");
+
+  QTest::mouseClick(d.Button(1), Qt::LeftButton);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(p.ReadText("NIP", "F1", ""), "100");
+  EXPECT_EQ(p.ReadText("NIP", "T1", ""), "300");
+  EXPECT_EQ(p.ReadText("NIP", "F3", ""), "12");
+  EXPECT_EQ(p.ReadText("NIP", "T4", ""), "88");
+  EXPECT_EQ(PreferredLow()[1], 100);
+  EXPECT_EQ(PreferredHigh()[1], 300);
+  EXPECT_EQ(PreferredLow()[9], 720);
+}
+
+TEST(IntakePreferenceDialog, InvalidFieldsKeepTheDialogOpenAndStoreNothing) {
+  StoreDefaultCaloricNeed();
+  CProfile& p = CProfile::Instance();
+  const struct {
+    int field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {1225, "10000", "Please enter an integer between 0 and 9999."},
+      {1239, "-1", "Please enter an integer between 0 and 9999."},
+      {1232, "abc", "Please enter an integer."},
+  };
+  for (const auto& c : cases) {
+    SMessages messages;
+    CIntakePreferenceDlg d(nullptr);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.SetItemText(c.field, QString::fromLatin1(c.text));
+    QTest::mouseClick(d.Button(1), Qt::LeftButton);
+    EXPECT_EQ(messages.texts, QStringList{QString::fromLatin1(c.message)}) << c.text;
+    EXPECT_TRUE(d.isVisible()) << c.text;
+    EXPECT_EQ(d.focusWidget(), d.Edit(c.field)) << c.text;
+    EXPECT_EQ(p.ReadText("NIP", "F1", "none"), "none") << c.text;
+    d.reject();
+  }
+  EXPECT_EQ(p.ReadText("NIP", "T9", "none"), "none");
+}
+
+}  // namespace
