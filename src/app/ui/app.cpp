@@ -159,7 +159,11 @@ bool CApp::eventFilter(QObject* watched, QEvent* event) {
       break;
     default: break;
   }
-  if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) &&
+  // What's This mode asks with these events; Shift+F1 in a dialog asks its focus widget.
+  const bool shiftF1 = event->type() == QEvent::KeyPress &&
+                       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+                       static_cast<QKeyEvent*>(event)->modifiers() == Qt::ShiftModifier;
+  if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis || shiftF1) &&
       watched->isWidgetType()) {
     ProvideWhatsThis(static_cast<QWidget*>(watched));
   }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -243,7 +244,18 @@ TEST_F(ShellTest, AboutBoxTexts) {
   EXPECT_TRUE(about.ItemText(131).endsWith(" KB Free"));
   EXPECT_EQ(about.ItemText(134), "Present");
   EXPECT_TRUE(about.ItemText(135).endsWith(" KB Free"));
-  EXPECT_EQ(about.Control(130)->size(), QSize(72, 72));
+  // The icon picture: black frame, dark grey shadow right and below, the icon inside.
+  QWidget* picture = about.Control(130);
+  ASSERT_EQ(picture->size(), QSize(72, 72));
+  const QImage img = picture->grab().toImage();
+  const qreal r = img.devicePixelRatio();
+  auto at = [&](int x, int y) { return img.pixelColor(int(x * r), int(y * r)); };
+  EXPECT_EQ(at(0, 30), QColor(Qt::black));
+  EXPECT_EQ(at(67, 30), QColor(Qt::black));
+  EXPECT_EQ(at(70, 40), QColor(Qt::darkGray));
+  EXPECT_EQ(at(40, 70), QColor(Qt::darkGray));
+  EXPECT_EQ(at(70, 1), about.palette().color(QPalette::Window));  // no shadow at the top
+  EXPECT_NE(at(34, 34), about.palette().color(QPalette::Window));   // the icon
 }
 
 TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
