@@ -203,6 +203,8 @@ void GraphControl::BuildBarChart() {
   x->append(cats);
   x->setLabelsFont(ScaledFont(2));
   x->setGridLineVisible(false);
+  // Short labels at a large size: shown whole rather than cut to "P...".
+  x->setTruncateLabels(false);
   auto* y = new QValueAxis();
   y->setRange(0, max > 0 ? max * 1.1 : 1.0);
   y->applyNiceNumbers();
