@@ -153,6 +153,17 @@ void CTemplateDialog::Build(const SDialogTemplate& t) {
   // Group boxes are drawn behind the controls they surround.
   for (QWidget* w : m_controls)
     if (qobject_cast<QGroupBox*>(w)) w->lower();
+  // Enter means OK where the layout names no default button, as in classic dialogs;
+  // otherwise Qt would press the first button it finds.
+  auto* ok = qobject_cast<QPushButton*>(Control(IDOK));
+  if (ok != nullptr) {
+    bool hasDefault = false;
+    for (QWidget* w : m_controls) {
+      auto* b = qobject_cast<QPushButton*>(w);
+      hasDefault |= b != nullptr && b->isDefault();
+    }
+    if (!hasDefault) ok->setDefault(true);
+  }
   m_valid = true;
 }
 

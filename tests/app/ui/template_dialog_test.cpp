@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -111,6 +112,24 @@ TEST(TemplateDialog, OkAcceptsCancelEscapeAndCloseReject) {
     EXPECT_EQ(dlg.result(), c.result) << c.how;
     EXPECT_FALSE(dlg.isVisible()) << c.how;
   }
+}
+
+// Enter in a field means OK even where OK is a plain button and a 3-D button comes first.
+TEST(TemplateDialog, EnterInAFieldPressesOkWithoutADefaultButton) {
+  const auto t = ParseDialogTemplate(
+      "DIALOG\tPlain\tSystem\t8\t200\t100\n"
+      "edit\t1221\t\t10\t10\t40\t12\n"
+      "button3d\t1241\tUse RDA\t60\t10\t40\t12\n"
+      "button\t1\tOK\t50\t80\t50\t14\n");
+  ASSERT_TRUE(t);
+  CTemplateDialog dlg(*t);
+  QSignalSpy rda(dlg.Button3DControl(1241), &QAbstractButton::clicked);
+  dlg.setResult(-1);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  QTest::keyClick(dlg.Edit(1221), Qt::Key_Return);
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(rda.count(), 0);
 }
 
 TEST(TemplateDialog, MnemonicsClickTheirButton) {
