@@ -115,3 +115,16 @@ SAtomicWriteResult WriteFileAtomically(const fs::path& path, const uint8_t* data
   if (dir.fd >= 0) ::fsync(dir.fd);
   return {};
 }
+
+int OpenForReading(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+  }
+  return fd;
+}

@@ -18,3 +18,8 @@ struct SAtomicWriteResult {
 // written in place; a symbolic link keeps pointing at the file, which is replaced.
 SAtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, const uint8_t* data,
                                        size_t size);
+
+// Opens a file for reading without waiting: a named pipe with no writer opens at once
+// (and then reads as empty) instead of blocking the caller. Reads on the returned
+// descriptor block as usual. -1 with errno set on failure.
+int OpenForReading(const std::filesystem::path& path);

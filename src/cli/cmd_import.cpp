@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/atomic_file.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
@@ -18,6 +21,25 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+// No row of three numbers comes near this length; a longer line (a binary file, an
+// endless device) ends the reading instead of growing without bound.
+constexpr size_t kMaxRowChars = 1024;
+
+enum class ELine { kLine, kTooLong, kEnd };
+
+// The next line without its line end (a CR before the LF included).
+ELine NextLine(std::FILE* in, std::string* line) {
+  line->clear();
+  int c = 0;
+  while ((c = std::getc(in)) != EOF && c != '\n') {
+    if (line->size() == kMaxRowChars) return ELine::kTooLong;
+    line->push_back(static_cast<char>(c));
+  }
+  if (c == EOF && line->empty()) return ELine::kEnd;
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return ELine::kLine;
+}
+
 }  // namespace
 
 // Builds a day from rows "meal,food,grams" after a header row. Any bad row is reported
@@ -29,14 +51,25 @@ int RunImport(const std::vector<std::string>& args) {
   if (a.positional.size() != 1 || !out)
     return UsageError("usage: orvanel-cli import ENTRIES.csv -o DAY.ov3");
   const std::string& csv = a.positional[0];
-  std::ifstream in(csv, std::ios::binary);
-  if (!in) return DataError(DayFileErrorMessage(DayFileErrorFromErrno(errno), false, csv));
+  const int fd = OpenForReading(csv);
+  std::FILE* in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+  if (in == nullptr) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    return DataError(DayFileErrorMessage(DayFileErrorFromErrno(err), false, csv));
+  }
 
   CDay day;
   std::string line;
   bool bad = false;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  int number = 0;
+  for (ELine got; (got = NextLine(in, &line)) != ELine::kEnd;) {
+    ++number;
+    if (got == ELine::kTooLong) {
+      DataError(csv + ":" + std::to_string(number) + ": the row is too long");
+      bad = true;
+      break;
+    }
     if (number == 1 || line.find_first_not_of(" \t") == std::string::npos) continue;
     const std::vector<std::string> f = Fields(line);
     std::optional<uint16_t> meal, food, grams;
@@ -57,7 +90,9 @@ int RunImport(const std::vector<std::string>& args) {
     }
     if (!bad) day.Meal(*meal).Append(CFood(*food, *grams));
   }
-  if (in.bad()) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
   if (bad) return kExitData;
   return SaveDayOrReport(*out, day) ? kExitOk : kExitData;
 }

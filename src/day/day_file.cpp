@@ -162,7 +162,7 @@ EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day) {
 
 EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
   day->Clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(path);
   if (fd < 0) return DayFileErrorFromErrno(errno);
   // Nothing past the largest day can matter, so no more is read however big the file.
   struct stat st {};

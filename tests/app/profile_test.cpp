@@ -1,6 +1,7 @@
 #include "app/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,21 @@ TEST(Profile, DamagedProfilesReadWithoutCrashing) {
     ASSERT_TRUE(p.WriteInt("Options", "Left Button QInput", 0)) << c.what;
     EXPECT_EQ(p.ReadInt("Options", "Left Button QInput", 1), 0) << c.what;
     EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), c.fatWarning) << c.what;
+  }
+}
+
+// A pipe or a device in the profile's place reads as an empty profile: no read blocks on
+// a pipe without a writer or runs on without end from /dev/zero (alarm ends a hang).
+TEST(Profile, PipesAndDevicesReadAsEmpty) {
+  const fs::path fifo = TestDir() / "fifo.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path zero = TestDir() / "zero.ini";
+  fs::create_symlink("/dev/zero", zero);
+  for (const fs::path& path : {fifo, zero}) {
+    ::alarm(10);
+    EXPECT_EQ(CProfile(path).ReadInt("Options", "Fat Warning Percent", 30), 30) << path;
+    EXPECT_EQ(CProfile(path).ReadText("Options", "Font", "none"), "none") << path;
+    ::alarm(0);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -227,4 +228,38 @@ TEST(CliImport, BadRowsAreReportedAndNothingIsWritten) {
   EXPECT_EQ(RunCli("import missing.csv -o x.ov3", &out, &err), 1);
   EXPECT_FALSE(fs::exists(TestDir() / "x.ov3"));
   EXPECT_EQ(RunCli("import entries.csv", &out, &err), 2);
+}
+
+// A report that cannot be written out is a failure with the program's message, not a
+// silent success.
+TEST(CliOutput, UnwritableOutputIsAnError) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WriteFile("a.ov3", kExample);
+  for (const char* args : {"show a.ov3", "show a.ov3 --format json", "totals a.ov3 --format csv",
+                           "foods --format json"}) {
+    std::string out, err;
+    EXPECT_EQ(RunCli(std::string(args) + " >/dev/full", &out, &err), 1) << args;
+    EXPECT_EQ(err, "Destination disk drive is full.\n") << args;
+  }
+  std::string out, err;
+  EXPECT_EQ(RunCli("show a.ov3 >&-", &out, &err), 1);
+  EXPECT_EQ(err, "An unexpected error occured while writing standard output.\n");
+}
+
+// Input that is no list of rows (a line without end, a device that never ends, a pipe
+// that no one writes to) ends the import without a hang or a written day.
+TEST(CliImport, EndlessOrBinaryInputEndsTheImport) {
+  WriteFile("long.csv", "meal,food,grams\n0,1,100\n" + std::string(100000, ' ') + "0,1,100\n");
+  std::string out, err;
+  EXPECT_EQ(RunCli("import long.csv -o day.ov3", &out, &err), 1);
+  EXPECT_EQ(err, "long.csv:3: the row is too long\n");
+  EXPECT_EQ(RunCli("import /dev/zero -o day.ov3", &out, &err), 1);
+  EXPECT_EQ(err, "/dev/zero:1: the row is too long\n");
+  EXPECT_FALSE(fs::exists(TestDir() / "day.ov3"));
+
+  ASSERT_EQ(::mkfifo((TestDir() / "pipe.ov3").c_str(), 0600), 0);
+  EXPECT_EQ(RunCli("show pipe.ov3", &out, &err), 1);
+  EXPECT_EQ(err, "Unexpected file format.\n");
+  EXPECT_EQ(RunCli("import pipe.ov3 -o day.ov3", &out, &err), 0) << "an empty list";
+  EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), std::string(12, '\0'));
 }

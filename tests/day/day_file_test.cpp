@@ -300,6 +300,20 @@ TEST(DayFile, OpeningErrorsGiveTheirMessages) {
             "Failed to open document.");
 }
 
+// Opening a named pipe that no one writes to must not wait for a writer (alarm ends a
+// hang); a device is read only as far as a day can reach.
+TEST(DayFile, PipesAndDevicesNeverHang) {
+  const fs::path fifo = TestDir() / "pipe.ov3";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  CDay day = DayWith(0, 1);
+  ::alarm(10);
+  EXPECT_EQ(LoadDayFile(fifo, &day), EDayFileError::kFormat);
+  EXPECT_EQ(day, CDay());
+  EXPECT_EQ(LoadDayFile("/dev/zero", &day), EDayFileError::kNone) << "six zero counts";
+  EXPECT_EQ(DayTotalsOfFile(fifo), CNutrients());
+  ::alarm(0);
+}
+
 TEST(DayFile, MissingFolderOnSave) {
   const fs::path p = TestDir() / "nowhere" / "day.ov3";
   const EDayFileError e = SaveDayFile(p, DayWith(0, 1));
