@@ -113,6 +113,7 @@ void CPersonalFoods::Open(const fs::path& path) {
 }
 
 void CPersonalFoods::Close() {
+  ++m_generation;
   if (m_file != nullptr) std::fclose(m_file);
   m_file = nullptr;
   m_present = false;
@@ -125,6 +126,7 @@ void CPersonalFoods::Close() {
 // Scans from the start for at most maxReads reads. Lines past them are never looked at,
 // so even a huge file is read only as far as the line count reaches.
 void CPersonalFoods::Reindex(size_t maxReads) {
+  ++m_generation;
   m_offsets.clear();
   std::error_code ec;
   m_indexedSize = fs::file_size(m_path, ec);
@@ -220,4 +222,9 @@ std::vector<std::string> CPersonalFoods::Lines() {
     lines.push_back(std::move(text));
   }
   return lines;
+}
+
+uint64_t CPersonalFoods::Generation() {
+  Refresh();
+  return m_generation;
 }

@@ -46,6 +46,9 @@ class CPersonalFoods {
   std::vector<std::string> Names();
   // The texts of lines 0 to N - 1 as Line() gives them, read in one pass.
   std::vector<std::string> Lines();
+  // Changes whenever the file is opened or re-indexed, so that a copy of its content
+  // kept elsewhere knows when it is stale.
+  uint64_t Generation();
 
  private:
   // Re-opens and re-indexes when the file's size or modification time has changed.
@@ -61,6 +64,7 @@ class CPersonalFoods {
   std::vector<uint64_t> m_offsets;
   uint64_t m_indexedSize = 0;
   int64_t m_indexedTime = 0;
+  uint64_t m_generation = 0;
 };
 
 // One read from the start of bytes as the file is read in text mode: the characters up

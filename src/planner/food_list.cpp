@@ -1,6 +1,7 @@
 #include "planner/food_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 
 #include "food/food_compute.h"
@@ -8,16 +9,11 @@
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
-#include "planner/personal_snapshot.h"
 #include "planner/view_state.h"
 
 namespace {
 
-std::string PersonalItemText(uint16_t line, const std::string& name) {
-  return std::to_string(kFirstPersonalFood + line) + ";" + name;
-}
-
-uint16_t PersonalFood(uint16_t line) { return static_cast<uint16_t>(kFirstPersonalFood + line); }
+uint16_t PersonalFood(size_t line) { return static_cast<uint16_t>(kFirstPersonalFood + line); }
 
 }  // namespace
 
@@ -50,9 +46,29 @@ void CFoodList::FillFromGroup(int group) {
   if (group >= 0 && group < kFoodGroupCount) {
     const SFoodGroup& g = FoodGroup(group);
     m_items.reserve(g.count);
-    for (uint16_t f = g.first; f < g.first + g.count; ++f) m_items.push_back({f, FoodListItemText(f)});
+    for (uint16_t f = g.first; f < g.first + g.count; ++f) m_items.push_back({f});
   }
   ViewState().listSorted = false;
+}
+
+std::string CFoodList::Text(size_t i) const {
+  std::string text;
+  TextInto(i, &text);
+  return text;
+}
+
+void CFoodList::TextInto(size_t i, std::string* out) const {
+  const uint16_t f = m_items[i].food;
+  const SPersonalTable& table = m_personal.Table();
+  if (f >= kFirstPersonalFood && static_cast<size_t>(f - kFirstPersonalFood) < table.Count()) {
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, f).ptr;
+    out->assign(digits, end);
+    *out += ';';
+    *out += table.Name(f - kFirstPersonalFood);
+  } else {
+    *out = FoodListItemText(f, &m_personal);
+  }
 }
 
 EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
@@ -61,15 +77,14 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
   ViewState().listSorted = false;
   try {
     for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-      std::string text = FoodListItemText(f);
-      if (search.MatchesItem(text)) m_items.push_back({f, std::move(text)});
+      if (search.MatchesItem(FoodListItemText(f))) m_items.push_back({f});
     }
-    CPersonalFoods& db = CPersonalFoods::Instance();
-    if (db.Present()) {
-      const std::vector<std::string> names = db.Names();
-      for (size_t k = 0; k < names.size(); ++k) {
-        const auto line = static_cast<uint16_t>(k);
-        if (search.MatchesName(names[k])) m_items.push_back({PersonalFood(line), PersonalItemText(line, names[k])});
+    m_personal = CPersonalSnapshot();
+    if (CPersonalFoods::Instance().Present()) {
+      m_personal.NeedAll();
+      const SPersonalTable& table = m_personal.Table();
+      for (size_t k = 0; k < table.Count(); ++k) {
+        if (search.MatchesName(table.Name(k))) m_items.push_back({PersonalFood(k)});
       }
     }
   } catch (const std::bad_alloc&) {
@@ -80,7 +95,13 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
 
 EFoodListResult CFoodList::LocalSearch(const CFoodSearch& search) {
   if (m_items.empty() || search.Empty()) return EFoodListResult::kNothingToDo;
-  std::erase_if(m_items, [&](const SFoodListItem& item) { return !search.MatchesItem(item.text); });
+  std::string text;
+  size_t kept = 0;
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    TextInto(i, &text);
+    if (search.MatchesItem(text)) m_items[kept++] = m_items[i];
+  }
+  m_items.resize(kept);
   return EFoodListResult::kDone;
 }
 
@@ -88,11 +109,11 @@ EFoodListResult CFoodList::FillPersonal() {
   CPersonalFoods& db = CPersonalFoods::Instance();
   if (!db.Present()) return EFoodListResult::kNoDatabase;
   m_items.clear();
-  const std::vector<std::string> names = db.Names();
-  m_items.reserve(names.size());
-  for (size_t k = 0; k < names.size(); ++k) {
-    m_items.push_back({PersonalFood(static_cast<uint16_t>(k)), PersonalItemText(static_cast<uint16_t>(k), names[k])});
-  }
+  m_personal = CPersonalSnapshot();
+  m_personal.NeedAll();
+  const size_t n = m_personal.Table().Count();
+  m_items.reserve(n);
+  for (size_t k = 0; k < n; ++k) m_items.push_back({PersonalFood(k)});
   ViewState().listSorted = false;
   return EFoodListResult::kDone;
 }
@@ -105,25 +126,23 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
     int32_t value;
   };
   std::vector<SRecord> records;
-  std::vector<SFoodListItem> sorted;
   try {
     records.reserve(n);
-    sorted.reserve(n);
   } catch (const std::bad_alloc&) {
     m_failedSortCount = n;
     return EFoodListResult::kOutOfMemory;
   }
-  // Each item is valued by the food it stands for, never by the index of its text.
-  CPersonalSnapshot personal;
-  for (const SFoodListItem& item : m_items) personal.Need(item.food);
+  // Each item is valued by the food it stands for, never by the index of its text, with
+  // the file as it is now; the texts follow it.
+  m_personal = CPersonalSnapshot();
+  for (const SFoodListItem& item : m_items) m_personal.Need(item.food);
   for (const SFoodListItem& item : m_items) {
-    records.push_back({item.food, personal.Compute(item.food, 100)[nutrient]});
+    records.push_back({item.food, m_personal.Compute(item.food, 100)[nutrient]});
   }
   std::stable_sort(records.begin(), records.end(), [ascending](const SRecord& a, const SRecord& b) {
     return ascending ? a.value < b.value : a.value > b.value;
   });
-  for (const SRecord& r : records) sorted.push_back({r.food, FoodListItemText(r.food, &personal)});
-  m_items = std::move(sorted);
+  for (size_t i = 0; i < n; ++i) m_items[i].food = records[i].food;
   ViewState().listSorted = true;
   ViewState().sortNutrient = nutrient;
   return EFoodListResult::kDone;

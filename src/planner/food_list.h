@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-class CFoodSearch;
-class CPersonalSnapshot;
+#include "planner/personal_snapshot.h"
 
-// One item of the food list: its text "index;Name" and the food it stands for. The food
-// is kept beside the text because a fallback text carries 9999, which may be a real
-// personal food once the personal file is long enough.
+class CFoodSearch;
+
+// One item of the food list: the food it stands for. Its text "index;Name" is made
+// when asked for; the food is what counts, because a fallback text carries 9999, which
+// may be a real personal food once the personal file is long enough.
 struct SFoodListItem {
   uint16_t food;
-  std::string text;
 };
 
 enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDatabase };
@@ -23,6 +23,10 @@ class CFoodList {
   const std::vector<SFoodListItem>& Items() const { return m_items; }
   size_t Count() const { return m_items.size(); }
   const SFoodListItem& At(size_t i) const { return m_items[i]; }
+  // The text of item i: FoodListItemText of its food, personal names as the list was
+  // filled.
+  std::string Text(size_t i) const;
+  void TextInto(size_t i, std::string* out) const;
   void Clear() { m_items.clear(); }
 
   // The foods of group g (0-50) in index order. Clears the sorted flag.
@@ -42,6 +46,7 @@ class CFoodList {
 
  private:
   std::vector<SFoodListItem> m_items;
+  CPersonalSnapshot m_personal;
   size_t m_failedSortCount = 0;
 };
 

@@ -36,9 +36,9 @@ TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
   ASSERT_EQ(list.Count(), g.count);
   for (size_t i = 0; i < list.Count(); ++i) {
     EXPECT_EQ(list.At(i).food, g.first + i);
-    EXPECT_EQ(list.At(i).text.find('['), std::string::npos) << list.At(i).text;
+    EXPECT_EQ(list.Text(i).find('['), std::string::npos) << list.Text(i);
   }
-  EXPECT_EQ(list.At(0).text, "0;Milk, human");
+  EXPECT_EQ(list.Text(0), "0;Milk, human");
   EXPECT_FALSE(ViewState().listSorted);
 
   list.FillFromGroup(30);  // an empty group
@@ -66,15 +66,15 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("MiLk")), EFoodListResult::kDone);
   EXPECT_FALSE(ViewState().listSorted);
   ASSERT_GE(list.Count(), 3u);
-  EXPECT_EQ(list.At(0).text, "0;Milk, human");
-  for (const SFoodListItem& item : list.Items()) {
-    EXPECT_NE(Lower(NamePart(item.text)).find("milk"), std::string::npos) << item.text;
+  EXPECT_EQ(list.Text(0), "0;Milk, human");
+  for (size_t i = 0; i < list.Count(); ++i) {
+    EXPECT_NE(Lower(NamePart(list.Text(i))).find("milk"), std::string::npos) << list.Text(i);
   }
   // Personal foods come last, in file order, with their stored letter case.
   const SFoodListItem& oat = list.At(list.Count() - 2);
   EXPECT_EQ(oat.food, 691);
-  EXPECT_EQ(oat.text, "691;Oat MILK");
-  EXPECT_EQ(list.At(list.Count() - 1).text, "693;milkweed 691");
+  EXPECT_EQ(list.Text(list.Count() - 2), "691;Oat MILK");
+  EXPECT_EQ(list.Text(list.Count() - 1), "693;milkweed 691");
   EXPECT_TRUE(std::is_sorted(list.Items().begin(), list.Items().end() - 2,
                              [](const auto& a, const auto& b) { return a.food < b.food; }));
 
@@ -94,8 +94,8 @@ TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
   EXPECT_TRUE(ViewState().listSorted);
 
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("!milk")), EFoodListResult::kDone);
-  for (const SFoodListItem& item : list.Items()) {
-    EXPECT_EQ(Lower(NamePart(item.text)).find("milk"), std::string::npos) << item.text;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(Lower(NamePart(list.Text(i))).find("milk"), std::string::npos) << list.Text(i);
   }
   EXPECT_EQ(list.At(list.Count() - 1).food, 690);
 
@@ -110,9 +110,9 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
   EXPECT_EQ(list.LocalSearch(CFoodSearch("APPLE")), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 3u);
-  EXPECT_EQ(list.At(0).text, "691;Apple pie");
-  EXPECT_EQ(list.At(1).text, "692;Apple");
-  EXPECT_EQ(list.At(2).text, "694;apple juice");
+  EXPECT_EQ(list.Text(0), "691;Apple pie");
+  EXPECT_EQ(list.Text(1), "692;Apple");
+  EXPECT_EQ(list.Text(2), "694;apple juice");
   EXPECT_TRUE(ViewState().listSorted);
 
   EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
@@ -137,6 +137,22 @@ TEST_F(FoodListTest, PersonalListNeedsTheDatabase) {
   EXPECT_EQ(list.Count(), 0u);
 }
 
+// The personal foods are parsed once per file content: a file saved anew (another size)
+// is listed, searched and sorted as it now is.
+TEST_F(FoodListTest, PersonalListsFollowTheFileWhenItChanges) {
+  CPersonalFile file(PersonalLine("Apple", {100, 10}) + PersonalLine("Pear", {100, 20}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  EXPECT_EQ(list.Text(1), "692;Pear");
+  orvanel::test::WriteFile(CPersonalFoods::kFileName,
+                           PersonalLine("Apricot jam", {100, 30}) + PersonalLine("Plum", {100, 5}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  EXPECT_EQ(list.Text(0), "691;Apricot jam");
+  ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
+  EXPECT_EQ(list.Text(0), "692;Plum");
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("apricot")), EFoodListResult::kDone);
+  EXPECT_EQ(list.Text(list.Count() - 1), "691;Apricot jam");
+}
+
 TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
   // Energy per serving and per 100 g order differently here: per 100 g decides.
   CPersonalFile file(PersonalLine("Big", {400, 400}) + PersonalLine("Small", {10, 50}) +
@@ -146,16 +162,16 @@ TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
   std::vector<int32_t> values;
   for (const auto& item : list.Items()) values.push_back(SortValue(item.food, kEnergy));
   EXPECT_EQ(values, (std::vector<int32_t>{100, 200, 200, 500}));
-  EXPECT_EQ(list.At(0).text, "691;Big");
-  EXPECT_EQ(list.At(3).text, "692;Small");
+  EXPECT_EQ(list.Text(0), "691;Big");
+  EXPECT_EQ(list.Text(3), "692;Small");
   EXPECT_TRUE(ViewState().listSorted);
   EXPECT_EQ(ViewState().sortNutrient, kEnergy);
 
   ASSERT_EQ(list.SortBy(kSodium, false), EFoodListResult::kDone);
   EXPECT_EQ(ViewState().sortNutrient, kSodium);
   ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
-  EXPECT_EQ(list.At(0).text, "692;Small");
-  EXPECT_EQ(list.At(3).text, "691;Big");
+  EXPECT_EQ(list.Text(0), "692;Small");
+  EXPECT_EQ(list.Text(3), "691;Big");
 }
 
 TEST_F(FoodListTest, SortingOneItemDoesNothing) {
@@ -185,11 +201,11 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
     size_t deleted = 0;
-    for (const SFoodListItem& item : list.Items()) {
-      if (item.food >= 10000) {
+    for (size_t i = 0; i < list.Count(); ++i) {
+      if (list.At(i).food >= 10000) {
         ++deleted;
-        EXPECT_EQ(item.text, "9999;Food has been deleted from personal database!");
-        EXPECT_EQ(SortValue(item.food, kEnergy), 0);
+        EXPECT_EQ(list.Text(i), "9999;Food has been deleted from personal database!");
+        EXPECT_EQ(SortValue(list.At(i).food, kEnergy), 0);
       }
     }
     EXPECT_EQ(deleted, 91u);

@@ -49,11 +49,9 @@ std::optional<uint16_t> CFoodChooser::SelectedFood() const {
 }
 
 void CFoodChooser::ShowList(bool selectFirst) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(m_list.Count()));
-  for (const SFoodListItem& item : m_list.Items()) texts.append(QString::fromStdString(item.text));
   CFoodListBox* box = m_view->FoodList();
-  box->SetItems(std::move(texts));
+  box->SetItems(static_cast<int>(m_list.Count()),
+                [this](int i) { return QString::fromStdString(m_list.Text(static_cast<size_t>(i))); });
   if (selectFirst && box->Count() > 0) box->SetCurSel(0);
   ShowSortPictures();
 }

@@ -26,22 +26,53 @@ QString ListItemDrawText(const QString& item) {
 }
 
 int CListBoxModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+  return parent.isValid() ? 0 : Count();
 }
 
 QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= m_items.size()) return {};
-  if (role == Qt::DisplayRole) return m_items.at(index.row());
+  if (!index.isValid() || index.row() >= Count()) return {};
+  if (role == Qt::DisplayRole) return Text(index.row());
   return {};
+}
+
+QString CListBoxModel::Text(int i) const {
+  if (i < 0 || i >= Count()) return {};
+  return m_source ? m_source(i) : m_items.at(i);
+}
+
+QStringList CListBoxModel::Items() const {
+  if (!m_source) return m_items;
+  QStringList texts;
+  texts.reserve(m_sourceCount);
+  for (int i = 0; i < m_sourceCount; ++i) texts.append(m_source(i));
+  return texts;
 }
 
 void CListBoxModel::SetItems(QStringList items) {
   beginResetModel();
+  m_source = nullptr;
+  m_sourceCount = 0;
   m_items = std::move(items);
   endResetModel();
 }
 
+void CListBoxModel::SetSource(int count, ListTextSource source) {
+  beginResetModel();
+  m_items.clear();
+  m_source = std::move(source);
+  m_sourceCount = m_source ? std::max(count, 0) : 0;
+  endResetModel();
+}
+
+void CListBoxModel::HoldTexts() {
+  if (!m_source) return;
+  m_items = Items();
+  m_source = nullptr;
+  m_sourceCount = 0;
+}
+
 void CListBoxModel::Insert(int pos, const QString& text) {
+  HoldTexts();
   beginInsertRows(QModelIndex(), pos, pos);
   m_items.insert(pos, text);
   endInsertRows();
@@ -49,12 +80,14 @@ void CListBoxModel::Insert(int pos, const QString& text) {
 
 void CListBoxModel::Insert(int pos, const QStringList& texts) {
   if (texts.isEmpty()) return;
+  HoldTexts();
   beginInsertRows(QModelIndex(), pos, pos + static_cast<int>(texts.size()) - 1);
   m_items = m_items.first(pos) + texts + m_items.sliced(pos);
   endInsertRows();
 }
 
 void CListBoxModel::Remove(int pos) {
+  HoldTexts();
   beginRemoveRows(QModelIndex(), pos, pos);
   m_items.removeAt(pos);
   endRemoveRows();
@@ -160,6 +193,12 @@ void CFoodListBox::DeleteString(int pos) {
 void CFoodListBox::SetItems(QStringList items) {
   ++m_quiet;
   m_model.SetItems(std::move(items));
+  --m_quiet;
+}
+
+void CFoodListBox::SetItems(int count, ListTextSource source) {
+  ++m_quiet;
+  m_model.SetSource(count, std::move(source));
   --m_quiet;
 }
 

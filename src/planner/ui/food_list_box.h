@@ -4,13 +4,18 @@
 #include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <functional>
 
 // Item texts start with a food index and ";". Measured from the index's last digit on;
 // drawn with that digit as "-" and the ";" as a blank, so the index stays hidden.
 QString ListItemMeasureText(const QString& item);
 QString ListItemDrawText(const QString& item);
 
-// The item texts of a list box.
+// Makes the text of item i of a list whose texts are made when shown.
+using ListTextSource = std::function<QString(int)>;
+
+// The item texts of a list box: held, or made on demand by a source, so that a list
+// of tens of thousands of foods costs nothing until its items are looked at.
 class CListBoxModel : public QAbstractListModel {
   Q_OBJECT
  public:
@@ -18,14 +23,22 @@ class CListBoxModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  const QStringList& Items() const { return m_items; }
+  int Count() const { return m_source ? m_sourceCount : static_cast<int>(m_items.size()); }
+  QString Text(int i) const;
+  QStringList Items() const;
   void SetItems(QStringList items);
+  void SetSource(int count, ListTextSource source);
   void Insert(int pos, const QString& text);
   void Insert(int pos, const QStringList& texts);
   void Remove(int pos);
 
  private:
+  // An edit of a list made by a source holds its texts from then on.
+  void HoldTexts();
+
   QStringList m_items;
+  ListTextSource m_source;
+  int m_sourceCount = 0;
 };
 
 // Measures and draws food list and meal list items: word-wrapped, blue, red when
@@ -53,9 +66,9 @@ class CFoodListBox : public QListView {
  public:
   explicit CFoodListBox(QWidget* parent = nullptr);
 
-  int Count() const { return m_model.rowCount(); }
-  QString Text(int i) const { return m_model.Items().value(i); }
-  const QStringList& Items() const { return m_model.Items(); }
+  int Count() const { return m_model.Count(); }
+  QString Text(int i) const { return m_model.Text(i); }
+  QStringList Items() const { return m_model.Items(); }
   // Appends; returns the new item's position.
   int AddString(const QString& text);
   void InsertString(int pos, const QString& text);
@@ -64,6 +77,8 @@ class CFoodListBox : public QListView {
   void DeleteString(int pos);
   // Replaces all items at once (fast for long lists).
   void SetItems(QStringList items);
+  // Replaces all items by count texts that source makes when they are shown.
+  void SetItems(int count, ListTextSource source);
   void ResetContent();
   // -1 when nothing is selected.
   int CurSel() const;

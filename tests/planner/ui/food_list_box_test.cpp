@@ -64,4 +64,31 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   EXPECT_EQ(list.CurSel(), -1);
 }
 
+// A long list's texts are made when shown; editing such a list keeps every text.
+TEST(FoodListBox, TextsMadeBySourceOnDemand) {
+  CFoodListBox list;
+  int made = 0;
+  list.SetItems(50000, [&made](int i) {
+    ++made;
+    return QString::number(691 + i) + ";Food " + QString::number(i);
+  });
+  EXPECT_EQ(list.Count(), 50000);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(list.Text(49999), "50690;Food 49999");
+  EXPECT_EQ(list.model()->index(7, 0).data().toString(), "698;Food 7");
+  EXPECT_EQ(list.Text(50000), "");
+
+  list.InsertString(1, "5;Milk");
+  EXPECT_EQ(list.Count(), 50001);
+  EXPECT_EQ(list.Text(0), "691;Food 0");
+  EXPECT_EQ(list.Text(1), "5;Milk");
+  EXPECT_EQ(list.Text(50000), "50690;Food 49999");
+  list.DeleteString(0);
+  EXPECT_EQ(list.Items().first(2), (QStringList{"5;Milk", "692;Food 1"}));
+
+  list.SetItems(2, [](int i) { return QString::number(i) + ";x"; });
+  list.SetItems(QStringList{"1;y"});
+  EXPECT_EQ(list.Items(), QStringList{"1;y"});
+}
+
 }  // namespace
