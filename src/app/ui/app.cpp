@@ -77,6 +77,8 @@ bool CApp::InitInstance(const QString& commandLine) {
   // Without a window manager "maximised" means nothing; the frame then fills the screen.
   if (const QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
   m_frame->showMaximized();
+  // As on classic desktops the shown frame has the keyboard, with or without a window manager.
+  m_frame->activateWindow();
   m_frame->repaint();
 
   qApp->installEventFilter(this);
@@ -149,7 +151,26 @@ void CApp::CloseSplash() {
   if (m_frame != nullptr) m_frame->repaint();
 }
 
+void CApp::ReturnFocusFrom(QWidget* dialog) {
+  // Classic desktops give the keyboard back to the owner of a closed dialog; without a
+  // window manager nobody would, and the next F4 or Ctrl+N would reach no window.
+  QWidget* parent = dialog->parentWidget();
+  QPointer<QWidget> owner = parent != nullptr ? parent->window() : m_frame;
+  QPointer<QWidget> closed = dialog;
+  QTimer::singleShot(0, this, [owner, closed] {
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr) next = owner;
+    const QWidget* active = QApplication::activeWindow();
+    if (next == nullptr || !next->isVisible()) return;
+    if (active == nullptr || active == closed || !active->isVisible()) next->activateWindow();
+  });
+}
+
 bool CApp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->isWindow() && w->isModal()) ReturnFocusFrom(w);
+  }
   switch (event->type()) {
     case QEvent::ShortcutOverride:  // a key that an accelerator takes comes only as this
     case QEvent::KeyPress:

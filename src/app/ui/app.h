@@ -66,6 +66,7 @@ class CApp : public QObject, public CCommandTarget {
   void LoadStdProfileSettings();
   void SaveStdProfileSettings();
   void CloseSplash();
+  void ReturnFocusFrom(QWidget* dialog);
   void OnCommitData(QSessionManager& manager);
   CProfile& Profile() const;
 

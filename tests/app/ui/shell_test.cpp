@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -485,6 +486,24 @@ TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
   // F4 without a day: Close is disabled and nothing happens.
   QTest::keyClick(Frame(), Qt::Key_F4);
   EXPECT_EQ(m_messages.size(), 2u);
+}
+
+// Without a window manager nobody else hands the keyboard back when a dialog closes, and
+// the next F4 or Ctrl+N went nowhere.
+TEST_F(ShellTest, TheFrameHasTheKeyboardAgainWhenADialogCloses) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  Frame()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+  for (QWidget* owner : {static_cast<QWidget*>(Frame()), static_cast<QWidget*>(nullptr)}) {
+    QDialog dlg(owner);
+    QTimer::singleShot(0, &dlg, [&dlg] {
+      EXPECT_TRUE(QTest::qWaitFor([&dlg] { return QApplication::activeWindow() == &dlg; }));
+      dlg.reject();
+    });
+    dlg.exec();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Frame(), 1000));
+    EXPECT_EQ(QApplication::activeWindow(), Frame());
+  }
 }
 
 TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
