@@ -119,8 +119,10 @@ void CTemplateDialog::Build(const SDialogTemplate& t) {
   QLabel* pendingBuddy = nullptr;
   for (const SDialogControl& c : t.controls) {
     QWidget* w = MakeControl(c);
-    w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), UnitsToPixelsX(c.w),
-                   UnitsToPixelsY(c.h));
+    // A combo box's template height includes its dropped list; the closed box keeps the
+    // height of its own style.
+    const int h = c.kind == EDialogControlKind::kCombo ? w->sizeHint().height() : UnitsToPixelsY(c.h);
+    w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), UnitsToPixelsX(c.w), h);
     w->setProperty("controlId", c.id);
     if (c.Has(kFlagHidden)) w->hide();
     if (c.Has(kFlagDisabled)) w->setEnabled(false);

@@ -32,8 +32,6 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   m_values = ReadCholesterolProfile(CProfile::Instance());
   auto* ages = ControlAs<QComboBox>(IDC_CHOL_AGE_GROUP);
   if (ages) {
-    // The template's height includes the dropped list.
-    ages->setFixedHeight(ages->sizeHint().height());
     for (const char* a : kAgeGroups) ages->addItem(QString::fromLatin1(a));
     ages->setCurrentIndex(m_values.ageGroup);
   }

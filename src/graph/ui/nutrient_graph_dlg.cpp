@@ -30,8 +30,6 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
   m_list = ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
   GraphControl* graph = Graph(IDC_GRAPH);
   if (!m_list || !graph) return;
-  // The template's height includes the drop-down part; the closed box keeps its own.
-  m_list->setFixedHeight(m_list->sizeHint().height());
   for (int i = 0; i < kNutrientCount; ++i) m_list->addItem(Text(kNutrientNameBase + i));
   m_nutrient = static_cast<int16_t>(StoredNutrient());
   m_list->setCurrentIndex(m_nutrient);

@@ -156,3 +156,20 @@ TEST(TemplateDialog, LoadsItsTemplateFromTheResources) {
   EXPECT_EQ(dlg.windowTitle(), "NORMAL WEIGHT");
   EXPECT_NE(dlg.Spin(161), nullptr);
 }
+
+TEST(TemplateDialog, ComboKeepsItsClosedHeightNotTheDroppedList) {
+  const auto t = ParseDialogTemplate(
+      "DIALOG\tC\tSystem\t8\t200\t100\n"
+      "combo\t182\t\t20\t30\t100\t58\n"
+      "list\t183\t\t20\t50\t100\t40\n");
+  ASSERT_TRUE(t);
+  CTemplateDialog dlg(*t);
+  QWidget* combo = dlg.Control(182);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->height(), combo->sizeHint().height());
+  EXPECT_LT(combo->height(), dlg.UnitsToPixelsY(58));
+  EXPECT_EQ(combo->y(), dlg.UnitsToPixelsY(30));
+  EXPECT_EQ(combo->width(), dlg.UnitsToPixelsX(100));
+  // Other controls keep the template's height.
+  EXPECT_EQ(dlg.Control(183)->height(), dlg.UnitsToPixelsY(40));
+}
