@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QChart>
 #include <QComboBox>
-#include <QGraphicsLayout>
 
 #include "app/profile.h"
 #include "app/string_table.h"
@@ -43,15 +41,6 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   for (ELipid l : {kTc, kHdl, kLdl, kTri}) {
     ShowValue(l);
     ShowClass(l);
-  }
-  for (ELipid l : kLipids) {
-    if (GraphControl* g = Graph(IDC_GRAPH1 + l)) {
-      // Small graphs: a smaller font leaves room for the bars.
-      QFont f = g->font();
-      f.setPointSizeF(f.pointSizeF() * 0.75);
-      g->setFont(f);
-      g->Chart()->layout()->setContentsMargins(0, 0, 0, 0);
-    }
   }
   UpdateGraphsAndRisk();
   for (ELipid l : kLipids) {

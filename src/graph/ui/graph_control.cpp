@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QMouseEvent>
@@ -29,6 +30,9 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
   m_chart = new QChart();
   m_chart->setBackgroundRoundness(0);
   m_chart->setMargins(QMargins(2, 2, 2, 2));
+  qreal l, t, r, b;
+  m_chart->layout()->getContentsMargins(&l, &t, &r, &b);
+  m_layoutMargins = QMarginsF(l, t, r, b);
   m_view = new QChartView(m_chart, this);
   m_view->setRenderHint(QPainter::Antialiasing);
   m_view->setFrameShape(QFrame::NoFrame);
@@ -151,7 +155,9 @@ QFont GraphControl::ScaledFont(int use) const {
   const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
   // Point labels, axes and legend a little smaller than the title, so that short labels
   // fit a narrow column unelided.
-  const qreal normal = use == 0 ? base : base * 0.85;
+  qreal normal = use == 0 ? base : base * 0.85;
+  // A graph only a few lines tall keeps room for its bars and whole labels.
+  if (IsSmall()) normal *= 0.75;
   f.setPointSizeF(normal * FontPercent(use) / 100.0);
   if (use == 0) f.setBold(true);
   return f;
@@ -175,6 +181,10 @@ void GraphControl::BuildBarChart() {
     m_chart->removeAxis(a);
     delete a;
   }
+  m_builtSmall = IsSmall();
+  const QMarginsF margins = m_builtSmall ? QMarginsF() : m_layoutMargins;
+  m_chart->layout()->setContentsMargins(margins.left(), margins.top(), margins.right(),
+                                        margins.bottom());
   m_chart->setTitle(m_title);
   m_chart->setTitleFont(ScaledFont(0));
   m_chart->setTitleBrush(palette().color(QPalette::WindowText));
@@ -210,6 +220,7 @@ void GraphControl::BuildBarChart() {
   y->applyNiceNumbers();
   y->setLabelFormat(QStringLiteral("%g"));
   y->setLabelsFont(ScaledFont(1));
+  y->setTruncateLabels(false);
   m_chart->addAxis(x, Qt::AlignBottom);
   m_chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -389,7 +400,12 @@ void GraphControl::paintEvent(QPaintEvent*) {
   PaintPie(&p, rect());
 }
 
-void GraphControl::resizeEvent(QResizeEvent*) { m_view->setGeometry(rect()); }
+void GraphControl::resizeEvent(QResizeEvent*) {
+  m_view->setGeometry(rect());
+  if (m_type != 2 && !m_chart->series().isEmpty() && IsSmall() != m_builtSmall) BuildBarChart();
+}
+
+bool GraphControl::IsSmall() const { return height() < kSmallHeight; }
 
 void GraphControl::showEvent(QShowEvent* event) {
   if (m_dirty) Redraw();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -87,6 +88,11 @@ class GraphControl : public QWidget {
   void Advance();
   QColor PointColor(int i) const;
   QFont ScaledFont(int use) const;
+  // Graphs below this height in pixels get smaller fonts and no margins.
+  static constexpr int kSmallHeight = 150;
+  bool IsSmall() const;
+  bool m_builtSmall = false;
+  QMarginsF m_layoutMargins;
 
   QString m_title;
   int m_numPoints = 0;

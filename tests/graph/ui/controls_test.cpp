@@ -4,6 +4,8 @@
 #include <QChart>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -20,6 +22,15 @@ namespace {
 QStringList Names(const QSignalSpy& spy) {
   QStringList out;
   for (const auto& args : spy) out << args.at(0).toString();
+  return out;
+}
+
+// Every text the chart shows, as laid out on the screen.
+QStringList ChartTexts(GraphControl& g) {
+  QStringList out;
+  for (QGraphicsItem* item : g.Chart()->scene()->items())
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(item); t && t->isVisible())
+      out << t->toPlainText();
   return out;
 }
 
@@ -204,4 +215,24 @@ TEST(Button3D, ClickSendsClickAndShowsItsCaption) {
   b.SetCaptionOrPicture(":/pictures/orvanel.svg");
   EXPECT_TRUE(b.text().isEmpty());
   EXPECT_FALSE(b.icon().isNull());
+}
+
+TEST(GraphControl, SmallGraphsShowTheirLabelsAndScaleWhole) {
+  // The size of the four graphs of the cholesterol profile.
+  GraphControl g;
+  g.resize(100, 76);
+  g.SetProperty("NumPoints", 4);
+  for (const char* s : {"Bot", "Mid", "Top", "You"}) g.SetProperty("LabelText", s);
+  for (double v : {130, 160, 190, 138}) g.SetProperty("GraphData", v);
+  g.show();
+  g.SetProperty("DrawMode", 3);
+  QApplication::processEvents();
+  const QStringList texts = ChartTexts(g);
+  for (const char* s : {"Bot", "Mid", "Top", "You", "200", "0"}) EXPECT_TRUE(texts.contains(s)) << s;
+  for (const QString& t : texts) EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << t.toStdString();
+
+  // The same graph grown to a normal size gets the normal font back.
+  const qreal small = g.Chart()->axes(Qt::Horizontal).at(0)->labelsFont().pointSizeF();
+  g.resize(300, 200);
+  EXPECT_GT(g.Chart()->axes(Qt::Horizontal).at(0)->labelsFont().pointSizeF(), small);
 }
