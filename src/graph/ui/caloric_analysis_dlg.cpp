@@ -46,6 +46,8 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
     grams->SetProperty(QStringLiteral("GraphData"), static_cast<double>(values[n]));
 
   for (GraphControl* g : {share, grams}) {
+    // The graphs touch the window's edges; keep them inside its border.
+    g->setGeometry(g->geometry().intersected(rect().adjusted(1, 1, -1, -1)));
     connect(g, &GraphControl::Event, this, [this](const QString& name) {
       if (name == QLatin1String("CLICK")) reject();
     });

@@ -228,3 +228,13 @@ TEST(CaloricAnalysisDlg, SourcesNameTheBarGraph) {
 }
 
 }  // namespace
+
+TEST(CaloricAnalysisDlg, ItsThinBorderShowsAroundTheGraphs) {
+  CCaloricAnalysisDlg dlg(nullptr, CNutrients(), "current day");
+  const QImage img = dlg.grab().toImage();
+  const int w = img.width(), h = img.height();
+  // Points of each edge where a graph lies under the border.
+  for (const QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(10, 0), QPoint(10, h - 1),
+                         QPoint(w - 10, 0), QPoint(w - 10, h - 1)})
+    EXPECT_EQ(img.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+}
