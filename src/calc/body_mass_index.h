@@ -6,12 +6,9 @@
 inline constexpr uint16_t kBmiWeightMin = 50;
 inline constexpr uint16_t kBmiWeightMax = 400;
 inline constexpr uint16_t kBmiWeightStep = 5;
-inline constexpr int16_t kBmiWeightDefault = 225;
 inline constexpr uint16_t kBmiHeightMin = 48;
 inline constexpr uint16_t kBmiHeightMax = 85;
-inline constexpr int16_t kBmiHeightDefault = 66;
 // 1 male, 0 female; any other non-zero value counts as male.
-inline constexpr int16_t kBmiSexDefault = 1;
 
 // The index in single precision, as the dialog shows it.
 float BodyMassIndex(uint16_t pounds, uint16_t inches);

@@ -3,15 +3,15 @@
 #include "app/profile.h"
 #include "app/string_table.h"
 #include "calc/activity_table.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
 std::string CaloricEquivalenceText(int32_t calories) {
   const CProfile& profile = CProfile::Instance();
-  int32_t a = profile.ReadInt(kSectionCalExp, kKeyFavoriteActivity, -1);
+  int32_t a = ReadProfileInt(kCalExpFavoriteActivity, profile);
   if (a < 0 || a > kActivityCount - 1) a = -1;
-  const int32_t w = profile.ReadInt(kSectionCalExp, kKeyCurrentWeight, -1);
+  const int32_t w = ReadProfileInt(kEquivalenceWeight, profile);
   // A weight of 0 can only come from a hand-edited profile; it would divide by zero.
   if (calories == -1 || w == -1 || w == 0) return {};
   if (a == -1) return StringOrEmpty(IDS_SELECT_FAVORITE_ACTIVITY);

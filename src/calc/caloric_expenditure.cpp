@@ -1,7 +1,7 @@
 #include "calc/caloric_expenditure.h"
 
 #include "app/profile.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
 
@@ -16,20 +16,20 @@ std::string RepetitionsText(int32_t calories) {
 
 SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile) {
   SCaloricExpenditure e;
-  e.weight = ClampStored(profile.ReadInt(kSectionCalExp, kKeyCurrentWeight, kExpWeightDefault),
+  e.weight = ClampStored(ReadProfileInt(kCalExpCurrentWeight, profile),
                          kExpWeightMin, kExpWeightMax);
-  e.duration = ClampStored(profile.ReadInt(kSectionCalExp, kKeyDuration, kDurationDefault),
+  e.duration = ClampStored(ReadProfileInt(kCalExpDuration, profile),
                            kDurationMin, kDurationMax);
-  e.activity = ClampStored(profile.ReadInt(kSectionCalExp, kKeyActivity, 0), 0, kLastActivity);
+  e.activity = ClampStored(ReadProfileInt(kCalExpActivity, profile), 0, kLastActivity);
   return e;
 }
 
 void WriteCaloricExpenditure(CProfile& profile, const SCaloricExpenditure& e) {
-  profile.WriteInt(kSectionCalExp, kKeyCurrentWeight, e.weight);
-  profile.WriteInt(kSectionCalExp, kKeyDuration, e.duration);
-  profile.WriteInt(kSectionCalExp, kKeyActivity, e.activity);
+  WriteProfileInt(kCalExpCurrentWeight, e.weight, profile);
+  WriteProfileInt(kCalExpDuration, e.duration, profile);
+  WriteProfileInt(kCalExpActivity, e.activity, profile);
 }
 
 void WriteFavoriteActivity(CProfile& profile, uint16_t activity) {
-  profile.WriteInt(kSectionCalExp, kKeyFavoriteActivity, activity);
+  WriteProfileInt(kCalExpFavoriteActivity, activity, profile);
 }

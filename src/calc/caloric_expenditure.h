@@ -2,15 +2,17 @@
 #include <cstdint>
 #include <string>
 
+#include "app/profile_keys.h"
+
 class CProfile;
 
-inline constexpr uint16_t kExpWeightMin = 100, kExpWeightMax = 300, kExpWeightDefault = 200;
-inline constexpr uint16_t kDurationMin = 10, kDurationMax = 180, kDurationDefault = 45;
+inline constexpr uint16_t kExpWeightMin = 100, kExpWeightMax = 300;
+inline constexpr uint16_t kDurationMin = 10, kDurationMax = 180;
 inline constexpr uint16_t kLastActivity = 129;
 
 struct SCaloricExpenditure {
-  uint16_t weight = kExpWeightDefault;
-  uint16_t duration = kDurationDefault;
+  uint16_t weight = kCalExpCurrentWeight.def;
+  uint16_t duration = kCalExpDuration.def;
   uint16_t activity = 0;
 };
 

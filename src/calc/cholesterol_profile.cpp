@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/profile.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "calc/stored_range.h"
 #include "res/string_ids.h"
 
@@ -22,7 +22,8 @@ constexpr std::array<CTable, kLipidCount> kReference = {{
      59, 59, 67, 79, 82, 80, 79, 91, 105, 110, 108, 110, 127, 145, 153},
 }};
 
-constexpr std::array<const char*, kLipidCount> kKeys = {kKeyTc, kKeyLdl, kKeyHdl, kKeyTri};
+constexpr std::array<SProfileInt, kLipidCount> kKeys = {kCholesterolTc, kCholesterolLdl,
+                                                         kCholesterolHdl, kCholesterolTri};
 
 }  // namespace
 
@@ -32,25 +33,25 @@ int16_t CholesterolReference(ELipid lipid, int sex, int level, int ageGroup) {
 
 SCholesterolProfile ReadCholesterolProfile(const CProfile& profile) {
   SCholesterolProfile p;
-  p.ageGroup = ClampStored(profile.ReadInt(kSectionCholesterol, kKeyAgeGroup, kAgeGroupDefault), 0,
+  p.ageGroup = ClampStored(ReadProfileInt(kCholesterolAgeGroup, profile), 0,
                            kAgeGroupCount - 1);
   // The tables know two sexes only; anything but female reads as male.
-  p.sex = profile.ReadInt(kSectionCholesterol, kKeySex, 0) == 1 ? 1 : 0;
+  p.sex = ReadProfileInt(kCholesterolSex, profile) == 1 ? 1 : 0;
   for (ELipid l : {kTc, kHdl, kLdl, kTri}) {
     const int16_t mid = CholesterolReference(l, p.sex, 1, p.ageGroup);
-    p.value[l] = ClampStored(profile.ReadInt(kSectionCholesterol, kKeys[l], mid), kLipidMin,
+    p.value[l] = ClampStored(ReadProfileInt(kKeys[l], mid, profile), kLipidMin,
                              kLipidMax);
   }
   return p;
 }
 
 void WriteCholesterolProfile(CProfile& profile, const SCholesterolProfile& p) {
-  profile.WriteInt(kSectionCholesterol, kKeySex, p.sex);
-  profile.WriteInt(kSectionCholesterol, kKeyAgeGroup, p.ageGroup);
+  WriteProfileInt(kCholesterolSex, p.sex, profile);
+  WriteProfileInt(kCholesterolAgeGroup, p.ageGroup, profile);
   for (ELipid l : {kTc, kLdl, kHdl, kTri}) {
     // A negative estimate would read back as too large (500); store the lowest value.
     const uint16_t v = l == kLdl && LdlIsEstimateBelowOne(p.value[l]) ? kLipidMin : p.value[l];
-    profile.WriteInt(kSectionCholesterol, kKeys[l], v);
+    WriteProfileInt(kKeys[l], v, profile);
   }
 }
 

@@ -2,19 +2,20 @@
 #include <array>
 #include <cstdint>
 
+#include "app/profile_keys.h"
+
 class CProfile;
 
 enum ELipid : int { kTc = 0, kLdl, kHdl, kTri };
 inline constexpr int kLipidCount = 4;
 inline constexpr int kAgeGroupCount = 5;  // "20 - 29" ... "60+"
 inline constexpr uint16_t kLipidMin = 1, kLipidMax = 500;
-inline constexpr uint16_t kAgeGroupDefault = 2;
 
 // Reference value in mg/dl: sex 0 male, 1 female; level 0 "Bot", 1 "Mid", 2 "Top".
 int16_t CholesterolReference(ELipid lipid, int sex, int level, int ageGroup);
 
 struct SCholesterolProfile {
-  uint16_t ageGroup = kAgeGroupDefault;
+  uint16_t ageGroup = kCholesterolAgeGroup.def;
   int16_t sex = 0;
   // Indexed by ELipid. LDL may hold an estimate below 1 (see LdlIsEstimateBelowOne).
   std::array<uint16_t, kLipidCount> value{};

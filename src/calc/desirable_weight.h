@@ -4,11 +4,8 @@
 
 // Profile section of the desirable weight dialog; its keys are "Height", "Age" (the age
 // group) and "Sex".
-inline constexpr char kSectionRecommendedWeight[] = "Recommended Weight";
-inline constexpr char kKeyHeight[] = "Height";
 inline constexpr uint16_t kDesirableHeightMin = 57;
 inline constexpr uint16_t kDesirableHeightMax = 80;
-inline constexpr int16_t kDesirableHeightDefault = 68;
 
 // Normal body weight, pounds and kilograms, each bound the whole part of its exact value.
 struct SWeightRange {

@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "app/profile.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "planner/analysis_values.h"
 
 namespace {
 
-std::string RowKey(const char* prefix, int row) { return prefix + std::to_string(row); }
 
 }  // namespace
 
@@ -45,8 +44,8 @@ SIntakePreference ReadIntakePreference(const CProfile& profile, const CNutrients
                                        const CNutrients& high) {
   SIntakePreference p;
   for (int k = 1; k <= kIntakeRows; ++k) {
-    const std::string f = profile.ReadText(kSectionNip, RowKey(kNipFromPrefix, k), "");
-    const std::string t = profile.ReadText(kSectionNip, RowKey(kNipToPrefix, k), "");
+    const std::string f = ReadProfileText(NipLowKey(k), profile);
+    const std::string t = ReadProfileText(NipHighKey(k), profile);
     p.from[k] = static_cast<int16_t>(f.empty() ? low[k] : LeadingInteger(f));
     p.to[k] = static_cast<int16_t>(t.empty() ? high[k] : LeadingInteger(t));
   }
@@ -78,9 +77,9 @@ void StoreIntakePreference(CProfile& profile, SIntakePreference* pref) {
     if (pref->from[k] > pref->to[k]) std::swap(pref->from[k], pref->to[k]);
   }
   for (int k = 1; k <= kIntakeRows; ++k) {
-    profile.WriteText(kSectionNip, RowKey(kNipFromPrefix, k), std::to_string(pref->from[k]));
+    WriteProfileText(NipLowKey(k), std::to_string(pref->from[k]), profile);
     PreferredLow()[k] = pref->from[k];
-    profile.WriteText(kSectionNip, RowKey(kNipToPrefix, k), std::to_string(pref->to[k]));
+    WriteProfileText(NipHighKey(k), std::to_string(pref->to[k]), profile);
     PreferredHigh()[k] = pref->to[k];
   }
 }

@@ -1,7 +1,7 @@
 #include "calc/recommended_intake.h"
 
 #include "app/profile.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "calc/stored_range.h"
 
 CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t weight, uint16_t activity) {
@@ -25,25 +25,25 @@ CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t weight, uint16_t acti
 
 SCaloricNeed ReadCaloricNeed(const CProfile& profile) {
   SCaloricNeed n;
-  n.age = ClampStored(profile.ReadInt(kSectionCaloricNeed, kKeyAge, kAgeDefault), kAgeMin,
+  n.age = ClampStored(ReadProfileInt(kCaloricNeedAge, profile), kAgeMin,
                       kAgeMax);
-  n.activity = ClampStored(profile.ReadInt(kSectionCaloricNeed, kKeyActivity, kActivityDefault),
+  n.activity = ClampStored(ReadProfileInt(kCaloricNeedActivity, profile),
                            kActivityMin, kActivityMax);
-  n.weight = ClampStored(profile.ReadInt(kSectionCaloricNeed, kKeyWeight, kWeightDefault),
+  n.weight = ClampStored(ReadProfileInt(kCaloricNeedWeight, profile),
                          kWeightMin, kWeightMax);
   return n;
 }
 
 void WriteCaloricNeed(CProfile& profile, const SCaloricNeed& need) {
-  profile.WriteInt(kSectionCaloricNeed, kKeyAge, need.age);
-  profile.WriteInt(kSectionCaloricNeed, kKeyWeight, need.weight);
-  profile.WriteInt(kSectionCaloricNeed, kKeyIdealWeight, need.weight);
-  profile.WriteInt(kSectionCaloricNeed, kKeyActivity, need.activity);
+  WriteProfileInt(kCaloricNeedAge, need.age, profile);
+  WriteProfileInt(kCaloricNeedWeight, need.weight, profile);
+  WriteProfileInt(kCaloricNeedIdealWeight, need.weight, profile);
+  WriteProfileInt(kCaloricNeedActivity, need.activity, profile);
 }
 
 bool StoredCaloricNeed(const CProfile& profile, SCaloricNeed* need) {
-  need->age = static_cast<uint16_t>(profile.ReadInt(kSectionCaloricNeed, kKeyAge, 0));
-  need->weight = static_cast<uint16_t>(profile.ReadInt(kSectionCaloricNeed, kKeyIdealWeight, 0));
-  need->activity = static_cast<uint16_t>(profile.ReadInt(kSectionCaloricNeed, kKeyActivity, 0));
+  need->age = static_cast<uint16_t>(ReadProfileInt(kIntakeAge, profile));
+  need->weight = static_cast<uint16_t>(ReadProfileInt(kCaloricNeedIdealWeight, profile));
+  need->activity = static_cast<uint16_t>(ReadProfileInt(kIntakeActivity, profile));
   return need->age != 0 && need->weight != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/profile_keys.h"
 #include "food/nutrients.h"
 
 class CProfile;
@@ -9,14 +10,14 @@ class CProfile;
 // level (1 sedentary to 10 strenuous). Weight (index 0) holds 1.
 CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t weight, uint16_t activity);
 
-inline constexpr uint16_t kAgeMin = 20, kAgeMax = 65, kAgeDefault = 40;
-inline constexpr uint16_t kWeightMin = 100, kWeightMax = 300, kWeightDefault = 180;
-inline constexpr uint16_t kActivityMin = 1, kActivityMax = 10, kActivityDefault = 5;
+inline constexpr uint16_t kAgeMin = 20, kAgeMax = 65;
+inline constexpr uint16_t kWeightMin = 100, kWeightMax = 300;
+inline constexpr uint16_t kActivityMin = 1, kActivityMax = 10;
 
 struct SCaloricNeed {
-  uint16_t age = kAgeDefault;
-  uint16_t weight = kWeightDefault;
-  uint16_t activity = kActivityDefault;
+  uint16_t age = kCaloricNeedAge.def;
+  uint16_t weight = kCaloricNeedWeight.def;
+  uint16_t activity = kCaloricNeedActivity.def;
 };
 
 // The dialog's values: defaults 40, 180, 5, each forced into its range.

@@ -9,12 +9,6 @@
 inline constexpr uint16_t kPlanWeightMin = 100, kPlanWeightMax = 400;
 inline constexpr uint16_t kPlanActivityMin = 1, kPlanActivityMax = 10;
 inline constexpr uint16_t kPlanDaysMin = 7, kPlanDaysMax = 365;
-inline constexpr char kSectionWeightPlan[] = "Weight Control Plan";
-inline constexpr char kKeyPlanWeight[] = "Current Weight";
-inline constexpr char kKeyPlanActivity[] = "Activity Level";
-inline constexpr char kKeyPlanDays[] = "Days";
-inline constexpr int16_t kPlanWeightDefault = 180, kPlanActivityDefault = 5,
-                         kPlanDaysDefault = 60;
 
 // Calories a day that keep weight W at activity level A: (2A + 25) x 2W / 5.
 uint16_t MaintenanceCalories(uint16_t activity, uint16_t weight);

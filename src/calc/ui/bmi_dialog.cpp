@@ -5,7 +5,7 @@
 #include "app/profile.h"
 #include "app/string_table.h"
 #include "calc/body_mass_index.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string Section() { return StringOrEmpty(IDS_BMI_SECTION); }
 
 }  // namespace
 
@@ -26,13 +25,13 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   // Over the main window, also when a day window asked for it.
   if (owner) SetCentreOver(owner->window());
   const CProfile& profile = CProfile::Instance();
-  m_weight = ClampStored(profile.ReadInt(Section(), kKeyWeight, kBmiWeightDefault),
+  m_weight = ClampStored(ReadProfileInt(kBmiWeight, profile),
                          kBmiWeightMin, kBmiWeightMax);
   ShowWeight();
-  m_height = ClampStored(profile.ReadInt(Section(), kKeyHeight, kBmiHeightDefault),
+  m_height = ClampStored(ReadProfileInt(kBmiHeight, profile),
                          kBmiHeightMin, kBmiHeightMax);
   ShowHeight();
-  m_sex = profile.ReadInt(Section(), kKeySex, kBmiSexDefault);
+  m_sex = ReadProfileInt(kBmiSex, profile);
   CheckRadioButton(m_sex != 0 ? IDC_MALE : IDC_FEMALE);
   Recompute();
 
@@ -103,8 +102,8 @@ void CBmiDlg::UpdateGraph() {
 
 void CBmiDlg::accept() {
   CProfile& profile = CProfile::Instance();
-  profile.WriteInt(Section(), kKeyWeight, m_weight);
-  profile.WriteInt(Section(), kKeyHeight, m_height);
+  WriteProfileInt(kBmiWeight, m_weight, profile);
+  WriteProfileInt(kBmiHeight, m_height, profile);
   CTemplateDialog::accept();
 }
 

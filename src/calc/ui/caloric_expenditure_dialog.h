@@ -18,8 +18,8 @@ class CCaloricExpenditureDlg : public CTemplateDialog {
   void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
   void Recompute();
 
-  uint16_t m_weight = kExpWeightDefault;
-  uint16_t m_duration = kDurationDefault;
+  uint16_t m_weight = kCalExpCurrentWeight.def;
+  uint16_t m_duration = kCalExpDuration.def;
   int m_activity = -1;  // -1: no selection
   int32_t m_calories = 0;
 };

@@ -20,9 +20,9 @@ class CCaloricNeedDlg : public CTemplateDialog {
   void ShowValue(int textId, uint16_t value);
   void ShowResults();
 
-  uint16_t m_age = kAgeDefault;
-  uint16_t m_weight = kWeightDefault;
-  uint16_t m_activity = kActivityDefault;
+  uint16_t m_age = kCaloricNeedAge.def;
+  uint16_t m_weight = kCaloricNeedWeight.def;
+  uint16_t m_activity = kCaloricNeedActivity.def;
 };
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 #include "app/profile.h"
-#include "calc/calc_keys.h"
+#include "app/profile_keys.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
 #include "graph/ui/spin_control.h"
@@ -15,12 +15,12 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
   if (!IsValid()) return;
   const CProfile& profile = CProfile::Instance();
   m_height = ClampStored(
-      profile.ReadInt(kSectionRecommendedWeight, kKeyHeight, kDesirableHeightDefault),
+      ReadProfileInt(kRecommendedWeightHeight, profile),
       kDesirableHeightMin, kDesirableHeightMax);
   ShowHeight();
-  m_sex = profile.ReadInt(kSectionRecommendedWeight, kKeySex, 0);
+  m_sex = ReadProfileInt(kRecommendedWeightSex, profile);
   CheckRadioButton(m_sex == 1 ? IDC_FEMALE : IDC_MALE);
-  m_ageGroup = profile.ReadInt(kSectionRecommendedWeight, kKeyAge, 0);
+  m_ageGroup = ReadProfileInt(kRecommendedWeightAge, profile);
   CheckRadioButton(m_ageGroup != 0 ? IDC_AGE_19_34 : IDC_AGE_OVER_34);
 
   SpinControl* spin = Spin(IDC_SPINHEIGHT);
@@ -66,9 +66,9 @@ void CDesirableWeightDlg::ShowWeightRange() {
 
 void CDesirableWeightDlg::accept() {
   CProfile& profile = CProfile::Instance();
-  profile.WriteInt(kSectionRecommendedWeight, kKeyHeight, m_height);
-  profile.WriteInt(kSectionRecommendedWeight, kKeyAge, m_ageGroup);
-  profile.WriteInt(kSectionRecommendedWeight, kKeySex, m_sex);
+  WriteProfileInt(kRecommendedWeightHeight, m_height, profile);
+  WriteProfileInt(kRecommendedWeightAge, m_ageGroup, profile);
+  WriteProfileInt(kRecommendedWeightSex, m_sex, profile);
   CTemplateDialog::accept();
 }
 

@@ -1,6 +1,6 @@
 #include "calc/ui/fat_warning_dialog.h"
 
-#include "app/profile.h"
+#include "app/profile_keys.h"
 #include "calc/fat_warning_percent.h"
 #include "calc/stored_range.h"
 #include "food/nutrients.h"
@@ -14,8 +14,7 @@ CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING
   spin->SetProperty(QStringLiteral("Delay"), 50);
   connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
   m_percent = ClampStored(
-      CProfile::Instance().ReadInt(kSectionOptions, kKeyFatWarningPercent,
-                                   kFatWarningPercentDefault),
+      ReadProfileInt(kFatWarningPercent),
       0, kFatWarningPercentMax);
   ShowPercent();
 }
@@ -28,7 +27,7 @@ void CFatWarningDlg::OnSpin(const QString& event) {
 void CFatWarningDlg::ShowPercent() { SetItemText(IDC_FAT_PERCENT, QString::number(m_percent)); }
 
 void CFatWarningDlg::accept() {
-  CProfile::Instance().WriteInt(kSectionOptions, kKeyFatWarningPercent, m_percent);
+  WriteProfileInt(kFatWarningPercent, m_percent);
   SetFatWarningLevel(m_percent);
   CTemplateDialog::accept();
 }

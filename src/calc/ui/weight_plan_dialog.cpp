@@ -39,17 +39,17 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   m_dayFiles->addItems(QDir::current().entryList(pattern, QDir::Files));
 
   const CProfile& profile = CProfile::Instance();
-  m_weight = ClampStored(profile.ReadInt(kSectionWeightPlan, kKeyPlanWeight, kPlanWeightDefault),
+  m_weight = ClampStored(ReadProfileInt(kPlanCurrentWeight, profile),
                          kPlanWeightMin, kPlanWeightMax);
   SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
   SetUpSpin(Spin(IDC_SPINWEIGHT), 100);
   m_activity = ClampStored(
-      profile.ReadInt(kSectionWeightPlan, kKeyPlanActivity, kPlanActivityDefault),
+      ReadProfileInt(kPlanActivityLevel, profile),
       kPlanActivityMin, kPlanActivityMax);
   SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
   SetUpSpin(Spin(IDC_SPINACTIVITY), 150);
   ShowMaintenance();
-  m_days = ClampStored(profile.ReadInt(kSectionWeightPlan, kKeyPlanDays, kPlanDaysDefault),
+  m_days = ClampStored(ReadProfileInt(kPlanDays, profile),
                        kPlanDaysMin, kPlanDaysMax);
   SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
   SetUpSpin(Spin(IDC_SPINDAY), 100);
@@ -187,9 +187,9 @@ void CWeightControlPlanDlg::OnPrint() { PrintWeightPlanOnDefaultPrinter(Printout
 
 void CWeightControlPlanDlg::accept() {
   CProfile& profile = CProfile::Instance();
-  profile.WriteInt(kSectionWeightPlan, kKeyPlanWeight, m_weight);
-  profile.WriteInt(kSectionWeightPlan, kKeyPlanActivity, m_activity);
-  profile.WriteInt(kSectionWeightPlan, kKeyPlanDays, m_days);
+  WriteProfileInt(kPlanCurrentWeight, m_weight, profile);
+  WriteProfileInt(kPlanActivityLevel, m_activity, profile);
+  WriteProfileInt(kPlanDays, m_days, profile);
   CTemplateDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/profile_keys.h"
 #include "app/ui/template_dialog.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
@@ -37,9 +38,9 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   QListWidget* m_plan = nullptr;
   QListWidget* m_dayFiles = nullptr;
 
-  uint16_t m_weight = kPlanWeightDefault;
-  uint16_t m_activity = kPlanActivityDefault;
-  uint16_t m_days = kPlanDaysDefault;
+  uint16_t m_weight = kPlanCurrentWeight.def;
+  uint16_t m_activity = kPlanActivityLevel.def;
+  uint16_t m_days = kPlanDays.def;
   uint16_t m_maintenance = 0;
   CWeightPlan m_planTotals;  // m_planTotal and m_dayCount
   CNutrients m_dayValues;

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "app/profile.h"
+#include "app/profile_keys.h"
 #include "app/string_table.h"
 #include "graph/ui/graph_control.h"
 #include "res/control_ids.h"
@@ -11,14 +11,12 @@
 #include "res/string_ids.h"
 
 namespace {
-constexpr const char* kSection = "VelGraph";
-constexpr const char* kKey = "Nutrient";
 
 QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 }  // namespace
 
 int CNutrientGraphDlg::StoredNutrient() {
-  const int v = CProfile::Instance().ReadInt(kSection, kKey, kEnergy);
+  const int v = ReadProfileInt(kVelGraphNutrient);
   return v < 0 || v >= kNutrientCount ? kEnergy : v;
 }
 
@@ -73,6 +71,6 @@ void CNutrientGraphDlg::OnSelectionChange(int index) {
 }
 
 void CNutrientGraphDlg::accept() {
-  CProfile::Instance().WriteInt(kSection, kKey, m_nutrient);
+  WriteProfileInt(kVelGraphNutrient, m_nutrient);
   CTemplateDialog::accept();
 }
