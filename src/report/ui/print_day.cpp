@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "app/ui/message_box.h"
+#include "app/ui/print_setup.h"
 #include "day/ui/vek_doc.h"
 #include "report/nutrition_report.h"
 #include "report/ui/printer_font.h"
@@ -41,8 +42,12 @@ bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title
 }
 
 void PrintDay(QWidget* owner, const CVekDoc& doc) {
-  QPrinter printer(QPrinter::HighResolution);
+  // The printer, paper and orientation of Print Setup are the run's; the page range is
+  // chosen anew for each printout.
+  QPrinter& printer = AppPrinter();
   printer.setDocName(doc.Title());
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
   QPrintDialog dialog(&printer, owner);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return;

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -33,6 +35,7 @@
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/message_box.h"
+#include "app/ui/print_setup.h"
 #include "app/ui/status_bar.h"
 #include "calc/caloric_equivalence.h"
 #include "day/day_file.h"
@@ -681,6 +684,29 @@ TEST_F(ShellTest, ASecondStartHandsItsFileToTheRunningCopy) {
   ASSERT_TRUE(spy.wait(2000));
   EXPECT_EQ(spy.at(0).at(0).toString(), "/days/fri day.ov3");
   EXPECT_FALSE(CInstanceChannel(name + "-none").HandOff(QStringLiteral("/x.ov3")));
+}
+
+// --- printing ---
+
+TEST_F(ShellTest, PrintUsesThePrinterOfPrintSetup) {
+  ASSERT_TRUE(m_app->InitInstance(QString()));
+  AppPrinter().setPageOrientation(QPageLayout::Landscape);  // as Print Setup would
+  AppPrinter().setPrintRange(QPrinter::PageRange);          // left from an earlier printout
+  AppPrinter().setFromTo(2, 3);
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    asked = true;
+    EXPECT_EQ(dlg->printer(), &AppPrinter());
+    EXPECT_EQ(dlg->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dlg->printer()->printRange(), QPrinter::AllPages);
+    EXPECT_EQ(dlg->printer()->docName(), "VM1");
+    dlg->reject();
+  });
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_PRINT));
+  EXPECT_TRUE(asked);
+  AppPrinter().setPageOrientation(QPageLayout::Portrait);
 }
 
 // --- help ---
