@@ -1,10 +1,14 @@
 #include "app/ui/instance_channel.h"
 
-#include <unistd.h>
-
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <memory>
+
+#include "app/profile.h"
 
 namespace {
 // A path longer than this is not a request of ours.
@@ -15,10 +19,19 @@ CInstanceChannel::CInstanceChannel(QString name, QObject* parent)
     : QObject(parent), m_name(std::move(name)) {}
 
 QString CInstanceChannel::DefaultName() {
-  return QStringLiteral("orvanel-%1").arg(static_cast<qulonglong>(getuid()));
+  // The user's own runtime folder (only its owner may enter it), and in it one socket per
+  // profile: a run with another HOME or XDG_CONFIG_HOME is another user to us.
+  const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) return {};  // no private folder: no hand-over rather than a shared one
+  const QByteArray profile = QFile::encodeName(
+      QDir::cleanPath(QString::fromStdString(CProfile::DefaultPath().string())));
+  const QByteArray key =
+      QCryptographicHash::hash(profile, QCryptographicHash::Sha256).toHex().left(16);
+  return QDir(dir).filePath(QStringLiteral("orvanel-%1").arg(QString::fromLatin1(key)));
 }
 
 bool CInstanceChannel::HandOff(const QString& path) const {
+  if (m_name.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(m_name);
   if (!socket.waitForConnected(1000)) return false;
@@ -31,6 +44,7 @@ bool CInstanceChannel::HandOff(const QString& path) const {
 
 bool CInstanceChannel::Listen() {
   if (m_server != nullptr) return true;
+  if (m_name.isEmpty()) return false;
   // Qt puts a restricted socket in place by renaming, which would take the name from a
   // live copy: ask first. A socket left by a copy that died answers nobody.
   QLocalSocket probe;

@@ -4,14 +4,15 @@
 
 class QLocalServer;
 
-// Hands a file from a second start of the program to the running one. The socket is
-// per user and only its owner may connect; the running copy treats what it receives
-// only as the name of a day file to open.
+// Hands a file from a second start of the program to the running one. The socket lies in
+// the user's runtime folder, one per profile, and only its owner may connect; the running
+// copy treats what it receives only as the name of a day file to open.
 class CInstanceChannel : public QObject {
   Q_OBJECT
  public:
   explicit CInstanceChannel(QString name = DefaultName(), QObject* parent = nullptr);
 
+  // The socket's path; empty when the user has no private runtime folder.
   static QString DefaultName();
 
   // Sends the path to a running copy; false when none answers.

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +23,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -707,6 +714,83 @@ TEST_F(ShellTest, PrintUsesThePrinterOfPrintSetup) {
   EXPECT_TRUE(Frame()->SendCommand(ID_FILE_PRINT));
   EXPECT_TRUE(asked);
   AppPrinter().setPageOrientation(QPageLayout::Portrait);
+}
+
+// Sets an environment variable for the scope of a test.
+class CScopedEnv {
+ public:
+  CScopedEnv(const char* name, const QString& value) : m_name(name), m_old(qgetenv(name)) {
+    m_had = qEnvironmentVariableIsSet(name);
+    qputenv(name, QFile::encodeName(value));
+  }
+  ~CScopedEnv() {
+    if (m_had) qputenv(m_name, m_old);
+    else qunsetenv(m_name);
+  }
+
+ private:
+  const char* m_name;
+  QByteArray m_old;
+  bool m_had = false;
+};
+
+QString PrivateDir(const QString& path) {
+  QDir().mkpath(path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return path;
+}
+
+// Two runs with their own runtime folder or their own profile must never reach each other:
+// a second start would hand its file to the wrong program and open nothing itself.
+TEST_F(ShellTest, TheChannelIsPrivateToItsRuntimeFolderAndProfile) {
+  const QString run1 = PrivateDir(Path("run1")), run2 = PrivateDir(Path("run2"));
+  const QString profileA = Path("cfgA"), profileB = Path("cfgB");
+  CScopedEnv runtime("XDG_RUNTIME_DIR", run1);
+  CScopedEnv config("XDG_CONFIG_HOME", profileA);
+  CInstanceChannel running;
+  ASSERT_TRUE(running.Listen());
+  EXPECT_TRUE(CInstanceChannel::DefaultName().startsWith(run1 + "/"));
+  QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
+  {
+    CScopedEnv other("XDG_CONFIG_HOME", profileB);
+    EXPECT_FALSE(CInstanceChannel().HandOff(QStringLiteral("/b.ov3")));
+    EXPECT_TRUE(CInstanceChannel().Listen());  // a copy of its own
+  }
+  {
+    CScopedEnv other("XDG_RUNTIME_DIR", run2);
+    EXPECT_TRUE(CInstanceChannel::DefaultName().startsWith(run2 + "/"));
+    EXPECT_FALSE(CInstanceChannel().HandOff(QStringLiteral("/c.ov3")));
+  }
+  EXPECT_TRUE(CInstanceChannel().HandOff(QStringLiteral("/a.ov3")));
+  ASSERT_TRUE(spy.wait(2000));
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(spy.at(0).at(0).toString(), "/a.ov3");
+}
+
+TEST_F(ShellTest, AStaleSocketNeverBlocksAStart) {
+  CScopedEnv runtime("XDG_RUNTIME_DIR", PrivateDir(Path("run")));
+  const QByteArray name = QFile::encodeName(CInstanceChannel::DefaultName());
+  // A socket left by a copy that died: bound, never listened on again.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(static_cast<size_t>(name.size()), sizeof(addr.sun_path));
+  std::memcpy(addr.sun_path, name.constData(), static_cast<size_t>(name.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  ::close(fd);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(name)));
+
+  QElapsedTimer t;
+  t.start();
+  EXPECT_FALSE(CApp::HandOffToRunningCopy(QStringLiteral("day.ov3")));  // so it starts itself
+  EXPECT_LT(t.elapsed(), 900);
+  CInstanceChannel running;
+  ASSERT_TRUE(running.Listen());
+  QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
+  EXPECT_TRUE(CApp::HandOffToRunningCopy(QStringLiteral("day.ov3")));
+  ASSERT_TRUE(spy.wait(2000));
+  EXPECT_EQ(spy.at(0).at(0).toString(), Path("day.ov3"));
 }
 
 // --- help ---
