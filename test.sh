@@ -6,5 +6,6 @@ tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANEL_TESTS=ON >/dev/null
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# A test that hangs fails instead of holding the run.
+ctest --test-dir build/test --output-on-failure --timeout 300 -j "$(nproc)"
 tools/fuzz_smoke.sh

@@ -13,6 +13,9 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANEL_UI=OFF -DORVANEL_TESTS=OFF -DORVANEL_FUZZ=ON >/dev/null
 cmake --build build/fuzz
+# The targets write their inputs to files: keep those in the build tree.
+export TMPDIR=$PWD/build/fuzz/tmp
+mkdir -p "$TMPDIR"
 for t in build/fuzz/fuzz/fuzz_*; do
   [ -x "$t" ] || continue
   name=$(basename "$t")

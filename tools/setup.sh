@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need.
+# Installs the Debian packages the build, the tests and the program need: compiler and
+# build tools, Qt 6 with its platform plugins, GoogleTest and Google Benchmark, pdftotext
+# (the print tests read the PDFs back) and the fonts the dialogs and printouts ask for.
+# clang and libclang-rt-14-dev for the fuzz smoke run are optional and not installed.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   qt6-charts-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins
-  fonts-dejavu-core fonts-liberation)
+  fonts-dejavu-core fonts-liberation poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

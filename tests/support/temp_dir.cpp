@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,18 +15,24 @@ namespace orvanel::test {
 namespace {
 fs::path g_current;
 
+// Leaves the current test folder and removes it, read-only parts included.
+void RemoveCurrent() {
+  if (g_current.empty()) return;
+  std::error_code ec;
+  fs::current_path(fs::temp_directory_path(), ec);
+  fs::permissions(g_current, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(g_current, ec);
+}
+
 class PerTestDirs : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { FreshTestDir(); }
-  void OnTestEnd(const ::testing::TestInfo&) override {
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::permissions(g_current, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(g_current, ec);
-  }
+  void OnTestEnd(const ::testing::TestInfo&) override { RemoveCurrent(); }
 };
 }  // namespace
 
 fs::path FreshTestDir() {
+  // The folder made before the first test (for the test program's own start) goes too.
+  RemoveCurrent();
   std::string pattern = (fs::temp_directory_path() / "orvanel-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   if (made == nullptr) std::abort();
@@ -70,6 +77,8 @@ int RunCli(const std::string& args, std::string* out, std::string* err) {
 
 void InstallPerTestDirs() {
   FreshTestDir();
+  // Listing the tests runs none, so no test end removes the first folder.
+  std::atexit(RemoveCurrent);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PerTestDirs);
 }
 
