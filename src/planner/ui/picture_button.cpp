@@ -1,6 +1,7 @@
 #include "planner/ui/picture_button.h"
 
 #include <QPainter>
+#include <algorithm>
 
 CPictureButton::CPictureButton(int id, const QString& caption, int picture, QWidget* parent)
     : QAbstractButton(parent), m_id(id) {
@@ -13,8 +14,19 @@ void CPictureButton::SetPicture(int picture) {
   if (picture == m_picture) return;
   m_picture = picture;
   m_renderer.load(QStringLiteral(":/pictures/%1.svg").arg(picture));
-  resize(sizeHint());
+  FitSize();
   update();
+}
+
+void CPictureButton::SetRightLimit(int x) {
+  m_rightLimit = x;
+  FitSize();
+}
+
+void CPictureButton::FitSize() {
+  QSize size = sizeHint();
+  if (m_rightLimit > 0) size.setWidth(std::clamp(m_rightLimit - x(), 1, size.width()));
+  resize(size);
 }
 
 QSize CPictureButton::sizeHint() const {

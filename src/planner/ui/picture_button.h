@@ -3,7 +3,9 @@
 #include <QSvgRenderer>
 
 // A button that shows one picture resource (":/pictures/<id>.svg") at the picture's own
-// size. Its caption is not drawn but keeps its mnemonic; the Tab key passes it by.
+// size, narrowed to end at a right limit when one is set (a narrow font leaves the last
+// picture of a pair less room than its width). Its caption is not drawn but keeps its
+// mnemonic; the Tab key passes it by.
 class CPictureButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -12,6 +14,8 @@ class CPictureButton : public QAbstractButton {
   int Id() const { return m_id; }
   int Picture() const { return m_picture; }
   void SetPicture(int picture);
+  // The x the button never reaches past (exclusive); 0 for none.
+  void SetRightLimit(int x);
   QSize sizeHint() const override;
 
  protected:
@@ -19,6 +23,9 @@ class CPictureButton : public QAbstractButton {
 
  private:
   int m_id;
+  void FitSize();
+
   int m_picture = 0;
+  int m_rightLimit = 0;
   QSvgRenderer m_renderer;
 };

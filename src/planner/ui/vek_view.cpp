@@ -179,6 +179,7 @@ void CVekView::CreateControls() {
   auto picture = [&](int id, const QString& caption, int pic, int left, int top, bool visible) {
     auto* b = new CPictureButton(id, caption, pic, this);
     b->move(left, top);
+    b->SetRightLimit(l.r.right);
     b->setVisible(visible);
     RegisterControl(id, b);
     return b;

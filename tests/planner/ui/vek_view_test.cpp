@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/view_fixture.h"
+#include "res/command_ids.h"
 #include "res/control_ids.h"
 
 namespace {
@@ -70,6 +72,26 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
   EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL_ACTIVE);
   EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE);
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
+}
+
+// With a narrower font the second picture of each pair would end past the view's right
+// edge (570 + 32 + 32 > 632): it is narrowed to end there, its partner keeps its width.
+TEST_F(ViewTest, PicturesEndAtTheViewsRightEdge) {
+  SViewMetrics m;
+  m.clientWidth = 632;
+  m.clientHeight = 380;
+  m.averageCharWidth = 6;
+  m.charHeight = 16;
+  CVekView::UseLayout(ComputeViewLayout(m));
+  CVekView* v = MakeView();
+  EXPECT_EQ(v->NormalOrderButton()->geometry(), QRect(570, 8, 32, 24));
+  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(602, 8, 30, 24));
+  EXPECT_EQ(v->SortDescendingButton()->geometry().right(), 631);
+  v->SearchMode();
+  EXPECT_EQ(v->LocalSearchButton()->geometry().right(), 631);
+  v->FoodChooser()->OnCommand(ID_OPTIONS_REVERSE_GROUPS);  // pictures change, still fitted
+  v->FoodGroupsMode();
+  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(602, 8, 30, 24));
 }
 
 TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
