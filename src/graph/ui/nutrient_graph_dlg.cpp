@@ -1,5 +1,7 @@
 #include "graph/ui/nutrient_graph_dlg.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -56,8 +58,18 @@ void CNutrientGraphDlg::SetTitle() {
 
 void CNutrientGraphDlg::SetMealData() {
   // Reals, so a total beyond 16 bits is graphed at its full value.
-  for (const CNutrients& total : m_mealTotals)
-    Graph(IDC_GRAPH)->SetProperty(QStringLiteral("GraphData"), static_cast<double>(total[m_nutrient]));
+  GraphControl* graph = Graph(IDC_GRAPH);
+  double sum = 0;
+  for (const CNutrients& total : m_mealTotals) {
+    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(total[m_nutrient]));
+    sum += std::max<double>(0, total[m_nutrient]);
+  }
+  // Each slice says the share that the title announces; the legend names the meals.
+  for (const CNutrients& total : m_mealTotals) {
+    const double v = total[m_nutrient];
+    graph->SetProperty(QStringLiteral("LabelText"),
+                       v > 0 ? QString::number(qRound(100 * v / sum)) + '%' : QString());
+  }
 }
 
 void CNutrientGraphDlg::OnSelectionChange(int index) {

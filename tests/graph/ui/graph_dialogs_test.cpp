@@ -60,6 +60,9 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
   EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Legends(),
             (QStringList{"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER",
                          "SNACK - Evening"}));
+  // Energy of meal m is 2 x (m + 1), of 42 in all: each slice labelled with its share.
+  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Labels(),
+            (QStringList{"5%", "10%", "14%", "19%", "24%", "29%"}));
   auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
   ASSERT_EQ(list->count(), 10);
   EXPECT_EQ(list->itemText(0), "Weight");
@@ -79,6 +82,7 @@ TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
     // Redrawn at once, the dinner's sodium at its full value.
     EXPECT_EQ(g->DrawnData(), Column(totals, kSodium));
     EXPECT_EQ(g->DrawnData()[4], 100000.0);
+    EXPECT_EQ(g->Labels()[4], "100%");
     dlg.reject();
   }
   EXPECT_EQ(CProfile::Instance().ReadInt("VelGraph", "Nutrient", 1), 2);
@@ -96,6 +100,7 @@ TEST(NutrientGraphDlg, EmptyMealsDrawAGreyDiscThatSaysNoData) {
   CNutrientGraphDlg dlg(nullptr, totals);
   GraphControl* g = dlg.Graph(IDC_GRAPH);
   EXPECT_EQ(g->Data(), QVector<double>(6, 0.0));
+  EXPECT_EQ(g->Labels(), QStringList(6, QString()));
   QImage img(400, 200, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
