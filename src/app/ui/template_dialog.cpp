@@ -1,5 +1,7 @@
 #include "app/ui/template_dialog.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +124,11 @@ void CTemplateDialog::Build(const SDialogTemplate& t) {
     // A combo box's template height includes its dropped list; the closed box keeps the
     // height of its own style.
     const int h = c.kind == EDialogControlKind::kCombo ? w->sizeHint().height() : UnitsToPixelsY(c.h);
-    w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), UnitsToPixelsX(c.w), h);
+    // Qt's radio and check marks are wider than the classic ones the layouts allowed for;
+    // the caption stays whole.
+    const bool marked = c.kind == EDialogControlKind::kRadio || c.kind == EDialogControlKind::kCheckbox;
+    const int width = marked ? std::max(UnitsToPixelsX(c.w), w->sizeHint().width()) : UnitsToPixelsX(c.w);
+    w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), width, h);
     w->setProperty("controlId", c.id);
     if (c.Has(kFlagHidden)) w->hide();
     if (c.Has(kFlagDisabled)) w->setEnabled(false);

@@ -1,7 +1,5 @@
 #include "calc/ui/cholesterol_dialog.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -32,10 +30,6 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   if (ages) {
     for (const char* a : kAgeGroups) ages->addItem(QString::fromLatin1(a));
     ages->setCurrentIndex(m_values.ageGroup);
-  }
-  for (int id : {IDC_CHOL_MALE, IDC_CHOL_FEMALE}) {
-    // The radio mark is wider than the layout allows for; keep the caption whole.
-    if (QAbstractButton* r = Button(id)) r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
   }
   CheckRadioButton(m_values.sex == 1 ? IDC_CHOL_FEMALE : IDC_CHOL_MALE);
   for (ELipid l : {kTc, kHdl, kLdl, kTri}) {

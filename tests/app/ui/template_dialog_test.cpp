@@ -157,11 +157,13 @@ TEST(TemplateDialog, LoadsItsTemplateFromTheResources) {
   EXPECT_NE(dlg.Spin(161), nullptr);
 }
 
-TEST(TemplateDialog, ComboKeepsItsClosedHeightNotTheDroppedList) {
+TEST(TemplateDialog, CombosKeepTheirClosedHeightAndMarkedButtonsTheirCaption) {
   const auto t = ParseDialogTemplate(
       "DIALOG\tC\tSystem\t8\t200\t100\n"
       "combo\t182\t\t20\t30\t100\t58\n"
-      "list\t183\t\t20\t50\t100\t40\n");
+      "list\t183\t\t20\t50\t100\t40\n"
+      "radio\t184\t&Female\t20\t5\t20\t10\tgroup\n"
+      "checkbox\t185\tUse RDA\t100\t5\t80\t10\n");
   ASSERT_TRUE(t);
   CTemplateDialog dlg(*t);
   QWidget* combo = dlg.Control(182);
@@ -172,4 +174,11 @@ TEST(TemplateDialog, ComboKeepsItsClosedHeightNotTheDroppedList) {
   EXPECT_EQ(combo->width(), dlg.UnitsToPixelsX(100));
   // Other controls keep the template's height.
   EXPECT_EQ(dlg.Control(183)->height(), dlg.UnitsToPixelsY(40));
+
+  // A radio caption too wide for Qt's mark grows to show whole; a wide one keeps its size.
+  QWidget* radio = dlg.Control(184);
+  EXPECT_GT(radio->sizeHint().width(), dlg.UnitsToPixelsX(20));
+  EXPECT_EQ(radio->width(), radio->sizeHint().width());
+  EXPECT_EQ(radio->height(), dlg.UnitsToPixelsY(10));
+  EXPECT_EQ(dlg.Control(185)->width(), dlg.UnitsToPixelsX(80));
 }
