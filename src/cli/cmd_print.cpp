@@ -1,6 +1,11 @@
 #include <QApplication>
+#include <QFile>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/atomic_file.h"
 #include "app/profile.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -10,8 +15,23 @@
 #include "report/ui/print_day.h"
 #include "report/ui/printer_font.h"
 
+namespace {
+
+// Qt's own warnings ("QPainter::begin(): Returned false") are not messages of this
+// program; stderr carries only those.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::abort();
+  }
+}
+
+}  // namespace
+
 // print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]: the printed analysis as a
-// Letter-size PDF at 300 dots per inch.
+// Letter-size PDF at 300 dots per inch. Qt's PDF writer does not report failed writes,
+// so the PDF is made in a scratch folder and then saved as a day file is: a full disk or
+// a read-only target gets its message and an earlier PDF there stays whole.
 int RunPrint(const std::vector<std::string>& args) {
   SCliArgs a;
   if (!ParseCliArgs(args, {"o", "font", "fat-level"}, {}, &a)) return kExitUsage;
@@ -38,19 +58,31 @@ int RunPrint(const std::vector<std::string>& args) {
   int argc = 1;
   char name[] = "orvanel-cli";
   char* argv[] = {name, nullptr};
+  qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   SetFatWarningLevel(level);
   if (auto family = a.Option("font")) CPrinterFont::Instance().SetFamily(QString::fromStdString(*family));
 
+  const std::string target = *a.Option("o");
+  auto failed = [&](EDayFileError e) { return DataError(DayFileErrorMessage(e, true, target)); };
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return failed(EDayFileError::kIo);
+  const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
+
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(*a.Option("o")));
+  printer.setOutputFileName(pdf);
   printer.setResolution(300);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setFullPage(true);
   const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
-  if (!PrintDayTo(&printer, day, title)) {
-    return DataError("Unable to write to " + *a.Option("o") + ", it is read-only or opened by someone else.");
-  }
+  if (!PrintDayTo(&printer, day, title)) return failed(EDayFileError::kIo);
+
+  QFile made(pdf);
+  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
+  if (!bytes.trimmed().endsWith("%%EOF")) return failed(EDayFileError::kIo);
+  const SAtomicWriteResult r = WriteFileAtomically(
+      target, reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+  if (!r.Ok()) return failed(DayFileErrorFromErrno(r.err, r.creating));
   return kExitOk;
 }

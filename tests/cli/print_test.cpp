@@ -36,4 +36,25 @@ TEST(CliPrint, ErrorsAndUsage) {
   EXPECT_EQ(RunCli("print a.ov3 -o x.pdf --fat-level 101", &out, &err), 2);
 }
 
+// Qt's PDF writer keeps quiet about failed writes: the command must not.
+TEST(CliPrint, UnwritableTargetsGetTheirMessages) {
+  ASSERT_EQ(SaveDayFile(TestDir() / "three.ov3", ThreeMealDay()), EDayFileError::kNone);
+  std::string out, err;
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_EQ(RunCli("print three.ov3 -o /dev/full", &out, &err), 1);
+    EXPECT_EQ(err, "Destination disk drive is full.\n");
+  }
+  EXPECT_EQ(RunCli("print three.ov3 -o nowhere/x.pdf", &out, &err), 1);
+  EXPECT_EQ(err,
+            "nowhere/x.pdf\nCannot find this file.\nPlease verify that the correct path and file "
+            "name are given.\n");
+  WriteFile("old.pdf", "previous");
+  std::filesystem::create_directory(TestDir() / "old.pdf.d");
+  EXPECT_EQ(RunCli("print three.ov3 -o old.pdf.d", &out, &err), 1);
+  EXPECT_EQ(err, "Invalid filename.\n");
+  ASSERT_EQ(RunCli("print three.ov3 -o old.pdf", &out, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(ReadFile(TestDir() / "old.pdf").rfind("%PDF", 0), 0u);
+}
+
 }  // namespace
