@@ -52,7 +52,8 @@ SCommandState CCommandManager::Query(int id) {
 
 void CCommandManager::Apply(QAction* action, const SCommandState& state) {
   action->setEnabled(state.enabled);
-  action->setCheckable(state.checkable || state.checked);
+  // As in classic menus an item that is not checked shows no mark at all, not an empty box.
+  action->setCheckable(state.checked);
   action->setChecked(state.checked);
 }
 

@@ -214,7 +214,7 @@ void CMainFrame::UpdateWindowList(QMenu* menu) {
     QString title = child->Document()->Title();
     QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setProperty("dayWindow", true);
-    a->setCheckable(true);
+    a->setCheckable(child == ActiveChild());  // only the active one shows a mark
     a->setChecked(child == ActiveChild());
     connect(a, &QAction::triggered, this, [this, child] { m_mdi->setActiveSubWindow(child); });
   }

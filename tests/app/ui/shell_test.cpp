@@ -312,6 +312,7 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   emit window->aboutToShow();
   EXPECT_EQ(ItemTexts(3, 5), QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 VM1", "&2 VM2"}));
   EXPECT_TRUE(window->actions().last()->isChecked());
+  EXPECT_FALSE(window->actions()[4]->isCheckable());  // no empty box beside the others
   window->actions()[4]->trigger();
   EXPECT_EQ(Frame()->ActiveDocument()->Title(), "VM1");
   Days()[1]->CloseWithoutAsking();
@@ -341,6 +342,9 @@ TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
   EXPECT_TRUE(Frame()->ToolBar()->isHidden());
   EXPECT_FALSE(State(ID_VIEW_TOOLBAR).checked);
   EXPECT_FALSE(Frame()->Commands().Action(ID_VIEW_TOOLBAR)->isChecked());
+  EXPECT_FALSE(Frame()->Commands().Action(ID_VIEW_TOOLBAR)->isCheckable());
+  Frame()->SendCommand(ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(Frame()->Commands().Action(ID_VIEW_TOOLBAR)->isChecked());
   Frame()->SendCommand(ID_VIEW_STATUS_BAR);
   EXPECT_TRUE(Frame()->StatusPanes()->isHidden());
   EXPECT_FALSE(State(ID_VIEW_STATUS_BAR).checked);
