@@ -1,6 +1,8 @@
 #include "app/ui/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -141,6 +143,19 @@ void CMainFrame::OnIdle() {
   OnActiveChildChanged();
   m_commands->UpdateAll();
   m_status->RefreshLockKeys();
+  DropStalePrompt();
+}
+
+void CMainFrame::DropStalePrompt() {
+  // A button loses the pointer without a word while a popup or What's This holds the
+  // mouse, and its prompt would stay; once nothing holds it, the prompt must have an owner.
+  if (m_prompt.isEmpty() || QApplication::activePopupWidget() != nullptr) return;
+  for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr; w = w->parentWidget()) {
+    if (w->statusTip() == m_prompt) return;
+    if (w->isWindow()) break;
+  }
+  m_prompt.clear();
+  SetMessageText(QString());
 }
 
 void CMainFrame::OnActiveChildChanged() {
@@ -278,7 +293,8 @@ bool CMainFrame::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::StatusTip:
       // The prompt of the highlighted item, the idle text when nothing is highlighted.
-      SetMessageText(static_cast<QStatusTipEvent*>(event)->tip());
+      m_prompt = static_cast<QStatusTipEvent*>(event)->tip();
+      SetMessageText(m_prompt);
       return true;
     case QEvent::WindowActivate:
       m_status->RefreshLockKeys(true);

@@ -65,6 +65,7 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   void OnActiveChildChanged();
   void UpdateRecentFileItems();
   void UpdateWindowList(QMenu* menu);
+  void DropStalePrompt();
 
   QMdiArea* m_mdi;
   CCommandManager* m_commands;
@@ -76,4 +77,6 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   int m_menuBarId = 0;
   CVekDoc* m_titleDoc = nullptr;
   QString m_recentPlaceholder;
+  // The highlighted item's prompt in the message pane; empty when the pane shows other text.
+  QString m_prompt;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -361,6 +362,21 @@ TEST_F(ShellTest, StatusBarPromptsIdleTextAndIndicators) {
   QStatusTipEvent none{QString()};
   QCoreApplication::sendEvent(Frame(), &none);
   EXPECT_EQ(bar->MessageText(), "For Help, press F1");
+
+  // A prompt whose button never heard the pointer leave (a popup held the mouse) goes at
+  // the next idle moment; one whose button is still under the pointer stays.
+  QWidget* save = Frame()->ToolBar()->widgetForAction(Frame()->Commands().Action(ID_FILE_SAVE));
+  QStatusTipEvent prompt{save->statusTip()};
+  QCursor::setPos(save->mapToGlobal(save->rect().center()));
+  QCoreApplication::sendEvent(Frame(), &prompt);
+  Frame()->OnIdle();
+  EXPECT_EQ(bar->MessageText(), "Save the active document");
+  QCursor::setPos(Frame()->mapToGlobal(Frame()->rect().center()));
+  Frame()->OnIdle();
+  EXPECT_EQ(bar->MessageText(), "For Help, press F1");
+  Frame()->SetMessageText(QStringLiteral("Caloric equivalence: 1 minute"));  // not a prompt
+  Frame()->OnIdle();
+  EXPECT_EQ(bar->MessageText(), "Caloric equivalence: 1 minute");
 
   bar->SetLockKeys({true, false, true});
   EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_CAPS), "CAP");
