@@ -212,13 +212,30 @@ int CFoodListBox::CurSel() const {
 void CFoodListBox::SetCurSel(int i) {
   ++m_quiet;
   if (i < 0 || i >= Count()) {
+    m_scrollTarget = QPersistentModelIndex();
     selectionModel()->clear();
   } else {
     const QModelIndex idx = m_model.index(i);
     selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect);
-    scrollTo(idx);
+    // Every change of a long list lays it out anew in batches; an item not placed yet
+    // is scrolled to when it is.
+    m_scrollTarget = idx;
+    ScrollToPending();
   }
   --m_quiet;
+}
+
+void CFoodListBox::ScrollToPending() {
+  // Only once the whole list is placed: the end of a batched layout puts the scroll bar
+  // back where it was when the layout began.
+  if (!m_scrollTarget.isValid() || visualRect(m_model.index(Count() - 1)).isEmpty()) return;
+  scrollTo(m_scrollTarget);
+  m_scrollTarget = QPersistentModelIndex();
+}
+
+void CFoodListBox::timerEvent(QTimerEvent* e) {
+  QListView::timerEvent(e);
+  ScrollToPending();
 }
 
 void CFoodListBox::resizeEvent(QResizeEvent* e) {

@@ -2,6 +2,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -91,8 +92,13 @@ class CFoodListBox : public QListView {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
 
  private:
+  // Scrolls to the pending item once the batched layout has placed it.
+  void ScrollToPending();
+
+  QPersistentModelIndex m_scrollTarget;
   CListBoxModel m_model;
   CListItemDelegate m_delegate;
   int m_quiet = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 namespace {
@@ -89,6 +90,29 @@ TEST(FoodListBox, TextsMadeBySourceOnDemand) {
   list.SetItems(2, [](int i) { return QString::number(i) + ";x"; });
   list.SetItems(QStringList{"1;y"});
   EXPECT_EQ(list.Items(), QStringList{"1;y"});
+}
+
+// A long list is laid out in batches after every change, so the item the program selects
+// may not have its place yet: the list scrolls to it once it has.
+TEST(FoodListBox, SelectedItemOfALongListIsScrolledIntoView) {
+  CFoodListBox list;
+  list.resize(200, 150);
+  QStringList texts;
+  for (int i = 0; i < 5000; ++i) texts << QString::number(i % 691) + ";Food " + QString::number(i);
+  list.SetItems(texts);
+  list.show();
+  auto settle = [] {
+    for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
+  };
+  settle();
+  list.SetCurSel(list.AddString("5;Milk"));
+  settle();
+  EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(5000, 0))));
+  list.SetCurSel(2500);
+  list.DeleteString(0);
+  list.SetCurSel(2499);
+  settle();
+  EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(2499, 0))));
 }
 
 }  // namespace
