@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
+#include "support/clipped_texts.h"
 
 namespace {
 
@@ -181,4 +184,16 @@ TEST(TemplateDialog, CombosKeepTheirClosedHeightAndMarkedButtonsTheirCaption) {
   EXPECT_EQ(radio->width(), radio->sizeHint().width());
   EXPECT_EQ(radio->height(), dlg.UnitsToPixelsY(10));
   EXPECT_EQ(dlg.Control(185)->width(), dlg.UnitsToPixelsX(80));
+}
+
+// Every fixed text of every layout fits its control in the dialog's font.
+TEST(TemplateDialog, EveryLayoutShowsItsTextsWhole) {
+  const QStringList files = QDir(QStringLiteral(":/dialogs")).entryList({QStringLiteral("*.tsv")});
+  ASSERT_GE(files.size(), 10);
+  for (const QString& file : files) {
+    const int id = file.section('.', 0, 0).toInt();
+    CTemplateDialog dlg(id);
+    ASSERT_TRUE(dlg.IsValid()) << id;
+    EXPECT_EQ(ClippedTexts(dlg), QStringList()) << "dialog " << id;
+  }
 }
