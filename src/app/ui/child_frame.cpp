@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMdiArea>
 
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
@@ -27,6 +28,13 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::UpdateTitle() { setWindowTitle(m_doc->Title() + QStringLiteral("[*]")); }
+
+QSize CChildFrame::sizeHint() const {
+  // The planner view has no size of its own to offer; without this Cascade shrinks the
+  // windows to their title bars.
+  if (const QMdiArea* area = mdiArea()) return area->viewport()->size() * 3 / 4;
+  return QMdiSubWindow::sizeHint();
+}
 
 void CChildFrame::CloseWithoutAsking() {
   m_asked = true;

@@ -20,6 +20,9 @@ class CChildFrame : public QMdiSubWindow, public CCommandTarget {
   // Closes without asking to save (the user already answered).
   void CloseWithoutAsking();
 
+  // The size Cascade gives a day window: most of the area, as classic cascading did.
+  QSize sizeHint() const override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

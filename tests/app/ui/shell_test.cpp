@@ -415,6 +415,11 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
   // Window commands go to the frame.
   EXPECT_TRUE(Frame()->SendCommand(ID_WINDOW_CASCADE));
   EXPECT_FALSE(Days()[0]->isMaximized());
+  const QSize area = Frame()->MdiArea()->viewport()->size();
+  for (CChildFrame* f : Days()) {  // windows, not bare title bars
+    EXPECT_GE(f->width(), area.width() / 2);
+    EXPECT_GE(f->height(), area.height() / 2);
+  }
   // The caloric-equivalence text comes to the frame's message pane.
   CurrentCaloricValue() = 250;
   EXPECT_TRUE(Frame()->SendCommand(ID_CALORIC_EQUIVALENCE));
