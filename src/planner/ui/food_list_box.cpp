@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 QString ListItemMeasureText(const QString& item) {
   const qsizetype semi = item.indexOf(QLatin1Char(';'));
@@ -134,13 +133,12 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   }
   painter->restore();
   if (option.state & QStyle::State_HasFocus) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = option.rect;
-    focus.backgroundColor = option.palette.color(QPalette::Base);
-    const QWidget* w = option.widget;
-    (w ? w->style() : QApplication::style())
-        ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, w);
+    // Drawn here, not by the style: some styles show focus only after keyboard use.
+    painter->save();
+    painter->setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -63,6 +65,33 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   EXPECT_EQ(list.Text(0), "5;Milk");
   list.ResetContent();
   EXPECT_EQ(list.CurSel(), -1);
+}
+
+// The item with the focus gets a focus rectangle around its whole rectangle, whatever the
+// style's habit of showing focus only after keyboard use.
+TEST(FoodListBox, FocusItemHasAFocusRectangle) {
+  CFoodListBox list;
+  list.SetItems({"100;Beef stroganoff"});
+  CListItemDelegate delegate;
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.rect = QRect(0, 0, 120, 16);
+  option.font = list.font();
+  option.fontMetrics = list.fontMetrics();
+  option.widget = &list;
+  for (const bool focus : {false, true}) {
+    option.state = QStyle::State_Enabled | QStyle::State_Selected;
+    if (focus) option.state |= QStyle::State_HasFocus;
+    QImage img(120, 16, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    delegate.paint(&p, option, list.model()->index(0, 0));
+    p.end();
+    int dark = 0;  // on the rectangle's right edge and bottom edge, clear of the text
+    for (int y = 0; y < 16; ++y) dark += qGray(img.pixel(119, y)) < 128;
+    for (int x = 0; x < 120; ++x) dark += qGray(img.pixel(x, 15)) < 128;
+    EXPECT_EQ(dark > 20, focus) << dark;
+  }
 }
 
 // A long list's texts are made when shown; editing such a list keeps every text.
