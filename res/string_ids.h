@@ -62,6 +62,7 @@ inline constexpr int IDS_ALL_FILES_FILTER = 61443;
 inline constexpr int IDS_FAILED_TO_LAUNCH_HELP = 61703;
 inline constexpr int IDS_ASK_TO_SAVE = 61709;
 inline constexpr int IDS_HELP_TITLE = 61710;
+inline constexpr int IDS_PRINT_SETUP_TITLE = 61711;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

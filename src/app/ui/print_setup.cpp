@@ -4,6 +4,9 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "app/string_table.h"
+#include "res/string_ids.h"
+
 QPrinter& AppPrinter() {
   static QPrinter* printer = [] {
     auto* p = new QPrinter(QPrinter::HighResolution);
@@ -16,5 +19,6 @@ QPrinter& AppPrinter() {
 
 void RunPrintSetup(QWidget* owner) {
   QPageSetupDialog dlg(&AppPrinter(), owner);
+  dlg.setWindowTitle(QString::fromStdString(StringOrEmpty(IDS_PRINT_SETUP_TITLE)));  // as its menu item
   dlg.exec();
 }

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
@@ -722,8 +724,20 @@ TEST_F(ShellTest, ASecondStartHandsItsFileToTheRunningCopy) {
 
 TEST_F(ShellTest, PrintUsesThePrinterOfPrintSetup) {
   ASSERT_TRUE(m_app->InitInstance(QString()));
-  AppPrinter().setPageOrientation(QPageLayout::Landscape);  // as Print Setup would
-  AppPrinter().setPrintRange(QPrinter::PageRange);          // left from an earlier printout
+  // The user picks landscape in Print Setup.
+  QString setupTitle;
+  QTimer::singleShot(0, [&setupTitle] {
+    auto* dlg = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    setupTitle = dlg->windowTitle();
+    for (QRadioButton* r : dlg->findChildren<QRadioButton*>()) {
+      if (r->text() == "Landscape") r->click();
+    }
+    dlg->accept();
+  });
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_PRINT_SETUP));
+  EXPECT_EQ(setupTitle, "Print Setup");
+  AppPrinter().setPrintRange(QPrinter::PageRange);  // left from an earlier printout
   AppPrinter().setFromTo(2, 3);
   bool asked = false;
   QTimer::singleShot(0, [&asked] {
