@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -226,6 +227,22 @@ void BM_ListPersonal(benchmark::State& state) {
   state.counters["foods"] = v->FoodList()->Count();
 }
 BENCHMARK(BM_ListPersonal)->Unit(benchmark::kMillisecond);
+
+// The first listing after the file changed: the file is read and parsed again.
+void BM_ListPersonalAfterFileChange(benchmark::State& state) {
+  CBigView v;
+  auto stamp = std::filesystem::last_write_time(CPersonalFoods::kFileName);
+  for (auto _ : state) {
+    state.PauseTiming();
+    stamp += std::chrono::seconds(1);
+    std::filesystem::last_write_time(CPersonalFoods::kFileName, stamp);
+    state.ResumeTiming();
+    v->FillFromPersonalDatabase();
+    CBigView::Settle();
+  }
+  state.counters["foods"] = v->FoodList()->Count();
+}
+BENCHMARK(BM_ListPersonalAfterFileChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

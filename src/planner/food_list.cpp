@@ -59,7 +59,7 @@ std::string CFoodList::Text(size_t i) const {
 
 void CFoodList::TextInto(size_t i, std::string* out) const {
   const uint16_t f = m_items[i].food;
-  const SPersonalTable& table = m_personal.Table();
+  const CPersonalTable& table = m_personal.Table();
   if (f >= kFirstPersonalFood && static_cast<size_t>(f - kFirstPersonalFood) < table.Count()) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, f).ptr;
@@ -82,7 +82,7 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
     m_personal = CPersonalSnapshot();
     if (CPersonalFoods::Instance().Present()) {
       m_personal.NeedAll();
-      const SPersonalTable& table = m_personal.Table();
+      const CPersonalTable& table = m_personal.Table();
       for (size_t k = 0; k < table.Count(); ++k) {
         if (search.MatchesName(table.Name(k))) m_items.push_back({PersonalFood(k)});
       }

@@ -4,26 +4,45 @@
 #include "food/food_names.h"
 #include "food/personal_foods.h"
 
+CPersonalTable::CPersonalTable(const std::vector<std::string>& lines) {
+  m_nameEnd.reserve(lines.size());
+  m_lineEnd.reserve(lines.size());
+  for (const std::string& line : lines) {
+    m_names += ParsePersonalFoodName(line);
+    m_nameEnd.push_back(static_cast<uint32_t>(m_names.size()));
+    m_lines += line;
+    m_lineEnd.push_back(static_cast<uint32_t>(m_lines.size()));
+  }
+}
+
+std::string_view CPersonalTable::Name(size_t k) const {
+  const uint32_t start = k == 0 ? 0 : m_nameEnd[k - 1];
+  return std::string_view(m_names).substr(start, m_nameEnd[k] - start);
+}
+
+const std::array<int32_t, 10>& CPersonalTable::Values(size_t k) const {
+  if (m_values.empty()) {
+    m_values.reserve(Count());
+    for (size_t i = 0; i < Count(); ++i) {
+      const uint32_t start = i == 0 ? 0 : m_lineEnd[i - 1];
+      m_values.push_back(ParsePersonalFoodValues(std::string_view(m_lines).substr(start, m_lineEnd[i] - start)));
+    }
+  }
+  return m_values[k];
+}
+
 namespace {
 
-// The table of the database's current generation, parsed when that changes.
-std::shared_ptr<const SPersonalTable> CurrentTable() {
-  static std::shared_ptr<const SPersonalTable> table;
+// The table of the database's current generation, read when that changes.
+std::shared_ptr<const CPersonalTable> CurrentTable() {
+  static std::shared_ptr<const CPersonalTable> table;
   static uint64_t generation = 0;
   CPersonalFoods& db = CPersonalFoods::Instance();
   const uint64_t now = db.Generation();
-  if (table != nullptr && now == generation) return table;
-  auto t = std::make_shared<SPersonalTable>();
-  const std::vector<std::string> lines = db.Lines();
-  t->nameEnd.reserve(lines.size());
-  t->values.reserve(lines.size());
-  for (const std::string& line : lines) {
-    t->names += ParsePersonalFoodName(line);
-    t->nameEnd.push_back(static_cast<uint32_t>(t->names.size()));
-    t->values.push_back(ParsePersonalFoodValues(line));
+  if (table == nullptr || now != generation) {
+    table = std::make_shared<const CPersonalTable>(db.Lines());
+    generation = now;
   }
-  table = std::move(t);
-  generation = now;
   return table;
 }
 
@@ -39,8 +58,8 @@ void CPersonalSnapshot::Need(uint16_t food) {
 
 void CPersonalSnapshot::NeedAll() { m_table = CurrentTable(); }
 
-const SPersonalTable& CPersonalSnapshot::Table() const {
-  static const SPersonalTable kEmpty;
+const CPersonalTable& CPersonalSnapshot::Table() const {
+  static const CPersonalTable kEmpty({});
   return m_table != nullptr ? *m_table : kEmpty;
 }
 
@@ -51,7 +70,7 @@ bool CPersonalSnapshot::Holds(uint16_t food) const {
 
 CNutrients CPersonalSnapshot::Compute(uint16_t food, uint16_t grams) const {
   if (!Holds(food)) return ComputeFoodNutrients(food, grams);
-  return ComputePersonalNutrients(m_table->values[food - kFirstPersonalFood], grams);
+  return ComputePersonalNutrients(m_table->Values(food - kFirstPersonalFood), grams);
 }
 
 std::string CPersonalSnapshot::FoodName(uint16_t food) const {

@@ -8,18 +8,23 @@
 
 #include "food/nutrients.h"
 
-// The personal food file parsed once: every line's name and values, kept until the
-// database re-indexes the file (a new size or modification time) or is opened anew.
-struct SPersonalTable {
-  std::string names;                          // all names, one after the other
-  std::vector<uint32_t> nameEnd;              // end of name k in names
-  std::vector<std::array<int32_t, 10>> values;
+// The personal food file parsed once: every line's name, and its values the first time
+// any value is asked for (a listing needs only the names), kept until the database
+// re-indexes the file (a new size or modification time) or is opened anew.
+class CPersonalTable {
+ public:
+  explicit CPersonalTable(const std::vector<std::string>& lines);
 
-  size_t Count() const { return nameEnd.size(); }
-  std::string_view Name(size_t k) const {
-    const uint32_t start = k == 0 ? 0 : nameEnd[k - 1];
-    return std::string_view(names).substr(start, nameEnd[k] - start);
-  }
+  size_t Count() const { return m_nameEnd.size(); }
+  std::string_view Name(size_t k) const;
+  const std::array<int32_t, 10>& Values(size_t k) const;
+
+ private:
+  std::string m_names;             // all names, one after the other
+  std::vector<uint32_t> m_nameEnd;  // end of name k in m_names
+  std::string m_lines;             // all line texts, one after the other
+  std::vector<uint32_t> m_lineEnd;
+  mutable std::vector<std::array<int32_t, 10>> m_values;
 };
 
 // The personal foods as they were when first needed, for the operations that visit
@@ -36,10 +41,10 @@ class CPersonalSnapshot {
   // FoodName(food), from the snapshot for a personal food.
   std::string FoodName(uint16_t food) const;
   // The table taken; empty before Need or NeedAll.
-  const SPersonalTable& Table() const;
+  const CPersonalTable& Table() const;
 
  private:
   bool Holds(uint16_t food) const;
 
-  std::shared_ptr<const SPersonalTable> m_table;
+  std::shared_ptr<const CPersonalTable> m_table;
 };
