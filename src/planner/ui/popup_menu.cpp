@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPalette>
 
 namespace {
 PopupMenuHandler& Handler() {
@@ -16,6 +17,13 @@ int RunPopupMenu(QWidget* owner, const std::vector<SPopupItem>& items, QPoint po
                  EPopupPlace place) {
   if (Handler()) return Handler()(items, pos, place);
   QMenu menu(owner);
+  // Inert lines are titles and values to be read (a sort value, "Find food lowest in:"):
+  // they are drawn as plain text, not greyed out like unavailable commands.
+  QPalette palette = menu.palette();
+  for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  }
+  menu.setPalette(palette);
   for (const SPopupItem& item : items) {
     QAction* a = menu.addAction(item.text);
     a->setData(item.command);
