@@ -50,8 +50,12 @@ std::optional<uint16_t> CFoodChooser::SelectedFood() const {
 
 void CFoodChooser::ShowList(bool selectFirst) {
   CFoodListBox* box = m_view->FoodList();
-  box->SetItems(static_cast<int>(m_list.Count()),
-                [this](int i) { return QString::fromStdString(m_list.Text(static_cast<size_t>(i))); });
+  // The texts are made from the list when shown; the list box is given the new list
+  // right after every change of it.
+  box->SetItems(static_cast<int>(m_list.Count()), [this](int i) {
+    const auto k = static_cast<size_t>(i);
+    return k < m_list.Count() ? QString::fromStdString(m_list.Text(k)) : QString();
+  });
   if (selectFirst && box->Count() > 0) box->SetCurSel(0);
   ShowSortPictures();
 }
