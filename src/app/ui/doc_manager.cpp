@@ -91,6 +91,9 @@ QList<CChildFrame*> CDocManager::Frames() const {
 
 bool CDocManager::SaveAllModified() {
   for (CChildFrame* f : Frames()) {
+    // The day being asked about comes to the front, so two "Untitled" prompts can be
+    // told apart.
+    if (f->Document()->IsModified()) m_frame->MdiArea()->setActiveSubWindow(f);
     if (!f->Document()->SaveModified()) return false;
   }
   return true;

@@ -70,13 +70,7 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_profile = std::make_unique<CProfile>(CProfile::DefaultPath());
-    SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
-      m_messages.push_back({text, b, i});
-      if (m_answers.empty()) return EMessageAnswer::kOk;
-      EMessageAnswer a = m_answers.front();
-      m_answers.pop_front();
-      return a;
-    });
+    AnswerFromQueue();
     m_app = std::make_unique<CApp>(m_profile.get());
     m_app->SetClock([this] { return m_now; });
     m_app->SetSplashFactory([](QWidget* frame) { return new QWidget(frame); });
@@ -87,6 +81,17 @@ class ShellTest : public ::testing::Test {
     SetMessageHandler(nullptr);
     CVekDoc::SetFileIo(nullptr, nullptr);
     SetHelpRoot(QStringLiteral(":/help"));
+  }
+
+  // Records every message and answers with the queued answers, then OK.
+  void AnswerFromQueue() {
+    SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
+      m_messages.push_back({text, b, i});
+      if (m_answers.empty()) return EMessageAnswer::kOk;
+      EMessageAnswer a = m_answers.front();
+      m_answers.pop_front();
+      return a;
+    });
   }
 
   static void Flush() {
@@ -549,9 +554,17 @@ TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
   Frame()->SendCommand(ID_FILE_NEW);
   Days()[0]->Document()->SetModified();
   Days()[2]->Document()->SetModified();
-  m_answers = {EMessageAnswer::kNo, EMessageAnswer::kCancel};
+  // Each prompt is asked with its own day in front.
+  QStringList inFront;
+  SetMessageHandler([&](const QString&, EMessageButtons, EMessageIcon) {
+    inFront << Frame()->MdiArea()->activeSubWindow()->windowTitle();
+    return inFront.size() == 1 ? EMessageAnswer::kNo : EMessageAnswer::kCancel;
+  });
   Frame()->SendCommand(ID_APP_EXIT);
-  EXPECT_EQ(m_messages.size(), 2u);
+  ASSERT_EQ(inFront.size(), 2);
+  EXPECT_TRUE(inFront[0].startsWith("VM1")) << inFront[0].toStdString();
+  EXPECT_TRUE(inFront[1].startsWith("VM3")) << inFront[1].toStdString();
+  AnswerFromQueue();
   EXPECT_TRUE(Frame()->isVisible());
   EXPECT_EQ(Days().size(), 3);
 
