@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/profile.h"
+#include "app/profile_keys.h"
 #include "app/string_table.h"
 #include "app/ui/command_target.h"
 #include "app/ui/message_box.h"
@@ -23,8 +23,6 @@
 #include "res/command_ids.h"
 
 namespace {
-
-const char kOptions[] = "Options";
 
 QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 QString GramsText(uint32_t grams) { return QString::number(grams) + QStringLiteral("g"); }
@@ -304,13 +302,13 @@ bool CMealEditor::OnCommand(int id) {
     case ID_EDIT_REDO: Redo(); return true;
     case ID_QINPUT_LEFT_BUTTON:
       s.leftQuickInput = !s.leftQuickInput;
-      CProfile::Instance().WriteInt(kOptions, "Left Button QInput", s.leftQuickInput ? 1 : 0);
+      WriteProfileInt(kLeftButtonQInput, s.leftQuickInput ? 1 : 0);
       return true;
     case ID_QINPUT_GRAMS:
     case ID_QINPUT_OUNCES:
     case ID_QINPUT_SERVINGS:
       s.rightQuickInputMode = id - ID_QINPUT_GRAMS;
-      CProfile::Instance().WriteInt(kOptions, "Right Button", s.rightQuickInputMode);
+      WriteProfileInt(kRightButton, s.rightQuickInputMode);
       return true;
     default: return false;
   }

@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "app/profile.h"
+#include "app/profile_keys.h"
 #include "app/string_table.h"
 #include "app/ui/main_frame.h"
 #include "calc/ui/calculators.h"
@@ -53,8 +54,8 @@ QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // A profile text read as a signed 32-bit decimal: spaces, a sign, then digits.
-int32_t ProfileNumber(const std::string& section, const std::string& key, const char* def) {
-  const std::string t = CProfile::Instance().ReadText(section, key, def);
+int32_t ProfileNumber(const SProfileText& key, const char* def) {
+  const std::string t = ReadProfileText(key, def);
   size_t i = t.find_first_not_of(" \t");
   if (i == std::string::npos) return 0;
   bool negative = false;
@@ -63,15 +64,10 @@ int32_t ProfileNumber(const std::string& section, const std::string& key, const 
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = v * 10u + static_cast<uint32_t>(t[i] - '0');
   return static_cast<int32_t>(negative ? 0u - v : v);
 }
-
-const char kNip[] = "NIP";
-const char kOptions[] = "Options";
-const char kColor[] = "Color";
 }  // namespace
 
 CVekView::CVekView(CVekDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
-  SetFatWarningLevel(
-      static_cast<uint16_t>(CProfile::Instance().ReadInt(kOptions, "Fat Warning Percent", 30)));
+  SetFatWarningLevel(static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent)));
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // A click in a child control makes this the active view as well.
@@ -104,8 +100,8 @@ void CVekView::OnInitialUpdate() {
   m_analysis.Build(m_doc->Day());
 
   SViewState& state = ViewState();
-  state.leftQuickInput = CProfile::Instance().ReadInt(kOptions, "Left Button QInput", 1) != 0;
-  state.rightQuickInputMode = CProfile::Instance().ReadInt(kOptions, "Right Button", 0);
+  state.leftQuickInput = ReadProfileInt(kLeftButtonQInput) != 0;
+  state.rightQuickInputMode = ReadProfileInt(kRightButton);
 
   m_currentMeal = 0;
   PaintColumn(1, m_analysis.m_mealTotal[0]);
@@ -245,26 +241,24 @@ void CVekView::FillChoosers() {
 
 void CVekView::LoadPreferredIntake() {
   for (int k = 1; k <= 9; ++k) {
-    const std::string d = std::to_string(k);
-    PreferredLow()[k] = ProfileNumber(kNip, "F" + d, "1");
-    PreferredHigh()[k] = ProfileNumber(kNip, "T" + d, "9999");
+    PreferredLow()[k] = ProfileNumber(NipLowKey(k), kNipViewLowDefault);
+    PreferredHigh()[k] = ProfileNumber(NipHighKey(k), kNipViewHighDefault);
   }
 }
 
 void CVekView::RunForcedDialogs() {
-  CProfile& profile = CProfile::Instance();
-  if (!profile.ReadText(kNip, "F1", "").empty()) {
+  if (!ReadProfileText(NipLowKey(1)).empty()) {
     LoadPreferredIntake();
   } else {
-    while (profile.ReadInt("Caloric Need", "Age", 0) == 0) {
+    while (ReadProfileInt(kIntakeAge) == 0) {
       RunForcedDialog(EForcedDialog::kCaloricNeed, this);
     }
-    while (profile.ReadText(kNip, "F1", "").empty()) {
+    while (ReadProfileText(NipLowKey(1)).empty()) {
       RunForcedDialog(EForcedDialog::kIntakePreference, this);
     }
   }
   RecommendedIntake() = GetRecommendedIntake(this);
-  while (profile.ReadInt("CalExp", "Current Weight", -1) == -1) {
+  while (ReadProfileInt(kEquivalenceWeight) == kEquivalenceWeight.def) {
     RunForcedDialog(EForcedDialog::kCaloricExpenditure, this);
   }
 }
@@ -332,9 +326,8 @@ void CVekView::ShowDayAnalysis() {
 // ---- screen colour and background
 
 QColor CVekView::ScreenColor() {
-  const CProfile& p = CProfile::Instance();
-  const uint32_t hw = static_cast<uint16_t>(p.ReadInt(kColor, "View HW", 0));
-  const uint32_t lw = static_cast<uint16_t>(p.ReadInt(kColor, "View LW", -1));
+  const uint32_t hw = static_cast<uint16_t>(ReadProfileInt(kViewColorHigh));
+  const uint32_t lw = static_cast<uint16_t>(ReadProfileInt(kViewColorLow));
   const uint32_t v = hw * 65536u + lw;
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                 static_cast<int>((v >> 16) & 0xFF));
@@ -357,8 +350,8 @@ void CVekView::ChooseScreenColor() {
   const uint32_t v = static_cast<uint32_t>(chosen->red()) |
                      (static_cast<uint32_t>(chosen->green()) << 8) |
                      (static_cast<uint32_t>(chosen->blue()) << 16);
-  CProfile::Instance().WriteInt(kColor, "View HW", static_cast<int16_t>(v >> 16));
-  CProfile::Instance().WriteInt(kColor, "View LW", static_cast<int16_t>(v & 0xFFFF));
+  WriteProfileInt(kViewColorHigh, static_cast<int16_t>(v >> 16));
+  WriteProfileInt(kViewColorLow, static_cast<int16_t>(v & 0xFFFF));
   Invalidate();
 }
 
