@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/atomic_file.h"
-#include "app/profile.h"
+#include "app/profile_keys.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "day/day_file.h"
@@ -38,7 +38,7 @@ int RunPrint(const std::vector<std::string>& args) {
   if (a.positional.size() != 1 || !a.Option("o")) {
     return UsageError("usage: orvanel-cli print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]");
   }
-  uint16_t level = static_cast<uint16_t>(CProfile::Instance().ReadInt("Options", "Fat Warning Percent", 30));
+  uint16_t level = static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent));
   if (auto f = a.Option("fat-level")) {
     char* end = nullptr;
     const long v = std::strtol(f->c_str(), &end, 10);

@@ -10,7 +10,12 @@
 // below 0x7FFF.
 inline constexpr size_t kMaxDayEntries = 32764;
 // Size of the largest day a reader accepts; bytes beyond it can only be trailing bytes.
-inline constexpr size_t kMaxDayFileBytes = 12 + 15 + 6 * (kMaxDayEntries - 1);
+// A file may repeat the 15-byte class record before any entry (each record takes a
+// number of its own), so the longest day alternates the two and is longer than the
+// longest one the writer makes.
+inline constexpr size_t kMaxStreamNumbers = kMaxDayEntries + 1;
+inline constexpr size_t kMaxDayFileBytes =
+    12 + 6 * (kMaxStreamNumbers - kMaxStreamNumbers / 2) + 9 * (kMaxStreamNumbers / 2);
 
 enum class EDayFileError {
   kNone,

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kNormal = 400;
 constexpr int kSemiBold = 600;
 constexpr int kBold = 700;
 constexpr int kBlack = 900;
@@ -131,7 +130,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       c.DrawText(m_col.mx, m_y, "Total");
       DrawNutrientValues(c, Columns(), m_y, total);
       m_y += m_lh;
-      c.SelectFont(1, 1, kNormal, true);
+      c.SelectFont(1, 1, CReportCanvas::kBaseWeight, true);
       c.DrawTextCentred(m_col.nameLeft, m_col.x0, m_y,
                         StringOrEmpty(IDS_CALORIES_FROM_FAT) +
                             std::to_string(total.PercentFromFat()) + "%");
@@ -168,7 +167,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
   c.SelectBaseFont();
   if (m_footnote) {
     m_y += (3 * m_lh) / 2;
-    c.SelectFont(4, 5, kNormal, true);
+    c.SelectFont(4, 5, CReportCanvas::kBaseWeight, true);
     c.DrawText(m_col.mx, m_y,
                "* Food item has more than " + std::to_string(m_fatLevel) +
                    "% of its calories from fat.");

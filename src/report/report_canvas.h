@@ -8,10 +8,12 @@ class CReportCanvas {
  public:
   virtual ~CReportCanvas() = default;
 
-  // Selects the base font with its height scaled by num / den, the weight
-  // (400 normal, 600 semibold, 700 bold, 900 black) and italic.
+  // Weight of the base font itself: a font the user chose may be bold.
+  static constexpr int kBaseWeight = 0;
+  // Selects the base font with its height scaled by num / den, the weight (kBaseWeight,
+  // or 600 semibold, 700 bold, 900 black) and italic (false keeps the base font's slant).
   virtual void SelectFont(int heightNum, int heightDen, int weight, bool italic) = 0;
-  void SelectBaseFont() { SelectFont(1, 1, 400, false); }
+  void SelectBaseFont() { SelectFont(1, 1, kBaseWeight, false); }
 
   virtual int TextWidth(const std::string& text) = 0;
   // Height of text word-wrapped at width.

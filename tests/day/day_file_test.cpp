@@ -244,7 +244,6 @@ TEST(DayFile, EntryLimitOfTheNumbering) {
   Bytes out;
   ASSERT_EQ(WriteDayBytes(full, &out), EDayFileError::kNone);
   EXPECT_EQ(out.size(), 12 + 15 + 6 * (kMaxDayEntries - 1));
-  EXPECT_EQ(out.size(), kMaxDayFileBytes);
   CDay back;
   ASSERT_EQ(ReadDayBytes(out.data(), out.size(), &back), EDayFileError::kNone);
   EXPECT_EQ(back, full);
@@ -267,6 +266,33 @@ TEST(DayFile, EntryLimitOfTheNumbering) {
   EXPECT_EQ(DayFileErrorMessage(e, true, p.string()), "Unexpected file format.");
   EXPECT_EQ(ReadFile(p), AsString(kExample));
   EXPECT_EQ(Listing(TestDir()), (std::vector<std::string>{".config", "keep.ov3"}));
+}
+
+// Every entry may carry its own class record; such a day, read from a file, is longer
+// than any the writer makes and still reads whole, up to the last number.
+TEST(DayFile, RepeatedClassRecordsReadUpToTheLastNumber) {
+  auto file = [](uint16_t entries) {
+    Bytes b = Counts({entries});
+    const Bytes record = ClassRecord("CFood");
+    for (uint16_t i = 0; i < entries; ++i) {
+      const Bytes& r = i % 2 == 0 ? record : Later(0x8001);
+      b.insert(b.end(), r.begin(), r.end());
+    }
+    return Cat({b, Counts({0, 0, 0, 0, 0})});
+  };
+  // Alternating records, class first: 2 numbers per class record, 1 per later record.
+  struct {
+    uint16_t entries;
+    bool valid;
+  } cases[] = {{21843, true}, {21844, false}};
+  for (const auto& c : cases) {
+    const Bytes b = file(c.entries);
+    const fs::path p = WriteFile("long.ov3", AsString(b));
+    CDay day;
+    EXPECT_EQ(LoadDayFile(p, &day) == EDayFileError::kNone, c.valid) << c.entries;
+    EXPECT_EQ(day.EntryCount(), c.valid ? c.entries : 0u);
+  }
+  EXPECT_GT(file(21843).size(), 12 + 15 + 6 * (kMaxDayEntries - 1));
 }
 
 TEST(DayFile, SavingReplacesTheFileAndLeavesNothingElse) {

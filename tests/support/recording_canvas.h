@@ -60,7 +60,7 @@ class CRecordingCanvas : public CReportCanvas {
     texts.push_back({m_page, x, y, m_weight, m_italic, t, a});
   }
   int m_lh, m_cw;
-  int m_scaleNum = 1, m_scaleDen = 1, m_weight = 400;
+  int m_scaleNum = 1, m_scaleDen = 1, m_weight = kBaseWeight;
   bool m_italic = false;
   int m_page = 0;
 };

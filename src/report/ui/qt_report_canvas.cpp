@@ -29,8 +29,8 @@ void CQtReportCanvas::SelectFont(int heightNum, int heightDen, int weight, bool 
   } else {
     f.setPointSizeF(m_base.pointSizeF() * heightNum / heightDen);
   }
-  f.setWeight(QtWeight(weight));
-  f.setItalic(italic);
+  if (weight != kBaseWeight) f.setWeight(QtWeight(weight));
+  if (italic) f.setItalic(true);
   m_painter->setFont(f);
 }
 
