@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QQueue>
 
@@ -24,19 +25,14 @@ SFileDialogRecord& Last() {
 QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 QString Ask(QWidget* parent, bool open, const QString& proposed) {
-  const QStringList filters{DayDocTemplate().filterName, Text(IDS_ALL_FILES_FILTER)};
-  Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), filters, proposed};
+  Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), DayFileFilters(), proposed};
   QString name;
   if (!NextNames().isEmpty()) {
     name = NextNames().dequeue();
   } else {
-    QFileDialog dlg(parent, Last().title, QDir::currentPath(), filters.join(QStringLiteral(";;")));
-    dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!proposed.isEmpty()) dlg.selectFile(proposed);
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
-      name = dlg.selectedFiles().constFirst();
+    const std::unique_ptr<QFileDialog> dlg = MakeDayFileDialog(parent, open, proposed);
+    if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) {
+      name = dlg->selectedFiles().constFirst();
     }
   }
   if (name.isEmpty()) return {};
@@ -47,6 +43,28 @@ QString Ask(QWidget* parent, bool open, const QString& proposed) {
 }
 
 }  // namespace
+
+QStringList DayFileFilters() { return {DayDocTemplate().filterName, Text(IDS_ALL_FILES_FILTER)}; }
+
+std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open, const QString& proposed) {
+  const QStringList filters = DayFileFilters();
+  auto dlg = std::make_unique<QFileDialog>(parent, Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE),
+                                           QDir::currentPath(), filters.join(QStringLiteral(";;")));
+  // Our own dialog everywhere, so that "All Files (*.*)" can mean every file.
+  dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dlg->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg->setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!proposed.isEmpty()) dlg->selectFile(proposed);
+  // "*.*" as a pattern here wants a dot in the name; the filter is meant for all files,
+  // those without an extension too.
+  QFileDialog* d = dlg.get();
+  QObject::connect(d, &QFileDialog::filterSelected, d, [d, all = filters.constLast()](const QString& f) {
+    if (f != all) return;
+    if (auto* model = d->findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
+  });
+  return dlg;
+}
 
 QString PromptOpenDayFile(QWidget* parent) { return Ask(parent, true, QString()); }
 

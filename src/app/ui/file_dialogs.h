@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // The day file dialogs: "File Open" (an existing file) and "File Save As" (adds ".ov3"
@@ -9,6 +11,11 @@ class QWidget;
 // folder the current directory. Empty when cancelled.
 QString PromptOpenDayFile(QWidget* parent);
 QString PromptSaveDayFile(QWidget* parent, const QString& proposed);
+
+// The two filters of both dialogs: "Velmora (*.ov3)" and "All Files (*.*)".
+QStringList DayFileFilters();
+// The dialog behind the two prompts, not yet shown.
+std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open, const QString& proposed);
 
 // Adds the day file extension to a name without one.
 QString WithDayExtension(const QString& name);

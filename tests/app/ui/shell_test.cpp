@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -675,6 +678,38 @@ TEST_F(ShellTest, OpenDialogAndAFileAlreadyOpenIsActivated) {
   Frame()->SendCommand(ID_FILE_OPEN);
   EXPECT_EQ(Days().size(), 2);
   EXPECT_EQ(Frame()->ActiveDocument()->PathName(), path);
+}
+
+// "All Files (*.*)" lists every file, one without an extension too; the day filter only
+// day files.
+TEST_F(ShellTest, AllFilesFilterListsFilesWithoutExtension) {
+  const QString day = SavedDay("tuesday.ov3");
+  orvanel::test::WriteFile("notes", "x");
+  QDir::setCurrent(Path(""));
+  for (bool open : {true, false}) {
+    const std::unique_ptr<QFileDialog> dlg = MakeDayFileDialog(nullptr, open, QString());
+    dlg->show();
+    auto* model = dlg->findChild<QFileSystemModel*>();
+    auto* types = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(model != nullptr && types != nullptr);
+    // The names the dialog lists (enabled) in the test folder.
+    auto listed = [&] {
+      QStringList names;
+      const QModelIndex folder = model->index(Path(""));
+      for (int r = 0; r < model->rowCount(folder); ++r) {
+        const QModelIndex i = model->index(r, 0, folder);
+        if (!model->isDir(i) && (model->flags(i) & Qt::ItemIsEnabled)) names << model->fileName(i);
+      }
+      names.sort();
+      return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList({"tuesday.ov3"}); })) << open;
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);  // as the user picks it
+    ASSERT_EQ(types->currentText(), "All Files (*.*)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("notes"); })) << open;
+    EXPECT_TRUE(listed().contains("tuesday.ov3")) << open;
+  }
 }
 
 TEST_F(ShellTest, RecentFilesInTheMenuAndTheProfile) {
