@@ -1,6 +1,8 @@
 #include "report/ui/print_day.h"
 
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,8 +67,18 @@ void ChoosePrinterFont(QWidget* owner) {
     ShowMessage(owner, QStringLiteral("Cannot get printer device context."));
     return;
   }
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, CPrinterFont::Instance().DialogFont(), owner,
-                                            QString(), QFontDialog::DontUseNativeDialog);
-  if (ok) CPrinterFont::Instance().SetChosen(chosen);
+  QFontDialog* dialog = NewPrinterFontDialog(owner);
+  if (dialog->exec() == QDialog::Accepted) CPrinterFont::Instance().SetChosen(dialog->selectedFont());
+  delete dialog;
+}
+
+QFontDialog* NewPrinterFontDialog(QWidget* owner) {
+  auto* dialog = new QFontDialog(owner);
+  dialog->setOption(QFontDialog::DontUseNativeDialog);
+  dialog->setCurrentFont(CPrinterFont::Instance().DialogFont());
+  // Qt's dialog has no option for it: its effects are the group of check boxes.
+  for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+    if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+  }
+  return dialog;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QFontDialog;
 class QWidget;
 class QPagedPaintDevice;
 class CVekDoc;
@@ -10,6 +11,9 @@ class CDay;
 void PrintDay(QWidget* owner, const CVekDoc& doc);
 // Choose Printer Font (32778): the font dialog; the choice is kept for the run.
 void ChoosePrinterFont(QWidget* owner);
+// The font dialog of Choose Printer Font, starting from the current printer font; it
+// offers no effects (underline, strike-out), which the printout would not honour.
+QFontDialog* NewPrinterFontDialog(QWidget* owner);
 
 // Lays the analysis of a day out on a printer or PDF device, page by page; false when
 // the device cannot be painted on. With a page range (1-based, 0 for none) only those

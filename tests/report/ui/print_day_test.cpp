@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QCheckBox>
+#include <QFontDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -83,6 +87,15 @@ TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
   ChoosePrinterFont(nullptr);
   SetMessageHandler(nullptr);
   EXPECT_EQ(messages, QStringList{"Cannot get printer device defaults."});
+}
+
+TEST(PrintDay, FontDialogOffersNoEffects) {
+  std::unique_ptr<QFontDialog> dialog(NewPrinterFontDialog(nullptr));
+  dialog->show();
+  int shownBoxes = 0;
+  for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) shownBoxes += box->isVisible();
+  EXPECT_EQ(shownBoxes, 0);
+  EXPECT_GT(dialog->findChildren<QCheckBox*>().size(), 0) << "Qt's effects are gone: check the hiding";
 }
 
 }  // namespace
