@@ -30,6 +30,6 @@ void WriteCaloricExpenditure(CProfile& profile, const SCaloricExpenditure& e) {
   WriteProfileInt(kCalExpActivity, e.activity, profile);
 }
 
-void WriteFavoriteActivity(CProfile& profile, uint16_t activity) {
+void WriteFavoriteActivity(CProfile& profile, int activity) {
   WriteProfileInt(kCalExpFavoriteActivity, activity, profile);
 }

@@ -25,4 +25,5 @@ std::string RepetitionsText(int32_t calories);
 // "CalExp": weight 100-300 (200), duration 10-180 (45), activity up to 129 (0).
 SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile);
 void WriteCaloricExpenditure(CProfile& profile, const SCaloricExpenditure& e);
-void WriteFavoriteActivity(CProfile& profile, uint16_t activity);
+// -1 when no activity is selected.
+void WriteFavoriteActivity(CProfile& profile, int activity);

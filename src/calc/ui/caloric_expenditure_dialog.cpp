@@ -23,8 +23,11 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
     for (int i = 0; i < kActivityCount; ++i) list->addItem(QString::fromStdString(ActivityName(i)));
     list->setCurrentRow(e.activity);
     m_activity = list->currentRow();
-    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
-      m_activity = row;
+    // The activity is the selected row: a list item can be deselected (Ctrl+click) while
+    // it stays current, and then no activity is chosen.
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+      const QList<QListWidgetItem*> selected = list->selectedItems();
+      m_activity = selected.isEmpty() ? -1 : list->row(selected.first());
       Recompute();
     });
   }
@@ -46,7 +49,7 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
   }
   if (QAbstractButton* b = Button(IDC_CALEXP_FAVORITE)) {
     connect(b, &QAbstractButton::clicked, this, [this] {
-      WriteFavoriteActivity(CProfile::Instance(), static_cast<uint16_t>(m_activity));
+      WriteFavoriteActivity(CProfile::Instance(), m_activity);
     });
   }
 }

@@ -71,4 +71,30 @@ TEST(CaloricExpenditureDialog, FavouriteIsStoredAtOnceAndSurvivesCancel) {
   EXPECT_EQ(p.ReadInt("CalExp", "Activity", -1), 200);
 }
 
+void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
+  QListWidgetItem* item = list->item(row);
+  list->scrollToItem(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
+                    list->visualItemRect(item).center());
+}
+
+// A deselected row is no activity, though it stays the list's current row.
+TEST(CaloricExpenditureDialog, DeselectedActivityIsNoActivity) {
+  CProfile& p = CProfile::Instance();
+  CCaloricExpenditureDlg d(nullptr);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  ClickItem(List(d), 0, Qt::ControlModifier);
+  ASSERT_TRUE(List(d)->selectedItems().isEmpty());
+  EXPECT_EQ(d.ItemText(kCalories), "0");
+  EXPECT_EQ(d.ItemText(kRepetitions), "? times.");
+  QTest::mouseClick(d.Button(253), Qt::LeftButton);
+  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), -1);
+
+  ClickItem(List(d), 2);  // "Archery", factor 32
+  EXPECT_EQ(d.ItemText(kCalories), "261");
+  QTest::mouseClick(d.Button(253), Qt::LeftButton);
+  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), 2);
+}
+
 }  // namespace
