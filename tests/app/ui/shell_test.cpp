@@ -438,6 +438,53 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
   CurrentCaloricValue() = -1;
 }
 
+// The first target of the chain that takes each command of the routing table, without
+// a day and with one.
+TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
+  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  auto handler = [this](int id) -> std::string {
+    const std::pair<CCommandTarget*, const char*> chain[] = {
+        {Frame()->ActiveView(), "view"}, {Frame()->ActiveDocument(), "doc"},
+        {Frame()->ActiveChild(), "child"}, {Frame(), "frame"}, {m_app.get(), "app"}};
+    for (const auto& [target, name] : chain) {
+      SCommandState state;
+      if (target != nullptr && target->OnUpdateCommand(id, &state)) return name;
+    }
+    return "none";
+  };
+  const std::vector<int> app = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4,
+                                ID_APP_EXIT, ID_FILE_PRINT_SETUP, ID_HELP_INDEX, ID_DEFAULT_HELP,
+                                ID_HELP_USING, ID_HELP, ID_CONTEXT_HELP};
+  const std::vector<int> frame = {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE,
+                                  ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TOOLS_BMI,
+                                  ID_TOOLS_CALORIC_EXPENDITURE, ID_CALORIC_EQUIVALENCE};
+  // The Tools commands that the day view takes over while a day is open.
+  const std::vector<int> tools = {ID_TOOLS_DESIRABLE_WEIGHT, ID_TOOLS_CALORIC_NEED,
+                                  ID_TOOLS_WEIGHT_PLAN, ID_TOOLS_CHOLESTEROL};
+  const std::vector<int> doc = {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS};
+  const std::vector<int> view = {
+      ID_FILE_PRINT, ID_EDIT_CLEAR_MEAL, ID_EDIT_COPY_MEAL, ID_EDIT_CUT_MEAL, ID_EDIT_PASTE_MEAL,
+      ID_OPTIONS_SEARCH_MODE, ID_OPTIONS_GROUPS_MODE, ID_OPTIONS_PERSONAL_DB,
+      ID_OPTIONS_REVERSE_GROUPS, ID_OPTIONS_PRINTER_FONT, ID_OPTIONS_SCREEN_COLOR,
+      ID_OPTIONS_FAT_WARNING, ID_OPTIONS_INTAKE_PREFERENCE, ID_VIEW_CALORIC_ANALYSIS,
+      ID_VIEW_NUTRIENT_ANALYSIS, ID_QINPUT_GRAMS, ID_QINPUT_OUNCES, ID_QINPUT_SERVINGS,
+      ID_QINPUT_LEFT_BUTTON, ID_FIND_LOWEST, ID_FIND_HIGHEST};
+  for (int id : app) EXPECT_EQ(handler(id), "app") << id;
+  for (int id : frame) EXPECT_EQ(handler(id), "frame") << id;
+  for (int id : tools) EXPECT_EQ(handler(id), "frame") << id;
+  for (int id : doc) EXPECT_EQ(handler(id), "none") << id;
+  for (int id : view) EXPECT_EQ(handler(id), "none") << id;
+  EXPECT_EQ(handler(ID_APP_ABOUT), "app");
+
+  Frame()->SendCommand(ID_FILE_NEW);
+  ASSERT_NE(Frame()->ActiveView(), nullptr);
+  for (int id : app) EXPECT_EQ(handler(id), "app") << id;
+  for (int id : frame) EXPECT_EQ(handler(id), "frame") << id;
+  for (int id : tools) EXPECT_EQ(handler(id), "view") << id;
+  for (int id : doc) EXPECT_EQ(handler(id), "doc") << id;
+  for (int id : view) EXPECT_EQ(handler(id), "view") << id;
+}
+
 TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
   ASSERT_TRUE(m_app->InitInstance(QString()));
   Frame()->SendCommand(ID_FILE_NEW);
