@@ -132,10 +132,10 @@ std::string AmountsJson(const CNutrients& amounts) {
   return out + "}";
 }
 
-SFoodLabel FoodLabel(const std::string& nameText) {
+SFoodLabel FoodLabel(const std::string& nameText, bool builtIn) {
   const size_t semi = nameText.find(';');
   SFoodLabel l{semi == std::string::npos ? nameText : nameText.substr(semi + 1), {}};
-  const size_t bracket = l.name.find('[');
+  const size_t bracket = builtIn ? l.name.find('[') : std::string::npos;
   if (bracket != std::string::npos) {
     l.serving = l.name.substr(bracket + 1);
     l.name.resize(bracket);

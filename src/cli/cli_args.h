@@ -49,4 +49,6 @@ struct SFoodLabel {
   std::string name;
   std::string serving;
 };
-SFoodLabel FoodLabel(const std::string& nameText);
+// builtIn: only a built-in food's text has a serving part; any "[" in a personal
+// food's name is part of its name.
+SFoodLabel FoodLabel(const std::string& nameText, bool builtIn = true);

@@ -6,6 +6,7 @@
 #include "cli/day_report.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_foods.h"
 
@@ -20,7 +21,7 @@ struct SEntryRow {
 };
 
 SEntryRow RowOf(const CFood& f) {
-  return {f.Food(), FoodLabel(FoodName(f.Food())), f.Grams(),
+  return {f.Food(), FoodLabel(FoodName(f.Food()), f.Food() < kBuiltInFoodCount), f.Grams(),
           OneDecimalToText(FoodServings(f.Food(), f.Grams())),
           ComputeFoodNutrients(f.Food(), f.Grams())};
 }

@@ -100,6 +100,22 @@ TEST(CliShow, TextAndCsvOfADay) {
   EXPECT_EQ(csv.back().substr(csv.back().size() - 9), ",56,20,24");
 }
 
+// A personal food's name is shown whole, "[" and all, with no serving text.
+TEST(CliShow, PersonalFoodNameKeepsItsBracket) {
+  WriteFile("userfood.txt", "\"Bar [homemade]\",28,120,2,18,5,0,75,1,90,15\n");
+  // Lunch: food 691 with 56 g.
+  WriteFile("bar.ov3", std::string("\x00\x00\x00\x00\x01\x00\xFF\xFF\x00\x00\x05\x00"
+                                   "CFood\xB3\x02\x38\x00"
+                                   "\x00\x00\x00\x00\x00\x00",
+                                   27));
+  std::string out, err;
+  ASSERT_EQ(RunCli("show bar.ov3 --format json", &out, &err), 0) << err;
+  EXPECT_NE(out.find("{\"food\": 691, \"name\": \"Bar [homemade]\", \"serving\": \"\", "
+                     "\"grams\": 56, \"servings\": 2.0, \"amounts\": {\"weight\": 56, \"energy\": 240"),
+            std::string::npos)
+      << out;
+}
+
 TEST(CliShow, Errors) {
   WriteFile("bad.ov3", std::string("\x01\x00\xFF\xFF\x00\x00\x05\x00" "CMeal\x00\x00\x00\x00", 17));
   struct {
