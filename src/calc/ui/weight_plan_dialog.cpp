@@ -21,6 +21,15 @@
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The day-file list sorts as a classic sorted list box does, without regard to case.
+class CNoCaseItem : public QListWidgetItem {
+ public:
+  using QListWidgetItem::QListWidgetItem;
+  bool operator<(const QListWidgetItem& other) const override {
+    return QString::compare(text(), other.text(), Qt::CaseInsensitive) < 0;
+  }
+};
+
 void SetUpSpin(SpinControl* spin, int delay) {
   spin->SetProperty(QStringLiteral("Delay"), delay);
   spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
@@ -36,7 +45,8 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   if (!IsValid() || !m_plan || !m_dayFiles) return;
 
   const QStringList pattern{Q(StringOrEmpty(IDS_DAY_FILE_PATTERN))};
-  m_dayFiles->addItems(QDir::current().entryList(pattern, QDir::Files));
+  for (const QString& name : QDir::current().entryList(pattern, QDir::Files))
+    m_dayFiles->addItem(new CNoCaseItem(name));
 
   const CProfile& profile = CProfile::Instance();
   m_weight = ClampStored(ReadProfileInt(kPlanCurrentWeight, profile),

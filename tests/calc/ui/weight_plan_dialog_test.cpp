@@ -94,6 +94,17 @@ TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
   EXPECT_EQ(d.Spin(IDC_SPINDAY)->Orientation(), 1);
 }
 
+TEST_F(WeightPlanDialog, DayFilesMatchAndSortWithoutRegardToCase) {
+  orvanel::test::WriteFile("B-sunday.OV3", "");
+  orvanel::test::WriteFile("A-wednesday.ov3", "");
+  CWeightControlPlanDlg d;
+  QStringList names;
+  for (int i = 0; i < List(d, IDC_PLAN_DAY_FILES)->count(); ++i)
+    names << List(d, IDC_PLAN_DAY_FILES)->item(i)->text();
+  EXPECT_EQ(names.join(' ').toStdString(),
+            "a-tuesday.ov3 A-wednesday.ov3 b-monday.ov3 B-sunday.OV3");
+}
+
 TEST_F(WeightPlanDialog, AddAndRemoveReadTheFilesAgain) {
   CWeightControlPlanDlg d;
   d.Button(IDC_PLAN_ADD)->click();  // nothing selected: nothing happens
