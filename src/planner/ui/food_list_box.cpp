@@ -236,6 +236,15 @@ void CFoodListBox::timerEvent(QTimerEvent* e) {
   ScrollToPending();
 }
 
+QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* e) const {
+  if (e != nullptr && e->type() == QEvent::MouseButtonRelease) return QItemSelectionModel::NoUpdate;
+  if (e != nullptr && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+  }
+  return QListView::selectionCommand(index, e);
+}
+
 void CFoodListBox::resizeEvent(QResizeEvent* e) {
   QListView::resizeEvent(e);
   if (m_delegate.SetWrapWidth(viewport()->width())) scheduleDelayedItemsLayout();

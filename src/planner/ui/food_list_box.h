@@ -90,6 +90,10 @@ class CFoodListBox : public QListView {
   void DoubleClicked();
 
  protected:
+  // As a classic list box: a click selects the item under it and nothing else; a click
+  // below the last item or a Ctrl+click never leaves the list without a selection.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* e) const override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void timerEvent(QTimerEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 namespace {
 
@@ -65,6 +66,33 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   EXPECT_EQ(list.Text(0), "5;Milk");
   list.ResetContent();
   EXPECT_EQ(list.CurSel(), -1);
+}
+
+// As in a classic list box a click selects the item under it and notifies; a click
+// below the last item or a Ctrl+click on the selected item leaves the selection alone.
+TEST(FoodListBox, ClicksSelectButNeverDeselect) {
+  CFoodListBox list;
+  list.resize(160, 200);
+  list.SetItems({"100;Beef stroganoff", "5;Milk"});
+  list.show();
+  list.doItemsLayout();
+  int notified = 0;
+  QObject::connect(&list, &CFoodListBox::SelectionChanged, [&] { ++notified; });
+  const QPoint second = list.visualRect(list.model()->index(1, 0)).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, second);
+  ASSERT_EQ(list.CurSel(), 1);
+  EXPECT_EQ(notified, 1);
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    QPoint at;
+  } clicks[] = {{Qt::NoModifier, QPoint(20, 180)},
+                {Qt::ControlModifier, second},
+                {Qt::ControlModifier, QPoint(20, 180)}};
+  for (const auto& c : clicks) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, c.modifiers, c.at);
+    EXPECT_EQ(list.CurSel(), 1) << c.at.y();
+  }
+  EXPECT_EQ(notified, 1);
 }
 
 // The item with the focus gets a focus rectangle around its whole rectangle, whatever the
