@@ -161,6 +161,11 @@ void CFoodChooser::ShowSortValue() {
       {Str(kNutrientNameBase + k) + QStringLiteral(":"), 0},
       {QString::number(SortValue(*food, k)) + QStringLiteral(" ") + Str(kNutrientShortUnitBase + k), 0}};
   RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kRightTop);
+  // Where the toolkit hands the click that closed the pop-up on to the view, it has been
+  // posted by now and is swallowed first; where it keeps that click (X11), or the pop-up
+  // closed without one, the next click must not be lost: armed again after either.
+  QMetaObject::invokeMethod(
+      this, [] { ViewState().leftClickArmed = true; }, Qt::QueuedConnection);
 }
 
 bool CFoodChooser::OnCommand(int id) {

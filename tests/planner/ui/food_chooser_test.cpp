@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -197,14 +199,30 @@ TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
   EXPECT_EQ(menus[0].place, EPopupPlace::kRightTop);
   EXPECT_EQ(menus[0].pos, v->FoodList()->mapToGlobal(QPoint(0, v->FoodList()->height() / 2)));
   EXPECT_FALSE(ViewState().leftClickArmed);
+  QCoreApplication::processEvents();
 
-  // The next left click on the view only re-arms; the one after opens the quick menu.
+  // A toolkit that keeps the click closing a pop-up (X11): the next click on the view
+  // is the user's own and opens the quick menu.
   menus.clear();
   Click(v, Qt::LeftButton, QPoint(300, 20));
-  EXPECT_TRUE(menus.empty());
+  EXPECT_EQ(menus.size(), 1u);
+
+  // A toolkit that hands that click on to the view posts it while the pop-up closes:
+  // it only re-arms, and the click after it opens the quick menu.
+  SetPopupMenuHandler([&](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
+    menus.push_back({items, pos, place});
+    const QPoint at(300, 20);
+    QCoreApplication::postEvent(v, new QMouseEvent(QEvent::MouseButtonPress, at, v->mapToGlobal(at),
+                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    return 0;
+  });
+  ClickItem(v->FoodList(), 1);
+  ASSERT_EQ(menus.size(), 2u);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(menus.size(), 2u) << "the replayed click opened a quick menu";
   EXPECT_TRUE(ViewState().leftClickArmed);
   Click(v, Qt::LeftButton, QPoint(300, 20));
-  EXPECT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus.size(), 3u);
 }
 
 }  // namespace
