@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
@@ -134,7 +136,39 @@ void CVekView::ComputeLayout() {
   SharedLayout() = ComputeViewLayout(m);
 }
 
-void CVekView::RegisterControl(int id, QWidget* w) { m_controls.emplace_back(id, w); }
+void CVekView::RegisterControl(int id, QWidget* w) {
+  m_controls.emplace_back(id, w);
+  w->installEventFilter(this);
+}
+
+QAbstractButton* CVekView::MnemonicTarget(const QWidget* w, const QKeyEvent* k) const {
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  const bool alt = mods == Qt::AltModifier;
+  if (!alt && !(mods == Qt::NoModifier && qobject_cast<const QPushButton*>(w) != nullptr)) {
+    return nullptr;
+  }
+  for (const auto& [id, control] : m_controls) {
+    auto* b = qobject_cast<QAbstractButton*>(control);
+    if (b == nullptr || !b->isVisibleTo(this) || !b->isEnabled()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+    if (!mnemonic.isEmpty() && mnemonic[0].key() == k->key()) return b;
+  }
+  return nullptr;
+}
+
+bool CVekView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  QAbstractButton* target = w != nullptr ? MnemonicTarget(w, static_cast<QKeyEvent*>(e)) : nullptr;
+  if (target == nullptr) return false;
+  // The override keeps the key from the menu bar's shortcuts; the key press then clicks.
+  e->accept();
+  if (e->type() == QEvent::KeyPress) {
+    if (target->focusPolicy() & Qt::TabFocus) target->setFocus(Qt::ShortcutFocusReason);
+    target->click();
+  }
+  return true;
+}
 
 QWidget* CVekView::Control(int id) const {
   if (id == IDC_FAT_INDICATOR && m_fatOk != nullptr && m_fatOk->isVisibleTo(this)) {

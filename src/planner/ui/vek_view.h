@@ -15,7 +15,9 @@ class CFoodChooser;
 class CFoodListBox;
 class CMealEditor;
 class CPictureButton;
+class QAbstractButton;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -116,6 +118,10 @@ class CVekView : public QWidget, public CCommandTarget {
   bool OnUpdateCommand(int id, SCommandState* state) override;
 
  protected:
+  // Mnemonics of the child controls, as a dialog takes them: Alt+letter wherever the
+  // focus is in the view, the plain letter while a push button has it. They come before
+  // the menu bar's ("I &Eat" before "&Edit").
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -130,6 +136,8 @@ class CVekView : public QWidget, public CCommandTarget {
   void ShowItemAnalysis();
   void ShowDayAnalysis();
   void RegisterControl(int id, QWidget* w);
+  // The shown and enabled button whose mnemonic the key is, for a key event received by w.
+  QAbstractButton* MnemonicTarget(const QWidget* w, const QKeyEvent* k) const;
   // Redraws the whole panel into the canvas.
   void PaintPanel();
   void FlushPanel(const SRect& r);
