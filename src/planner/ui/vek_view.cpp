@@ -22,8 +22,8 @@
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
-#include "food/number_text.h"
 #include "graph/ui/graph_dialogs.h"
+#include "planner/amount_input.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "planner/panel_geometry.h"
@@ -485,8 +485,7 @@ void CVekView::PaintPanel() {
   if (sel >= 0 && static_cast<size_t>(sel) < meal.Count()) {
     const CFood& e = meal.At(static_cast<size_t>(sel));
     pp.PaintColumn(0, m_analysis.m_itemValues, FatWarningLevel());
-    pp.PaintServings(QString::fromStdString(OneDecimalToText(FoodServings(e.Food(), e.Grams()))) +
-                     QStringLiteral(" units"));
+    pp.PaintServings(QString::fromStdString(ServingsText(e.Food(), e.Grams())));
   }
   pp.PaintColumn(1, m_analysis.m_mealTotal[m_currentMeal], FatWarningLevel());
   pp.PaintColumn(2, m_analysis.m_dayTotal, FatWarningLevel());
