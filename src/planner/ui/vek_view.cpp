@@ -1,6 +1,7 @@
 #include "planner/ui/vek_view.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -103,7 +104,8 @@ void CVekView::OnInitialUpdate() {
 
   SViewState& state = ViewState();
   state.leftQuickInput = ReadProfileInt(kLeftButtonQInput) != 0;
-  state.rightQuickInputMode = ReadProfileInt(kRightButton);
+  // 0 grams, 1 ounces, 2 servings; a value out of range is taken as the nearest mode.
+  state.rightQuickInputMode = std::clamp<int>(ReadProfileInt(kRightButton), 0, 2);
 
   m_currentMeal = 0;
   PaintColumn(1, m_analysis.m_mealTotal[0]);

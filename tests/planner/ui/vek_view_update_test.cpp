@@ -113,6 +113,23 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
   ViewState() = SViewState();
 }
 
+// A right-button mode out of range in the profile is read as the nearest one, so the
+// menu shown and the check mark agree.
+TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
+  FillProfile();
+  for (const auto& [stored, checkedId] : {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
+    CProfile::Instance().WriteInt("Options", "Right Button", stored);
+    m_view.reset();
+    CVekView* v = MakeView();
+    for (int id = ID_QINPUT_GRAMS; id <= ID_QINPUT_SERVINGS; ++id) {
+      SCommandState state;
+      v->OnUpdateCommand(id, &state);
+      EXPECT_EQ(state.checked, id == checkedId) << stored << " " << id;
+    }
+  }
+  ViewState() = SViewState();
+}
+
 TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
   FillProfile();
   CVekView* v = MakeView();
