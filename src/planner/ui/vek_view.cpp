@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/ui/about_box.h"
 #include "app/profile.h"
 #include "app/profile_keys.h"
 #include "app/string_table.h"
@@ -401,6 +402,7 @@ bool CVekView::OnCommand(int id) {
     case ID_OPTIONS_PRINTER_FONT: ChoosePrinterFont(this); return true;
     case ID_OPTIONS_SCREEN_COLOR: ChooseScreenColor(); return true;
     case ID_FILE_PRINT: PrintDay(this, *m_doc); return true;
+    case ID_APP_ABOUT: RunAboutBox(window()); return true;
     case ID_VIEW_CALORIC_ANALYSIS: ShowDayAnalysis(); return true;
     case ID_VIEW_NUTRIENT_ANALYSIS: ShowNutrientGraph(this, m_analysis.m_mealTotal); return true;
     case ID_OPTIONS_FAT_WARNING:
@@ -439,6 +441,7 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_OPTIONS_PRINTER_FONT:
     case ID_OPTIONS_SCREEN_COLOR:
     case ID_FILE_PRINT:
+    case ID_APP_ABOUT:
     case ID_VIEW_CALORIC_ANALYSIS:
     case ID_VIEW_NUTRIENT_ANALYSIS:
     case ID_OPTIONS_FAT_WARNING:

@@ -483,6 +483,7 @@ TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
   for (int id : tools) EXPECT_EQ(handler(id), "view") << id;
   for (int id : doc) EXPECT_EQ(handler(id), "doc") << id;
   for (int id : view) EXPECT_EQ(handler(id), "view") << id;
+  EXPECT_EQ(handler(ID_APP_ABOUT), "view");
 }
 
 TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {

@@ -184,8 +184,9 @@ TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
   v->OnUpdateCommand(ID_EDIT_COPY_MEAL, &c);
   EXPECT_TRUE(f.enabled);
   EXPECT_TRUE(c.enabled);
-  EXPECT_FALSE(v->OnUpdateCommand(ID_APP_ABOUT, &s));
-  EXPECT_FALSE(v->OnCommand(ID_APP_ABOUT));  // the main frame shows the About box
+  SCommandState about;
+  EXPECT_TRUE(v->OnUpdateCommand(ID_APP_ABOUT, &about));  // a day window's About is the view's
+  EXPECT_TRUE(about.enabled);
 }
 
 TEST_F(ViewTest, SearchModeAndBack) {
