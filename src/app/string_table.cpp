@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/embedded_lines.h"
 #include "food/food_table.h"
 
 extern const unsigned char kEmbeddedStrings[];
@@ -28,17 +29,10 @@ std::string Unescape(std::string_view s) {
 const std::unordered_map<int, std::string>& Table() {
   static const std::unordered_map<int, std::string> table = [] {
     std::unordered_map<int, std::string> t;
-    std::string_view all(reinterpret_cast<const char*>(kEmbeddedStrings), kEmbeddedStrings_size);
-    size_t pos = 0;
-    while (pos < all.size()) {
-      size_t end = all.find('\n', pos);
-      if (end == std::string_view::npos) end = all.size();
-      std::string_view line = all.substr(pos, end - pos);
-      pos = end + 1;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (line.empty() || line[0] == '#') continue;
+    ForEachEmbeddedLine(kEmbeddedStrings, kEmbeddedStrings_size, [&](std::string_view line) {
+      if (line.empty() || line[0] == '#') return;
       size_t tab = line.find('\t');
-      if (tab == std::string_view::npos || tab == 0) continue;
+      if (tab == std::string_view::npos || tab == 0) return;
       int id = 0;
       bool digits = true;
       for (char c : line.substr(0, tab)) {
@@ -46,7 +40,7 @@ const std::unordered_map<int, std::string>& Table() {
         id = id * 10 + (c - '0');
       }
       if (digits) t.emplace(id, Unescape(line.substr(tab + 1)));
-    }
+    });
     return t;
   }();
   return table;

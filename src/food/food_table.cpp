@@ -1,5 +1,7 @@
 #include "food/food_table.h"
 
+#include "app/embedded_lines.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -43,18 +45,11 @@ bool ParseUnsigned(std::string_view s, uint32_t* v) {
 const Table& TheTable() {
   static const Table table = [] {
     Table t;
-    std::string_view all(reinterpret_cast<const char*>(kEmbeddedFoods), kEmbeddedFoods_size);
-    size_t pos = 0;
-    while (pos < all.size()) {
-      size_t end = all.find('\n', pos);
-      if (end == std::string_view::npos) end = all.size();
-      std::string_view line = all.substr(pos, end - pos);
-      pos = end + 1;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ForEachEmbeddedLine(kEmbeddedFoods, kEmbeddedFoods_size, [&](std::string_view line) {
       auto f = SplitTabs(line);
-      if (f.size() < 2 + kFoodRecordWords) continue;
+      if (f.size() < 2 + kFoodRecordWords) return;
       uint32_t index = 0;
-      if (!ParseUnsigned(f[0], &index) || index >= kBuiltInFoodCount) continue;
+      if (!ParseUnsigned(f[0], &index) || index >= kBuiltInFoodCount) return;
       for (int w = 0; w < kFoodRecordWords; ++w) {
         uint32_t v = 0;
         ParseUnsigned(f[2 + w], &v);
@@ -64,7 +59,7 @@ const Table& TheTable() {
       }
       t.names[index] = std::string(f[1]);
       if (f.size() > 2 + kFoodRecordWords) ParseUnsigned(f[2 + kFoodRecordWords], &t.codes[index]);
-    }
+    });
     return t;
   }();
   return table;
