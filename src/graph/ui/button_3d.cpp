@@ -1,5 +1,7 @@
 #include "graph/ui/button_3d.h"
 
+#include "graph/ui/raised_edge.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
@@ -29,15 +31,7 @@ void Button3D::paintEvent(QPaintEvent*) {
   const QColor light = sunk ? face.darker(170) : QColor(Qt::white);
   const QColor dark = sunk ? face.lighter(130) : face.darker(170);
   constexpr int kEdge = 2;
-  for (int i = 0; i < kEdge; ++i) {
-    const QRect e = r.adjusted(1 + i, 1 + i, -2 - i, -2 - i);
-    p.setPen(light);
-    p.drawLine(e.topLeft(), e.topRight());
-    p.drawLine(e.topLeft(), e.bottomLeft());
-    p.setPen(dark);
-    p.drawLine(e.bottomLeft(), e.bottomRight());
-    p.drawLine(e.topRight(), e.bottomRight());
-  }
+  DrawRaisedEdge(p, r.adjusted(1, 1, -2, -2), kEdge, light, dark);
   p.setPen(Qt::black);
   p.drawRect(r.adjusted(0, 0, -1, -1));
 

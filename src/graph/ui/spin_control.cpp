@@ -1,5 +1,7 @@
 #include "graph/ui/spin_control.h"
 
+#include "graph/ui/raised_edge.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,16 +113,8 @@ void SpinControl::DrawArrowButton(QPainter& p, const QRect& r, bool up, bool pre
   // Raised (or, while pressed, sunken) edge of TdThickness pixels.
   const QColor light = pressed ? face.darker(160) : QColor(Qt::white);
   const QColor dark = pressed ? QColor(Qt::white) : face.darker(160);
-  for (int i = 0; i < m_tdThickness; ++i) {
-    const QRect e = r.adjusted(m_borderThickness + i, m_borderThickness + i,
-                               -m_borderThickness - i - 1, -m_borderThickness - i - 1);
-    p.setPen(light);
-    p.drawLine(e.topLeft(), e.topRight());
-    p.drawLine(e.topLeft(), e.bottomLeft());
-    p.setPen(dark);
-    p.drawLine(e.bottomLeft(), e.bottomRight());
-    p.drawLine(e.topRight(), e.bottomRight());
-  }
+  const int b = m_borderThickness;
+  DrawRaisedEdge(p, r.adjusted(b, b, -b - 1, -b - 1), m_tdThickness, light, dark);
   if (m_borderThickness > 0) {
     p.setPen(QPen(Qt::black, m_borderThickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const qreal half = m_borderThickness / 2.0;
