@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
 #include "planner/meal_clipboard.h"

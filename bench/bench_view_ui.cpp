@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 

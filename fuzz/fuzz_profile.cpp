@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

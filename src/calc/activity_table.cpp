@@ -1,6 +1,6 @@
 #include "calc/activity_table.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "res/string_ids.h"
 
 const std::array<SActivity, kActivityCount>& ActivityTable() {

@@ -1,9 +1,9 @@
 #include "calc/caloric_equivalence.h"
 
-#include "app/profile.h"
-#include "app/string_table.h"
+#include "base/profile.h"
+#include "base/string_table.h"
 #include "calc/activity_table.h"
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 

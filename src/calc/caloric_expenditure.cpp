@@ -1,7 +1,7 @@
 #include "calc/caloric_expenditure.h"
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
 

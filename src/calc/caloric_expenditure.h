@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 
 class CProfile;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/stored_range.h"
 #include "res/string_ids.h"
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 
 class CProfile;
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "planner/analysis_values.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "calc/recommended_intake.h"
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/stored_range.h"
 
 CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t weight, uint16_t activity) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 #include "food/nutrients.h"
 
 class CProfile;

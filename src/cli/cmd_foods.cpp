@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "food/food_compute.h"

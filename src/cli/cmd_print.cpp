@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/atomic_file.h"
-#include "app/profile_keys.h"
+#include "base/atomic_file.h"
+#include "base/profile_keys.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "day/day_file.h"

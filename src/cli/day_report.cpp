@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "food/number_text.h"
 

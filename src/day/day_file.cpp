@@ -1,6 +1,6 @@
 #include "day/day_file.h"
 
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

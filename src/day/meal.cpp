@@ -1,6 +1,6 @@
 #include "day/meal.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_compute.h"
 
 void CMeal::Insert(size_t pos, const CFood& f) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"

@@ -1,6 +1,6 @@
 #include "food/food_table.h"
 
-#include "app/embedded_lines.h"
+#include "base/embedded_lines.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +13,6 @@ namespace {
 
 struct Table {
   std::array<uint8_t, kBuiltInFoodCount * kFoodRecordBytes> bytes{};
-  std::array<std::optional<std::string>, kBuiltInFoodCount> names;
   std::array<uint32_t, kBuiltInFoodCount> codes{};
 };
 
@@ -41,7 +40,7 @@ bool ParseUnsigned(std::string_view s, uint32_t* v) {
   return true;
 }
 
-// Rows: index, name text, ten words, food code. The header and bad rows are skipped.
+// Rows: index, name text (read by the string table), ten words, food code. The header and bad rows are skipped.
 const Table& TheTable() {
   static const Table table = [] {
     Table t;
@@ -57,7 +56,6 @@ const Table& TheTable() {
         t.bytes[index * kFoodRecordBytes + 2 * w] = static_cast<uint8_t>(v & 0xFF);
         t.bytes[index * kFoodRecordBytes + 2 * w + 1] = static_cast<uint8_t>(v >> 8);
       }
-      t.names[index] = std::string(f[1]);
       if (f.size() > 2 + kFoodRecordWords) ParseUnsigned(f[2 + kFoodRecordWords], &t.codes[index]);
     });
     return t;
@@ -77,7 +75,7 @@ uint16_t FoodTableWord(uint16_t f, int w) {
 
 std::optional<std::string> BuiltInFoodNameText(uint16_t f) {
   if (f >= kBuiltInFoodCount) return std::nullopt;
-  return TheTable().names[f];
+  return LoadString(kFoodNameStringBase + f);
 }
 
 uint32_t BuiltInFoodCode(uint16_t f) {

@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
-inline constexpr int kBuiltInFoodCount = 691;
+#include "base/string_table.h"
+
+inline constexpr int kBuiltInFoodCount = kFoodNameStringCount;
 inline constexpr int kFoodRecordWords = 10;
 inline constexpr int kFoodRecordBytes = 20;
-inline constexpr int kFoodNameStringBase = 1000;
 
 // The built-in table as the program holds it: 691 records of ten little-endian
 // unsigned 16-bit words, record r at byte 20 x r.

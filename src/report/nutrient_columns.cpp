@@ -1,6 +1,6 @@
 #include "report/nutrient_columns.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/number_text.h"
 
 namespace {

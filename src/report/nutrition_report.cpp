@@ -1,6 +1,6 @@
 #include "report/nutrition_report.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "food/number_text.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
-#include "app/profile.h"
-#include "app/recent_file_list.h"
-#include "app/system_info.h"
+#include "base/profile.h"
+#include "base/recent_file_list.h"
+#include "base/system_info.h"
 #include "res/string_ids.h"
 
 TEST(StartAction, FollowsTheFirstTwoCharacters) {

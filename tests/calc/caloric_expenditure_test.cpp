@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/activity_table.h"
 #include "calc/caloric_equivalence.h"
 #include "calc/caloric_expenditure.h"

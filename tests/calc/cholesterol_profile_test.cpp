@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/profile.h"
-#include "app/string_table.h"
+#include "base/profile.h"
+#include "base/string_table.h"
 #include "calc/cholesterol_profile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "planner/analysis_values.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/recommended_intake.h"
 #include "calc/stored_range.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_table.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/personal_foods.h"

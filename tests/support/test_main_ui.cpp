@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "planner/ui/forced_dialogs.h"
 #include "support/temp_dir.h"
 

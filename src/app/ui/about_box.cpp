@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/string_table.h"
-#include "app/system_info.h"
+#include "base/string_table.h"
+#include "base/system_info.h"
 #include "app/ui/help_window.h"
 #include "app/ui/icon_picture.h"
 #include "res/control_ids.h"

@@ -12,14 +12,14 @@
 #include <chrono>
 
 #include "app/command_line.h"
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "app/ui/about_box.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/print_setup.h"
+#include "base/ui/print_setup.h"
 #include "app/ui/status_bar.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/recent_file_list.h"
-#include "app/ui/command_target.h"
+#include "base/recent_file_list.h"
+#include "base/ui/command_target.h"
 
 class CInstanceChannel;
 class CMainFrame;

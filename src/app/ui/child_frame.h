@@ -2,7 +2,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "app/ui/command_target.h"
+#include "base/ui/command_target.h"
 
 class CVekDoc;
 class CVekView;

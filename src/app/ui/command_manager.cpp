@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "app/ui/help_window.h"
 #include "res/command_ids.h"
 

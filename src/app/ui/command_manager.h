@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/ui/command_target.h"
+#include "base/ui/command_target.h"
 #include "app/ui/menu_table.h"
 
 class QAction;

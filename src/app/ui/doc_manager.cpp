@@ -4,10 +4,10 @@
 #include <QMdiArea>
 #include <memory>
 
-#include "app/recent_file_list.h"
+#include "base/recent_file_list.h"
 #include "app/ui/child_frame.h"
-#include "app/ui/doc_template.h"
-#include "app/ui/file_dialogs.h"
+#include "day/ui/doc_template.h"
+#include "day/ui/file_dialogs.h"
 #include "app/ui/main_frame.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"

@@ -10,9 +10,9 @@
 #include <QToolBar>
 #include <QVariant>
 
-#include "app/string_table.h"
-#include "app/ui/message_box.h"
-#include "app/ui/template_dialog.h"
+#include "base/string_table.h"
+#include "base/ui/message_box.h"
+#include "graph/ui/template_dialog.h"
 #include "planner/ui/vek_view.h"
 #include "res/string_ids.h"
 

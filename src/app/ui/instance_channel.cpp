@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 
 namespace {
 // A path longer than this is not a request of ours.

@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "app/recent_file_list.h"
-#include "app/string_table.h"
+#include "base/recent_file_list.h"
+#include "base/string_table.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"

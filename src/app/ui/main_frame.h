@@ -2,7 +2,7 @@
 #include <QMainWindow>
 #include <vector>
 
-#include "app/ui/command_target.h"
+#include "base/ui/command_target.h"
 
 class QMdiArea;
 class QMenu;

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLabel>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-#include "app/profile.h"
-#include "app/string_table.h"
+#include "base/profile.h"
+#include "base/string_table.h"
 #include "calc/body_mass_index.h"
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/activity_table.h"
 #include "calc/stored_range.h"
 #include "graph/ui/spin_control.h"

@@ -1,6 +1,6 @@
 #include "calc/ui/caloric_need_dialog.h"
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/stored_range.h"
 #include "calc/ui/calculators.h"
 #include "graph/ui/spin_control.h"

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "app/profile.h"
-#include "app/string_table.h"
+#include "base/profile.h"
+#include "base/string_table.h"
 #include "food/number_text.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"

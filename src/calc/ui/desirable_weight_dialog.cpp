@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
 #include "graph/ui/spin_control.h"

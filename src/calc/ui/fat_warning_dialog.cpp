@@ -1,6 +1,6 @@
 #include "calc/ui/fat_warning_dialog.h"
 
-#include "app/profile_keys.h"
+#include "base/profile_keys.h"
 #include "calc/fat_warning_percent.h"
 #include "calc/stored_range.h"
 #include "food/nutrients.h"

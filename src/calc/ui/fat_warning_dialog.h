@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/ui/template_dialog.h"
+#include "graph/ui/template_dialog.h"
 
 class QWidget;
 

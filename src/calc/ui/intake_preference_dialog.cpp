@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "app/profile.h"
-#include "app/string_table.h"
-#include "app/ui/message_box.h"
+#include "base/profile.h"
+#include "base/string_table.h"
+#include "base/ui/message_box.h"
 #include "calc/ui/calculators.h"
 #include "graph/ui/button_3d.h"
 #include "res/control_ids.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "app/ui/template_dialog.h"
+#include "graph/ui/template_dialog.h"
 #include "calc/intake_preference.h"
 
 class QWidget;

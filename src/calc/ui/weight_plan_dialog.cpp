@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QListWidget>
 
-#include "app/profile.h"
-#include "app/string_table.h"
-#include "app/ui/message_box.h"
+#include "base/profile.h"
+#include "base/string_table.h"
+#include "base/ui/message_box.h"
 #include "calc/stored_range.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"

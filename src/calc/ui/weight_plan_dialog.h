@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/profile_keys.h"
-#include "app/ui/template_dialog.h"
+#include "base/profile_keys.h"
+#include "graph/ui/template_dialog.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
 

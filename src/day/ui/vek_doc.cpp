@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/string_table.h"
-#include "app/ui/file_dialogs.h"
-#include "app/ui/message_box.h"
+#include "base/string_table.h"
+#include "day/ui/file_dialogs.h"
+#include "base/ui/message_box.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ui/command_target.h"
+#include "base/ui/command_target.h"
 #include "day/day.h"
 #include "day/day_file.h"
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "day/day_file.h"
 #include "food/number_text.h"
 #include "graph/ui/graph_control.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ui/template_dialog.h"
+#include "graph/ui/template_dialog.h"
 #include "food/nutrients.h"
 
 // Caloric analysis (dialog 120): the grams of protein, carbohydrate and fat as bars and

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "graph/ui/caloric_analysis_dlg.h"
 #include "graph/ui/nutrient_graph_dlg.h"
 #include "res/string_ids.h"

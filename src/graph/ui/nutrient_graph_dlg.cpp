@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include "app/profile_keys.h"
-#include "app/string_table.h"
+#include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "graph/ui/graph_control.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ui/template_dialog.h"
+#include "graph/ui/template_dialog.h"
 #include "day/meal.h"
 #include "food/nutrients.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/string_table.h"
-#include "app/ui/message_box.h"
+#include "base/string_table.h"
+#include "base/ui/message_box.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
 #include "planner/ui/food_list_box.h"

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/profile_keys.h"
-#include "app/string_table.h"
-#include "app/ui/command_target.h"
-#include "app/ui/message_box.h"
+#include "base/profile_keys.h"
+#include "base/string_table.h"
+#include "base/ui/command_target.h"
+#include "base/ui/message_box.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "planner/amount_input.h"

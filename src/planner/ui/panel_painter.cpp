@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "planner/panel_geometry.h"
 #include "res/string_ids.h"
 

@@ -16,9 +16,9 @@
 #include <QStyle>
 
 #include "app/ui/about_box.h"
-#include "app/profile.h"
-#include "app/profile_keys.h"
-#include "app/string_table.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "app/ui/main_frame.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/command_target.h"
+#include "base/ui/command_target.h"
 #include "planner/nutrient_analysis.h"
 #include "planner/view_layout.h"
 

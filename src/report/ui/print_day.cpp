@@ -8,8 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/ui/message_box.h"
-#include "app/ui/print_setup.h"
+#include "base/ui/message_box.h"
+#include "base/ui/print_setup.h"
 #include "day/ui/vek_doc.h"
 #include "report/nutrition_report.h"
 #include "report/ui/printer_font.h"

@@ -37,18 +37,18 @@
 #include <deque>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "app/ui/about_box.h"
 #include "app/ui/app.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"
-#include "app/ui/file_dialogs.h"
+#include "day/ui/file_dialogs.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/message_box.h"
-#include "app/ui/print_setup.h"
+#include "base/ui/message_box.h"
+#include "base/ui/print_setup.h"
 #include "app/ui/status_bar.h"
 #include "calc/caloric_equivalence.h"
 #include "day/day_file.h"

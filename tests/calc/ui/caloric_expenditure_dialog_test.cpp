@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "graph/ui/spin_control.h"
 
 namespace {

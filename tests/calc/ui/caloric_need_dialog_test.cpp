@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/spin_control.h"

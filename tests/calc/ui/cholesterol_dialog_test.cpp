@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/desirable_weight_dialog.h"
 #include "calc/ui/fat_warning_dialog.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/profile.h"
-#include "app/ui/message_box.h"
+#include "base/profile.h"
+#include "base/ui/message_box.h"
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/button_3d.h"
 #include "planner/analysis_values.h"

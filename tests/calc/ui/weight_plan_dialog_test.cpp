@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/profile.h"
-#include "app/ui/message_box.h"
+#include "base/profile.h"
+#include "base/ui/message_box.h"
 #include "calc/ui/weight_plan_dialog.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "day/day.h"
 #include "day/day_file.h"
 #include "graph/ui/caloric_analysis_dlg.h"

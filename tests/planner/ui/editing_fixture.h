@@ -4,9 +4,9 @@
 #include <deque>
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/message_box.h"
+#include "base/ui/message_box.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "planner/ui/food_list_box.h"

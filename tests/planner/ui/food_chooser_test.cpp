@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "planner/planner_fixtures.h"

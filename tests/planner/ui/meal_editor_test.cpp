@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "planner/food_list.h"

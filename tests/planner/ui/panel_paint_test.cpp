@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/view_fixture.h"
 

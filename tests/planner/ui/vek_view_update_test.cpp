@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "app/ui/main_frame.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/forced_dialogs.h"

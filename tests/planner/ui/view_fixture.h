@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/profile.h"
+#include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 #include "planner/view_layout.h"

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "app/ui/message_box.h"
+#include "base/ui/message_box.h"
 #include "report/ui/print_day.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"

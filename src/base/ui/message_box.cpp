@@ -1,10 +1,10 @@
-#include "app/ui/message_box.h"
+#include "base/ui/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 namespace {
 MessageHandler& Handler() {

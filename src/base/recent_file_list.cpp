@@ -1,9 +1,9 @@
-#include "app/recent_file_list.h"
+#include "base/recent_file_list.h"
 
 #include <algorithm>
 
-#include "app/profile.h"
-#include "app/profile_keys.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 
 namespace {
 SProfileText Key(size_t i) { return RecentFileKey(static_cast<int>(i)); }

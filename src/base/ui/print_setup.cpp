@@ -1,10 +1,10 @@
-#include "app/ui/print_setup.h"
+#include "base/ui/print_setup.h"
 
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "res/string_ids.h"
 
 QPrinter& AppPrinter() {

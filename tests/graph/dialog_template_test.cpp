@@ -1,4 +1,4 @@
-#include "app/dialog_template.h"
+#include "graph/dialog_template.h"
 
 #include <gtest/gtest.h>
 

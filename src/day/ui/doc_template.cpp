@@ -1,8 +1,8 @@
-#include "app/ui/doc_template.h"
+#include "day/ui/doc_template.h"
 
 #include <QStringList>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "res/string_ids.h"
 
 const SDocTemplate& DayDocTemplate() {

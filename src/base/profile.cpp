@@ -1,6 +1,6 @@
-#include "app/profile.h"
+#include "base/profile.h"
 
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <errno.h>
 #include <fcntl.h>

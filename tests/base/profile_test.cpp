@@ -1,4 +1,4 @@
-#include "app/profile.h"
+#include "base/profile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "app/profile_keys.h"
-#include "app/string_table.h"
+#include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "res/string_ids.h"
 #include "support/temp_dir.h"
 

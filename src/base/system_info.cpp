@@ -1,10 +1,10 @@
-#include "app/system_info.h"
+#include "base/system_info.h"
 
 #include <sys/statvfs.h>
 
 #include <fstream>
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "res/string_ids.h"
 
 std::optional<uint64_t> AvailableMemoryBytes() {

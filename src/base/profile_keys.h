@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/profile.h"
+#include "base/profile.h"
 
 // Every key of the profile with its section and default, in one place. Where a reader
 // uses another default than the owning dialog (to find out that a value was never

@@ -26,7 +26,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/dialog_template.h"
+#include "graph/dialog_template.h"
 
 class QAbstractButton;
 class QButtonGroup;

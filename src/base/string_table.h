@@ -6,5 +6,9 @@
 // tables in res/strings and, for ids 1000-1690, from the built-in food table.
 std::optional<std::string> LoadString(int id);
 
+// Food names are strings kFoodNameStringBase + index of the built-in table.
+inline constexpr int kFoodNameStringBase = 1000;
+inline constexpr int kFoodNameStringCount = 691;
+
 // The text of a string that must exist; empty when it is missing.
 std::string StringOrEmpty(int id);

@@ -1,4 +1,4 @@
-#include "app/ui/file_dialogs.h"
+#include "day/ui/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QQueue>
 
-#include "app/string_table.h"
-#include "app/ui/doc_template.h"
+#include "base/string_table.h"
+#include "day/ui/doc_template.h"
 #include "res/string_ids.h"
 
 namespace {

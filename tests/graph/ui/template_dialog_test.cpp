@@ -1,4 +1,4 @@
-#include "app/ui/template_dialog.h"
+#include "graph/ui/template_dialog.h"
 
 #include <gtest/gtest.h>
 
