@@ -45,7 +45,8 @@ void BM_ReadDayBytes(benchmark::State& state) {
   WriteDayBytes(FullDay(), &bytes);
   for (auto _ : state) {
     CDay day;
-    if (ReadDayBytes(bytes.data(), bytes.size(), &day) != EDayFileError::kNone) state.SkipWithError("read");
+    if (ReadDayBytes(bytes.data(), bytes.size(), &day) != EDayFileError::kNone)
+      state.SkipWithError("read");
     benchmark::DoNotOptimize(day.EntryCount());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

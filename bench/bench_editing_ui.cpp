@@ -34,9 +34,9 @@ constexpr int kPersonalLines = 64844;
 void WritePersonalFile() {
   std::ofstream out(CPersonalFoods::kFileName, std::ios::trunc);
   for (int k = 0; k < kPersonalLines; ++k) {
-    out << "\"Personal food " << k << (k % 10 == 0 ? " with milk" : "") << "\"," << 20 + k % 300 << ","
-        << k % 700 << "," << k % 30 << "," << k % 90 << "," << k % 40 << "," << k % 200 << ","
-        << k % 2000 << "," << k % 12 << "," << k % 900 << "," << k % 400 << "\n";
+    out << "\"Personal food " << k << (k % 10 == 0 ? " with milk" : "") << "\"," << 20 + k % 300
+        << "," << k % 700 << "," << k % 30 << "," << k % 90 << "," << k % 40 << "," << k % 200
+        << "," << k % 2000 << "," << k % 12 << "," << k % 900 << "," << k % 400 << "\n";
   }
 }
 

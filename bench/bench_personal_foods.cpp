@@ -16,7 +16,8 @@ namespace {
 
 const std::filesystem::path& LimitFile() {
   static const std::filesystem::path file = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     std::filesystem::path p = std::filesystem::path(pattern) / CPersonalFoods::kFileName;
     std::string text;
@@ -55,7 +56,8 @@ void BM_ListAllNames(benchmark::State& state) {
     const auto names = db.Names();
     std::vector<std::string> items;
     items.reserve(names.size());
-    for (size_t k = 0; k < names.size(); ++k) items.push_back(std::to_string(691 + k) + ";" + names[k]);
+    for (size_t k = 0; k < names.size(); ++k)
+      items.push_back(std::to_string(691 + k) + ";" + names[k]);
     benchmark::DoNotOptimize(items.data());
   }
 }

@@ -29,7 +29,8 @@ CVekDoc* BigDay() {
   auto* doc = new CVekDoc;
   for (int i = 0; i < kEntries; ++i) {
     const int meal = i < kEntries - 600 ? 0 : 1 + i % 5;
-    doc->Meal(meal).Append(CFood(static_cast<uint16_t>(i % 691), static_cast<uint16_t>(50 + i % 200)));
+    doc->Meal(meal).Append(
+        CFood(static_cast<uint16_t>(i % 691), static_cast<uint16_t>(50 + i % 200)));
   }
   return doc;
 }

@@ -47,8 +47,8 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 // the usual one for new files (0666 less the umask).
 int CreateTemporary(const fs::path& target, fs::path* made) {
   static std::atomic<unsigned> serial{0};
-  const auto stamp = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto stamp =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int attempt = 0; attempt < 100; ++attempt) {
     fs::path p = target.parent_path() /
                  ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +

@@ -1,7 +1,5 @@
 #include "base/profile.h"
 
-#include "base/atomic_file.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,6 +10,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+
+#include "base/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -157,13 +157,15 @@ int16_t CProfile::ReadInt(const std::string& section, const std::string& key, in
     ++i;
   }
   uint32_t n = 0;
-  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) n = (n * 10 + static_cast<uint32_t>(v[i] - '0')) & 0xFFFFFFu;
+  for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i)
+    n = (n * 10 + static_cast<uint32_t>(v[i] - '0')) & 0xFFFFFFu;
   uint16_t bits = static_cast<uint16_t>(negative ? 0u - n : n);
   return static_cast<int16_t>(bits);
 }
 
 bool CProfile::WriteInt(const std::string& section, const std::string& key, int value) {
-  return WriteText(section, key, std::to_string(static_cast<int16_t>(static_cast<uint16_t>(value))));
+  return WriteText(section, key,
+                   std::to_string(static_cast<int16_t>(static_cast<uint16_t>(value))));
 }
 
 std::string CProfile::ReadText(const std::string& section, const std::string& key,

@@ -1,9 +1,9 @@
 #include "calc/caloric_equivalence.h"
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "calc/activity_table.h"
-#include "base/profile_keys.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
@@ -18,6 +18,5 @@ std::string CaloricEquivalenceText(int32_t calories) {
   // The product wraps in 32 bits rather than overflowing.
   const auto energy = static_cast<int32_t>(static_cast<uint32_t>(calories) * 1100u);
   const int32_t divisor = w * ActivityTable()[static_cast<size_t>(a)].factor;
-  return "Caloric equivalence: " + WholeToText(energy / divisor) + " minutes of " +
-         ActivityName(a);
+  return "Caloric equivalence: " + WholeToText(energy / divisor) + " minutes of " + ActivityName(a);
 }

@@ -16,10 +16,9 @@ std::string RepetitionsText(int32_t calories) {
 
 SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile) {
   SCaloricExpenditure e;
-  e.weight = ClampStored(ReadProfileInt(kCalExpCurrentWeight, profile),
-                         kExpWeightMin, kExpWeightMax);
-  e.duration = ClampStored(ReadProfileInt(kCalExpDuration, profile),
-                           kDurationMin, kDurationMax);
+  e.weight =
+      ClampStored(ReadProfileInt(kCalExpCurrentWeight, profile), kExpWeightMin, kExpWeightMax);
+  e.duration = ClampStored(ReadProfileInt(kCalExpDuration, profile), kDurationMin, kDurationMax);
   e.activity = ClampStored(ReadProfileInt(kCalExpActivity, profile), 0, kLastActivity);
   return e;
 }

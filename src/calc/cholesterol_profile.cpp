@@ -15,32 +15,31 @@ constexpr std::array<CTable, kLipidCount> kReference = {{
     {153, 172, 185, 188, 189, 172, 194, 207, 211, 210, 194, 218, 231, 235, 234,
      152, 161, 175, 196, 204, 172, 180, 197, 219, 226, 192, 201, 221, 244, 252},
     {91, 109, 118, 121, 123, 109, 128, 138, 144, 145, 128, 149, 160, 165, 168,
-     86, 94, 105, 116, 126, 105, 113, 125, 140, 150, 122, 134, 148, 164, 176},
+     86, 94,  105, 116, 126, 105, 113, 125, 140, 150, 122, 134, 148, 164, 176},
     {38, 37, 37, 37, 40, 45, 44, 44, 45, 49, 51, 51, 52, 53, 62,
      46, 45, 48, 50, 50, 53, 54, 57, 61, 61, 63, 64, 67, 72, 74},
     {67, 78, 88, 87, 85, 91, 109, 123, 122, 116, 128, 160, 174, 175, 159,
-     59, 59, 67, 79, 82, 80, 79, 91, 105, 110, 108, 110, 127, 145, 153},
+     59, 59, 67, 79, 82, 80, 79,  91,  105, 110, 108, 110, 127, 145, 153},
 }};
 
 constexpr std::array<SProfileInt, kLipidCount> kKeys = {kCholesterolTc, kCholesterolLdl,
-                                                         kCholesterolHdl, kCholesterolTri};
+                                                        kCholesterolHdl, kCholesterolTri};
 
 }  // namespace
 
 int16_t CholesterolReference(ELipid lipid, int sex, int level, int ageGroup) {
-  return kReference[static_cast<size_t>(lipid)][static_cast<size_t>(sex * 15 + level * 5 + ageGroup)];
+  return kReference[static_cast<size_t>(lipid)]
+                   [static_cast<size_t>(sex * 15 + level * 5 + ageGroup)];
 }
 
 SCholesterolProfile ReadCholesterolProfile(const CProfile& profile) {
   SCholesterolProfile p;
-  p.ageGroup = ClampStored(ReadProfileInt(kCholesterolAgeGroup, profile), 0,
-                           kAgeGroupCount - 1);
+  p.ageGroup = ClampStored(ReadProfileInt(kCholesterolAgeGroup, profile), 0, kAgeGroupCount - 1);
   // The tables know two sexes only; anything but female reads as male.
   p.sex = ReadProfileInt(kCholesterolSex, profile) == 1 ? 1 : 0;
   for (ELipid l : {kTc, kHdl, kLdl, kTri}) {
     const int16_t mid = CholesterolReference(l, p.sex, 1, p.ageGroup);
-    p.value[l] = ClampStored(ReadProfileInt(kKeys[l], mid, profile), kLipidMin,
-                             kLipidMax);
+    p.value[l] = ClampStored(ReadProfileInt(kKeys[l], mid, profile), kLipidMin, kLipidMax);
   }
   return p;
 }
@@ -68,7 +67,9 @@ int CholesterolClassId(ELipid lipid, uint16_t value, uint16_t ageGroup) {
       return v >= 160 ? IDS_CLASS_HIGH : v < 130 ? IDS_CLASS_DESIRABLE : IDS_CLASS_BORDERLINE_HIGH;
     }
     case kHdl:
-      return value < 35 ? IDS_CLASS_LOW : value <= 45 ? IDS_CLASS_BORDERLINE_LOW : IDS_CLASS_DESIRABLE;
+      return value < 35    ? IDS_CLASS_LOW
+             : value <= 45 ? IDS_CLASS_BORDERLINE_LOW
+                           : IDS_CLASS_DESIRABLE;
     case kTri:
     default:
       return value >= 500   ? IDS_CLASS_VERY_HIGH
@@ -83,8 +84,8 @@ uint16_t CholesterolRatio(uint16_t tc, uint16_t hdl) {
 }
 
 int HeartRiskId(uint16_t ratio, int16_t sex) {
-  static constexpr std::array<std::array<int16_t, 5>, 2> kBelow = {{{34, 40, 50, 95, 230},
-                                                                    {33, 38, 45, 70, 110}}};
+  static constexpr std::array<std::array<int16_t, 5>, 2> kBelow = {
+      {{34, 40, 50, 95, 230}, {33, 38, 45, 70, 110}}};
   const auto& below = kBelow[sex == 1 ? 1 : 0];
   const auto r = static_cast<int16_t>(ratio);
   int i = 0;

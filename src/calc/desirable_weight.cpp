@@ -22,7 +22,6 @@ std::string DesirableHeightText(uint16_t heightInches) {
 }
 
 std::string WeightRangeText(const SWeightRange& r) {
-  return std::to_string(r.lowPounds) + " - " + std::to_string(r.highPounds) +
-         " lbs.    or    " + std::to_string(r.lowKilograms) + " - " +
-         std::to_string(r.highKilograms) + " kg.";
+  return std::to_string(r.lowPounds) + " - " + std::to_string(r.highPounds) + " lbs.    or    " +
+         std::to_string(r.lowKilograms) + " - " + std::to_string(r.highKilograms) + " kg.";
 }

@@ -6,10 +6,7 @@
 #include "base/profile_keys.h"
 #include "planner/analysis_values.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void SuggestIntakeRanges(const CNutrients& r, CNutrients* low, CNutrients* high) {
   CNutrients& lo = *low;
@@ -54,7 +51,9 @@ SIntakePreference ReadIntakePreference(const CProfile& profile, const CNutrients
 
 EIntakeField ParseIntakeField(const std::string& text, int16_t* value) {
   size_t i = 0;
-  const auto space = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i; };
+  const auto space = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
   space();
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';

@@ -25,12 +25,10 @@ CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t weight, uint16_t acti
 
 SCaloricNeed ReadCaloricNeed(const CProfile& profile) {
   SCaloricNeed n;
-  n.age = ClampStored(ReadProfileInt(kCaloricNeedAge, profile), kAgeMin,
-                      kAgeMax);
-  n.activity = ClampStored(ReadProfileInt(kCaloricNeedActivity, profile),
-                           kActivityMin, kActivityMax);
-  n.weight = ClampStored(ReadProfileInt(kCaloricNeedWeight, profile),
-                         kWeightMin, kWeightMax);
+  n.age = ClampStored(ReadProfileInt(kCaloricNeedAge, profile), kAgeMin, kAgeMax);
+  n.activity =
+      ClampStored(ReadProfileInt(kCaloricNeedActivity, profile), kActivityMin, kActivityMax);
+  n.weight = ClampStored(ReadProfileInt(kCaloricNeedWeight, profile), kWeightMin, kWeightMax);
   return n;
 }
 

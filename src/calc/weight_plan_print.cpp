@@ -42,10 +42,10 @@ void PrintWeightPlan(CReportCanvas& c, const SPlanPage& page, const SPlanPrintou
   y += 2 * lh;
   c.HorizontalLine(col.x0, right, y);
   y += 2 * lh;
-  const int v = c.TextWidth("Your activity level [1 = sedentary to 10 = strenuous]: ") <
-                        col.c0 + 2 * col.cw
-                    ? col.c0 + 2 * col.cw
-                    : col.c0 + 5 * col.cw;
+  const int v =
+      c.TextWidth("Your activity level [1 = sedentary to 10 = strenuous]: ") < col.c0 + 2 * col.cw
+          ? col.c0 + 2 * col.cw
+          : col.c0 + 5 * col.cw;
   auto row = [&](const std::string& label, const std::string& value, int advance) {
     c.DrawText(col.x0, y, label);
     c.DrawText(v, y, value);
@@ -54,10 +54,10 @@ void PrintWeightPlan(CReportCanvas& c, const SPlanPage& page, const SPlanPrintou
   const CWeightPlan::SProjection& p = plan.projection;
   row("Your current weight: ", std::to_string(plan.weight) + " lbs.", lh);
   row("Your activity level [ 1 to 10 ]: ", std::to_string(plan.activity), 2 * lh);
-  row("Calories needed to maintain weight: ",
-      std::to_string(plan.maintenance) + " calories a day.", lh);
-  row("Average caloric intake from plan: ",
-      WholeToText(plan.averageEnergy) + " calories a day.", lh);
+  row("Calories needed to maintain weight: ", std::to_string(plan.maintenance) + " calories a day.",
+      lh);
+  row("Average caloric intake from plan: ", WholeToText(plan.averageEnergy) + " calories a day.",
+      lh);
   row("Average fat content of plan: ", std::to_string(plan.fatPercent) + "%.", 2 * lh);
   c.DrawText(col.x0, y, "With this plan, on average, you will");
   y += (3 * lh) / 2;

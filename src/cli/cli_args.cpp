@@ -37,9 +37,12 @@ bool ParseCliArgs(const std::vector<std::string>& args, const std::set<std::stri
     }
   }
   if (auto f = out->Option("format")) {
-    if (*f == "text") out->format = EFormat::kText;
-    else if (*f == "csv") out->format = EFormat::kCsv;
-    else if (*f == "json") out->format = EFormat::kJson;
+    if (*f == "text")
+      out->format = EFormat::kText;
+    else if (*f == "csv")
+      out->format = EFormat::kCsv;
+    else if (*f == "json")
+      out->format = EFormat::kJson;
     else {
       UsageError("--format takes text, csv or json");
       return false;
@@ -86,11 +89,21 @@ std::string JsonEscape(const std::string& s) {
   for (size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && Utf8Length(s, i) == 0)) {
           char buf[8];
@@ -119,8 +132,8 @@ std::string CsvField(const std::string& s) {
 }
 
 const char* const kAmountKeys[kNutrientCount] = {
-    "weight", "energy", "protein", "carbohydrate", "total_fat",
-    "cholesterol", "sodium", "fiber", "potassium", "calcium",
+    "weight",      "energy", "protein", "carbohydrate", "total_fat",
+    "cholesterol", "sodium", "fiber",   "potassium",    "calcium",
 };
 
 std::string AmountsJson(const CNutrients& amounts) {

@@ -25,7 +25,11 @@ struct SFoodRow {
 // text: the food's name text, "index;Name[serving".
 SFoodRow BuiltInRow(uint16_t f, const std::string& text) {
   SFoodLabel l = FoodLabel(text);
-  return {f, std::move(l.name), std::move(l.serving), ServingWeight(f), GroupOfFood(f),
+  return {f,
+          std::move(l.name),
+          std::move(l.serving),
+          ServingWeight(f),
+          GroupOfFood(f),
           ComputeFoodNutrients(f, 100)};
 }
 
@@ -110,7 +114,8 @@ int RunFoods(const std::vector<std::string>& args) {
     }
     for (uint16_t f = first; f < first + count; ++f) {
       const std::string text = FoodName(f);
-      if (!search || search->MatchesItem(text.substr(0, text.find('[')))) rows.push_back(BuiltInRow(f, text));
+      if (!search || search->MatchesItem(text.substr(0, text.find('['))))
+        rows.push_back(BuiltInRow(f, text));
     }
   }
   // A search without a group looks at the personal foods too, as the food list's does.

@@ -79,10 +79,14 @@ int RunImport(const std::vector<std::string>& args) {
       grams = ParseWord(f[2]);
     }
     std::string why;
-    if (f.size() != 3) why = "a row takes three fields: meal,food,grams";
-    else if (!meal || *meal >= kMealCount) why = "the meal must be a number from 0 to 5";
-    else if (!food) why = "the food must be a number from 0 to 65535";
-    else if (!grams) why = "the grams must be a number from 0 to 65535";
+    if (f.size() != 3)
+      why = "a row takes three fields: meal,food,grams";
+    else if (!meal || *meal >= kMealCount)
+      why = "the meal must be a number from 0 to 5";
+    else if (!food)
+      why = "the food must be a number from 0 to 65535";
+    else if (!grams)
+      why = "the grams must be a number from 0 to 65535";
     if (!why.empty()) {
       DataError(csv + ":" + std::to_string(number) + ": " + why);
       bad = true;

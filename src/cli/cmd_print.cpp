@@ -36,7 +36,8 @@ int RunPrint(const std::vector<std::string>& args) {
   SCliArgs a;
   if (!ParseCliArgs(args, {"o", "font", "fat-level"}, {}, &a)) return kExitUsage;
   if (a.positional.size() != 1 || !a.Option("o")) {
-    return UsageError("usage: orvanel-cli print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]");
+    return UsageError(
+        "usage: orvanel-cli print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]");
   }
   uint16_t level = static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent));
   if (auto f = a.Option("fat-level")) {
@@ -61,7 +62,8 @@ int RunPrint(const std::vector<std::string>& args) {
   qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   SetFatWarningLevel(level);
-  if (auto family = a.Option("font")) CPrinterFont::Instance().SetFamily(QString::fromStdString(*family));
+  if (auto family = a.Option("font"))
+    CPrinterFont::Instance().SetFamily(QString::fromStdString(*family));
 
   const std::string target = *a.Option("o");
   auto failed = [&](EDayFileError e) { return DataError(DayFileErrorMessage(e, true, target)); };
@@ -81,8 +83,9 @@ int RunPrint(const std::vector<std::string>& args) {
   QFile made(pdf);
   const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
   if (!bytes.trimmed().endsWith("%%EOF")) return failed(EDayFileError::kIo);
-  const SAtomicWriteResult r = WriteFileAtomically(
-      target, reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+  const SAtomicWriteResult r =
+      WriteFileAtomically(target, reinterpret_cast<const uint8_t*>(bytes.constData()),
+                          static_cast<size_t>(bytes.size()));
   if (!r.Ok()) return failed(DayFileErrorFromErrno(r.err, r.creating));
   return kExitOk;
 }

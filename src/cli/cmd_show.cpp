@@ -40,8 +40,8 @@ void PrintText(const CDay& day) {
       const SEntryRow r = RowOf(f);
       std::string line = "  " + std::to_string(r.food) + "  " + r.label.name;
       if (!r.label.serving.empty()) line += " [" + r.label.serving + "]";
-      line += ", " + std::to_string(r.grams) + " g, " + r.servings + " servings: " +
-              AmountsText(r.amounts);
+      line += ", " + std::to_string(r.grams) + " g, " + r.servings +
+              " servings: " + AmountsText(r.amounts);
       std::printf("%s\n", line.c_str());
     }
     const CNutrients t = meal.Totals();
@@ -53,9 +53,10 @@ void PrintText(const CDay& day) {
 }
 
 void PrintCsv(const CDay& day) {
-  std::printf("kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
-              "carbohydrate_percent\n",
-              AmountsCsvHeader().c_str());
+  std::printf(
+      "kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
+      "carbohydrate_percent\n",
+      AmountsCsvHeader().c_str());
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     const std::string lead = std::to_string(m) + "," + CsvField(MealTitle(m)) + ",";
@@ -63,7 +64,8 @@ void PrintCsv(const CDay& day) {
       const SEntryRow r = RowOf(f);
       std::printf("entry,%s%u,%s,%s,%u,%s,%s,,,\n", lead.c_str(), static_cast<unsigned>(r.food),
                   CsvField(r.label.name).c_str(), CsvField(r.label.serving).c_str(),
-                  static_cast<unsigned>(r.grams), r.servings.c_str(), AmountsCsv(r.amounts).c_str());
+                  static_cast<unsigned>(r.grams), r.servings.c_str(),
+                  AmountsCsv(r.amounts).c_str());
     }
     const CNutrients t = meal.Totals();
     std::printf("meal_total,%s,,,,,%s,%u,,\n", lead.c_str(), AmountsCsv(t).c_str(),
@@ -110,14 +112,21 @@ void PrintJson(const CDay& day) {
 int RunShow(const std::vector<std::string>& args) {
   SCliArgs a;
   if (!ParseCliArgs(args, {}, {}, &a)) return kExitUsage;
-  if (a.positional.size() != 1) return UsageError("usage: orvanel-cli show DAY.ov3 [--format text|csv|json]");
+  if (a.positional.size() != 1)
+    return UsageError("usage: orvanel-cli show DAY.ov3 [--format text|csv|json]");
   CPersonalFoods::Instance().Open();
   CDay day;
   if (!LoadDayOrReport(a.positional[0], &day)) return kExitData;
   switch (a.format) {
-    case EFormat::kText: PrintText(day); break;
-    case EFormat::kCsv: PrintCsv(day); break;
-    case EFormat::kJson: PrintJson(day); break;
+    case EFormat::kText:
+      PrintText(day);
+      break;
+    case EFormat::kCsv:
+      PrintCsv(day);
+      break;
+    case EFormat::kJson:
+      PrintJson(day);
+      break;
   }
   return kExitOk;
 }

@@ -45,7 +45,8 @@ int RunTotals(const std::vector<std::string>& args) {
 
   switch (a.format) {
     case EFormat::kText:
-      for (const SDayRow& r : rows) std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
+      for (const SDayRow& r : rows)
+        std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
       std::printf("Average over %zu files: %s; energy from fat %u%%\n", rows.size(),
                   AmountsText(average).c_str(), fat);
       break;
@@ -61,7 +62,8 @@ int RunTotals(const std::vector<std::string>& args) {
         out += (i > 0 ? ", " : "") + std::string("{\"file\": ") + JsonEscape(rows[i].file) +
                ", \"total\": " + AmountsJson(rows[i].total) + "}";
       }
-      out += "], \"average\": " + AmountsJson(average) + ", \"fat_percent\": " + std::to_string(fat) + "}";
+      out += "], \"average\": " + AmountsJson(average) +
+             ", \"fat_percent\": " + std::to_string(fat) + "}";
       std::printf("%s\n", out.c_str());
       break;
     }

@@ -1,7 +1,5 @@
 #include "day/day_file.h"
 
-#include "base/atomic_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <bitset>
 #include <cerrno>
 #include <cstring>
+
+#include "base/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -101,8 +101,8 @@ bool ReadMeals(CByteReader& in, CDay* day) {
             !in.Bytes(length, &name))
           return false;
         if (length != kFoodClassNameLength ||
-            std::memcmp(name, kFoodClassName, kFoodClassNameLength) != 0 ||
-            schema != kFoodSchema || !numbering.Take(&number))
+            std::memcmp(name, kFoodClassName, kFoodClassNameLength) != 0 || schema != kFoodSchema ||
+            !numbering.Take(&number))
           return false;
         isClass.set(number);
         classSeen = true;
@@ -122,7 +122,8 @@ bool ReadMeals(CByteReader& in, CDay* day) {
 EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out) {
   out->clear();
   const size_t total = std::min(day.EntryCount(), kMaxDayEntries);
-  out->reserve(2 * kMealCount + (total > 0 ? kFirstRecordBytes + kLaterRecordBytes * (total - 1) : 0));
+  out->reserve(2 * kMealCount +
+               (total > 0 ? kFirstRecordBytes + kLaterRecordBytes * (total - 1) : 0));
   CStreamNumbering numbering;
   uint16_t foodClass = 0;
   for (int m = 0; m < kMealCount; ++m) {
@@ -236,7 +237,9 @@ std::string DayFileErrorMessage(EDayFileError e, bool saving, const std::string&
       text = "Unexpected file format.";
       break;
     case EDayFileError::kNotFound:
-      text = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+      text =
+          "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
+          "given.";
       break;
     case EDayFileError::kAccessDenied:
       text = saving ? "Unable to write to %1, it is read-only or opened by someone else."

@@ -15,7 +15,8 @@ CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams) {
   }
   CPersonalFoods& db = CPersonalFoods::Instance();
   if (f < kFirstPersonalFood + db.Count()) {
-    return ComputePersonalNutrients(db.Values(static_cast<uint16_t>(f - kFirstPersonalFood)), grams);
+    return ComputePersonalNutrients(db.Values(static_cast<uint16_t>(f - kFirstPersonalFood)),
+                                    grams);
   }
   n[kWeight] = 1;
   return n;

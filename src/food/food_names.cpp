@@ -26,7 +26,9 @@ constexpr std::array<SFoodGroup, kFoodGroupCount> kFoodGroups = {{
 }  // namespace
 
 const SFoodGroup& FoodGroup(int g) {
-  return kFoodGroups[static_cast<size_t>(g < 0 ? 0 : g >= kFoodGroupCount ? kFoodGroupCount - 1 : g)];
+  return kFoodGroups[static_cast<size_t>(g < 0                  ? 0
+                                         : g >= kFoodGroupCount ? kFoodGroupCount - 1
+                                                                : g)];
 }
 
 std::string FoodName(uint16_t f) {

@@ -1,10 +1,10 @@
 #include "food/food_table.h"
 
-#include "base/embedded_lines.h"
-
 #include <array>
 #include <string_view>
 #include <vector>
+
+#include "base/embedded_lines.h"
 
 extern const unsigned char kEmbeddedFoods[];
 extern const unsigned long kEmbeddedFoods_size;
@@ -40,7 +40,8 @@ bool ParseUnsigned(std::string_view s, uint32_t* v) {
   return true;
 }
 
-// Rows: index, name text (read by the string table), ten words, food code. The header and bad rows are skipped.
+// Rows: index, name text (read by the string table), ten words, food code. The header and bad rows
+// are skipped.
 const Table& TheTable() {
   static const Table table = [] {
     Table t;
@@ -78,6 +79,4 @@ std::optional<std::string> BuiltInFoodNameText(uint16_t f) {
   return LoadString(kFoodNameStringBase + f);
 }
 
-uint32_t BuiltInFoodCode(uint16_t f) {
-  return f < kBuiltInFoodCount ? TheTable().codes[f] : 0;
-}
+uint32_t BuiltInFoodCode(uint16_t f) { return f < kBuiltInFoodCount ? TheTable().codes[f] : 0; }

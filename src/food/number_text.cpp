@@ -22,8 +22,10 @@ std::string RoundedDigits(double v, int decimals) {
   if (*p >= '5') {
     int i = static_cast<int>(digits.size()) - 1;
     while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
-    if (i < 0) digits.insert(digits.begin(), '1');
-    else ++digits[static_cast<size_t>(i)];
+    if (i < 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[static_cast<size_t>(i)];
   }
   const size_t first = digits.find_first_not_of('0');
   return first == std::string::npos ? std::string() : digits.substr(first);
@@ -50,9 +52,12 @@ std::string OneDecimalToText(double v) {
 }
 
 std::string FourDigitsToText(float v, int cutDecimals, int cutAtPosition) {
-  if (!(v >= 0.05f)) v = 0.0f;
-  else if (v < 0.1f) v = 0.1f;
-  else if (v > FLT_MAX) v = FLT_MAX;
+  if (!(v >= 0.05f))
+    v = 0.0f;
+  else if (v < 0.1f)
+    v = 0.1f;
+  else if (v > FLT_MAX)
+    v = FLT_MAX;
 
   std::string text;
   if (v == 0.0f) {
@@ -66,7 +71,8 @@ std::string FourDigitsToText(float v, int cutDecimals, int cutAtPosition) {
     int exp = std::atoi(e + 1);
     if (buf[5] >= '5') {
       int i = 3;
-      while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+      while (i >= 0 && digits[static_cast<size_t>(i)] == '9')
+        digits[static_cast<size_t>(i--)] = '0';
       if (i < 0) {
         digits = "1000";
         ++exp;

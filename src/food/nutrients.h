@@ -27,8 +27,8 @@ inline constexpr int kNutrientUnitBase = 900;
 inline constexpr int kNutrientShortUnitBase = 950;
 
 // Scale of the stored table value per nutrient; index 0 is never a divisor.
-inline constexpr std::array<uint16_t, kNutrientCount> kStorageScale = {1,   10, 100, 100, 100,
-                                                                       10,  1,  10,  1,   1};
+inline constexpr std::array<uint16_t, kNutrientCount> kStorageScale = {1,  10, 100, 100, 100,
+                                                                       10, 1,  10,  1,   1};
 
 // Ten signed 32-bit amounts in display units.
 class CNutrients {

@@ -78,7 +78,8 @@ std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
     // then take the name's place.
     line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
     const size_t quote = line.find('"');
-    std::string_view rest = quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
+    std::string_view rest =
+        quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
     size_t n = 0;
     while (n < v.size() && !rest.empty()) {
       const size_t comma = rest.find(',');
@@ -152,7 +153,8 @@ void CPersonalFoods::Reindex(size_t maxReads) {
 // the largest buffer a full count could need.
 bool CPersonalFoods::ReadAt(uint64_t offset, size_t bytes, std::string* out) {
   out->clear();
-  if (m_file == nullptr || std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  if (m_file == nullptr || std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0)
+    return false;
   constexpr size_t kChunk = 1 << 16;
   out->reserve(static_cast<size_t>(std::min<uint64_t>(bytes, m_indexedSize + 1)));
   while (out->size() < bytes) {
@@ -174,7 +176,8 @@ void CPersonalFoods::Refresh() {
   const auto time = fs::last_write_time(m_path, timeError);
   // Gone or unreadable by name: the open file still holds what was counted.
   if (sizeError || timeError) return;
-  if (size == m_indexedSize && static_cast<int64_t>(time.time_since_epoch().count()) == m_indexedTime) {
+  if (size == m_indexedSize &&
+      static_cast<int64_t>(time.time_since_epoch().count()) == m_indexedTime) {
     return;
   }
   // An editor may have saved a new file in the old one's place: open it anew.

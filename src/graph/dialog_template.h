@@ -32,8 +32,20 @@
 //   sort       list or combo sorted by text
 
 enum class EDialogControlKind {
-  kLabel, kEdit, kButton, kDefButton, kRadio, kCheckbox, kGroup, kList, kCombo,
-  kSpin, kGraph, kButton3D, kPicture, kFrame,
+  kLabel,
+  kEdit,
+  kButton,
+  kDefButton,
+  kRadio,
+  kCheckbox,
+  kGroup,
+  kList,
+  kCombo,
+  kSpin,
+  kGraph,
+  kButton3D,
+  kPicture,
+  kFrame,
 };
 
 enum EDialogControlFlag : uint32_t {

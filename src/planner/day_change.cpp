@@ -23,7 +23,9 @@ CDayChange CDayChange::AddFood(int meal, size_t pos, uint16_t food) {
   return Insert(meal, pos, {CFood(food, static_cast<uint16_t>(serving[kWeight]))});
 }
 
-CDayChange CDayChange::Remove(int meal, size_t pos) { return CDayChange(EKind::kRemove, meal, pos); }
+CDayChange CDayChange::Remove(int meal, size_t pos) {
+  return CDayChange(EKind::kRemove, meal, pos);
+}
 
 CDayChange CDayChange::SetGrams(int meal, size_t pos, uint16_t grams) {
   CDayChange c(EKind::kSetGrams, meal, pos);

@@ -34,7 +34,8 @@ std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal) {
   std::string text = personal != nullptr ? personal->FoodName(f) : FoodName(f);
   if (f < kBuiltInFoodCount) {
     const size_t bracket = text.find('[');
-    if (bracket != std::string::npos) text = text.substr(0, bracket) + " " + text.substr(bracket) + "]";
+    if (bracket != std::string::npos)
+      text = text.substr(0, bracket) + " " + text.substr(bracket) + "]";
   }
   return text;
 }

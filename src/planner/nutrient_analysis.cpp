@@ -63,7 +63,7 @@ SPercentOfRecommended PercentOfRecommended(int32_t d, int32_t recommended, int32
     // The product wraps as the 32-bit arithmetic it stands for, without overflow.
     const auto scaled = static_cast<int32_t>(static_cast<uint32_t>(d) * 100u);
     p.pct = recommended == -1 ? static_cast<int32_t>(0u - static_cast<uint32_t>(scaled))
-                               : scaled / recommended;
+                              : scaled / recommended;
   }
   const int64_t farAbove = static_cast<int64_t>(high) + (static_cast<int64_t>(high) - low) / 2;
   if (d < low) {
@@ -85,10 +85,14 @@ SPercentOfRecommended PercentOfRecommended(const CNutrientAnalysis& a, int i) {
 
 uint32_t IntakeClassRgb(EIntakeClass c) {
   switch (c) {
-    case EIntakeClass::kBelow: return 0xFFFF00;
-    case EIntakeClass::kWithin: return 0x00FF00;
-    case EIntakeClass::kAbove: return 0xFF00FF;
-    case EIntakeClass::kFarAbove: return 0xFF0000;
+    case EIntakeClass::kBelow:
+      return 0xFFFF00;
+    case EIntakeClass::kWithin:
+      return 0x00FF00;
+    case EIntakeClass::kAbove:
+      return 0xFF00FF;
+    case EIntakeClass::kFarAbove:
+      return 0xFF0000;
   }
   return 0;
 }

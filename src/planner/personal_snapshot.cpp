@@ -25,7 +25,8 @@ const std::array<int32_t, 10>& CPersonalTable::Values(size_t k) const {
     m_values.reserve(Count());
     for (size_t i = 0; i < Count(); ++i) {
       const uint32_t start = i == 0 ? 0 : m_lineEnd[i - 1];
-      m_values.push_back(ParsePersonalFoodValues(std::string_view(m_lines).substr(start, m_lineEnd[i] - start)));
+      m_values.push_back(
+          ParsePersonalFoodValues(std::string_view(m_lines).substr(start, m_lineEnd[i] - start)));
     }
   }
   return m_values[k];

@@ -20,9 +20,9 @@ class CPersonalTable {
   const std::array<int32_t, 10>& Values(size_t k) const;
 
  private:
-  std::string m_names;             // all names, one after the other
+  std::string m_names;              // all names, one after the other
   std::vector<uint32_t> m_nameEnd;  // end of name k in m_names
-  std::string m_lines;             // all line texts, one after the other
+  std::string m_lines;              // all line texts, one after the other
   std::vector<uint32_t> m_lineEnd;
   mutable std::vector<std::array<int32_t, 10>> m_values;
 };

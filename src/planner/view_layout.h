@@ -20,7 +20,7 @@ struct SViewMetrics {
   int clientWidth = 0;   // R.right (R.left is 0)
   int clientHeight = 0;  // R.bottom (R.top is 0)
   int averageCharWidth = 0;
-  int charHeight = 0;      // ascent + descent
+  int charHeight = 0;  // ascent + descent
   int externalLeading = 0;
   int iconWidth = 32;
   int iconHeight = 32;
@@ -37,17 +37,17 @@ struct SViewLayout {
   bool largeScreen = false;  // more than 600 pixels high
   bool monochrome = false;
 
-  SRect mealChooser;   // 2, bottom includes the dropped list
-  SRect groupChooser;  // 3, bottom includes the dropped list
-  SRect mealList;      // 4
-  SRect foodList;      // 5
-  SRect deleteButton;  // 57
-  SRect amountOk;      // 58
-  SRect amountField;   // 110
-  SRect searchField;   // 60
-  SRect searchButton;  // 59
-  SRect eatButton;     // 56
-  SRect fatPlace;      // 112, CXI x CYI
+  SRect mealChooser;                                    // 2, bottom includes the dropped list
+  SRect groupChooser;                                   // 3, bottom includes the dropped list
+  SRect mealList;                                       // 4
+  SRect foodList;                                       // 5
+  SRect deleteButton;                                   // 57
+  SRect amountOk;                                       // 58
+  SRect amountField;                                    // 110
+  SRect searchField;                                    // 60
+  SRect searchButton;                                   // 59
+  SRect eatButton;                                      // 56
+  SRect fatPlace;                                       // 112, CXI x CYI
   int caloricAnalysisLeft = 0, caloricAnalysisTop = 0;  // 113
   int normalOrderLeft = 0, normalOrderTop = 0;          // 116 and 118
   int reverseOrderLeft = 0, reverseOrderTop = 0;        // 117 and 119

@@ -4,13 +4,13 @@
 #include "food/number_text.h"
 
 namespace {
-void DrawFitting(CReportCanvas& c, const SNutrientColumns& cols, int y, int longBase,
-                 int shortBase, const char* open, const char* close) {
+void DrawFitting(CReportCanvas& c, const SNutrientColumns& cols, int y, int longBase, int shortBase,
+                 const char* open, const char* close) {
   for (int i = 0; i < kNutrientCount; ++i) {
     const std::string text = open + StringOrEmpty(longBase + i) + close;
-    c.DrawTextRight(cols.Right(i), y,
-                    c.TextWidth(text) > cols.width ? open + StringOrEmpty(shortBase + i) + close
-                                                   : text);
+    c.DrawTextRight(
+        cols.Right(i), y,
+        c.TextWidth(text) > cols.width ? open + StringOrEmpty(shortBase + i) + close : text);
   }
 }
 }  // namespace

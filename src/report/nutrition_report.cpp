@@ -2,9 +2,9 @@
 
 #include "base/string_table.h"
 #include "food/food_compute.h"
+#include "food/food_names.h"
 #include "food/food_table.h"
 #include "food/number_text.h"
-#include "food/food_names.h"
 #include "report/nutrient_columns.h"
 #include "res/string_ids.h"
 
@@ -131,9 +131,9 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       DrawNutrientValues(c, Columns(), m_y, total);
       m_y += m_lh;
       c.SelectFont(1, 1, CReportCanvas::kBaseWeight, true);
-      c.DrawTextCentred(m_col.nameLeft, m_col.x0, m_y,
-                        StringOrEmpty(IDS_CALORIES_FROM_FAT) +
-                            std::to_string(total.PercentFromFat()) + "%");
+      c.DrawTextCentred(
+          m_col.nameLeft, m_col.x0, m_y,
+          StringOrEmpty(IDS_CALORIES_FROM_FAT) + std::to_string(total.PercentFromFat()) + "%");
       c.SelectBaseFont();
       m_y += (5 * m_lh) / 4;
       c.HorizontalLine(barLeft, barRight, m_y);
@@ -168,9 +168,9 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
   if (m_footnote) {
     m_y += (3 * m_lh) / 2;
     c.SelectFont(4, 5, CReportCanvas::kBaseWeight, true);
-    c.DrawText(m_col.mx, m_y,
-               "* Food item has more than " + std::to_string(m_fatLevel) +
-                   "% of its calories from fat.");
+    c.DrawText(
+        m_col.mx, m_y,
+        "* Food item has more than " + std::to_string(m_fatLevel) + "% of its calories from fat.");
     c.SelectBaseFont();
   }
   m_finished = true;

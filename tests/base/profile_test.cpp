@@ -34,10 +34,10 @@ TEST(Profile, IntegersReadAsTheirLeadingDigits) {
     const char* stored;
     int16_t read;
   } cases[] = {
-      {"40", 40},         {"-5", -5},      {"12abc", 12},         {"abc", 0},
-      {"", 0},            {"-", 0},        {"+5", 0},             {"  7  ", 7},
-      {"65535", -1},      {"70000", 4464}, {"-32768", -32768},    {"32768", -32768},
-      {"007", 7},         {"-0", 0},       {"1 2", 1},            {"99999999999", -6145},
+      {"40", 40},    {"-5", -5},      {"12abc", 12},      {"abc", 0},
+      {"", 0},       {"-", 0},        {"+5", 0},          {"  7  ", 7},
+      {"65535", -1}, {"70000", 4464}, {"-32768", -32768}, {"32768", -32768},
+      {"007", 7},    {"-0", 0},       {"1 2", 1},         {"99999999999", -6145},
   };
   for (const auto& c : cases) {
     WriteFile(ProfilePath(), std::string("[Options]\nValue=") + c.stored + "\n");
@@ -207,8 +207,9 @@ TEST(ProfileKeys, FreshProfileDefaults) {
   EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), -1);
   EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight), 200);
   // Yellow: red 255 and green 255 in the low half, blue 0 in the high half.
-  const uint32_t colour = static_cast<uint16_t>(ReadProfileInt(kViewColorLow)) |
-                          static_cast<uint32_t>(static_cast<uint16_t>(ReadProfileInt(kViewColorHigh))) << 16;
+  const uint32_t colour =
+      static_cast<uint16_t>(ReadProfileInt(kViewColorLow)) |
+      static_cast<uint32_t>(static_cast<uint16_t>(ReadProfileInt(kViewColorHigh))) << 16;
   EXPECT_EQ(colour, 0x0000FFFFu);
   EXPECT_EQ(ReadProfileText(NipLowKey(3)), "");
   EXPECT_EQ(ReadProfileText(NipHighKey(9), kNipViewHighDefault), "9999");

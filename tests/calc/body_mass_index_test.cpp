@@ -30,10 +30,16 @@ TEST(BodyMassIndex, WeightStepsInFivesAndStopsAtTheBounds) {
     uint16_t to;
     bool changed;
   } cases[] = {
-      {225, true, 230, true},  {225, false, 220, true}, {400, true, 400, false},
-      {50, false, 50, false},  {395, true, 400, true},  {55, false, 50, true},
+      {225, true, 230, true},
+      {225, false, 220, true},
+      {400, true, 400, false},
+      {50, false, 50, false},
+      {395, true, 400, true},
+      {55, false, 50, true},
       // A stored weight off the grid of fives keeps its offset but never passes a bound.
-      {223, true, 228, true},  {398, true, 400, true},  {52, false, 50, true},
+      {223, true, 228, true},
+      {398, true, 400, true},
+      {52, false, 50, true},
   };
   for (const auto& c : cases) {
     uint16_t w = c.from;

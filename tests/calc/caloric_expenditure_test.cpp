@@ -1,9 +1,10 @@
+#include "calc/caloric_expenditure.h"
+
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
 #include "calc/activity_table.h"
 #include "calc/caloric_equivalence.h"
-#include "calc/caloric_expenditure.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ TEST(CaloricExpenditure, CaloriesAndRepetitions) {
     const char* reps;
   };
   const Case cases[] = {
-      {200, 45, 0, 548, "5.8 times."},   // 5.84
-      {300, 180, 3, 7265, "0.4 times."}, // 0.44
-      {100, 10, 63, 7, "457 times."},    // 457.14
+      {200, 45, 0, 548, "5.8 times."},    // 5.84
+      {300, 180, 3, 7265, "0.4 times."},  // 0.44
+      {100, 10, 63, 7, "457 times."},     // 457.14
       {100, 30, 63, 21, "152 times."},
   };
   for (const auto& c : cases) {
-    const int cal =
-        CaloriesExpended(c.weight, c.duration, ActivityTable()[static_cast<size_t>(c.activity)].factor);
+    const int cal = CaloriesExpended(c.weight, c.duration,
+                                     ActivityTable()[static_cast<size_t>(c.activity)].factor);
     EXPECT_EQ(cal, c.calories) << c.activity;
     EXPECT_EQ(RepetitionsText(cal), c.reps) << c.activity;
   }

@@ -1,8 +1,9 @@
+#include "calc/cholesterol_profile.h"
+
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
 #include "base/string_table.h"
-#include "calc/cholesterol_profile.h"
 
 namespace {
 
@@ -26,15 +27,24 @@ TEST(Cholesterol, Classifications) {
     uint16_t value, ageGroup;
     const char* text;
   } cases[] = {
-      {kTc, 199, 1, "DESIRABLE"},       {kTc, 200, 1, "BORDERLINE HIGH"},
-      {kTc, 235, 1, "BORDERLINE HIGH"}, {kTc, 235, 0, "HIGH"},  // + 20 for "20 - 29"
-      {kTc, 240, 4, "HIGH"},            {kLdl, 129, 2, "DESIRABLE"},
-      {kLdl, 130, 2, "BORDERLINE HIGH"}, {kLdl, 159, 2, "BORDERLINE HIGH"},
-      {kLdl, 160, 2, "HIGH"},           {kLdl, 140, 0, "HIGH"},
-      {kHdl, 34, 2, "LOW"},             {kHdl, 35, 2, "BORDERLINE LOW"},
-      {kHdl, 45, 0, "BORDERLINE LOW"},  {kHdl, 46, 2, "DESIRABLE"},
-      {kTri, 149, 2, "DESIRABLE"},      {kTri, 150, 2, "BORDERLINE HIGH"},
-      {kTri, 250, 2, "HIGH"},           {kTri, 500, 2, "VERY HIGH"},
+      {kTc, 199, 1, "DESIRABLE"},
+      {kTc, 200, 1, "BORDERLINE HIGH"},
+      {kTc, 235, 1, "BORDERLINE HIGH"},
+      {kTc, 235, 0, "HIGH"},  // + 20 for "20 - 29"
+      {kTc, 240, 4, "HIGH"},
+      {kLdl, 129, 2, "DESIRABLE"},
+      {kLdl, 130, 2, "BORDERLINE HIGH"},
+      {kLdl, 159, 2, "BORDERLINE HIGH"},
+      {kLdl, 160, 2, "HIGH"},
+      {kLdl, 140, 0, "HIGH"},
+      {kHdl, 34, 2, "LOW"},
+      {kHdl, 35, 2, "BORDERLINE LOW"},
+      {kHdl, 45, 0, "BORDERLINE LOW"},
+      {kHdl, 46, 2, "DESIRABLE"},
+      {kTri, 149, 2, "DESIRABLE"},
+      {kTri, 150, 2, "BORDERLINE HIGH"},
+      {kTri, 250, 2, "HIGH"},
+      {kTri, 500, 2, "VERY HIGH"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Class(c.lipid, c.value, c.ageGroup), c.text) << c.lipid << " " << c.value;
@@ -69,8 +79,8 @@ TEST(Cholesterol, HeartRisk) {
 }
 
 TEST(Cholesterol, EstimateLdl) {
-  EXPECT_EQ(EstimateLdl(200, 50, 150), 123);  // 150 x 2 / 11 = 27.27 -> 27
-  EXPECT_EQ(EstimateLdl(200, 50, 11), 148);   // exactly 2
+  EXPECT_EQ(EstimateLdl(200, 50, 150), 123);      // 150 x 2 / 11 = 27.27 -> 27
+  EXPECT_EQ(EstimateLdl(200, 50, 11), 148);       // exactly 2
   const uint16_t low = EstimateLdl(60, 50, 100);  // 60 - 50 - 18 = -8
   EXPECT_EQ(static_cast<int16_t>(low), -8);
   EXPECT_TRUE(LdlIsEstimateBelowOne(low));

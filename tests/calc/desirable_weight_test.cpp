@@ -10,12 +10,9 @@ TEST(DesirableWeight, RangesInPoundsAndKilograms) {
     int lowLb, highLb, lowKg, highKg;
   } cases[] = {
       // 171 is exactly 180 x 0.95 and must not become 170.
-      {68, false, false, 148, 180, 67, 81},
-      {68, false, true, 141, 171, 63, 77},
-      {68, true, false, 132, 165, 59, 74},
-      {68, true, true, 126, 156, 57, 70},
-      {57, true, true, 86, 106, 39, 48},
-      {57, true, false, 90, 112, 40, 50},
+      {68, false, false, 148, 180, 67, 81},  {68, false, true, 141, 171, 63, 77},
+      {68, true, false, 132, 165, 59, 74},   {68, true, true, 126, 156, 57, 70},
+      {57, true, true, 86, 106, 39, 48},     {57, true, false, 90, 112, 40, 50},
       {80, false, false, 199, 243, 90, 110},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
+#include "calc/intake_preference.h"
+
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
-#include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "planner/analysis_values.h"
 
@@ -41,9 +42,9 @@ TEST(IntakePreference, FieldParsing) {
     int value;
   };
   const Case cases[] = {
-      {"0", EIntakeField::kOk, 0},          {" 9999 ", EIntakeField::kOk, 9999},
-      {"+12", EIntakeField::kOk, 12},       {"10000", EIntakeField::kOutOfRange, 0},
-      {"-1", EIntakeField::kOutOfRange, 0}, {"99999999999999", EIntakeField::kOutOfRange, 0},
+      {"0", EIntakeField::kOk, 0},           {" 9999 ", EIntakeField::kOk, 9999},
+      {"+12", EIntakeField::kOk, 12},        {"10000", EIntakeField::kOutOfRange, 0},
+      {"-1", EIntakeField::kOutOfRange, 0},  {"99999999999999", EIntakeField::kOutOfRange, 0},
       {"abc", EIntakeField::kNotInteger, 0}, {"", EIntakeField::kNotInteger, 0},
       {"12x", EIntakeField::kNotInteger, 0}, {"-", EIntakeField::kNotInteger, 0},
       {"1 2", EIntakeField::kNotInteger, 0},

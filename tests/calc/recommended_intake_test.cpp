@@ -1,7 +1,8 @@
+#include "calc/recommended_intake.h"
+
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
-#include "calc/recommended_intake.h"
 #include "calc/stored_range.h"
 
 namespace {
@@ -13,12 +14,10 @@ struct IntakeCase {
 
 TEST(RecommendedIntake, TableOfCases) {
   const IntakeCase cases[] = {
-      {40, 180, 5, 2650, 65, 331, 88, 800},    // per-pound product exactly 2800
-      {20, 100, 1, 1250, 36, 156, 41, 1200},
-      {65, 300, 10, 5600, 108, 700, 186, 800},
-      {24, 150, 3, 2076, 54, 259, 69, 1200},   // calcium changes only when age crosses 25
-      {25, 150, 3, 2066, 54, 258, 68, 800},
-      {30, 108, 2, 1342, 39, 167, 44, 800},    // 1392 is whole
+      {40, 180, 5, 2650, 65, 331, 88, 800},  // per-pound product exactly 2800
+      {20, 100, 1, 1250, 36, 156, 41, 1200}, {65, 300, 10, 5600, 108, 700, 186, 800},
+      {24, 150, 3, 2076, 54, 259, 69, 1200},  // calcium changes only when age crosses 25
+      {25, 150, 3, 2066, 54, 258, 68, 800},  {30, 108, 2, 1342, 39, 167, 44, 800},  // 1392 is whole
   };
   for (const auto& c : cases) {
     const CNutrients r = ComputeRecommendedIntake(c.age, c.weight, c.activity);

@@ -1,10 +1,11 @@
+#include "calc/weight_plan_print.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "calc/weight_plan_print.h"
 #include "support/recording_canvas.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "calc/weight_plan.h"
+
 #include <gtest/gtest.h>
 
 #include "calc/stored_range.h"
-#include "calc/weight_plan.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ CNutrients Energy(int kcal) {
 }
 
 TEST(WeightPlan, MaintenanceCalories) {
-  const struct { uint16_t weight, activity, expected; } cases[] = {
-      {180, 5, 2520}, {100, 1, 1080}, {400, 10, 7200}, {150, 3, 1860}};
+  const struct {
+    uint16_t weight, activity, expected;
+  } cases[] = {{180, 5, 2520}, {100, 1, 1080}, {400, 10, 7200}, {150, 3, 1860}};
   for (const auto& c : cases) {
     EXPECT_EQ(MaintenanceCalories(c.activity, c.weight), c.expected) << c.weight;
   }
@@ -28,10 +30,12 @@ TEST(WeightPlan, StoredValuesAreForcedIntoRange) {
 }
 
 TEST(WeightPlan, DecimalForm) {
-  const struct { double v; const char* text; } cases[] = {
-      {0.0, "0.0"}, {1.1375, "1.1"}, {4.875, "4.9"}, {14.625, "14"}, {1.05, "1.1"},
-      {13.5, "13"}, {0.04, ".0"}, {0.34, "0.3"}, {171.0, "171"},
-      {9.96, "9"}};  // rounds to 10, so the whole part of the value shows
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {{0.0, "0.0"},   {1.1375, "1.1"}, {4.875, "4.9"}, {14.625, "14"},
+               {1.05, "1.1"},  {13.5, "13"},    {0.04, ".0"},   {0.34, "0.3"},
+               {171.0, "171"}, {9.96, "9"}};  // rounds to 10, so the whole part of the value shows
   for (const auto& c : cases) EXPECT_EQ(PlanDecimalText(c.v), c.text) << c.v;
 }
 

@@ -48,8 +48,10 @@ int FieldCount(const std::string& line) {
   int n = 1;
   bool quoted = false;
   for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) ++n;
+    if (c == '"')
+      quoted = !quoted;
+    else if (c == ',' && !quoted)
+      ++n;
   }
   return n;
 }
@@ -67,7 +69,8 @@ TEST(CliShow, JsonOfADay) {
   ASSERT_EQ(RunCli("show lunch.ov3 --format json", &out, &err), 0) << err;
   const std::string want =
       "{\"meals\": [" + EmptyMealJson(0, "BREAKFAST") + ", " + EmptyMealJson(1, "SNACK - Morning") +
-      ", {\"meal\": 2, \"title\": \"LUNCH\", \"entries\": [{\"food\": 0, \"name\": \"Milk, human\", "
+      ", {\"meal\": 2, \"title\": \"LUNCH\", \"entries\": [{\"food\": 0, \"name\": \"Milk, "
+      "human\", "
       "\"serving\": \"1 cup\", \"grams\": 246, \"servings\": 1.0, \"amounts\": " +
       kMilkAmounts + "}], \"total\": " + kMilkAmounts + ", \"fat_percent\": 52}, " +
       EmptyMealJson(3, "SNACK - Afternoon") + ", " + EmptyMealJson(4, "DINNER") + ", " +
@@ -83,9 +86,12 @@ TEST(CliShow, TextAndCsvOfADay) {
   const std::vector<std::string> text = Lines(out);
   ASSERT_GE(text.size(), 5u);
   EXPECT_EQ(text[0], "BREAKFAST");
-  EXPECT_EQ(text[1].rfind("  0  Milk, human [1 cup], 246 g, 1.0 servings: Weight 246 g, Energy 171 kcal", 0), 0u)
+  EXPECT_EQ(text[1].rfind(
+                "  0  Milk, human [1 cup], 246 g, 1.0 servings: Weight 246 g, Energy 171 kcal", 0),
+            0u)
       << text[1];
-  EXPECT_EQ(text[2].rfind("  100  Beef stroganoff [1 cup], 256 g, 1.0 servings: Weight 256 g", 0), 0u)
+  EXPECT_EQ(text[2].rfind("  100  Beef stroganoff [1 cup], 256 g, 1.0 servings: Weight 256 g", 0),
+            0u)
       << text[2];
   EXPECT_NE(text[3].find("Weight 502 g"), std::string::npos);
   EXPECT_NE(text[3].find("energy from fat 56%"), std::string::npos);
@@ -110,14 +116,17 @@ TEST(CliShow, PersonalFoodNameKeepsItsBracket) {
                                    27));
   std::string out, err;
   ASSERT_EQ(RunCli("show bar.ov3 --format json", &out, &err), 0) << err;
-  EXPECT_NE(out.find("{\"food\": 691, \"name\": \"Bar [homemade]\", \"serving\": \"\", "
-                     "\"grams\": 56, \"servings\": 2.0, \"amounts\": {\"weight\": 56, \"energy\": 240"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("{\"food\": 691, \"name\": \"Bar [homemade]\", \"serving\": \"\", "
+               "\"grams\": 56, \"servings\": 2.0, \"amounts\": {\"weight\": 56, \"energy\": 240"),
+      std::string::npos)
       << out;
 }
 
 TEST(CliShow, Errors) {
-  WriteFile("bad.ov3", std::string("\x01\x00\xFF\xFF\x00\x00\x05\x00" "CMeal\x00\x00\x00\x00", 17));
+  WriteFile("bad.ov3", std::string("\x01\x00\xFF\xFF\x00\x00\x05\x00"
+                                   "CMeal\x00\x00\x00\x00",
+                                   17));
   struct {
     const char* args;
     int status;
@@ -149,19 +158,24 @@ TEST(CliTotals, EachFileThenTheAverage) {
   WriteFile("b.ov3", kMilkLunch);
   std::string out, err;
   ASSERT_EQ(RunCli("totals a.ov3 b.ov3 --format json", &out, &err), 0) << err;
-  EXPECT_EQ(out.rfind("{\"days\": [{\"file\": \"a.ov3\", \"total\": {\"weight\": 502, \"energy\": 574,", 0), 0u)
+  EXPECT_EQ(
+      out.rfind("{\"days\": [{\"file\": \"a.ov3\", \"total\": {\"weight\": 502, \"energy\": 574,",
+                0),
+      0u)
       << out;
   EXPECT_NE(out.find("{\"file\": \"b.ov3\", \"total\": " + kMilkAmounts + "}]"), std::string::npos);
   // (502 + 246) / 2 and (574 + 171) / 2, truncated; fat (36 + 10) / 2 = 23 of 372 kcal.
-  EXPECT_NE(out.find("\"average\": {\"weight\": 374, \"energy\": 372, \"protein\": 14,"), std::string::npos)
+  EXPECT_NE(out.find("\"average\": {\"weight\": 374, \"energy\": 372, \"protein\": 14,"),
+            std::string::npos)
       << out;
   EXPECT_EQ(out.substr(out.size() - 19), "\"fat_percent\": 55}\n");
 
   ASSERT_EQ(RunCli("totals a.ov3 b.ov3 --format csv", &out), 0);
   const std::vector<std::string> csv = Lines(out);
   ASSERT_EQ(csv.size(), 4u);
-  EXPECT_EQ(csv[0], "kind,file,weight,energy,protein,carbohydrate,total_fat,cholesterol,sodium,fiber,"
-                    "potassium,calcium,fat_percent");
+  EXPECT_EQ(csv[0],
+            "kind,file,weight,energy,protein,carbohydrate,total_fat,cholesterol,sodium,fiber,"
+            "potassium,calcium,fat_percent");
   EXPECT_EQ(csv[2], "day,b.ov3,246,171,2,16,10,34,41,0,125,78,");
   EXPECT_EQ(csv[3].substr(0, 16), "average,,374,372");
 }

@@ -22,14 +22,17 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string JsonLineOf(const std::string& out, int food) {
   const std::string start = "{\"food\": " + std::to_string(food) + ",";
   for (const std::string& line : Lines(out)) {
-    if (line.compare(0, start.size(), start) == 0) return line.back() == ',' ? line.substr(0, line.size() - 1) : line;
+    if (line.compare(0, start.size(), start) == 0)
+      return line.back() == ',' ? line.substr(0, line.size() - 1) : line;
   }
   return {};
 }
 
 int CountFoods(const std::string& out) {
   int n = 0;
-  for (size_t p = out.find("{\"food\": "); p != std::string::npos; p = out.find("{\"food\": ", p + 1)) ++n;
+  for (size_t p = out.find("{\"food\": "); p != std::string::npos;
+       p = out.find("{\"food\": ", p + 1))
+    ++n;
   return n;
 }
 
@@ -39,21 +42,24 @@ TEST(CliFoods, JsonListsEveryBuiltInFoodWithTheAmountsOf100Grams) {
   EXPECT_EQ(out.compare(0, 11, "{\"foods\": ["), 0);
   EXPECT_EQ(out.substr(out.size() - 4), "\n]}\n");
   EXPECT_EQ(CountFoods(out), 691);
-  EXPECT_EQ(JsonLineOf(out, 0),
-            "{\"food\": 0, \"name\": \"Milk, human\", \"serving\": \"1 cup\", \"serving_grams\": 246, "
-            "\"group\": 0, \"amounts\": {\"weight\": 100, \"energy\": 69, \"protein\": 1, "
-            "\"carbohydrate\": 6, \"total_fat\": 4, \"cholesterol\": 13, \"sodium\": 17, \"fiber\": 0, "
-            "\"potassium\": 51, \"calcium\": 32}}");
-  EXPECT_EQ(JsonLineOf(out, 300),
-            "{\"food\": 300, \"name\": \"Popcorn, air-popped (no butter or no oil added)\", "
-            "\"serving\": \"1 cup, popped\", \"serving_grams\": 8, \"group\": 25, \"amounts\": "
-            "{\"weight\": 100, \"energy\": 386, \"protein\": 12, \"carbohydrate\": 76, \"total_fat\": 5, "
-            "\"cholesterol\": 0, \"sodium\": 3, \"fiber\": 15, \"potassium\": 256, \"calcium\": 11}}");
-  EXPECT_EQ(JsonLineOf(out, 690),
-            "{\"food\": 690, \"name\": \"Vodka\", \"serving\": \"1 jigger\", \"serving_grams\": 42, "
-            "\"group\": 50, \"amounts\": {\"weight\": 100, \"energy\": 231, \"protein\": 0, "
-            "\"carbohydrate\": 0, \"total_fat\": 0, \"cholesterol\": 0, \"sodium\": 1, \"fiber\": 0, "
-            "\"potassium\": 2, \"calcium\": 0}}");
+  EXPECT_EQ(
+      JsonLineOf(out, 0),
+      "{\"food\": 0, \"name\": \"Milk, human\", \"serving\": \"1 cup\", \"serving_grams\": 246, "
+      "\"group\": 0, \"amounts\": {\"weight\": 100, \"energy\": 69, \"protein\": 1, "
+      "\"carbohydrate\": 6, \"total_fat\": 4, \"cholesterol\": 13, \"sodium\": 17, \"fiber\": 0, "
+      "\"potassium\": 51, \"calcium\": 32}}");
+  EXPECT_EQ(
+      JsonLineOf(out, 300),
+      "{\"food\": 300, \"name\": \"Popcorn, air-popped (no butter or no oil added)\", "
+      "\"serving\": \"1 cup, popped\", \"serving_grams\": 8, \"group\": 25, \"amounts\": "
+      "{\"weight\": 100, \"energy\": 386, \"protein\": 12, \"carbohydrate\": 76, \"total_fat\": 5, "
+      "\"cholesterol\": 0, \"sodium\": 3, \"fiber\": 15, \"potassium\": 256, \"calcium\": 11}}");
+  EXPECT_EQ(
+      JsonLineOf(out, 690),
+      "{\"food\": 690, \"name\": \"Vodka\", \"serving\": \"1 jigger\", \"serving_grams\": 42, "
+      "\"group\": 50, \"amounts\": {\"weight\": 100, \"energy\": 231, \"protein\": 0, "
+      "\"carbohydrate\": 0, \"total_fat\": 0, \"cholesterol\": 0, \"sodium\": 1, \"fiber\": 0, "
+      "\"potassium\": 2, \"calcium\": 0}}");
 }
 
 TEST(CliFoods, GroupListsItsFoodsInOrder) {
@@ -61,28 +67,33 @@ TEST(CliFoods, GroupListsItsFoodsInOrder) {
   ASSERT_EQ(RunCli("foods --group 31 --format csv", &out), 0);
   const auto lines = Lines(out);
   ASSERT_EQ(lines.size(), 6u);  // header and foods 400-404
-  EXPECT_EQ(lines[0], "food,name,serving,serving_grams,group,weight,energy,protein,carbohydrate,"
-                      "total_fat,cholesterol,sodium,fiber,potassium,calcium");
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(lines[i].compare(0, 4, std::to_string(399 + i) + ","), 0) << lines[i];
+  EXPECT_EQ(lines[0],
+            "food,name,serving,serving_grams,group,weight,energy,protein,carbohydrate,"
+            "total_fat,cholesterol,sodium,fiber,potassium,calcium");
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(lines[i].compare(0, 4, std::to_string(399 + i) + ","), 0) << lines[i];
   ASSERT_EQ(RunCli("foods --group 30", &out), 0);
   EXPECT_EQ(out, "");
   ASSERT_EQ(RunCli("foods --group 50", &out), 0);
   EXPECT_NE(out.find("690  Vodka [1 jigger, 42 g]: Energy 231 kcal, Protein 0 g, Carbohydrate 0 g, "
-                     "Total Fat 0 g, Cholesterol 0 mg, Sodium 1 mg, Fiber 0 g, Potassium 2 mg, Calcium 0 mg\n"),
+                     "Total Fat 0 g, Cholesterol 0 mg, Sodium 1 mg, Fiber 0 g, Potassium 2 mg, "
+                     "Calcium 0 mg\n"),
             std::string::npos);
 }
 
 TEST(CliFoods, SearchMatchesNamesOfBuiltInAndPersonalFoods) {
-  WriteFile("userfood.txt", "\"Granola bar\",28,120,2,18,5,0,75,1,90,15\n\"Stroganoff, mine\",300,450\n");
+  WriteFile("userfood.txt",
+            "\"Granola bar\",28,120,2,18,5,0,75,1,90,15\n\"Stroganoff, mine\",300,450\n");
   std::string out;
   ASSERT_EQ(RunCli("foods --search STROGANOFF --format json", &out), 0);
   EXPECT_EQ(CountFoods(out), 2);
   EXPECT_NE(JsonLineOf(out, 100), "");
-  EXPECT_EQ(JsonLineOf(out, 692),
-            "{\"food\": 692, \"name\": \"Stroganoff, mine\", \"serving\": \"\", \"serving_grams\": 300, "
-            "\"group\": null, \"amounts\": {\"weight\": 100, \"energy\": 150, \"protein\": 0, "
-            "\"carbohydrate\": 0, \"total_fat\": 0, \"cholesterol\": 0, \"sodium\": 0, \"fiber\": 0, "
-            "\"potassium\": 0, \"calcium\": 0}}");
+  EXPECT_EQ(
+      JsonLineOf(out, 692),
+      "{\"food\": 692, \"name\": \"Stroganoff, mine\", \"serving\": \"\", \"serving_grams\": 300, "
+      "\"group\": null, \"amounts\": {\"weight\": 100, \"energy\": 150, \"protein\": 0, "
+      "\"carbohydrate\": 0, \"total_fat\": 0, \"cholesterol\": 0, \"sodium\": 0, \"fiber\": 0, "
+      "\"potassium\": 0, \"calcium\": 0}}");
 
   ASSERT_EQ(RunCli("foods --search 100 --format json", &out), 0);
   EXPECT_EQ(JsonLineOf(out, 100), "");  // the index is never searched
@@ -90,10 +101,12 @@ TEST(CliFoods, SearchMatchesNamesOfBuiltInAndPersonalFoods) {
   ASSERT_EQ(RunCli("foods --search '!o' --group 50 --format json", &out), 0);
   EXPECT_EQ(JsonLineOf(out, 690), "");  // "Vodka" holds an "o"
   ASSERT_EQ(RunCli("foods --search '!o' --personal --format json", &out), 0);
-  EXPECT_EQ(CountFoods(out), 0);        // both names hold an "o"
+  EXPECT_EQ(CountFoods(out), 0);  // both names hold an "o"
   ASSERT_EQ(RunCli("foods --search granola --personal", &out), 0);
-  EXPECT_EQ(out, "691  Granola bar [28 g]: Energy 428 kcal, Protein 7 g, Carbohydrate 64 g, Total Fat 17 g, "
-                 "Cholesterol 0 mg, Sodium 267 mg, Fiber 3 g, Potassium 321 mg, Calcium 53 mg\n");
+  EXPECT_EQ(
+      out,
+      "691  Granola bar [28 g]: Energy 428 kcal, Protein 7 g, Carbohydrate 64 g, Total Fat 17 g, "
+      "Cholesterol 0 mg, Sodium 267 mg, Fiber 3 g, Potassium 321 mg, Calcium 53 mg\n");
 }
 
 TEST(CliFoods, PersonalListing) {
@@ -122,9 +135,9 @@ TEST(CliFoods, PersonalListing) {
 }
 
 TEST(CliFoods, UsageErrors) {
-  for (const char* args : {"foods --group 51", "foods --group x", "foods --group 1 --personal",
-                           "foods --search ''", "foods --search '!'", "foods --format xml",
-                           "foods --colour", "foods day.ov3"}) {
+  for (const char* args :
+       {"foods --group 51", "foods --group x", "foods --group 1 --personal", "foods --search ''",
+        "foods --search '!'", "foods --format xml", "foods --colour", "foods day.ov3"}) {
     std::string out;
     EXPECT_EQ(RunCli(args, &out), 2) << args;
     EXPECT_EQ(out, "") << args;

@@ -17,7 +17,8 @@ TEST(CliPrint, WritesTheAnalysisAsAPdf) {
   EXPECT_EQ(PdfPages(TestDir() / "three.pdf"), 1);
   const std::string text = PdfText(TestDir() / "three.pdf");
   EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "three.ov3")), "") << text;
-  EXPECT_NE(text.find("* Food item has more than 30% of its calories from fat."), std::string::npos);
+  EXPECT_NE(text.find("* Food item has more than 30% of its calories from fat."),
+            std::string::npos);
 
   // A higher fat level drops the footnote; the marks follow it.
   ASSERT_EQ(RunCli("print three.ov3 -o high.pdf --fat-level 100", &out, &err), 0) << err;

@@ -178,8 +178,8 @@ TEST(DayFile, ClassTagsFollowTheSharedNumbering) {
   struct {
     uint16_t tag;
     bool valid;
-  } cases[] = {{0x8001, true}, {0x8003, true}, {0x8002, false}, {0x8004, false},
-               {0x8005, false}, {0x8000, false}};
+  } cases[] = {{0x8001, true},  {0x8003, true},  {0x8002, false},
+               {0x8004, false}, {0x8005, false}, {0x8000, false}};
   for (const auto& c : cases) {
     Bytes b = file(c.tag);
     CDay day;
@@ -225,8 +225,7 @@ TEST(DayFile, DamagedFilesAreFormatErrors) {
   };
   for (const auto& c : cases) {
     CDay day = DayWith(4, 2);
-    EXPECT_EQ(ReadDayBytes(c.bytes.data(), c.bytes.size(), &day), EDayFileError::kFormat)
-        << c.what;
+    EXPECT_EQ(ReadDayBytes(c.bytes.data(), c.bytes.size(), &day), EDayFileError::kFormat) << c.what;
     EXPECT_EQ(day, CDay()) << c.what << ": the day must be left empty";
   }
   // The same through a file, with the message the user sees.
@@ -256,7 +255,8 @@ TEST(DayFile, EntryLimitOfTheNumbering) {
   Bytes tooMany = Counts({static_cast<uint16_t>(kMaxDayEntries + 1)});
   tooMany = Cat({tooMany, ClassRecord("CFood")});
   const Bytes later = Later(0x8001);
-  for (size_t i = 1; i <= kMaxDayEntries; ++i) tooMany.insert(tooMany.end(), later.begin(), later.end());
+  for (size_t i = 1; i <= kMaxDayEntries; ++i)
+    tooMany.insert(tooMany.end(), later.begin(), later.end());
   tooMany = Cat({tooMany, Counts({0, 0, 0, 0, 0})});
   EXPECT_EQ(ReadDayBytes(tooMany.data(), tooMany.size(), &back), EDayFileError::kFormat);
 

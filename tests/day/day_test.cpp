@@ -43,7 +43,7 @@ TEST(DayModel, EntriesKeepTheirOrderAndDefaults) {
 }
 
 TEST(DayModel, MealTitles) {
-  const char* titles[] = {"BREAKFAST", "SNACK - Morning", "LUNCH",
-                          "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
+  const char* titles[] = {"BREAKFAST",         "SNACK - Morning", "LUNCH",
+                          "SNACK - Afternoon", "DINNER",          "SNACK - Evening"};
   for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(MealTitle(m), titles[m]);
 }

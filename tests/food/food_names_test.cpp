@@ -1,6 +1,7 @@
+#include "food/food_names.h"
+
 #include <gtest/gtest.h>
 
-#include "food/food_names.h"
 #include "food/food_table.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(FoodGroups, GroupOfAFood) {
   const struct {
     uint16_t food;
     int group;
-  } cases[] = {{0, 0}, {6, 0}, {7, 1}, {399, 29}, {400, 31}, {404, 31}, {405, 32},
+  } cases[] = {{0, 0},    {6, 0},    {7, 1},    {399, 29}, {400, 31}, {404, 31}, {405, 32},
                {498, 37}, {499, 39}, {670, 50}, {690, 50}, {691, -1}, {9999, -1}};
   for (const auto& c : cases) EXPECT_EQ(GroupOfFood(c.food), c.group) << c.food;
   EXPECT_EQ(FoodGroupName(31), "GRAIN MIXTURES, Soups");

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "food/food_search.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,22 +11,22 @@ TEST(FoodSearch, MatchesNamesOfItems) {
     bool matches;
   };
   const Case cases[] = {
-      {"milk", "0;Milk, human", true},          // case-insensitive
+      {"milk", "0;Milk, human", true},  // case-insensitive
       {"MILK", "0;milk, human", true},
       {"HuMaN", "0;Milk, human", true},
       {"vodka", "0;Milk, human", false},
-      {"0", "100;Beef stroganoff", false},      // the index never matches
+      {"0", "100;Beef stroganoff", false},  // the index never matches
       {"100", "100;Beef stroganoff", false},
       {";", "100;Beef stroganoff", false},
-      {"8", "300;Popcorn, 8 oz", true},         // digits of the name do
+      {"8", "300;Popcorn, 8 oz", true},  // digits of the name do
       {"0;", "300;Popcorn", false},
-      {"!milk", "0;Milk, human", false},        // negated
+      {"!milk", "0;Milk, human", false},  // negated
       {"!milk", "690;Vodka", true},
       {"!0", "100;Beef stroganoff", true},
-      {"b;c", "5;a;b;c", true},                 // only the first ";" ends the index
-      {" beef", "100;Beef stroganoff", true},   // the index reads as blanks
+      {"b;c", "5;a;b;c", true},                // only the first ";" ends the index
+      {" beef", "100;Beef stroganoff", true},  // the index reads as blanks
       {"stroganoff!", "100;Beef stroganoff", false},
-      {"human", "Milk, human", true},           // no ";": nothing is blanked
+      {"human", "Milk, human", true},  // no ";": nothing is blanked
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CFoodSearch(c.search).MatchesItem(c.item), c.matches) << c.search << " in " << c.item;

@@ -1,7 +1,8 @@
+#include "food/nutrients.h"
+
 #include <gtest/gtest.h>
 
 #include "food/food_compute.h"
-#include "food/nutrients.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "food/personal_foods.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
-#include "food/personal_foods.h"
 #include "support/temp_dir.h"
 
 using orvanel::test::TestDir;
@@ -103,12 +104,9 @@ TEST_F(PersonalFoods, NamesOfLines) {
     const char* line;
     const char* name;
   } cases[] = {
-      {kGranola, "Granola bar"},
-      {"\"No closing quote,28\n", "No closing quote,28"},
-      {"\"Crlf\"\r\n", "Crlf"},
-      {"\"\",28\n", ""},
-      {"Xabc\",1\n", "abc"},
-      {"\n", ""},
+      {kGranola, "Granola bar"}, {"\"No closing quote,28\n", "No closing quote,28"},
+      {"\"Crlf\"\r\n", "Crlf"},  {"\"\",28\n", ""},
+      {"Xabc\",1\n", "abc"},     {"\n", ""},
       {"\"a;b\",1\n", "a;b"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParsePersonalFoodName(c.line), c.name) << c.line;

@@ -11,7 +11,9 @@ namespace {
 struct STotals {
   CNutrientAnalysis a;
   CNutrientAnalysis& Refs() { return a; }
-  std::vector<CNutrients> Meals() const { return {std::begin(a.m_mealTotal), std::end(a.m_mealTotal)}; }
+  std::vector<CNutrients> Meals() const {
+    return {std::begin(a.m_mealTotal), std::end(a.m_mealTotal)};
+  }
   static STotals Of(const CDay& d) {
     STotals t;
     t.a.Build(d);
@@ -39,11 +41,14 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
   };
   std::vector<Case> cases = {
       {"add", CDayChange::AddFood(0, 3, 0), {{0, 246}, {100, 100}, {690, 42}, {0, 246}}},
-      {"paste at top", CDayChange::Insert(0, 0, {{300, 8}, {567, 1}}),
+      {"paste at top",
+       CDayChange::Insert(0, 0, {{300, 8}, {567, 1}}),
        {{300, 8}, {567, 1}, {0, 246}, {100, 100}, {690, 42}}},
-      {"paste after the second", CDayChange::Insert(0, 2, {{300, 8}}),
+      {"paste after the second",
+       CDayChange::Insert(0, 2, {{300, 8}}),
        {{0, 246}, {100, 100}, {300, 8}, {690, 42}}},
-      {"paste past the end appends", CDayChange::Insert(0, 99, {{300, 8}}),
+      {"paste past the end appends",
+       CDayChange::Insert(0, 99, {{300, 8}}),
        {{0, 246}, {100, 100}, {690, 42}, {300, 8}}},
       {"delete", CDayChange::Remove(0, 1), {{0, 246}, {690, 42}}},
       {"grams", CDayChange::SetGrams(0, 0, 100), {{0, 100}, {100, 100}, {690, 42}}},
@@ -118,7 +123,8 @@ TEST(DayChange, GramsChangeMovesTotalsByTheDifferenceOfTruncatedValues) {
   const CNutrients before = t.a.m_dayTotal;
   ASSERT_TRUE(CDayChange::SetGrams(1, 0, 100).Apply(day, t.Refs()));
   const CNutrients a = ComputeFoodNutrients(0, 246), b = ComputeFoodNutrients(0, 100);
-  for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(t.a.m_dayTotal[i], before[i] - a[i] + b[i]) << i;
+  for (int i = 0; i < kNutrientCount; ++i)
+    EXPECT_EQ(t.a.m_dayTotal[i], before[i] - a[i] + b[i]) << i;
 }
 
 TEST(DayChange, ClearTakesTheMealTotalAsTheViewHeldIt) {
@@ -141,9 +147,9 @@ TEST(DayChange, ChangesThatDoNotFitChangeNothing) {
   STotals t = STotals::Of(day);
   const STotals start = t;
   const CDay before = day;
-  for (CDayChange c : {CDayChange::Remove(0, 3), CDayChange::SetGrams(1, 0, 5), CDayChange::ClearMeal(5),
-                       CDayChange::Insert(0, 0, {}), CDayChange::AddFood(6, 0, 0),
-                       CDayChange::Remove(-1, 0)}) {
+  for (CDayChange c :
+       {CDayChange::Remove(0, 3), CDayChange::SetGrams(1, 0, 5), CDayChange::ClearMeal(5),
+        CDayChange::Insert(0, 0, {}), CDayChange::AddFood(6, 0, 0), CDayChange::Remove(-1, 0)}) {
     EXPECT_FALSE(c.Apply(day, t.Refs()));
     c.Revert(day, t.Refs());  // never applied: nothing to undo
   }

@@ -25,7 +25,8 @@ TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
   day.Meal(0).Append(CFood(690, 42));
   SFindState f;
   FindMenuClosed(f, kFindLowest);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
 }
 
 TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {

@@ -187,7 +187,8 @@ TEST_F(FoodListTest, SortingOneItemDoesNothing) {
 // under the fallback text must stay the deleted food when sorted again or added.
 TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
   std::string lines;
-  for (int k = 0; k < 9400; ++k) lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
+  for (int k = 0; k < 9400; ++k)
+    lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
   CPersonalFile file(lines);
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
   ASSERT_EQ(list.LocalSearch(CFoodSearch("Food 93")), EFoodListResult::kDone);  // 9300-9399
@@ -195,7 +196,8 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
 
   // The file shrinks to 9,309 lines: 9999 is now its last line, 10000 and up are deleted.
   lines.clear();
-  for (int k = 0; k < 9309; ++k) lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
+  for (int k = 0; k < 9309; ++k)
+    lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
   file.Reopen(lines);
   ASSERT_GT(SortValue(9999, kEnergy), 0);
   for (int round = 0; round < 2; ++round) {

@@ -85,12 +85,12 @@ TEST(PercentOfRecommended, ColourClassesAtTheBounds) {
     int32_t d, low, high;
     EIntakeClass want;
   } cases[] = {
-      {99, 100, 200, EIntakeClass::kBelow},    {100, 100, 200, EIntakeClass::kWithin},
-      {199, 100, 200, EIntakeClass::kWithin},  {200, 100, 200, EIntakeClass::kAbove},
-      {249, 100, 200, EIntakeClass::kAbove},   {250, 100, 200, EIntakeClass::kFarAbove},
-      {0, 1, 9999, EIntakeClass::kBelow},      {1, 1, 9999, EIntakeClass::kWithin},
-      {9998, 1, 9999, EIntakeClass::kWithin},  {-5, -2, 10, EIntakeClass::kBelow},
-      {11, 4, 9, EIntakeClass::kFarAbove},     {10, 4, 9, EIntakeClass::kAbove},
+      {99, 100, 200, EIntakeClass::kBelow},   {100, 100, 200, EIntakeClass::kWithin},
+      {199, 100, 200, EIntakeClass::kWithin}, {200, 100, 200, EIntakeClass::kAbove},
+      {249, 100, 200, EIntakeClass::kAbove},  {250, 100, 200, EIntakeClass::kFarAbove},
+      {0, 1, 9999, EIntakeClass::kBelow},     {1, 1, 9999, EIntakeClass::kWithin},
+      {9998, 1, 9999, EIntakeClass::kWithin}, {-5, -2, 10, EIntakeClass::kBelow},
+      {11, 4, 9, EIntakeClass::kFarAbove},    {10, 4, 9, EIntakeClass::kAbove},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PercentOfRecommended(c.d, 1000, c.low, c.high).intakeClass, c.want)

@@ -63,8 +63,8 @@ TEST(ViewLayout, FatIndicatorPlaceAndItsFallbacks) {
   EXPECT_FALSE(l.smallScreen);
 
   // A 640 x 480 screen is neither small nor large.
-  const SViewLayout vga = ComputeViewLayout(SViewMetrics{tall.clientWidth, tall.clientHeight, 7,
-                                                         16, 0, 32, 32, 480, false});
+  const SViewLayout vga = ComputeViewLayout(
+      SViewMetrics{tall.clientWidth, tall.clientHeight, 7, 16, 0, 32, 32, 480, false});
   EXPECT_FALSE(vga.smallScreen);
   EXPECT_FALSE(vga.largeScreen);
   EXPECT_EQ(vga.fatPlace, l.fatPlace);

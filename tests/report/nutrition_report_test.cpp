@@ -1,3 +1,5 @@
+#include "report/nutrition_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "day/day.h"
-#include "report/nutrition_report.h"
 #include "support/recording_canvas.h"
 
 namespace {

@@ -57,7 +57,8 @@ inline std::string Row(const std::string& label, const CNutrients& v) {
 }
 
 // Every heading and total of the printed analysis of a day, in print order.
-inline std::vector<std::string> AnalysisHeadingsAndTotals(const CDay& day, const std::string& title) {
+inline std::vector<std::string> AnalysisHeadingsAndTotals(const CDay& day,
+                                                          const std::string& title) {
   std::vector<std::string> v = {"NUTRITIONAL ANALYSIS", "File name: " + title, "Food Name"};
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);

@@ -51,8 +51,8 @@ class CRecordingCanvas : public CReportCanvas {
     return nullptr;
   }
   int Count(const std::string& t) const {
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                          [&](const SText& s) { return s.text == t; }));
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&](const SText& s) { return s.text == t; }));
   }
 
  private:

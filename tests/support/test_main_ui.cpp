@@ -25,7 +25,9 @@ bool AnswerForcedDialog(EForcedDialog which, QWidget*) {
         p.WriteText("NIP", std::string("T") + k, "9999");
       }
       break;
-    case EForcedDialog::kCaloricExpenditure: p.WriteInt("CalExp", "Current Weight", 200); break;
+    case EForcedDialog::kCaloricExpenditure:
+      p.WriteInt("CalExp", "Current Weight", 200);
+      break;
   }
   return true;
 }

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "base/string_table.h"
-#include "base/system_info.h"
 #include "app/ui/help_window.h"
 #include "app/ui/icon_picture.h"
+#include "base/string_table.h"
+#include "base/system_info.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"

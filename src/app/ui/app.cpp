@@ -12,15 +12,15 @@
 #include <chrono>
 
 #include "app/command_line.h"
-#include "base/profile.h"
-#include "base/profile_keys.h"
 #include "app/ui/about_box.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
-#include "base/ui/print_setup.h"
 #include "app/ui/status_bar.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
+#include "base/ui/print_setup.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
@@ -30,7 +30,8 @@ namespace {
 
 uint32_t SystemMilliseconds() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 // How soon an idle check that wants to repeat runs again.
@@ -105,9 +106,14 @@ bool CApp::InitInstance(const QString& commandLine) {
   connect(qApp, &QGuiApplication::commitDataRequest, this, &CApp::OnCommitData);
 
   switch (StartActionOf(commandLine.toStdString())) {
-    case EStartAction::kNewDay: m_frame->Documents().NewDay(); break;
-    case EStartAction::kNothing: break;
-    case EStartAction::kOpenFile: m_frame->Documents().OpenDay(commandLine); break;
+    case EStartAction::kNewDay:
+      m_frame->Documents().NewDay();
+      break;
+    case EStartAction::kNothing:
+      break;
+    case EStartAction::kOpenFile:
+      m_frame->Documents().OpenDay(commandLine);
+      break;
   }
   return true;
 }
@@ -178,7 +184,8 @@ bool CApp::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::NonClientAreaMouseButtonPress:
       if (SplashOpen()) CloseSplash();
       break;
-    default: break;
+    default:
+      break;
   }
   // What's This mode asks with these events; Shift+F1 in a dialog asks its focus widget.
   const bool shiftF1 = event->type() == QEvent::KeyPress &&
@@ -219,25 +226,44 @@ bool CApp::OnCommand(int id) {
     return true;
   }
   switch (id) {
-    case ID_FILE_NEW: docs.NewDay(); return true;
-    case ID_FILE_OPEN: docs.OnFileOpen(); return true;
-    case ID_APP_EXIT: m_frame->close(); return true;
-    case ID_FILE_PRINT_SETUP: RunPrintSetup(m_frame); return true;
-    case ID_APP_ABOUT: RunAboutBox(m_frame); return true;
+    case ID_FILE_NEW:
+      docs.NewDay();
+      return true;
+    case ID_FILE_OPEN:
+      docs.OnFileOpen();
+      return true;
+    case ID_APP_EXIT:
+      m_frame->close();
+      return true;
+    case ID_FILE_PRINT_SETUP:
+      RunPrintSetup(m_frame);
+      return true;
+    case ID_APP_ABOUT:
+      RunAboutBox(m_frame);
+      return true;
     case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP: LaunchHelp(m_frame, QLatin1String(kHelpContents)); return true;
-    case ID_HELP_USING: LaunchHelp(m_frame, QLatin1String(kHelpUsingHelp)); return true;
+    case ID_DEFAULT_HELP:
+      LaunchHelp(m_frame, QLatin1String(kHelpContents));
+      return true;
+    case ID_HELP_USING:
+      LaunchHelp(m_frame, QLatin1String(kHelpUsingHelp));
+      return true;
     case ID_HELP:
       LaunchHelp(m_frame, QLatin1String(m_frame->ActiveChild() ? kHelpDayWindow : kHelpContents));
       return true;
-    case ID_CONTEXT_HELP: QWhatsThis::enterWhatsThisMode(); return true;
-    default: return false;
+    case ID_CONTEXT_HELP:
+      QWhatsThis::enterWhatsThisMode();
+      return true;
+    default:
+      return false;
   }
 }
 
 bool CApp::OnUpdateCommand(int id, SCommandState* state) {
   switch (id) {
-    case ID_FILE_MRU_FILE1: state->enabled = !m_recent.Entries().empty(); return true;
+    case ID_FILE_MRU_FILE1:
+      state->enabled = !m_recent.Entries().empty();
+      return true;
     case ID_FILE_MRU_FILE1 + 1:
     case ID_FILE_MRU_FILE1 + 2:
     case ID_FILE_MRU_FILE4:
@@ -250,7 +276,9 @@ bool CApp::OnUpdateCommand(int id, SCommandState* state) {
     case ID_DEFAULT_HELP:
     case ID_HELP_USING:
     case ID_HELP:
-    case ID_CONTEXT_HELP: return true;
-    default: return false;
+    case ID_CONTEXT_HELP:
+      return true;
+    default:
+      return false;
   }
 }

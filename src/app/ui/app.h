@@ -2,8 +2,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 

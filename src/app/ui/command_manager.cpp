@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QShortcut>
 
-#include "base/string_table.h"
 #include "app/ui/help_window.h"
+#include "base/string_table.h"
 #include "res/command_ids.h"
 
 CCommandManager::CCommandManager(QWidget* owner, ChainFn chain)
@@ -62,7 +62,8 @@ void CCommandManager::Update(int id) {
 }
 
 void CCommandManager::UpdateAll() {
-  for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) Apply(it.value(), Query(it.key()));
+  for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+    Apply(it.value(), Query(it.key()));
 }
 
 void CCommandManager::UpdateMenu(QMenu* menu) {
@@ -91,8 +92,12 @@ QMenu* CCommandManager::BuildMenu(const SMenuEntry& popup, QWidget* parent) {
   menu->setToolTipsVisible(false);
   for (const SMenuEntry& e : popup.items) {
     switch (e.kind) {
-      case SMenuEntry::EKind::kSeparator: menu->addSeparator(); break;
-      case SMenuEntry::EKind::kPopup: menu->addMenu(BuildMenu(e, menu)); break;
+      case SMenuEntry::EKind::kSeparator:
+        menu->addSeparator();
+        break;
+      case SMenuEntry::EKind::kPopup:
+        menu->addMenu(BuildMenu(e, menu));
+        break;
       case SMenuEntry::EKind::kItem: {
         QAction* a = Action(e.command);
         a->setText(e.text);

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/ui/command_target.h"
 #include "app/ui/menu_table.h"
+#include "base/ui/command_target.h"
 
 class QAction;
 class QMenu;

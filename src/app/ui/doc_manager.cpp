@@ -4,11 +4,11 @@
 #include <QMdiArea>
 #include <memory>
 
-#include "base/recent_file_list.h"
 #include "app/ui/child_frame.h"
+#include "app/ui/main_frame.h"
+#include "base/recent_file_list.h"
 #include "day/ui/doc_template.h"
 #include "day/ui/file_dialogs.h"
-#include "app/ui/main_frame.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 
@@ -63,7 +63,8 @@ CChildFrame* CDocManager::OnFileOpen() {
 }
 
 CChildFrame* CDocManager::OpenRecentFile(int index) {
-  if (m_recent == nullptr || index < 0 || static_cast<size_t>(index) >= m_recent->Entries().size()) {
+  if (m_recent == nullptr || index < 0 ||
+      static_cast<size_t>(index) >= m_recent->Entries().size()) {
     return nullptr;
   }
   const QString path = QString::fromStdString(m_recent->Entries()[static_cast<size_t>(index)]);

@@ -1,7 +1,7 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QList>
 
 class CChildFrame;
 class CMainFrame;

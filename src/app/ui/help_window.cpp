@@ -127,7 +127,8 @@ void ProvideWhatsThis(QWidget* widget) {
     whole = QString::number(dialog->TemplateId());
     for (QWidget* w = widget; w != nullptr && w != dialog && key.isEmpty(); w = w->parentWidget()) {
       const QVariant id = w->property("controlId");
-      if (id.isValid() && id.toInt() != -1) key = whole + QLatin1Char('.') + QString::number(id.toInt());
+      if (id.isValid() && id.toInt() != -1)
+        key = whole + QLatin1Char('.') + QString::number(id.toInt());
     }
   } else {
     CVekView* view = nullptr;

@@ -23,8 +23,8 @@ QString CInstanceChannel::DefaultName() {
   // profile: a run with another HOME or XDG_CONFIG_HOME is another user to us.
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) return {};  // no private folder: no hand-over rather than a shared one
-  const QByteArray profile = QFile::encodeName(
-      QDir::cleanPath(QString::fromStdString(CProfile::DefaultPath().string())));
+  const QByteArray profile =
+      QFile::encodeName(QDir::cleanPath(QString::fromStdString(CProfile::DefaultPath().string())));
   const QByteArray key =
       QCryptographicHash::hash(profile, QCryptographicHash::Sha256).toHex().left(16);
   return QDir(dir).filePath(QStringLiteral("orvanel-%1").arg(QString::fromLatin1(key)));

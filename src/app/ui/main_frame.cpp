@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,13 +17,13 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "base/recent_file_list.h"
-#include "base/string_table.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/menu_table.h"
 #include "app/ui/status_bar.h"
+#include "base/recent_file_list.h"
+#include "base/string_table.h"
 #include "calc/caloric_equivalence.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
@@ -49,8 +49,7 @@ CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
   m_commands = new CCommandManager(this, [this, app]() -> std::vector<CCommandTarget*> {
     CChildFrame* child = ActiveChild();
     return {child ? static_cast<CCommandTarget*>(child->View()) : nullptr,
-            child ? static_cast<CCommandTarget*>(child->Document()) : nullptr,
-            child, this, app};
+            child ? static_cast<CCommandTarget*>(child->Document()) : nullptr, child, this, app};
   });
   m_docs = new CDocManager(this);
   BuildMenus();
@@ -209,7 +208,8 @@ void CMainFrame::UpdateRecentFileItems() {
     // Files of the current folder go by name, others by their path, shortened in the middle.
     if (info.absolutePath() == QDir::currentPath()) path = info.fileName();
     path = fm.elidedText(path, Qt::ElideMiddle, fm.horizontalAdvance(QLatin1Char('x')) * 48);
-    a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
+        path.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setVisible(true);
   }
 }
@@ -227,7 +227,8 @@ void CMainFrame::UpdateWindowList(QMenu* menu) {
     auto* child = qobject_cast<CChildFrame*>(w);
     if (child == nullptr || child->Document() == nullptr) continue;
     QString title = child->Document()->Title();
-    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+    QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     a->setProperty("dayWindow", true);
     a->setCheckable(child == ActiveChild());  // only the active one shows a mark
     a->setChecked(child == ActiveChild());
@@ -237,8 +238,12 @@ void CMainFrame::UpdateWindowList(QMenu* menu) {
 
 bool CMainFrame::OnCommand(int id) {
   switch (id) {
-    case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
-    case ID_WINDOW_TILE: m_mdi->tileSubWindows(); return true;
+    case ID_WINDOW_CASCADE:
+      m_mdi->cascadeSubWindows();
+      return true;
+    case ID_WINDOW_TILE:
+      m_mdi->tileSubWindows();
+      return true;
     case ID_WINDOW_ARRANGE: {
       // Minimised day windows line up along the bottom edge.
       int x = 0;
@@ -250,8 +255,12 @@ bool CMainFrame::OnCommand(int id) {
       }
       return true;
     }
-    case ID_VIEW_TOOLBAR: m_toolBar->setVisible(m_toolBar->isHidden()); return true;
-    case ID_VIEW_STATUS_BAR: m_status->setVisible(m_status->isHidden()); return true;
+    case ID_VIEW_TOOLBAR:
+      m_toolBar->setVisible(m_toolBar->isHidden());
+      return true;
+    case ID_VIEW_STATUS_BAR:
+      m_status->setVisible(m_status->isHidden());
+      return true;
     case ID_CALORIC_EQUIVALENCE:
       SetMessageText(QString::fromStdString(CaloricEquivalenceText(CurrentCaloricValue())));
       return true;
@@ -260,8 +269,10 @@ bool CMainFrame::OnCommand(int id) {
     case ID_TOOLS_BMI:
     case ID_TOOLS_CHOLESTEROL:
     case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CALORIC_EXPENDITURE: return RunCalculatorDialog(id, this);
-    default: return false;
+    case ID_TOOLS_CALORIC_EXPENDITURE:
+      return RunCalculatorDialog(id, this);
+    default:
+      return false;
   }
 }
 
@@ -269,7 +280,9 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState* state) {
   switch (id) {
     case ID_WINDOW_CASCADE:
     case ID_WINDOW_TILE:
-    case ID_WINDOW_ARRANGE: state->enabled = !m_mdi->subWindowList().isEmpty(); return true;
+    case ID_WINDOW_ARRANGE:
+      state->enabled = !m_mdi->subWindowList().isEmpty();
+      return true;
     case ID_VIEW_TOOLBAR:
       state->checkable = true;
       state->checked = !m_toolBar->isHidden();
@@ -284,8 +297,10 @@ bool CMainFrame::OnUpdateCommand(int id, SCommandState* state) {
     case ID_TOOLS_BMI:
     case ID_TOOLS_CHOLESTEROL:
     case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CALORIC_EXPENDITURE: return true;
-    default: return false;
+    case ID_TOOLS_CALORIC_EXPENDITURE:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -299,7 +314,8 @@ bool CMainFrame::event(QEvent* event) {
     case QEvent::WindowActivate:
       m_status->RefreshLockKeys(true);
       break;
-    default: break;
+    default:
+      break;
   }
   return QMainWindow::event(event);
 }

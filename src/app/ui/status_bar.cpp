@@ -58,9 +58,13 @@ void CStatusBar::RefreshLockKeys(bool force) {
 
 QString CStatusBar::IndicatorText(int id) const {
   switch (id) {
-    case ID_INDICATOR_CAPS: return m_caps->text();
-    case ID_INDICATOR_NUM: return m_num->text();
-    case ID_INDICATOR_SCRL: return m_scroll->text();
-    default: return {};
+    case ID_INDICATOR_CAPS:
+      return m_caps->text();
+    case ID_INDICATOR_NUM:
+      return m_num->text();
+    case ID_INDICATOR_SCRL:
+      return m_scroll->text();
+    default:
+      return {};
   }
 }

@@ -27,26 +27,43 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
   box.setWindowTitle(QString::fromStdString(LoadString(2).value_or("Orvanel")));
   box.setText(text);
   switch (icon) {
-    case EMessageIcon::kNone: break;
-    case EMessageIcon::kInformation: box.setIcon(QMessageBox::Information); break;
-    case EMessageIcon::kExclamation: box.setIcon(QMessageBox::Warning); break;
-    case EMessageIcon::kQuestion: box.setIcon(QMessageBox::Question); break;
-    case EMessageIcon::kStop: box.setIcon(QMessageBox::Critical); break;
+    case EMessageIcon::kNone:
+      break;
+    case EMessageIcon::kInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case EMessageIcon::kExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case EMessageIcon::kQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case EMessageIcon::kStop:
+      box.setIcon(QMessageBox::Critical);
+      break;
   }
   switch (buttons) {
-    case EMessageButtons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
+    case EMessageButtons::kOk:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
     case EMessageButtons::kYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
-    case EMessageButtons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case EMessageButtons::kYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case EMessageButtons::kOkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return EMessageAnswer::kYes;
-    case QMessageBox::No: return EMessageAnswer::kNo;
-    case QMessageBox::Cancel: return EMessageAnswer::kCancel;
-    default: return EMessageAnswer::kOk;
+    case QMessageBox::Yes:
+      return EMessageAnswer::kYes;
+    case QMessageBox::No:
+      return EMessageAnswer::kNo;
+    case QMessageBox::Cancel:
+      return EMessageAnswer::kCancel;
+    default:
+      return EMessageAnswer::kOk;
   }
 }

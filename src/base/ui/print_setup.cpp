@@ -19,6 +19,7 @@ QPrinter& AppPrinter() {
 
 void RunPrintSetup(QWidget* owner) {
   QPageSetupDialog dlg(&AppPrinter(), owner);
-  dlg.setWindowTitle(QString::fromStdString(StringOrEmpty(IDS_PRINT_SETUP_TITLE)));  // as its menu item
+  dlg.setWindowTitle(
+      QString::fromStdString(StringOrEmpty(IDS_PRINT_SETUP_TITLE)));  // as its menu item
   dlg.exec();
 }

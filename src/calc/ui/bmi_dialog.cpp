@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "calc/body_mass_index.h"
-#include "base/profile_keys.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
@@ -15,21 +15,16 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   if (!IsValid()) return;
   // Over the main window, also when a day window asked for it.
   if (owner) SetCentreOver(owner->window());
   const CProfile& profile = CProfile::Instance();
-  m_weight = ClampStored(ReadProfileInt(kBmiWeight, profile),
-                         kBmiWeightMin, kBmiWeightMax);
+  m_weight = ClampStored(ReadProfileInt(kBmiWeight, profile), kBmiWeightMin, kBmiWeightMax);
   ShowWeight();
-  m_height = ClampStored(ReadProfileInt(kBmiHeight, profile),
-                         kBmiHeightMin, kBmiHeightMax);
+  m_height = ClampStored(ReadProfileInt(kBmiHeight, profile), kBmiHeightMin, kBmiHeightMax);
   ShowHeight();
   m_sex = ReadProfileInt(kBmiSex, profile);
   CheckRadioButton(m_sex != 0 ? IDC_MALE : IDC_FEMALE);

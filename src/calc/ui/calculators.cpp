@@ -12,14 +12,31 @@
 
 bool RunCalculatorDialog(int commandId, QWidget* owner) {
   switch (commandId) {
-    case ID_TOOLS_DESIRABLE_WEIGHT: RunDesirableWeightDialog(owner); return true;
-    case ID_TOOLS_CALORIC_NEED: RunCaloricNeedDialog(owner); return true;
-    case ID_TOOLS_BMI: RunBodyMassIndexDialog(owner); return true;
-    case ID_TOOLS_CHOLESTEROL: RunCholesterolProfileDialog(owner); return true;
-    case ID_TOOLS_WEIGHT_PLAN: RunWeightControlPlan(owner); return true;
-    case ID_TOOLS_CALORIC_EXPENDITURE: RunCaloricExpenditureDialog(owner); return true;
-    case ID_OPTIONS_FAT_WARNING: RunFatWarningDialog(owner); return true;
-    case ID_OPTIONS_INTAKE_PREFERENCE: RunIntakePreferenceDialog(owner); return true;
-    default: return false;
+    case ID_TOOLS_DESIRABLE_WEIGHT:
+      RunDesirableWeightDialog(owner);
+      return true;
+    case ID_TOOLS_CALORIC_NEED:
+      RunCaloricNeedDialog(owner);
+      return true;
+    case ID_TOOLS_BMI:
+      RunBodyMassIndexDialog(owner);
+      return true;
+    case ID_TOOLS_CHOLESTEROL:
+      RunCholesterolProfileDialog(owner);
+      return true;
+    case ID_TOOLS_WEIGHT_PLAN:
+      RunWeightControlPlan(owner);
+      return true;
+    case ID_TOOLS_CALORIC_EXPENDITURE:
+      RunCaloricExpenditureDialog(owner);
+      return true;
+    case ID_OPTIONS_FAT_WARNING:
+      RunFatWarningDialog(owner);
+      return true;
+    case ID_OPTIONS_INTAKE_PREFERENCE:
+      RunIntakePreferenceDialog(owner);
+      return true;
+    default:
+      return false;
   }
 }

@@ -38,9 +38,8 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
     uint16_t* value;
     uint16_t lo, hi;
     int textId;
-  } spins[] = {
-      {IDC_SPINWEIGHT, &m_weight, kExpWeightMin, kExpWeightMax, IDC_NEED_WEIGHT},
-      {IDC_SPINDURATION, &m_duration, kDurationMin, kDurationMax, IDC_CALEXP_DURATION}};
+  } spins[] = {{IDC_SPINWEIGHT, &m_weight, kExpWeightMin, kExpWeightMax, IDC_NEED_WEIGHT},
+               {IDC_SPINDURATION, &m_duration, kDurationMin, kDurationMax, IDC_CALEXP_DURATION}};
   for (const auto& s : spins) {
     if (SpinControl* spin = Spin(s.spinId)) {
       connect(spin, &SpinControl::Event, this,
@@ -48,9 +47,8 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
     }
   }
   if (QAbstractButton* b = Button(IDC_CALEXP_FAVORITE)) {
-    connect(b, &QAbstractButton::clicked, this, [this] {
-      WriteFavoriteActivity(CProfile::Instance(), m_activity);
-    });
+    connect(b, &QAbstractButton::clicked, this,
+            [this] { WriteFavoriteActivity(CProfile::Instance(), m_activity); });
   }
 }
 
@@ -64,9 +62,10 @@ void CCaloricExpenditureDlg::OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, i
 }
 
 void CCaloricExpenditureDlg::Recompute() {
-  m_calories = m_activity < 0 ? 0
-                              : CaloriesExpended(m_weight, m_duration,
-                                                 ActivityTable()[static_cast<size_t>(m_activity)].factor);
+  m_calories = m_activity < 0
+                   ? 0
+                   : CaloriesExpended(m_weight, m_duration,
+                                      ActivityTable()[static_cast<size_t>(m_activity)].factor);
   SetItemText(IDC_CALEXP_CALORIES, QString::number(m_calories));
   SetItemText(IDC_CALEXP_REPETITIONS, QString::fromStdString(RepetitionsText(m_calories)));
 }

@@ -14,10 +14,14 @@ struct SResultText {
   ENutrient nutrient;
 };
 constexpr SResultText kResults[] = {
-    {IDC_NEED_ENERGY, kEnergy},           {IDC_NEED_PROTEIN, kProtein},
-    {IDC_NEED_CARBOHYDRATE, kCarbohydrate}, {IDC_NEED_TOTAL_FAT, kTotalFat},
-    {IDC_NEED_CHOLESTEROL, kCholesterol}, {IDC_NEED_SODIUM, kSodium},
-    {IDC_NEED_FIBER, kFiber},             {IDC_NEED_POTASSIUM, kPotassium},
+    {IDC_NEED_ENERGY, kEnergy},
+    {IDC_NEED_PROTEIN, kProtein},
+    {IDC_NEED_CARBOHYDRATE, kCarbohydrate},
+    {IDC_NEED_TOTAL_FAT, kTotalFat},
+    {IDC_NEED_CHOLESTEROL, kCholesterol},
+    {IDC_NEED_SODIUM, kSodium},
+    {IDC_NEED_FIBER, kFiber},
+    {IDC_NEED_POTASSIUM, kPotassium},
     {IDC_NEED_CALCIUM, kCalcium},
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "graph/ui/template_dialog.h"
 #include "calc/recommended_intake.h"
+#include "graph/ui/template_dialog.h"
 
 class QWidget;
 

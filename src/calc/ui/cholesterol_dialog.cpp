@@ -79,8 +79,8 @@ void CCholesterolDlg::UpdateGraph(ELipid l) {
     g->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(label));
   }
   for (int level = 0; level < 3; ++level) {
-    g->SetProperty(kData, static_cast<double>(CholesterolReference(l, m_values.sex, level,
-                                                                   m_values.ageGroup)));
+    g->SetProperty(kData, static_cast<double>(
+                              CholesterolReference(l, m_values.sex, level, m_values.ageGroup)));
   }
   // An estimate below 1 has no bar.
   const bool none = l == kLdl && LdlIsEstimateBelowOne(m_values.value[l]);
@@ -95,7 +95,8 @@ void CCholesterolDlg::UpdateGraphsAndRisk() {
 
 void CCholesterolDlg::ShowRisk() {
   const uint16_t ratio = CholesterolRatio(m_values.value[kTc], m_values.value[kHdl]);
-  SetItemText(IDC_CHOL_RISK, QString::fromStdString(StringOrEmpty(HeartRiskId(ratio, m_values.sex))));
+  SetItemText(IDC_CHOL_RISK,
+              QString::fromStdString(StringOrEmpty(HeartRiskId(ratio, m_values.sex))));
 }
 
 void CCholesterolDlg::OnSpin(ELipid l, const QString& event) {
@@ -123,7 +124,8 @@ void CCholesterolDlg::OnSex(int16_t sex) {
 }
 
 void CCholesterolDlg::OnEstimate() {
-  m_values.value[kLdl] = EstimateLdl(m_values.value[kTc], m_values.value[kHdl], m_values.value[kTri]);
+  m_values.value[kLdl] =
+      EstimateLdl(m_values.value[kTc], m_values.value[kHdl], m_values.value[kTri]);
   ShowValue(kLdl);
   ShowClass(kLdl);
   UpdateGraph(kLdl);

@@ -1,6 +1,6 @@
 #pragma once
-#include "graph/ui/template_dialog.h"
 #include "calc/cholesterol_profile.h"
+#include "graph/ui/template_dialog.h"
 
 class QWidget;
 

@@ -14,9 +14,8 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
     : CTemplateDialog(IDD_DESIRABLE_WEIGHT, owner) {
   if (!IsValid()) return;
   const CProfile& profile = CProfile::Instance();
-  m_height = ClampStored(
-      ReadProfileInt(kRecommendedWeightHeight, profile),
-      kDesirableHeightMin, kDesirableHeightMax);
+  m_height = ClampStored(ReadProfileInt(kRecommendedWeightHeight, profile), kDesirableHeightMin,
+                         kDesirableHeightMax);
   ShowHeight();
   m_sex = ReadProfileInt(kRecommendedWeightSex, profile);
   CheckRadioButton(m_sex == 1 ? IDC_FEMALE : IDC_MALE);

@@ -13,9 +13,7 @@ CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING
   SpinControl* spin = Spin(IDC_SPINFAT);
   spin->SetProperty(QStringLiteral("Delay"), 50);
   connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
-  m_percent = ClampStored(
-      ReadProfileInt(kFatWarningPercent),
-      0, kFatWarningPercentMax);
+  m_percent = ClampStored(ReadProfileInt(kFatWarningPercent), 0, kFatWarningPercentMax);
   ShowPercent();
 }
 

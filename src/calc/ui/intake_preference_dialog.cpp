@@ -54,12 +54,11 @@ void CIntakePreferenceDlg::accept() {
       int16_t v = 0;
       const EIntakeField r = ParseIntakeField(ItemText(id).toStdString(), &v);
       if (r != EIntakeField::kOk) {
-        const QString text =
-            r == EIntakeField::kNotInteger
-                ? QString::fromStdString(StringOrEmpty(IDS_PARSE_INT))
-                : QString::fromStdString(StringOrEmpty(IDS_PARSE_INT_RANGE))
-                      .arg(kIntakeFieldMin)
-                      .arg(kIntakeFieldMax);
+        const QString text = r == EIntakeField::kNotInteger
+                                 ? QString::fromStdString(StringOrEmpty(IDS_PARSE_INT))
+                                 : QString::fromStdString(StringOrEmpty(IDS_PARSE_INT_RANGE))
+                                       .arg(kIntakeFieldMin)
+                                       .arg(kIntakeFieldMax);
         ShowMessage(this, text, EMessageButtons::kOk, EMessageIcon::kExclamation);
         if (QLineEdit* e = Edit(id)) {
           e->setFocus();

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "graph/ui/template_dialog.h"
 #include "calc/intake_preference.h"
+#include "graph/ui/template_dialog.h"
 
 class QWidget;
 

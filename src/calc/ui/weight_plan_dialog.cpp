@@ -49,18 +49,16 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
     m_dayFiles->addItem(new CNoCaseItem(name));
 
   const CProfile& profile = CProfile::Instance();
-  m_weight = ClampStored(ReadProfileInt(kPlanCurrentWeight, profile),
-                         kPlanWeightMin, kPlanWeightMax);
+  m_weight =
+      ClampStored(ReadProfileInt(kPlanCurrentWeight, profile), kPlanWeightMin, kPlanWeightMax);
   SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
   SetUpSpin(Spin(IDC_SPINWEIGHT), 100);
-  m_activity = ClampStored(
-      ReadProfileInt(kPlanActivityLevel, profile),
-      kPlanActivityMin, kPlanActivityMax);
+  m_activity =
+      ClampStored(ReadProfileInt(kPlanActivityLevel, profile), kPlanActivityMin, kPlanActivityMax);
   SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
   SetUpSpin(Spin(IDC_SPINACTIVITY), 150);
   ShowMaintenance();
-  m_days = ClampStored(ReadProfileInt(kPlanDays, profile),
-                       kPlanDaysMin, kPlanDaysMax);
+  m_days = ClampStored(ReadProfileInt(kPlanDays, profile), kPlanDaysMin, kPlanDaysMax);
   SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
   SetUpSpin(Spin(IDC_SPINDAY), 100);
   ShowProjection();
@@ -132,7 +130,8 @@ void CWeightControlPlanDlg::ShowProjection() {
     return;
   }
   m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
-  SetItemText(IDC_PLAN_GAIN_LOSE, m_projection.gain ? QStringLiteral("GAIN") : QStringLiteral("LOSE"));
+  SetItemText(IDC_PLAN_GAIN_LOSE,
+              m_projection.gain ? QStringLiteral("GAIN") : QStringLiteral("LOSE"));
   SetItemText(IDC_PLAN_PER_WEEK, Q(PlanDecimalText(m_projection.perWeek)));
   SetItemText(IDC_PLAN_PER_MONTH, Q(PlanDecimalText(m_projection.perMonth)));
   SetItemText(IDC_PLAN_PER_QUARTER, Q(PlanDecimalText(m_projection.perQuarter)));
@@ -153,8 +152,7 @@ void CWeightControlPlanDlg::OnWeightSpin(const QString& event) {
 }
 
 void CWeightControlPlanDlg::OnActivitySpin(const QString& event) {
-  if (!SpinStep(&m_activity, event == QLatin1String("SPINUP"), kPlanActivityMin,
-                kPlanActivityMax))
+  if (!SpinStep(&m_activity, event == QLatin1String("SPINUP"), kPlanActivityMin, kPlanActivityMax))
     return;
   SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
   ShowMaintenance();

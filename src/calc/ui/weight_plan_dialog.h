@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "base/profile_keys.h"
-#include "graph/ui/template_dialog.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
+#include "graph/ui/template_dialog.h"
 
 class QListWidget;
 class QWidget;

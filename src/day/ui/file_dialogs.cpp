@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QQueue>
 
 #include "base/string_table.h"
@@ -46,7 +46,8 @@ QString Ask(QWidget* parent, bool open, const QString& proposed) {
 
 QStringList DayFileFilters() { return {DayDocTemplate().filterName, Text(IDS_ALL_FILES_FILTER)}; }
 
-std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open, const QString& proposed) {
+std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open,
+                                               const QString& proposed) {
   const QStringList filters = DayFileFilters();
   auto dlg = std::make_unique<QFileDialog>(parent, Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE),
                                            QDir::currentPath(), filters.join(QStringLiteral(";;")));
@@ -59,10 +60,12 @@ std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open, const
   // "*.*" as a pattern here wants a dot in the name; the filter is meant for all files,
   // those without an extension too.
   QFileDialog* d = dlg.get();
-  QObject::connect(d, &QFileDialog::filterSelected, d, [d, all = filters.constLast()](const QString& f) {
-    if (f != all) return;
-    if (auto* model = d->findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
-  });
+  QObject::connect(d, &QFileDialog::filterSelected, d,
+                   [d, all = filters.constLast()](const QString& f) {
+                     if (f != all) return;
+                     if (auto* model = d->findChild<QFileSystemModel*>())
+                       model->setNameFilters({QStringLiteral("*")});
+                   });
   return dlg;
 }
 

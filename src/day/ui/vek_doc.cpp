@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "base/string_table.h"
-#include "day/ui/file_dialogs.h"
 #include "base/ui/message_box.h"
+#include "day/ui/file_dialogs.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 
@@ -99,26 +99,33 @@ bool CVekDoc::DoFileSave() { return DoSave(m_pathName); }
 
 bool CVekDoc::SaveModified() {
   if (!m_modified) return true;
-  const QString name = m_pathName.isEmpty()
-                           ? QString::fromStdString(StringOrEmpty(IDS_UNTITLED))
-                           : m_pathName;
+  const QString name =
+      m_pathName.isEmpty() ? QString::fromStdString(StringOrEmpty(IDS_UNTITLED)) : m_pathName;
   const QString text = QString::fromStdString(StringOrEmpty(IDS_ASK_TO_SAVE)).arg(name);
   switch (ShowMessage(QApplication::activeWindow(), text, EMessageButtons::kYesNoCancel,
                       EMessageIcon::kExclamation)) {
-    case EMessageAnswer::kYes: return DoFileSave();
-    case EMessageAnswer::kNo: return true;
-    default: return false;
+    case EMessageAnswer::kYes:
+      return DoFileSave();
+    case EMessageAnswer::kNo:
+      return true;
+    default:
+      return false;
   }
 }
 
 bool CVekDoc::OnCommand(int id) {
   switch (id) {
-    case ID_FILE_SAVE: DoFileSave(); return true;
-    case ID_FILE_SAVE_AS: DoSave(QString()); return true;
+    case ID_FILE_SAVE:
+      DoFileSave();
+      return true;
+    case ID_FILE_SAVE_AS:
+      DoSave(QString());
+      return true;
     case ID_FILE_CLOSE:
       if (SaveModified()) emit CloseRequested();
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

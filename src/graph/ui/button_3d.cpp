@@ -1,11 +1,11 @@
 #include "graph/ui/button_3d.h"
 
-#include "graph/ui/raised_edge.h"
-
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include "graph/ui/raised_edge.h"
 
 Button3D::Button3D(const QString& text, QWidget* parent) : QPushButton(parent) {
   SetCaptionOrPicture(text);
@@ -42,8 +42,8 @@ void Button3D::paintEvent(QPaintEvent*) {
     icon().paint(&p, content, Qt::AlignCenter, mode);
   }
   if (!text().isEmpty()) {
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     style()->drawItemText(&p, content, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                           isEnabled(), text(), QPalette::ButtonText);
   }

@@ -26,8 +26,8 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
 
   share->SetProperty(QStringLiteral("GraphTitle"),
                      QString::fromStdString(WholeToText(values[kEnergy])) + Text(IDS_CALORIES));
-  for (int percent : {values.PercentFromProtein(), values.PercentFromCarbohydrate(),
-                      values.PercentFromFat()})
+  for (int percent :
+       {values.PercentFromProtein(), values.PercentFromCarbohydrate(), values.PercentFromFat()})
     share->SetProperty(QStringLiteral("GraphData"), static_cast<double>(percent));
   share->SetProperty(QStringLiteral("DrawMode"), 3);
   share->SetProperty(QStringLiteral("GraphType"), 2);

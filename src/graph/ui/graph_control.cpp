@@ -52,12 +52,10 @@ void GraphControl::SetNextPrintFile(const QString& pdfPath) { NextPrintFile() = 
 
 QColor GraphControl::PaletteColor(int index) {
   static const QColor kPalette[16] = {
-      QColor(0, 0, 0),       QColor(0, 0, 128),     QColor(0, 128, 0),
-      QColor(0, 128, 128),   QColor(128, 0, 0),     QColor(128, 0, 128),
-      QColor(128, 128, 0),   QColor(192, 192, 192), QColor(128, 128, 128),
-      QColor(0, 0, 255),     QColor(0, 255, 0),     QColor(0, 255, 255),
-      QColor(255, 0, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),
-      QColor(255, 255, 255)};
+      QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+      QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+      QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+      QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
   return index >= 0 && index < 16 ? kPalette[index] : QColor(Qt::black);
 }
 
@@ -123,8 +121,10 @@ bool GraphControl::SetProperty(const QString& name, const QVariant& value) {
       if (v == 5 || v == 9) std::fill(m_legends.begin(), m_legends.end(), QString());
       m_thisPoint = 1;
     } else if (name == QLatin1String("DrawMode")) {
-      if (v == 3) Redraw();
-      else if (v == 5) Print();
+      if (v == 3)
+        Redraw();
+      else if (v == 5)
+        Print();
       return true;
     } else if (name == QLatin1String("PrintStyle")) {
       m_printStyle = v;
@@ -134,8 +134,10 @@ bool GraphControl::SetProperty(const QString& name, const QVariant& value) {
       return true;
     } else if (name == QLatin1String("FontSize")) {
       if (v <= 0) return false;
-      if (m_fontUse >= 4) std::fill(std::begin(m_fontPercent), std::end(m_fontPercent), v);
-      else if (m_fontUse >= 0) m_fontPercent[m_fontUse] = v;
+      if (m_fontUse >= 4)
+        std::fill(std::begin(m_fontPercent), std::end(m_fontPercent), v);
+      else if (m_fontUse >= 0)
+        m_fontPercent[m_fontUse] = v;
     } else {
       return false;
     }
@@ -231,8 +233,7 @@ void GraphControl::BuildBarChart() {
   m_chart->legend()->setFont(ScaledFont(3));
   // The legend entries of the empty sets would be confusing; hide markers without text.
   const auto markers = m_chart->legend()->markers(series);
-  for (int i = 0; i < markers.size(); ++i)
-    markers[i]->setVisible(!m_legends.value(i).isEmpty());
+  for (int i = 0; i < markers.size(); ++i) markers[i]->setVisible(!m_legends.value(i).isEmpty());
 }
 
 void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {

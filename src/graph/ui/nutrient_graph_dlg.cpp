@@ -1,9 +1,8 @@
 #include "graph/ui/nutrient_graph_dlg.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QComboBox>
+#include <algorithm>
 
 #include "base/profile_keys.h"
 #include "base/string_table.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "graph/ui/template_dialog.h"
 #include "day/meal.h"
 #include "food/nutrients.h"
+#include "graph/ui/template_dialog.h"
 
 class QComboBox;
 

@@ -1,11 +1,11 @@
 #include "graph/ui/spin_control.h"
 
-#include "graph/ui/raised_edge.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "graph/ui/raised_edge.h"
 
 QColor ColorFromRgbValue(int rgb) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -62,8 +62,10 @@ QRect SpinControl::DownRect() const {
 }
 
 void SpinControl::Step() {
-  if (m_pressed == kUp) emit Event(QStringLiteral("SPINUP"));
-  else if (m_pressed == kDown) emit Event(QStringLiteral("SPINDOWN"));
+  if (m_pressed == kUp)
+    emit Event(QStringLiteral("SPINUP"));
+  else if (m_pressed == kDown)
+    emit Event(QStringLiteral("SPINDOWN"));
 }
 
 void SpinControl::mousePressEvent(QMouseEvent* event) {

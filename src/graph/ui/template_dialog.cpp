@@ -1,7 +1,5 @@
 #include "graph/ui/template_dialog.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +17,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
+#include <algorithm>
 
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_control.h"
@@ -29,7 +28,8 @@ namespace {
 QFont DialogFont(const SDialogTemplate& t) {
   const QString family = QString::fromStdString(t.fontFamily);
   const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  const bool system = family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+  const bool system =
+      family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
   if (!system && QFontDatabase::hasFamily(family)) {
     QFont f(family);
     f.setPointSize(t.pointSize);
@@ -44,8 +44,10 @@ QFont DialogFont(const SDialogTemplate& t) {
       break;
     }
   }
-  if (system) f.setPointSizeF(general.pointSizeF() > 0 ? general.pointSizeF() : 9);
-  else f.setPointSize(t.pointSize);
+  if (system)
+    f.setPointSizeF(general.pointSizeF() > 0 ? general.pointSizeF() : 9);
+  else
+    f.setPointSize(t.pointSize);
   return f;
 }
 
@@ -99,18 +101,18 @@ void CTemplateDialog::Build(const SDialogTemplate& t) {
   setWindowTitle(QString::fromStdString(t.caption));
   setFont(DialogFont(t));
   QPalette pal = palette();
-  for (auto role : {QPalette::Window, QPalette::Base})
-    pal.setColor(role, Qt::white);
+  for (auto role : {QPalette::Window, QPalette::Base}) pal.setColor(role, Qt::white);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(QPalette::Active, role, Qt::blue), pal.setColor(QPalette::Inactive, role, Qt::blue);
+    pal.setColor(QPalette::Active, role, Qt::blue),
+        pal.setColor(QPalette::Inactive, role, Qt::blue);
   setPalette(pal);
   setAutoFillBackground(true);
 
   // Base units as the classic dialog manager measured them: the mean width of the 52
   // letters, rounded, and the font's line height.
   const QFontMetrics fm(font());
-  const int letters = fm.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   m_baseX = qMax(1, (letters / 26 + 1) / 2);
   m_baseY = qMax(1, fm.height());
 
@@ -123,11 +125,14 @@ void CTemplateDialog::Build(const SDialogTemplate& t) {
     QWidget* w = MakeControl(c);
     // A combo box's template height includes its dropped list; the closed box keeps the
     // height of its own style.
-    const int h = c.kind == EDialogControlKind::kCombo ? w->sizeHint().height() : UnitsToPixelsY(c.h);
+    const int h =
+        c.kind == EDialogControlKind::kCombo ? w->sizeHint().height() : UnitsToPixelsY(c.h);
     // Qt's radio and check marks are wider than the classic ones the layouts allowed for;
     // the caption stays whole.
-    const bool marked = c.kind == EDialogControlKind::kRadio || c.kind == EDialogControlKind::kCheckbox;
-    const int width = marked ? std::max(UnitsToPixelsX(c.w), w->sizeHint().width()) : UnitsToPixelsX(c.w);
+    const bool marked =
+        c.kind == EDialogControlKind::kRadio || c.kind == EDialogControlKind::kCheckbox;
+    const int width =
+        marked ? std::max(UnitsToPixelsX(c.w), w->sizeHint().width()) : UnitsToPixelsX(c.w);
     w->setGeometry(UnitsToPixelsX(c.x), UnitsToPixelsY(c.y), width, h);
     w->setProperty("controlId", c.id);
     if (c.Has(kFlagHidden)) w->hide();
@@ -211,8 +216,10 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
       if (c.id == IDCANCEL) connect(b, &QPushButton::clicked, this, &QDialog::reject);
       return b;
     }
-    case EDialogControlKind::kRadio: return new QRadioButton(text, this);
-    case EDialogControlKind::kCheckbox: return new QCheckBox(text, this);
+    case EDialogControlKind::kRadio:
+      return new QRadioButton(text, this);
+    case EDialogControlKind::kCheckbox:
+      return new QCheckBox(text, this);
     case EDialogControlKind::kGroup: {
       auto* g = new QGroupBox(text, this);
       g->setFocusPolicy(Qt::NoFocus);
@@ -229,7 +236,8 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
       if (c.Has(kFlagSort)) cb->setInsertPolicy(QComboBox::InsertAlphabetically);
       return cb;
     }
-    case EDialogControlKind::kSpin: return new SpinControl(this);
+    case EDialogControlKind::kSpin:
+      return new SpinControl(this);
     case EDialogControlKind::kGraph: {
       auto* g = new GraphControl(this);
       g->setFocusPolicy(Qt::NoFocus);
@@ -258,13 +266,9 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
   return new QWidget(this);
 }
 
-int CTemplateDialog::UnitsToPixelsX(int units) const {
-  return (units * m_baseX + 2) / 4;
-}
+int CTemplateDialog::UnitsToPixelsX(int units) const { return (units * m_baseX + 2) / 4; }
 
-int CTemplateDialog::UnitsToPixelsY(int units) const {
-  return (units * m_baseY + 4) / 8;
-}
+int CTemplateDialog::UnitsToPixelsY(int units) const { return (units * m_baseY + 4) / 8; }
 
 QWidget* CTemplateDialog::Control(int id) const { return m_byId.value(id, nullptr); }
 QLabel* CTemplateDialog::Label(int id) const { return ControlAs<QLabel>(id); }
@@ -277,12 +281,18 @@ Button3D* CTemplateDialog::Button3DControl(int id) const { return ControlAs<Butt
 
 void CTemplateDialog::SetItemText(int id, const QString& text) {
   QWidget* w = Control(id);
-  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-  else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-  else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(text);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
-  else if (w) w->setWindowTitle(text);
+  if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(text);
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->setText(text);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+    pe->setPlainText(text);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    b->setText(text);
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    g->setTitle(text);
+  else if (w)
+    w->setWindowTitle(text);
 }
 
 QString CTemplateDialog::ItemText(int id) const {

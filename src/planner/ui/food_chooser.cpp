@@ -23,20 +23,21 @@ namespace {
 QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 // Left edge and vertical middle of a list, where its pop-up menus open.
-QPoint MenuPoint(const QWidget* list) {
-  return list->mapToGlobal(QPoint(0, list->height() / 2));
-}
+QPoint MenuPoint(const QWidget* list) { return list->mapToGlobal(QPoint(0, list->height() / 2)); }
 
 }  // namespace
 
 CFoodChooser::CFoodChooser(CVekView* view) : QObject(view), m_view(view) {
-  connect(view->NormalOrderButton(), &QAbstractButton::clicked, this, [this] { SetGroupOrder(false); });
-  connect(view->ReverseOrderButton(), &QAbstractButton::clicked, this, [this] { SetGroupOrder(true); });
+  connect(view->NormalOrderButton(), &QAbstractButton::clicked, this,
+          [this] { SetGroupOrder(false); });
+  connect(view->ReverseOrderButton(), &QAbstractButton::clicked, this,
+          [this] { SetGroupOrder(true); });
   connect(view->GlobalSearchButton(), &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
   connect(view->SearchButton(), &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
   connect(view->LocalSearchButton(), &QAbstractButton::clicked, this, [this] { LocalSearch(); });
   connect(view->SortAscendingButton(), &QAbstractButton::clicked, this, [this] { SortMenu(true); });
-  connect(view->SortDescendingButton(), &QAbstractButton::clicked, this, [this] { SortMenu(false); });
+  connect(view->SortDescendingButton(), &QAbstractButton::clicked, this,
+          [this] { SortMenu(false); });
   connect(view->FoodList(), &CFoodListBox::SelectionChanged, this, [this] {
     if (ViewState().listSorted) ShowSortValue();
   });
@@ -72,9 +73,11 @@ void CFoodChooser::SetGroupOrder(bool reverse) {
   m_view->SetReverseGroupOrder(reverse);
   const bool small = CVekView::Layout() && CVekView::Layout()->smallScreen;
   m_view->NormalOrderButton()->SetPicture(
-      reverse ? (small ? IDB_NORMAL_SMALL : IDB_NORMAL) : (small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE));
+      reverse ? (small ? IDB_NORMAL_SMALL : IDB_NORMAL)
+              : (small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE));
   m_view->ReverseOrderButton()->SetPicture(
-      reverse ? (small ? IDB_REVERSE_ACTIVE_SMALL : IDB_REVERSE_ACTIVE) : (small ? IDB_REVERSE_SMALL : IDB_REVERSE));
+      reverse ? (small ? IDB_REVERSE_ACTIVE_SMALL : IDB_REVERSE_ACTIVE)
+              : (small ? IDB_REVERSE_SMALL : IDB_REVERSE));
   QComboBox* chooser = m_view->GroupChooser();
   chooser->clear();
   for (int p = 0; p < kFoodGroupCount; ++p) {
@@ -128,7 +131,8 @@ void CFoodChooser::SortMenu(bool ascending) {
       {ascending ? QStringLiteral("Sort ASCENDING:") : QStringLiteral("Sort DESCENDING:"), 0},
       {QStringLiteral("(per 100g of food)"), 0}};
   for (int k = 1; k <= 9; ++k) items.push_back({Str(kNutrientNameBase + k), ID_SORT_FIRST + k - 1});
-  const int chosen = RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kLeftTop);
+  const int chosen =
+      RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kLeftTop);
   ViewState().sortAscending = ascending;
   if (chosen != 0) OnCommand(chosen);
 }
@@ -136,7 +140,9 @@ void CFoodChooser::SortMenu(bool ascending) {
 void CFoodChooser::Sort(int nutrient) {
   const EFoodListResult result = m_list.SortBy(nutrient, ViewState().sortAscending);
   if (result == EFoodListResult::kOutOfMemory) {
-    ShowMessage(m_view, QStringLiteral("Not enough memory to sort %1 items.").arg(m_list.FailedSortCount()));
+    ShowMessage(
+        m_view,
+        QStringLiteral("Not enough memory to sort %1 items.").arg(m_list.FailedSortCount()));
   }
   if (result == EFoodListResult::kDone) ShowList(false);
 }
@@ -146,7 +152,8 @@ void CFoodChooser::ShowSortPictures() {
   const bool large = CVekView::Layout() && CVekView::Layout()->largeScreen;
   const bool up = s.listSorted && s.sortAscending, down = s.listSorted && !s.sortAscending;
   m_view->SortAscendingButton()->SetPicture(
-      up ? (large ? IDB_SORT_UP_ACTIVE_LARGE : IDB_SORT_UP_ACTIVE) : (large ? IDB_SORT_UP_LARGE : IDB_SORT_UP));
+      up ? (large ? IDB_SORT_UP_ACTIVE_LARGE : IDB_SORT_UP_ACTIVE)
+         : (large ? IDB_SORT_UP_LARGE : IDB_SORT_UP));
   m_view->SortDescendingButton()->SetPicture(
       down ? (large ? IDB_SORT_DOWN_ACTIVE_LARGE : IDB_SORT_DOWN_ACTIVE)
            : (large ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN));
@@ -159,7 +166,8 @@ void CFoodChooser::ShowSortValue() {
   ViewState().leftClickArmed = false;
   const std::vector<SPopupItem> items = {
       {Str(kNutrientNameBase + k) + QStringLiteral(":"), 0},
-      {QString::number(SortValue(*food, k)) + QStringLiteral(" ") + Str(kNutrientShortUnitBase + k), 0}};
+      {QString::number(SortValue(*food, k)) + QStringLiteral(" ") + Str(kNutrientShortUnitBase + k),
+       0}};
   RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kRightTop);
   // Where the toolkit hands the click that closed the pop-up on to the view, it has been
   // posted by now and is swallowed first; where it keeps that click (X11), or the pop-up

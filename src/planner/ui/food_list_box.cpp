@@ -237,7 +237,7 @@ void CFoodListBox::timerEvent(QTimerEvent* e) {
 }
 
 QItemSelectionModel::SelectionFlags CFoodListBox::selectionCommand(const QModelIndex& index,
-                                                                 const QEvent* e) const {
+                                                                   const QEvent* e) const {
   if (e != nullptr && e->type() == QEvent::MouseButtonRelease) return QItemSelectionModel::NoUpdate;
   if (e != nullptr && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove)) {
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;

@@ -16,9 +16,12 @@ void SetForcedDialogRunner(ForcedDialogRunner runner) { Runner() = std::move(run
 bool RunForcedDialog(EForcedDialog which, QWidget* owner) {
   if (Runner()) return Runner()(which, owner);
   switch (which) {
-    case EForcedDialog::kCaloricNeed: return RunCaloricNeedDialog(owner);
-    case EForcedDialog::kIntakePreference: return RunIntakePreferenceDialog(owner);
-    case EForcedDialog::kCaloricExpenditure: return RunCaloricExpenditureDialog(owner);
+    case EForcedDialog::kCaloricNeed:
+      return RunCaloricNeedDialog(owner);
+    case EForcedDialog::kIntakePreference:
+      return RunIntakePreferenceDialog(owner);
+    case EForcedDialog::kCaloricExpenditure:
+      return RunCaloricExpenditureDialog(owner);
   }
   return false;
 }

@@ -29,7 +29,8 @@ QString GramsText(uint32_t grams) { return QString::number(grams) + QStringLiter
 
 std::vector<SPopupItem> MenuOf(const SQuickAmount* first, const SQuickAmount* last, bool units) {
   std::vector<SPopupItem> items;
-  for (const SQuickAmount* a = first; a != last; ++a) items.push_back({QString::fromLatin1(a->label), a->command});
+  for (const SQuickAmount* a = first; a != last; ++a)
+    items.push_back({QString::fromLatin1(a->label), a->command});
   if (units) items.push_back({QString::fromLatin1(kUnitsMenuText), 0});
   return items;
 }
@@ -52,9 +53,13 @@ bool CMealEditor::Perform(CDayChange change) {
   return true;
 }
 
-void CMealEditor::Undo() { ShowReplayed(m_history.Undo(m_view->Document()->Day(), m_view->Analysis()), false); }
+void CMealEditor::Undo() {
+  ShowReplayed(m_history.Undo(m_view->Document()->Day(), m_view->Analysis()), false);
+}
 
-void CMealEditor::Redo() { ShowReplayed(m_history.Redo(m_view->Document()->Day(), m_view->Analysis()), true); }
+void CMealEditor::Redo() {
+  ShowReplayed(m_history.Redo(m_view->Document()->Day(), m_view->Analysis()), true);
+}
 
 void CMealEditor::ShowReplayed(const CDayChange* change, bool applied) {
   if (change == nullptr) return;
@@ -83,7 +88,8 @@ void CMealEditor::PaintTotals() {
 }
 
 bool CMealEditor::Listed(int m) const {
-  return m == m_listedMeal && static_cast<size_t>(m_view->MealList()->Count()) == m_view->Document()->Meal(m).Count();
+  return m == m_listedMeal &&
+         static_cast<size_t>(m_view->MealList()->Count()) == m_view->Document()->Meal(m).Count();
 }
 
 QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
@@ -91,7 +97,8 @@ QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
   texts.reserve(static_cast<qsizetype>(entries.size()));
   CPersonalSnapshot personal;
   for (const CFood& e : entries) personal.Need(e.Food());
-  for (const CFood& e : entries) texts.append(QString::fromStdString(MealListItemText(e.Food(), &personal)));
+  for (const CFood& e : entries)
+    texts.append(QString::fromStdString(MealListItemText(e.Food(), &personal)));
   return texts;
 }
 
@@ -161,7 +168,8 @@ void CMealEditor::ApplyAmount() {
 
 void CMealEditor::DeleteEntry() {
   const int sel = m_view->MealList()->CurSel();
-  if (sel < 0 || !Perform(CDayChange::Remove(m_view->CurrentMeal(), static_cast<size_t>(sel)))) return;
+  if (sel < 0 || !Perform(CDayChange::Remove(m_view->CurrentMeal(), static_cast<size_t>(sel))))
+    return;
   m_view->MealList()->DeleteString(sel);
   m_view->MealList()->SetCurSel(-1);
   ClearItemDisplay();
@@ -230,18 +238,21 @@ void CMealEditor::PasteMeal() {
 }
 
 void CMealEditor::FindMenu(int mode) {
-  std::vector<SPopupItem> items = {
-      {mode == kFindLowest ? QStringLiteral("Find food lowest in:") : QStringLiteral("Find food highest in:"), 0}};
-  for (int k = 1; k <= 9; ++k) items.push_back({Str(kNutrientNameBase + k), ID_FIND_NUTRIENT_FIRST + k - 1});
+  std::vector<SPopupItem> items = {{mode == kFindLowest ? QStringLiteral("Find food lowest in:")
+                                                        : QStringLiteral("Find food highest in:"),
+                                    0}};
+  for (int k = 1; k <= 9; ++k)
+    items.push_back({Str(kNutrientNameBase + k), ID_FIND_NUTRIENT_FIRST + k - 1});
   const QWidget* list = m_view->MealList();
-  const int chosen =
-      RunPopupMenu(m_view, items, list->mapToGlobal(QPoint(0, list->height() / 2)), EPopupPlace::kLeftTop);
+  const int chosen = RunPopupMenu(m_view, items, list->mapToGlobal(QPoint(0, list->height() / 2)),
+                                  EPopupPlace::kLeftTop);
   SFindState state{m_view->FindMode(), m_view->FindMeal()};
   FindMenuClosed(state, mode);
   m_view->SetFindMode(state.mode);
   m_view->SetFindMeal(state.lastFoundMeal);
   // The menu's commands go to this view alone, never through the routing.
-  if (chosen >= ID_FIND_NUTRIENT_FIRST && chosen <= ID_FIND_NUTRIENT_LAST) Find(chosen - ID_FIND_NUTRIENT_FIRST + 1);
+  if (chosen >= ID_FIND_NUTRIENT_FIRST && chosen <= ID_FIND_NUTRIENT_LAST)
+    Find(chosen - ID_FIND_NUTRIENT_FIRST + 1);
 }
 
 void CMealEditor::Find(int nutrient) {
@@ -266,11 +277,18 @@ void CMealEditor::Find(int nutrient) {
 void CMealEditor::QuickInputMenu(QPoint pos, int mode) {
   std::vector<SPopupItem> items;
   switch (mode) {
-    case 0: items = MenuOf(std::begin(kGramAmounts), std::end(kGramAmounts), false); break;
-    case 1: items = MenuOf(std::begin(kOunceAmounts), std::end(kOunceAmounts), false); break;
-    default: items = MenuOf(std::begin(kServingMultiples), std::end(kServingMultiples), true); break;
+    case 0:
+      items = MenuOf(std::begin(kGramAmounts), std::end(kGramAmounts), false);
+      break;
+    case 1:
+      items = MenuOf(std::begin(kOunceAmounts), std::end(kOunceAmounts), false);
+      break;
+    default:
+      items = MenuOf(std::begin(kServingMultiples), std::end(kServingMultiples), true);
+      break;
   }
-  const int chosen = RunPopupMenu(m_view, items, m_view->mapToGlobal(pos), EPopupPlace::kCentredTop);
+  const int chosen =
+      RunPopupMenu(m_view, items, m_view->mapToGlobal(pos), EPopupPlace::kCentredTop);
   if (chosen != 0) QuickAmount(chosen);
 }
 
@@ -283,7 +301,9 @@ void CMealEditor::LeftButtonDown(QPoint pos) {
   if (s.leftQuickInput) QuickInputMenu(pos, 2);
 }
 
-void CMealEditor::RightButtonDown(QPoint pos) { QuickInputMenu(pos, ViewState().rightQuickInputMode); }
+void CMealEditor::RightButtonDown(QPoint pos) {
+  QuickInputMenu(pos, ViewState().rightQuickInputMode);
+}
 
 bool CMealEditor::OnCommand(int id) {
   if (QuickAmountOfCommand(id)) {
@@ -292,14 +312,30 @@ bool CMealEditor::OnCommand(int id) {
   }
   SViewState& s = ViewState();
   switch (id) {
-    case ID_EDIT_COPY_MEAL: CopyMeal(); return true;
-    case ID_EDIT_CUT_MEAL: CutMeal(); return true;
-    case ID_EDIT_CLEAR_MEAL: ClearMeal(); return true;
-    case ID_EDIT_PASTE_MEAL: PasteMeal(); return true;
-    case ID_FIND_LOWEST: FindMenu(kFindLowest); return true;
-    case ID_FIND_HIGHEST: FindMenu(kFindHighest); return true;
-    case ID_EDIT_UNDO: Undo(); return true;
-    case ID_EDIT_REDO: Redo(); return true;
+    case ID_EDIT_COPY_MEAL:
+      CopyMeal();
+      return true;
+    case ID_EDIT_CUT_MEAL:
+      CutMeal();
+      return true;
+    case ID_EDIT_CLEAR_MEAL:
+      ClearMeal();
+      return true;
+    case ID_EDIT_PASTE_MEAL:
+      PasteMeal();
+      return true;
+    case ID_FIND_LOWEST:
+      FindMenu(kFindLowest);
+      return true;
+    case ID_FIND_HIGHEST:
+      FindMenu(kFindHighest);
+      return true;
+    case ID_EDIT_UNDO:
+      Undo();
+      return true;
+    case ID_EDIT_REDO:
+      Redo();
+      return true;
     case ID_QINPUT_LEFT_BUTTON:
       s.leftQuickInput = !s.leftQuickInput;
       WriteProfileInt(kLeftButtonQInput, s.leftQuickInput ? 1 : 0);
@@ -310,15 +346,21 @@ bool CMealEditor::OnCommand(int id) {
       s.rightQuickInputMode = id - ID_QINPUT_GRAMS;
       WriteProfileInt(kRightButton, s.rightQuickInputMode);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 bool CMealEditor::OnUpdateCommand(int id, SCommandState* state) {
   if (QuickAmountOfCommand(id)) return true;
   switch (id) {
-    case ID_EDIT_UNDO: state->enabled = m_history.CanUndo(); return true;
-    case ID_EDIT_REDO: state->enabled = m_history.CanRedo(); return true;
-    default: return false;
+    case ID_EDIT_UNDO:
+      state->enabled = m_history.CanUndo();
+      return true;
+    case ID_EDIT_REDO:
+      state->enabled = m_history.CanRedo();
+      return true;
+    default:
+      return false;
   }
 }

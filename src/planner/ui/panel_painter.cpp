@@ -59,8 +59,8 @@ void CPanelPainter::PaintFrame() {
     // Opaque text: the heading's own extent is filled first.
     m_p.fillRect(QRect(box.left, box.top, textRect.width(), m_p.fontMetrics().height()),
                  kLightGrey);
-    Text({box.left, box.top, box.right, box.top + m_l.lh}, Qt::AlignLeft | Qt::AlignTop,
-         heading, kHeading);
+    Text({box.left, box.top, box.right, box.top + m_l.lh}, Qt::AlignLeft | Qt::AlignTop, heading,
+         kHeading);
 
     const SRect s = HeadingStrip(m_l, k);
     m_p.setPen(kWhite);
@@ -76,8 +76,7 @@ void CPanelPainter::PaintNamesAndUnits() {
   const int nameBase = m_l.largeScreen ? kNutrientNameBase : kNutrientName2Base;
   for (int r = 0; r < kPanelRows; ++r) {
     Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(nameBase + r), RowColour(r));
-    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(kNutrientUnitBase + r),
-         RowColour(r));
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(kNutrientUnitBase + r), RowColour(r));
   }
 }
 

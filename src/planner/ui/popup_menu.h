@@ -15,9 +15,9 @@ struct SPopupItem {
 
 // Where the menu goes relative to its point.
 enum class EPopupPlace {
-  kLeftTop,      // left edge and top at the point
-  kRightTop,     // right edge at the point, top at it
-  kCentredTop,   // horizontally centred on the point, top at it
+  kLeftTop,     // left edge and top at the point
+  kRightTop,    // right edge at the point, top at it
+  kCentredTop,  // horizontally centred on the point, top at it
 };
 
 // Opens a modal pop-up menu at pos (global coordinates) and returns the command chosen,

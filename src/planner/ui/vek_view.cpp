@@ -1,7 +1,6 @@
 #include "planner/ui/vek_view.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -14,12 +13,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/ui/about_box.h"
+#include "app/ui/main_frame.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
-#include "app/ui/main_frame.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -29,13 +29,13 @@
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "planner/panel_geometry.h"
-#include "planner/view_state.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/meal_editor.h"
 #include "planner/ui/panel_painter.h"
 #include "planner/ui/picture_button.h"
+#include "planner/view_state.h"
 #include "report/ui/print_day.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -65,7 +65,8 @@ int32_t ProfileNumber(const SProfileText& key, const char* def) {
   bool negative = false;
   if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
   uint32_t v = 0;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = v * 10u + static_cast<uint32_t>(t[i] - '0');
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+    v = v * 10u + static_cast<uint32_t>(t[i] - '0');
   return static_cast<int32_t>(negative ? 0u - v : v);
 }
 }  // namespace
@@ -235,23 +236,23 @@ void CVekView::CreateControls() {
   m_amountOk = button(IDC_AMOUNT_OK, QStringLiteral("Amt. O&K"), l.amountOk, true);
 
   const bool small = l.smallScreen, large = l.largeScreen, mono = l.monochrome;
-  m_fatWarning = picture(IDC_FAT_INDICATOR, QString(),
-                         mono ? IDB_FAT_WARNING_MONO : IDB_FAT_WARNING, l.fatPlace.left,
-                         l.fatPlace.top, false);
+  m_fatWarning =
+      picture(IDC_FAT_INDICATOR, QString(), mono ? IDB_FAT_WARNING_MONO : IDB_FAT_WARNING,
+              l.fatPlace.left, l.fatPlace.top, false);
   m_fatOk = picture(IDC_FAT_INDICATOR, QString(), mono ? IDB_FAT_OK_MONO : IDB_FAT_OK,
                     l.fatPlace.left, l.fatPlace.top, false);
-  m_itemAnalysis = picture(IDC_ITEM_ANALYSIS, QString(), IDB_ITEM_ANALYSIS,
-                           l.caloricAnalysisLeft, l.caloricAnalysisTop, false);
+  m_itemAnalysis = picture(IDC_ITEM_ANALYSIS, QString(), IDB_ITEM_ANALYSIS, l.caloricAnalysisLeft,
+                           l.caloricAnalysisTop, false);
   m_globalSearch = picture(IDC_GLOBAL_SEARCH, QStringLiteral("&Global"), IDB_GLOBAL_SEARCH,
                            l.normalOrderLeft, l.normalOrderTop, false);
   m_localSearch = picture(IDC_LOCAL_SEARCH, QStringLiteral("&Local"), IDB_LOCAL_SEARCH,
                           l.reverseOrderLeft, l.reverseOrderTop, false);
   m_normalOrder = picture(IDC_NORMAL_ORDER, QStringLiteral("&Normal"),
-                          small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE,
-                          l.normalOrderLeft, l.normalOrderTop, true);
-  m_reverseOrder = picture(IDC_REVERSE_ORDER, QStringLiteral("&Reverse"),
-                           small ? IDB_REVERSE_SMALL : IDB_REVERSE, l.reverseOrderLeft,
-                           l.reverseOrderTop, true);
+                          small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE, l.normalOrderLeft,
+                          l.normalOrderTop, true);
+  m_reverseOrder =
+      picture(IDC_REVERSE_ORDER, QStringLiteral("&Reverse"),
+              small ? IDB_REVERSE_SMALL : IDB_REVERSE, l.reverseOrderLeft, l.reverseOrderTop, true);
   m_sortAscending = picture(IDC_SORT_ASCENDING, QString(), large ? IDB_SORT_UP_LARGE : IDB_SORT_UP,
                             l.sortAscendingLeft, l.sortAscendingTop, true);
   m_sortDescending =
@@ -396,22 +397,43 @@ void CVekView::ChooseScreenColor() {
 
 bool CVekView::OnCommand(int id) {
   switch (id) {
-    case ID_OPTIONS_SEARCH_MODE: SearchMode(); return true;
-    case ID_OPTIONS_GROUPS_MODE: FoodGroupsMode(); return true;
-    case ID_OPTIONS_PERSONAL_DB: FillFromPersonalDatabase(); return true;
-    case ID_OPTIONS_PRINTER_FONT: ChoosePrinterFont(this); return true;
-    case ID_OPTIONS_SCREEN_COLOR: ChooseScreenColor(); return true;
-    case ID_FILE_PRINT: PrintDay(this, *m_doc); return true;
-    case ID_APP_ABOUT: RunAboutBox(window()); return true;
-    case ID_VIEW_CALORIC_ANALYSIS: ShowDayAnalysis(); return true;
-    case ID_VIEW_NUTRIENT_ANALYSIS: ShowNutrientGraph(this, m_analysis.m_mealTotal); return true;
+    case ID_OPTIONS_SEARCH_MODE:
+      SearchMode();
+      return true;
+    case ID_OPTIONS_GROUPS_MODE:
+      FoodGroupsMode();
+      return true;
+    case ID_OPTIONS_PERSONAL_DB:
+      FillFromPersonalDatabase();
+      return true;
+    case ID_OPTIONS_PRINTER_FONT:
+      ChoosePrinterFont(this);
+      return true;
+    case ID_OPTIONS_SCREEN_COLOR:
+      ChooseScreenColor();
+      return true;
+    case ID_FILE_PRINT:
+      PrintDay(this, *m_doc);
+      return true;
+    case ID_APP_ABOUT:
+      RunAboutBox(window());
+      return true;
+    case ID_VIEW_CALORIC_ANALYSIS:
+      ShowDayAnalysis();
+      return true;
+    case ID_VIEW_NUTRIENT_ANALYSIS:
+      ShowNutrientGraph(this, m_analysis.m_mealTotal);
+      return true;
     case ID_OPTIONS_FAT_WARNING:
     case ID_OPTIONS_INTAKE_PREFERENCE:
     case ID_TOOLS_WEIGHT_PLAN:
     case ID_TOOLS_CHOLESTEROL:
     case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED: return RunCalculatorDialog(id, this);
-    default: return m_mealEditor != nullptr && (m_mealEditor->OnCommand(id) || m_foodChooser->OnCommand(id));
+    case ID_TOOLS_CALORIC_NEED:
+      return RunCalculatorDialog(id, this);
+    default:
+      return m_mealEditor != nullptr &&
+             (m_mealEditor->OnCommand(id) || m_foodChooser->OnCommand(id));
   }
 }
 
@@ -419,7 +441,9 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
   const SViewState& s = ViewState();
   switch (id) {
     case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST: state->enabled = m_analysis.m_dayTotal[kWeight] != 0; return true;
+    case ID_FIND_HIGHEST:
+      state->enabled = m_analysis.m_dayTotal[kWeight] != 0;
+      return true;
     case ID_QINPUT_LEFT_BUTTON:
       state->checkable = true;
       state->checked = s.leftQuickInput;
@@ -432,8 +456,12 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
       return true;
     case ID_EDIT_CUT_MEAL:
     case ID_EDIT_COPY_MEAL:
-    case ID_EDIT_CLEAR_MEAL: state->enabled = !m_doc->Meal(m_currentMeal).Empty(); return true;
-    case ID_EDIT_PASTE_MEAL: state->enabled = !MealClipboard().empty(); return true;
+    case ID_EDIT_CLEAR_MEAL:
+      state->enabled = !m_doc->Meal(m_currentMeal).Empty();
+      return true;
+    case ID_EDIT_PASTE_MEAL:
+      state->enabled = !MealClipboard().empty();
+      return true;
     case ID_OPTIONS_SEARCH_MODE:
     case ID_OPTIONS_GROUPS_MODE:
     case ID_OPTIONS_PERSONAL_DB:
@@ -449,7 +477,8 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_TOOLS_WEIGHT_PLAN:
     case ID_TOOLS_CHOLESTEROL:
     case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED: return true;  // always enabled
+    case ID_TOOLS_CALORIC_NEED:
+      return true;  // always enabled
     default:
       if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST) return true;
       return m_mealEditor != nullptr && m_mealEditor->OnUpdateCommand(id, state);
@@ -526,7 +555,8 @@ void CVekView::PaintRecommendedBars() {
   QPainter p(&m_canvas);
   CPanelPainter(p, *SharedLayout(), font()).PaintRecommendedBars(m_analysis);
   const SViewLayout& l = *SharedLayout();
-  FlushPanel({BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
+  FlushPanel(
+      {BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
 }
 
 void CVekView::Invalidate() {

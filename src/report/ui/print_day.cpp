@@ -68,7 +68,8 @@ void ChoosePrinterFont(QWidget* owner) {
     return;
   }
   QFontDialog* dialog = NewPrinterFontDialog(owner);
-  if (dialog->exec() == QDialog::Accepted) CPrinterFont::Instance().SetChosen(dialog->selectedFont());
+  if (dialog->exec() == QDialog::Accepted)
+    CPrinterFont::Instance().SetChosen(dialog->selectedFont());
   delete dialog;
 }
 

@@ -19,5 +19,5 @@ QFontDialog* NewPrinterFontDialog(QWidget* owner);
 // the device cannot be painted on. With a page range (1-based, 0 for none) only those
 // pages are printed; the pages before it are still laid out, so each page holds what it
 // would hold in the whole printout.
-bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title,
-                int fromPage = 0, int toPage = 0);
+bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title, int fromPage = 0,
+                int toPage = 0);

@@ -23,7 +23,8 @@ CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   if (m_chosen) {
     job.base = m_chosenFont;
     // Points to this device's pixels, as the font was chosen on the screen.
-    job.base.setPixelSize(qMax(1, qRound(m_chosenFont.pointSizeF() * device->logicalDpiY() / 72.0)));
+    job.base.setPixelSize(
+        qMax(1, qRound(m_chosenFont.pointSizeF() * device->logicalDpiY() / 72.0)));
     return job;
   }
   if (m_firstJob) {
@@ -32,7 +33,8 @@ CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
     QFont probe = DefaultSerif(m_family);
     probe.setPixelSize(qMax(1, job.lineHeight));
     const int cell = QFontMetrics(probe, device).height();
-    m_defaultPixelSize = qMax(1, cell > 0 ? job.lineHeight * job.lineHeight / cell : job.lineHeight);
+    m_defaultPixelSize =
+        qMax(1, cell > 0 ? job.lineHeight * job.lineHeight / cell : job.lineHeight);
     m_firstJob = false;
   }
   job.base = DefaultSerif(m_family);

@@ -79,8 +79,8 @@ void CQtReportCanvas::DrawTextCentred(int left, int right, int y, const std::str
 
 void CQtReportCanvas::DrawWrapped(int left, int top, int width, const std::string& text) {
   if (!m_drawing) return;
-  m_painter->drawText(QRect(left, top, width, kFar), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      Q(text));
+  m_painter->drawText(QRect(left, top, width, kFar),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(text));
 }
 
 void CQtReportCanvas::FillBlack(int left, int top, int right, int bottom) {

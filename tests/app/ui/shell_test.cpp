@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -20,8 +23,8 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QRadioButton>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -29,29 +32,25 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <deque>
 #include <memory>
 
-#include "base/profile.h"
 #include "app/ui/about_box.h"
 #include "app/ui/app.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"
-#include "day/ui/file_dialogs.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/status_bar.h"
+#include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
-#include "app/ui/status_bar.h"
 #include "calc/caloric_equivalence.h"
 #include "day/day_file.h"
+#include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
@@ -170,8 +169,10 @@ TEST_F(ShellTest, MissingFileOnTheCommandLineRunsWithNoDay) {
   ASSERT_TRUE(m_app->InitInstance(path));
   EXPECT_TRUE(Days().isEmpty());
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0].text,
-            path + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+  EXPECT_EQ(
+      m_messages[0].text,
+      path +
+          "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
   EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
 }
 
@@ -207,8 +208,11 @@ TEST_F(ShellTest, IdleWorkSettles) {
       switch (e->type()) {
         case QEvent::WindowTitleChange:
         case QEvent::ModifiedChange:
-        case QEvent::ActionChanged: ++changes; break;
-        default: break;
+        case QEvent::ActionChanged:
+          ++changes;
+          break;
+        default:
+          break;
       }
       return false;
     }
@@ -276,8 +280,8 @@ TEST_F(ShellTest, AboutBoxTexts) {
   EXPECT_EQ(at(67, 30), QColor(Qt::black));
   EXPECT_EQ(at(70, 40), QColor(Qt::darkGray));
   EXPECT_EQ(at(40, 70), QColor(Qt::darkGray));
-  EXPECT_EQ(at(70, 1), about.palette().color(QPalette::Window));  // no shadow at the top
-  EXPECT_NE(at(34, 34), about.palette().color(QPalette::Window));   // the icon
+  EXPECT_EQ(at(70, 1), about.palette().color(QPalette::Window));   // no shadow at the top
+  EXPECT_NE(at(34, 34), about.palette().color(QPalette::Window));  // the icon
 }
 
 TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
@@ -301,15 +305,14 @@ TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
 TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
   EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
-  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...",
-                                          "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
+                                          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
   Frame()->SendCommand(ID_FILE_NEW);
   EXPECT_EQ(MenuTitles(),
             QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
-  EXPECT_EQ(ItemTexts(3, 0),
-            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                         "-", "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-",
-                         "E&xit"}));
+  EXPECT_EQ(ItemTexts(3, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close",
+                                          "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",
+                                          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
   EXPECT_EQ(ItemTexts(3, 1), QStringList({"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                                           "&Paste Meal\tCtrl+V", "C&lear Meal"}));
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();
@@ -321,7 +324,8 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   Frame()->SendCommand(ID_FILE_NEW);
   QMenu* window = Frame()->Menus(3)[5];
   emit window->aboutToShow();
-  EXPECT_EQ(ItemTexts(3, 5), QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 VM1", "&2 VM2"}));
+  EXPECT_EQ(ItemTexts(3, 5),
+            QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 VM1", "&2 VM2"}));
   EXPECT_TRUE(window->actions().last()->isChecked());
   EXPECT_FALSE(window->actions()[4]->isCheckable());  // no empty box beside the others
   window->actions()[4]->trigger();
@@ -443,32 +447,54 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
 TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
   ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
   auto handler = [this](int id) -> std::string {
-    const std::pair<CCommandTarget*, const char*> chain[] = {
-        {Frame()->ActiveView(), "view"}, {Frame()->ActiveDocument(), "doc"},
-        {Frame()->ActiveChild(), "child"}, {Frame(), "frame"}, {m_app.get(), "app"}};
+    const std::pair<CCommandTarget*, const char*> chain[] = {{Frame()->ActiveView(), "view"},
+                                                             {Frame()->ActiveDocument(), "doc"},
+                                                             {Frame()->ActiveChild(), "child"},
+                                                             {Frame(), "frame"},
+                                                             {m_app.get(), "app"}};
     for (const auto& [target, name] : chain) {
       SCommandState state;
       if (target != nullptr && target->OnUpdateCommand(id, &state)) return name;
     }
     return "none";
   };
-  const std::vector<int> app = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4,
-                                ID_APP_EXIT, ID_FILE_PRINT_SETUP, ID_HELP_INDEX, ID_DEFAULT_HELP,
-                                ID_HELP_USING, ID_HELP, ID_CONTEXT_HELP};
-  const std::vector<int> frame = {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE,
-                                  ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TOOLS_BMI,
-                                  ID_TOOLS_CALORIC_EXPENDITURE, ID_CALORIC_EQUIVALENCE};
+  const std::vector<int> app = {ID_FILE_NEW,       ID_FILE_OPEN,    ID_FILE_MRU_FILE1,
+                                ID_FILE_MRU_FILE4, ID_APP_EXIT,     ID_FILE_PRINT_SETUP,
+                                ID_HELP_INDEX,     ID_DEFAULT_HELP, ID_HELP_USING,
+                                ID_HELP,           ID_CONTEXT_HELP};
+  const std::vector<int> frame = {ID_WINDOW_CASCADE,
+                                  ID_WINDOW_TILE,
+                                  ID_WINDOW_ARRANGE,
+                                  ID_VIEW_TOOLBAR,
+                                  ID_VIEW_STATUS_BAR,
+                                  ID_TOOLS_BMI,
+                                  ID_TOOLS_CALORIC_EXPENDITURE,
+                                  ID_CALORIC_EQUIVALENCE};
   // The Tools commands that the day view takes over while a day is open.
   const std::vector<int> tools = {ID_TOOLS_DESIRABLE_WEIGHT, ID_TOOLS_CALORIC_NEED,
                                   ID_TOOLS_WEIGHT_PLAN, ID_TOOLS_CHOLESTEROL};
   const std::vector<int> doc = {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS};
-  const std::vector<int> view = {
-      ID_FILE_PRINT, ID_EDIT_CLEAR_MEAL, ID_EDIT_COPY_MEAL, ID_EDIT_CUT_MEAL, ID_EDIT_PASTE_MEAL,
-      ID_OPTIONS_SEARCH_MODE, ID_OPTIONS_GROUPS_MODE, ID_OPTIONS_PERSONAL_DB,
-      ID_OPTIONS_REVERSE_GROUPS, ID_OPTIONS_PRINTER_FONT, ID_OPTIONS_SCREEN_COLOR,
-      ID_OPTIONS_FAT_WARNING, ID_OPTIONS_INTAKE_PREFERENCE, ID_VIEW_CALORIC_ANALYSIS,
-      ID_VIEW_NUTRIENT_ANALYSIS, ID_QINPUT_GRAMS, ID_QINPUT_OUNCES, ID_QINPUT_SERVINGS,
-      ID_QINPUT_LEFT_BUTTON, ID_FIND_LOWEST, ID_FIND_HIGHEST};
+  const std::vector<int> view = {ID_FILE_PRINT,
+                                 ID_EDIT_CLEAR_MEAL,
+                                 ID_EDIT_COPY_MEAL,
+                                 ID_EDIT_CUT_MEAL,
+                                 ID_EDIT_PASTE_MEAL,
+                                 ID_OPTIONS_SEARCH_MODE,
+                                 ID_OPTIONS_GROUPS_MODE,
+                                 ID_OPTIONS_PERSONAL_DB,
+                                 ID_OPTIONS_REVERSE_GROUPS,
+                                 ID_OPTIONS_PRINTER_FONT,
+                                 ID_OPTIONS_SCREEN_COLOR,
+                                 ID_OPTIONS_FAT_WARNING,
+                                 ID_OPTIONS_INTAKE_PREFERENCE,
+                                 ID_VIEW_CALORIC_ANALYSIS,
+                                 ID_VIEW_NUTRIENT_ANALYSIS,
+                                 ID_QINPUT_GRAMS,
+                                 ID_QINPUT_OUNCES,
+                                 ID_QINPUT_SERVINGS,
+                                 ID_QINPUT_LEFT_BUTTON,
+                                 ID_FIND_LOWEST,
+                                 ID_FIND_HIGHEST};
   for (int id : app) EXPECT_EQ(handler(id), "app") << id;
   for (int id : frame) EXPECT_EQ(handler(id), "frame") << id;
   for (int id : tools) EXPECT_EQ(handler(id), "frame") << id;
@@ -549,9 +575,8 @@ TEST_F(ShellTest, SavePromptAnswers) {
 
 TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
   ASSERT_TRUE(m_app->InitInstance(QString()));
-  CVekDoc::SetFileIo(nullptr, [](const std::filesystem::path&, const CDay&) {
-    return EDayFileError::kDiskFull;
-  });
+  CVekDoc::SetFileIo(
+      nullptr, [](const std::filesystem::path&, const CDay&) { return EDayFileError::kDiskFull; });
   Days()[0]->Document()->SetModified();
   m_answers = {EMessageAnswer::kYes};
   SetNextFileName(Path("full.ov3"));
@@ -638,13 +663,16 @@ TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
 TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
   ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
   const QString path = SavedDay("any.ov3");
-  for (EDayFileError e : {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
-                          EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
-                          EDayFileError::kOther}) {
-    CVekDoc::SetFileIo([e](const std::filesystem::path&, CDay* day) {
-      day->Meal(0).Append(CFood(1, 1));  // a partly read day
-      return e;
-    }, nullptr);
+  for (EDayFileError e :
+       {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
+        EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
+        EDayFileError::kOther}) {
+    CVekDoc::SetFileIo(
+        [e](const std::filesystem::path&, CDay* day) {
+          day->Meal(0).Append(CFood(1, 1));  // a partly read day
+          return e;
+        },
+        nullptr);
     m_messages.clear();
     SetNextFileName(path);
     Frame()->SendCommand(ID_FILE_OPEN);
@@ -661,16 +689,17 @@ TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
   ASSERT_TRUE(m_app->InitInstance(QString()));
   CVekDoc* doc = Days()[0]->Document();
   doc->SetModified();
-  for (EDayFileError e : {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
-                          EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
-                          EDayFileError::kOther}) {
+  for (EDayFileError e :
+       {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
+        EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
+        EDayFileError::kOther}) {
     CVekDoc::SetFileIo(nullptr, [e](const std::filesystem::path&, const CDay&) { return e; });
     m_messages.clear();
     SetNextFileName(Path("out.ov3"));
     Frame()->SendCommand(ID_FILE_SAVE_AS);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text, QString::fromStdString(DayFileErrorMessage(
-                                      e, true, Path("out.ov3").toStdString())));
+    EXPECT_EQ(m_messages[0].text,
+              QString::fromStdString(DayFileErrorMessage(e, true, Path("out.ov3").toStdString())));
     EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->Title(), "VM1");
@@ -859,8 +888,10 @@ class CScopedEnv {
     qputenv(name, QFile::encodeName(value));
   }
   ~CScopedEnv() {
-    if (m_had) qputenv(m_name, m_old);
-    else qunsetenv(m_name);
+    if (m_had)
+      qputenv(m_name, m_old);
+    else
+      qunsetenv(m_name);
   }
 
  private:

@@ -74,8 +74,7 @@ TEST(CaloricExpenditureDialog, FavouriteIsStoredAtOnceAndSurvivesCancel) {
 void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
   QListWidgetItem* item = list->item(row);
   list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
-                    list->visualItemRect(item).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualItemRect(item).center());
 }
 
 // A deselected row is no activity, though it stays the list's current row.

@@ -29,8 +29,8 @@ TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
   const struct {
     int id;
     const char* text;
-  } results[] = {{170, "2650"}, {301, "65"},   {302, "331"}, {303, "88"}, {305, "300"},
-                 {306, "2400"}, {310, "30"},   {309, "2500"}, {308, "800"}};
+  } results[] = {{170, "2650"}, {301, "65"}, {302, "331"},  {303, "88"}, {305, "300"},
+                 {306, "2400"}, {310, "30"}, {309, "2500"}, {308, "800"}};
   for (const auto& r : results) EXPECT_EQ(d.ItemText(r.id), r.text) << r.id;
   EXPECT_EQ(d.Spin(kSpinWeight)->Delay(), 100);
 

@@ -28,22 +28,28 @@ void ExpectAllTextsWhole(const char* name, std::initializer_list<SStored> stored
   CProfile& p = CProfile::Instance();
   for (const SStored& s : stored) p.WriteInt(s.section, s.key, s.value);
   const std::function<CTemplateDialog*()> dialogs[] = {
-      [] { return new CDesirableWeightDlg(nullptr); }, [] { return new CCaloricNeedDlg(nullptr); },
-      [] { return new CFatWarningDlg(nullptr); },      [] { return new CIntakePreferenceDlg(nullptr); },
-      [] { return new CBmiDlg(nullptr); },             [] { return new CCaloricExpenditureDlg(nullptr); },
-      [] { return new CCholesterolDlg(nullptr); },     [] { return new CWeightControlPlanDlg(nullptr); },
+      [] { return new CDesirableWeightDlg(nullptr); },
+      [] { return new CCaloricNeedDlg(nullptr); },
+      [] { return new CFatWarningDlg(nullptr); },
+      [] { return new CIntakePreferenceDlg(nullptr); },
+      [] { return new CBmiDlg(nullptr); },
+      [] { return new CCaloricExpenditureDlg(nullptr); },
+      [] { return new CCholesterolDlg(nullptr); },
+      [] { return new CWeightControlPlanDlg(nullptr); },
   };
   for (const auto& make : dialogs) {
     std::unique_ptr<CTemplateDialog> dlg(make());
     ASSERT_TRUE(dlg->IsValid());
-    EXPECT_EQ(ClippedTexts(*dlg), QStringList()) << name << ": " << dlg->windowTitle().toStdString();
+    EXPECT_EQ(ClippedTexts(*dlg), QStringList())
+        << name << ": " << dlg->windowTitle().toStdString();
   }
 }
 
 }  // namespace
 
 TEST(CalculatorTexts, FitTheirControlsAtTheDefaultsAndAtTheBounds) {
-  ExpectAllTextsWhole("fresh", {{"Caloric Need", "Age", 40}, {"Caloric Need", "Ideal Weight", 180}});
+  ExpectAllTextsWhole("fresh",
+                      {{"Caloric Need", "Age", 40}, {"Caloric Need", "Ideal Weight", 180}});
   ExpectAllTextsWhole("high", {{"Caloric Need", "Age", 20},
                                {"Caloric Need", "Weight", 300},
                                {"Caloric Need", "Ideal Weight", 300},

@@ -95,8 +95,10 @@ TEST(DesirableWeightDialog, CancelAndEscapeWriteNothing) {
     Open(dlg);
     Press(dlg.Spin(IDC_SPINHEIGHT), true);
     Click(dlg, IDC_FEMALE);
-    if (escape) QTest::keyClick(&dlg, Qt::Key_Escape);
-    else dlg.close();
+    if (escape)
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+    else
+      dlg.close();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Profile().Path().string())));
   }
@@ -163,13 +165,11 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_EQ(g->Labels(), (QStringList{"Avg.", "Obese", "You"}));
   EXPECT_EQ(g->Legends(), (QStringList{"Avg.", "Obese", "You"}));
   EXPECT_EQ(g->Colors(), (QVector<int>{1, 8, 4}));
-  EXPECT_EQ(g->DrawnData(),
-            (QVector<double>{22.7f, 26.1f, static_cast<double>(dlg.Index())}));
+  EXPECT_EQ(g->DrawnData(), (QVector<double>{22.7f, 26.1f, static_cast<double>(dlg.Index())}));
 
   // "&Female" changes the reference bars, not the index.
   Click(dlg, IDC_FEMALE);
-  EXPECT_EQ(g->DrawnData(),
-            (QVector<double>{22.1f, 25.2f, static_cast<double>(dlg.Index())}));
+  EXPECT_EQ(g->DrawnData(), (QVector<double>{22.1f, 25.2f, static_cast<double>(dlg.Index())}));
   EXPECT_EQ(Text(dlg, IDC_BMI_VALUE), "36.32");
 
   Press(dlg.Spin(IDC_SPINWEIGHT), false, 15);

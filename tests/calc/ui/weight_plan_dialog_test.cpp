@@ -1,3 +1,5 @@
+#include "calc/ui/weight_plan_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,7 +13,6 @@
 
 #include "base/profile.h"
 #include "base/ui/message_box.h"
-#include "calc/ui/weight_plan_dialog.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
 #include "graph/ui/button_3d.h"
@@ -51,9 +52,7 @@ class WeightPlanDialog : public ::testing::Test {
   void TearDown() override { SetMessageHandler(nullptr); }
 
   QListWidget* List(CWeightControlPlanDlg& d, int id) { return d.ControlAs<QListWidget>(id); }
-  void Select(CWeightControlPlanDlg& d, int id, int row) {
-    List(d, id)->setCurrentRow(row);
-  }
+  void Select(CWeightControlPlanDlg& d, int id, int row) { List(d, id)->setCurrentRow(row); }
   void AddFile(CWeightControlPlanDlg& d, int row) {
     Select(d, IDC_PLAN_DAY_FILES, row);
     d.Button(IDC_PLAN_ADD)->click();
@@ -156,10 +155,10 @@ TEST_F(WeightPlanDialog, ProjectionFollowsTheSpins) {
   files->setCurrentItem(files->findItems("gone.ov3", Qt::MatchExactly).value(0));
   d.Button(IDC_PLAN_ADD)->click();
   // Maintenance 2520, intake 0: lose 2520 a day.
-  EXPECT_EQ(Texts(d, {IDC_PLAN_DAY_COUNT, IDC_PLAN_AVERAGE_ENERGY, IDC_PLAN_GAIN_LOSE,
-                      IDC_PLAN_PER_WEEK, IDC_PLAN_PER_MONTH, IDC_PLAN_PER_QUARTER,
-                      IDC_PLAN_PROJECTED_WEIGHT}),
-            (QStringList{"1", "0", "LOSE", "5.5", "23", "70", "133"}));
+  EXPECT_EQ(
+      Texts(d, {IDC_PLAN_DAY_COUNT, IDC_PLAN_AVERAGE_ENERGY, IDC_PLAN_GAIN_LOSE, IDC_PLAN_PER_WEEK,
+                IDC_PLAN_PER_MONTH, IDC_PLAN_PER_QUARTER, IDC_PLAN_PROJECTED_WEIGHT}),
+      (QStringList{"1", "0", "LOSE", "5.5", "23", "70", "133"}));
 
   Spin(d, IDC_SPINDAY, "SPINUP");  // 61 days: 180 - 2520 x 61 / 3200 = 131.96
   EXPECT_EQ(Texts(d, {IDC_PLAN_DAYS, IDC_PLAN_PROJECTED_WEIGHT}), (QStringList{"61", "132"}));
@@ -243,9 +242,9 @@ TEST_F(WeightPlanDialog, PrintPlanPutsEveryEntryAndTheSummaryOnOnePage) {
   const QString out = QString::fromUtf8(text.readAllStandardOutput());
   int at = 0;
   for (const QString& expected :
-       {QString("Velmora - Weight Control Plan"), QString("File name"),
-        QString("a-tuesday.ov3"), QString::number(m_b[kEnergy]), QString("b-monday.ov3"),
-        QString::number(m_a[kEnergy]), QString("Your current weight:"), QString("180 lbs."),
+       {QString("Velmora - Weight Control Plan"), QString("File name"), QString("a-tuesday.ov3"),
+        QString::number(m_b[kEnergy]), QString("b-monday.ov3"), QString::number(m_a[kEnergy]),
+        QString("Your current weight:"), QString("180 lbs."),
         QString("Calories needed to maintain weight:"), QString("2520 calories a day."),
         QString("With this plan, on average, you will"), QString("lbs. per week."),
         QString("lbs. per quarter."), QString("In other words, you should weigh")}) {
@@ -256,7 +255,8 @@ TEST_F(WeightPlanDialog, PrintPlanPutsEveryEntryAndTheSummaryOnOnePage) {
   QProcess info;
   info.start("pdfinfo", {pdf});
   ASSERT_TRUE(info.waitForFinished());
-  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace

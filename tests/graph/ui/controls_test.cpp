@@ -228,8 +228,10 @@ TEST(GraphControl, SmallGraphsShowTheirLabelsAndScaleWhole) {
   g.SetProperty("DrawMode", 3);
   QApplication::processEvents();
   const QStringList texts = ChartTexts(g);
-  for (const char* s : {"Bot", "Mid", "Top", "You", "200", "0"}) EXPECT_TRUE(texts.contains(s)) << s;
-  for (const QString& t : texts) EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << t.toStdString();
+  for (const char* s : {"Bot", "Mid", "Top", "You", "200", "0"})
+    EXPECT_TRUE(texts.contains(s)) << s;
+  for (const QString& t : texts)
+    EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << t.toStdString();
 
   // The same graph grown to a normal size gets the normal font back.
   const qreal small = g.Chart()->axes(Qt::Horizontal).at(0)->labelsFont().pointSizeF();

@@ -1,3 +1,5 @@
+#include "graph/ui/graph_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,7 +15,6 @@
 #include "day/day_file.h"
 #include "graph/ui/caloric_analysis_dlg.h"
 #include "graph/ui/graph_control.h"
-#include "graph/ui/graph_dialogs.h"
 #include "graph/ui/nutrient_graph_dlg.h"
 #include "res/control_ids.h"
 #include "support/temp_dir.h"
@@ -61,8 +62,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
             (QStringList{"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER",
                          "SNACK - Evening"}));
   // Energy of meal m is 2 x (m + 1), of 42 in all: each slice labelled with its share.
-  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Labels(),
-            (QStringList{"5%", "10%", "14%", "19%", "24%", "29%"}));
+  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Labels(), (QStringList{"5%", "10%", "14%", "19%", "24%", "29%"}));
   auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
   ASSERT_EQ(list->count(), 10);
   EXPECT_EQ(list->itemText(0), "Weight");
@@ -141,9 +141,9 @@ TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
     QVector<double> percents;
   } cases[] = {
       {Values(2000, 100, 250, 0), "2000 calories", {28, 72, 0}},  // no fat: 0 %
-      {Values(90, 0, 0, 10), "90 calories", {0, 0, 100}},          // fat alone: 100 %
-      {Values(0, 5, 5, 10), "0 calories", {0, 1, 99}},             // fat, no energy: 99 %
-      {Values(-1, 70000, 0, 0), "NA  calories", {100, 0, 0}},      // beyond 16 bits
+      {Values(90, 0, 0, 10), "90 calories", {0, 0, 100}},         // fat alone: 100 %
+      {Values(0, 5, 5, 10), "0 calories", {0, 1, 99}},            // fat, no energy: 99 %
+      {Values(-1, 70000, 0, 0), "NA  calories", {100, 0, 0}},     // beyond 16 bits
   };
   for (const auto& c : cases) {
     CCaloricAnalysisDlg dlg(nullptr, c.values, "current day");
@@ -153,8 +153,7 @@ TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
     EXPECT_EQ(a.percents, c.percents) << c.rightTitle;
     EXPECT_EQ(a.leftTitle, "Nutrients from current day");
     EXPECT_EQ(a.labels, (QStringList{"Protein", "Carbo.", "Fat"}));
-    EXPECT_EQ(a.grams, (QVector<double>{double(c.values[kProtein]),
-                                        double(c.values[kCarbohydrate]),
+    EXPECT_EQ(a.grams, (QVector<double>{double(c.values[kProtein]), double(c.values[kCarbohydrate]),
                                         double(c.values[kTotalFat])}));
     EXPECT_EQ(dlg.Graph(IDC_GRAPHFATPERCENT)->GraphType(), 2);
     EXPECT_EQ(dlg.Graph(IDC_GRAPHFATPERCENT)->GraphStyle(), 4);
@@ -192,7 +191,8 @@ TEST(CaloricAnalysisDlg, ClosedByACharacterAClickOrAGraphClick) {
   const std::pair<const char*, Close> ways[] = {
       {"key", [](CCaloricAnalysisDlg& d) { QTest::keyClick(&d, Qt::Key_A); }},
       {"escape", [](CCaloricAnalysisDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-      {"click", [](CCaloricAnalysisDlg& d) {
+      {"click",
+       [](CCaloricAnalysisDlg& d) {
          QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() / 2, d.height() / 2));
        }},
       {"graph", [](CCaloricAnalysisDlg& d) { emit d.Graph(IDC_GRAPHFATPERCENT)->Event("CLICK"); }},

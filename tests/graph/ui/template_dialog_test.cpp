@@ -97,8 +97,10 @@ TEST(TemplateDialog, OkAcceptsCancelEscapeAndCloseReject) {
   struct {
     const char* how;
     int result;
-  } cases[] = {{"ok", QDialog::Accepted}, {"cancel", QDialog::Rejected},
-               {"escape", QDialog::Rejected}, {"close", QDialog::Rejected},
+  } cases[] = {{"ok", QDialog::Accepted},
+               {"cancel", QDialog::Rejected},
+               {"escape", QDialog::Rejected},
+               {"close", QDialog::Rejected},
                {"enter", QDialog::Accepted}};
   for (const auto& c : cases) {
     CTemplateDialog dlg(Layout());
@@ -106,7 +108,8 @@ TEST(TemplateDialog, OkAcceptsCancelEscapeAndCloseReject) {
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const std::string how = c.how;
-    if (how == "ok") QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDOK)), Qt::LeftButton);
+    if (how == "ok")
+      QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDOK)), Qt::LeftButton);
     if (how == "cancel")
       QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL)), Qt::LeftButton);
     if (how == "escape") QTest::keyClick(&dlg, Qt::Key_Escape);

@@ -4,8 +4,8 @@
 #include <deque>
 #include <memory>
 
-#include "base/profile.h"
 #include "app/ui/main_frame.h"
+#include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
@@ -49,13 +49,14 @@ class EditingTest : public ViewTest {
       messages << text;
       return EMessageAnswer::kOk;
     });
-    SetPopupMenuHandler([this](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
-      menus.push_back({items, pos, place});
-      if (answers.empty()) return 0;
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    });
+    SetPopupMenuHandler(
+        [this](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
+          menus.push_back({items, pos, place});
+          if (answers.empty()) return 0;
+          const int a = answers.front();
+          answers.pop_front();
+          return a;
+        });
   }
   void TearDown() override {
     SetMessageHandler({});

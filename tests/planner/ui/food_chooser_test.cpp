@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "base/string_table.h"
@@ -182,7 +182,8 @@ TEST_F(EditingTest, SortingOneItemKeepsTheFlag) {
 }
 
 TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
-  CPersonalFile file(PersonalLine("Bar", {28, 120, 0, 0, 0, 0, 75}) + PersonalLine("Soup", {300, 90, 0, 0, 0, 0, 900}));
+  CPersonalFile file(PersonalLine("Bar", {28, 120, 0, 0, 0, 0, 75}) +
+                     PersonalLine("Soup", {300, 90, 0, 0, 0, 0, 900}));
   CVekView* v = MakeFramedView();
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   ClickItem(v->FoodList(), 1);  // unsorted: no pop-up

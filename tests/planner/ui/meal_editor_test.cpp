@@ -45,7 +45,8 @@ class MealEditingTest : public EditingTest {
   // The meal list as the entries of the meal would list it.
   static QStringList ListingOf(CVekView* v, int meal) {
     QStringList t;
-    for (const CFood& e : v->Document()->Meal(meal).Entries()) t << QString::fromStdString(MealListItemText(e.Food()));
+    for (const CFood& e : v->Document()->Meal(meal).Entries())
+      t << QString::fromStdString(MealListItemText(e.Food()));
     return t;
   }
   std::unique_ptr<CPersonalFile> m_file;
@@ -65,7 +66,8 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   EXPECT_EQ(v->Analysis().m_mealTotal[0], serving);
   EXPECT_EQ(v->Analysis().m_dayTotal, serving);
   EXPECT_TRUE(v->ItemAnalysisButton()->isVisibleTo(v));
-  EXPECT_EQ(Frame()->commands.back(), (std::pair<int, int32_t>{ID_CALORIC_EQUIVALENCE, serving[kEnergy]}));
+  EXPECT_EQ(Frame()->commands.back(),
+            (std::pair<int, int32_t>{ID_CALORIC_EQUIVALENCE, serving[kEnergy]}));
 
   // I Eat adds to the meal chosen; with nothing selected it does nothing.
   v->MealChooser()->setCurrentIndex(2);
@@ -125,12 +127,11 @@ TEST_F(MealEditingTest, QuickAmountsRoundAndGoThroughTheAmountField) {
     uint16_t grams;
   };
   const Case cases[] = {
-      {0, -1, ID_QUICK_SERVINGS_FIRST + 3, 99},   // .33 of 300 g
-      {1, -1, ID_QUICK_SERVINGS_FIRST + 0, 1},    // .1 of 5 g, never 0
-      {0, 2, ID_QUICK_SERVINGS_FIRST + 11, 1500}, // 5 servings, right button
-      {2, 1, ID_QUICK_OUNCES_FIRST + 7, 226},     // 8 oz.
-      {2, 1, ID_QUICK_OUNCES_FIRST + 0, 28},
-      {2, 0, ID_QUICK_GRAMS_FIRST + 9, 500},
+      {0, -1, ID_QUICK_SERVINGS_FIRST + 3, 99},    // .33 of 300 g
+      {1, -1, ID_QUICK_SERVINGS_FIRST + 0, 1},     // .1 of 5 g, never 0
+      {0, 2, ID_QUICK_SERVINGS_FIRST + 11, 1500},  // 5 servings, right button
+      {2, 1, ID_QUICK_OUNCES_FIRST + 7, 226},      // 8 oz.
+      {2, 1, ID_QUICK_OUNCES_FIRST + 0, 28},      {2, 0, ID_QUICK_GRAMS_FIRST + 9, 500},
   };
   for (const Case& c : cases) {
     Eat(v, c.foodRow);
@@ -152,13 +153,14 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
   const QPoint onView(300, 20);
   Click(v, Qt::LeftButton, onView);
   ASSERT_EQ(menus.size(), 1u);
-  const QStringList servings = {".1", ".2", ".25", ".33", ".5", ".75", "1", "1.5", "2", "3", "4", "5", " units"};
+  const QStringList servings = {".1",  ".2", ".25", ".33", ".5", ".75",   "1",
+                                "1.5", "2",  "3",   "4",   "5",  " units"};
   EXPECT_EQ(menus[0].Texts(), servings);
   EXPECT_EQ(menus[0].items.back().command, 0);
 
   Click(v, Qt::RightButton, onView);  // default mode: grams
-  EXPECT_EQ(menus[1].Texts(), (QStringList{"10 g", "25 g", "50 g", "75 g", "100 g", "150 g", "200 g",
-                                           "250 g", "300 g", "500 g"}));
+  EXPECT_EQ(menus[1].Texts(), (QStringList{"10 g", "25 g", "50 g", "75 g", "100 g", "150 g",
+                                           "200 g", "250 g", "300 g", "500 g"}));
   EXPECT_TRUE(v->OnCommand(ID_QINPUT_OUNCES));
   EXPECT_EQ(CProfile::Instance().ReadInt("Options", "Right Button", 0), 1);
   Click(v, Qt::RightButton, onView);
@@ -201,7 +203,8 @@ TEST_F(MealEditingTest, DeletingRestoresTheTotalsAndClearsTheItem) {
   ClickItem(v->MealList(), 1);
   Click(v->DeleteButton());
   EXPECT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(691, 450)}));
-  for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(v->Analysis().m_mealTotal[m], before.m_mealTotal[m]);
+  for (int m = 0; m < kMealCount; ++m)
+    EXPECT_EQ(v->Analysis().m_mealTotal[m], before.m_mealTotal[m]);
   EXPECT_EQ(v->Analysis().m_dayTotal, before.m_dayTotal);
   EXPECT_EQ(v->MealList()->CurSel(), -1);
   EXPECT_TRUE(v->AmountField()->text().isEmpty());
@@ -222,8 +225,8 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   v->OnCommand(ID_EDIT_CLEAR_MEAL);
   v->OnCommand(ID_EDIT_CUT_MEAL);
-  EXPECT_EQ(messages, (QStringList{"Meal is empty!", "Clipboard is empty! Nothing to paste.", "Meal is empty!",
-                                   "Meal is empty!"}));
+  EXPECT_EQ(messages, (QStringList{"Meal is empty!", "Clipboard is empty! Nothing to paste.",
+                                   "Meal is empty!", "Meal is empty!"}));
   EXPECT_FALSE(v->Document()->IsModified());
 
   Eat(v, 0);

@@ -98,8 +98,8 @@ TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColour) {
   CVekView* v = MakeView();
   RecommendedIntake()[kEnergy] = 1000;
   RecommendedIntake()[kProtein] = 40;
-  v->Analysis().m_dayTotal[kEnergy] = 1000;   // 100 %: green, to x 458
-  v->Analysis().m_dayTotal[kProtein] = 100;   // 250 %: capped at 200 %, to x 485
+  v->Analysis().m_dayTotal[kEnergy] = 1000;  // 100 %: green, to x 458
+  v->Analysis().m_dayTotal[kProtein] = 100;  // 250 %: capped at 200 %, to x 485
   v->PaintRecommendedBars();
   const QImage img = Render();
   // Energy row 1: bar cell 432, 220 to 512, 234.

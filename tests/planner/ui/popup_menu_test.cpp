@@ -20,7 +20,8 @@ TEST(PopupMenu, InertLinesAreDrawnAsPlainText) {
     ASSERT_NE(menu, nullptr);
     seen = true;
     const QPalette& p = menu->palette();
-    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text),
+              p.color(QPalette::Active, QPalette::Text));
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText),
               p.color(QPalette::Active, QPalette::ButtonText));
     ASSERT_EQ(menu->actions().size(), 2);

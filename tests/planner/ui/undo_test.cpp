@@ -66,22 +66,26 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
   };
   const std::vector<Step> steps = {
       {"add", [](CVekView* v) { Click(v->EatButton()); }},
-      {"amount", [](CVekView* v) {
+      {"amount",
+       [](CVekView* v) {
          ClickItem(v->MealList(), 1);
          v->AmountField()->setText("77");
          Click(v->AmountOkButton());
        }},
-      {"quick amount", [](CVekView* v) {
+      {"quick amount",
+       [](CVekView* v) {
          ClickItem(v->MealList(), 0);
          v->OnCommand(ID_QUICK_GRAMS_FIRST + 9);
        }},
-      {"delete", [](CVekView* v) {
+      {"delete",
+       [](CVekView* v) {
          ClickItem(v->MealList(), 0);
          Click(v->DeleteButton());
        }},
       {"clear", [](CVekView* v) { v->OnCommand(ID_EDIT_CLEAR_MEAL); }},
       {"cut", [](CVekView* v) { v->OnCommand(ID_EDIT_CUT_MEAL); }},
-      {"paste", [](CVekView* v) {
+      {"paste",
+       [](CVekView* v) {
          MealClipboard() = {CFood(692, 10), CFood(0, 5)};
          ClickItem(v->MealList(), 0);
          v->OnCommand(ID_EDIT_PASTE_MEAL);

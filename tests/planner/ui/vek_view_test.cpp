@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/ui/main_frame.h"
 #include "planner/ui/food_chooser.h"
@@ -59,10 +59,10 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
     QPoint at;
     bool visible;
   } pictures[] = {
-      {v->FatWarningButton(), {561, 104}, false}, {v->FatOkButton(), {561, 104}, false},
-      {v->ItemAnalysisButton(), {593, 104}, false}, {v->GlobalSearchButton(), {561, 8}, false},
-      {v->LocalSearchButton(), {593, 8}, false},    {v->NormalOrderButton(), {561, 8}, true},
-      {v->ReverseOrderButton(), {593, 8}, true},    {v->SortAscendingButton(), {561, 136}, true},
+      {v->FatWarningButton(), {561, 104}, false},    {v->FatOkButton(), {561, 104}, false},
+      {v->ItemAnalysisButton(), {593, 104}, false},  {v->GlobalSearchButton(), {561, 8}, false},
+      {v->LocalSearchButton(), {593, 8}, false},     {v->NormalOrderButton(), {561, 8}, true},
+      {v->ReverseOrderButton(), {593, 8}, true},     {v->SortAscendingButton(), {561, 136}, true},
       {v->SortDescendingButton(), {593, 136}, true},
   };
   for (const auto& p : pictures) {
@@ -141,7 +141,8 @@ TEST_F(ViewTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
     EXPECT_EQ(breakfast.Count(), c.entries) << c.key;
     EXPECT_EQ(v->ReverseGroupOrder(), c.reverse) << c.key;
   }
-  EXPECT_TRUE(v->AmountField()->text().endsWith(QLatin1Char('e'))) << v->AmountField()->text().toStdString();
+  EXPECT_TRUE(v->AmountField()->text().endsWith(QLatin1Char('e')))
+      << v->AmountField()->text().toStdString();
   EXPECT_EQ(QApplication::focusWidget(), v->EatButton());
   // Letters that no control of the view claims still open the menus.
   QTest::keyClick(v->AmountField(), Qt::Key_F, Qt::AltModifier);

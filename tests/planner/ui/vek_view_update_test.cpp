@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "base/profile.h"
 #include "app/ui/main_frame.h"
+#include "base/profile.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/picture_button.h"
@@ -40,8 +40,12 @@ class ForcedDialogLog {
           p.WriteInt("Caloric Need", "Age", 40);
           p.WriteInt("Caloric Need", "Ideal Weight", 180);
           break;
-        case EForcedDialog::kIntakePreference: p.WriteText("NIP", "F1", "1"); break;
-        case EForcedDialog::kCaloricExpenditure: p.WriteInt("CalExp", "Current Weight", 200); break;
+        case EForcedDialog::kIntakePreference:
+          p.WriteText("NIP", "F1", "1");
+          break;
+        case EForcedDialog::kCaloricExpenditure:
+          p.WriteInt("CalExp", "Current Weight", 200);
+          break;
       }
       return true;
     });
@@ -59,8 +63,8 @@ TEST_F(ViewTest, EmptyProfileForcesTheThreeDialogsInTurnUntilStored) {
   {
     ForcedDialogLog log;
     MakeView();
-    EXPECT_EQ(log.calls, (std::vector<E>{E::kCaloricNeed, E::kIntakePreference,
-                                         E::kCaloricExpenditure}));
+    EXPECT_EQ(log.calls,
+              (std::vector<E>{E::kCaloricNeed, E::kIntakePreference, E::kCaloricExpenditure}));
   }
   m_view.reset();
   {
@@ -74,10 +78,10 @@ TEST_F(ViewTest, EmptyProfileForcesTheThreeDialogsInTurnUntilStored) {
 TEST_F(ViewTest, CancelledForcedDialogsAreShownAgain) {
   ForcedDialogLog log(/*storeFromCall=*/3);
   MakeView();
-  EXPECT_EQ(log.calls, (std::vector<E>{E::kCaloricNeed, E::kCaloricNeed, E::kCaloricNeed,
-                                       E::kIntakePreference, E::kIntakePreference,
-                                       E::kIntakePreference, E::kCaloricExpenditure,
-                                       E::kCaloricExpenditure, E::kCaloricExpenditure}));
+  EXPECT_EQ(log.calls,
+            (std::vector<E>{E::kCaloricNeed, E::kCaloricNeed, E::kCaloricNeed, E::kIntakePreference,
+                            E::kIntakePreference, E::kIntakePreference, E::kCaloricExpenditure,
+                            E::kCaloricExpenditure, E::kCaloricExpenditure}));
 }
 
 TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
@@ -117,7 +121,8 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
 // menu shown and the check mark agree.
 TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
   FillProfile();
-  for (const auto& [stored, checkedId] : {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
+  for (const auto& [stored, checkedId] :
+       {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
     CProfile::Instance().WriteInt("Options", "Right Button", stored);
     m_view.reset();
     CVekView* v = MakeView();

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "report/ui/print_day.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
 #include "base/ui/message_box.h"
-#include "report/ui/print_day.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"
 
@@ -27,7 +27,8 @@ void ToPdf(QPrinter* printer, const std::filesystem::path& pdf) {
 CDay LongDay() {
   CDay day;
   for (int i = 0; i < 300; ++i)
-    day.Meal(i % 3 * 2).Append(CFood(static_cast<uint16_t>(i * 7 % 691), static_cast<uint16_t>(20 + i)));
+    day.Meal(i % 3 * 2).Append(
+        CFood(static_cast<uint16_t>(i * 7 % 691), static_cast<uint16_t>(20 + i)));
   return day;
 }
 
@@ -41,7 +42,8 @@ TEST(PrintDay, PdfHoldsEveryHeadingAndTotalInOrder) {
   EXPECT_EQ(PdfPages(pdf), 1);
   const std::string text = PdfText(pdf);
   EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "three.ov3")), "") << text;
-  EXPECT_NE(text.find("* Food item has more than 30% of its calories from fat."), std::string::npos);
+  EXPECT_NE(text.find("* Food item has more than 30% of its calories from fat."),
+            std::string::npos);
   EXPECT_NE(text.find("Milk, human[1 cup x 1.0]"), std::string::npos);
 }
 
@@ -95,7 +97,8 @@ TEST(PrintDay, FontDialogOffersNoEffects) {
   int shownBoxes = 0;
   for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) shownBoxes += box->isVisible();
   EXPECT_EQ(shownBoxes, 0);
-  EXPECT_GT(dialog->findChildren<QCheckBox*>().size(), 0) << "Qt's effects are gone: check the hiding";
+  EXPECT_GT(dialog->findChildren<QCheckBox*>().size(), 0)
+      << "Qt's effects are gone: check the hiding";
 }
 
 }  // namespace

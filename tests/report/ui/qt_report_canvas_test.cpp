@@ -1,9 +1,9 @@
+#include "report/ui/qt_report_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
-
-#include "report/ui/qt_report_canvas.h"
 
 namespace {
 
