@@ -3,6 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "day/day_file_lock.h"
 #include "food/personal_foods.h"
 #include "planner/amount_input.h"
 
@@ -26,13 +27,10 @@ int RunAdd(const std::vector<std::string>& args) {
 
   const std::string& path = a.positional[0];
   CPersonalFoods::Instance().Open();
-  CDay day;
-  const EDayFileError e = LoadDayFile(path, &day);
-  // Only a file that is not there yet starts a new day; any other error is reported.
-  std::error_code ec;
-  const bool absent = e == EDayFileError::kNotFound &&
-                      !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-  if (e != EDayFileError::kNone && !absent) return DataError(DayFileErrorMessage(e, false, path));
-  day.Meal(*meal).Append(CFood(*food, grams ? *grams : ServingWeightOf(*food)));
-  return SaveDayOrReport(path, day) ? kExitOk : kExitData;
+  // Read, append and write under the day's lock, so adds running at once all count.
+  const SDayEditResult r = EditDayFile(path, EMissingDay::kEmpty, [&](CDay& day) {
+    day.Meal(*meal).Append(CFood(*food, grams ? *grams : ServingWeightOf(*food)));
+    return true;
+  });
+  return r.Ok() ? kExitOk : DataError(r.Message(path));
 }

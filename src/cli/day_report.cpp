@@ -4,6 +4,7 @@
 
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "day/day_file_lock.h"
 #include "food/number_text.h"
 
 bool LoadDayOrReport(const std::string& path, CDay* day) {
@@ -14,9 +15,17 @@ bool LoadDayOrReport(const std::string& path, CDay* day) {
 }
 
 bool SaveDayOrReport(const std::string& path, const CDay& day) {
-  const EDayFileError e = SaveDayFile(path, day);
-  if (e == EDayFileError::kNone) return true;
-  DataError(DayFileErrorMessage(e, true, path));
+  // Under the day's lock, so that a replacing write never lands inside another writer's
+  // read-modify-write.
+  const SDayEditResult r = EditDayFile(
+      path, EMissingDay::kEmpty,
+      [&day](CDay& d) {
+        d = day;
+        return true;
+      },
+      EDayStart::kEmpty);
+  if (r.Ok()) return true;
+  DataError(r.Message(path));
   return false;
 }
 

@@ -231,6 +231,21 @@ TEST(CliAdd, Errors) {
   EXPECT_FALSE(fs::exists(TestDir() / "new.ov3"));
 }
 
+// Adds started at once each count: they wait for each other on the day's lock.
+TEST(CliAdd, TwoHundredAddsAtOnceKeepTwoHundredEntries) {
+  std::string out, err;
+  const std::string cli = std::string("'") + ORVANEL_CLI + "'";
+  const std::string script =
+      "add day.ov3 --meal 0 --food 1 --grams 1 >/dev/null; for i in $(seq 199); do " + cli +
+      " add day.ov3 --meal $((i % 6)) --food $i --grams 1 || echo failed >&2 & done; wait";
+  ASSERT_EQ(RunCli(script, &out, &err), 0);
+  EXPECT_EQ(err, "");
+  ASSERT_EQ(RunCli("show day.ov3 --format csv", &out, &err), 0) << err;
+  int entries = 0;
+  for (const std::string& line : Lines(out)) entries += line.rfind("entry,", 0) == 0;
+  EXPECT_EQ(entries, 200);
+}
+
 TEST(CliImport, BuildsADayFromRows) {
   WriteFile("entries.csv", "meal,food,grams\r\n0,0,246\r\n 0 , 100 ,256\r\n\r\n");
   std::string out, err;
