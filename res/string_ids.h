@@ -34,9 +34,23 @@ inline constexpr int IDS_PROFILE_LEFT_BUTTON_QINPUT = 20089;
 inline constexpr int IDS_PROFILE_RIGHT_BUTTON = 20090;
 inline constexpr int IDS_PROFILE_FAT_WARNING_PERCENT = 20091;
 
+// Messages of the day file reader and writer; "%1" is the file's path.
+inline constexpr int IDS_UNEXPECTED_FILE_FORMAT = 30000;
+inline constexpr int IDS_FILE_NOT_FOUND = 30001;
+inline constexpr int IDS_WRITE_ACCESS_DENIED = 30002;
+inline constexpr int IDS_READ_ACCESS_DENIED = 30003;
+inline constexpr int IDS_DISK_FULL = 30004;
+inline constexpr int IDS_WRITE_ERROR = 30005;
+inline constexpr int IDS_READ_ERROR = 30006;
+inline constexpr int IDS_INVALID_FILENAME = 30007;
+inline constexpr int IDS_FAILED_TO_OPEN_DOC = 30008;
+inline constexpr int IDS_FAILED_TO_SAVE_DOC = 30009;
+
 // --- app ---
 
 // --- shell ---
+// Title of the main frame and of every message box.
+inline constexpr int IDS_MAIN_TITLE = 2;
 // Document string of the day type: fields separated by newlines.
 inline constexpr int IDS_DOC_TYPE = 3;
 inline constexpr int IDS_DISK_UNAVAILABLE = 18;

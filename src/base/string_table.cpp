@@ -73,3 +73,19 @@ std::optional<std::string> LoadString(int id) {
 }
 
 std::string StringOrEmpty(int id) { return LoadString(id).value_or(std::string()); }
+
+std::string FormatString(int id, std::initializer_list<std::string_view> args) {
+  const std::string text = StringOrEmpty(id);
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t n = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '1') : args.size();
+    if (text[i] == '%' && n < args.size() && n < 9) {
+      out += *(args.begin() + n);
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}

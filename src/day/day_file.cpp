@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "base/atomic_file.h"
+#include "base/string_table.h"
+#include "res/string_ids.h"
 
 namespace fs = std::filesystem;
 
@@ -229,37 +231,31 @@ EDayFileError DayFileErrorFromErrno(int err, bool creating) {
 }
 
 std::string DayFileErrorMessage(EDayFileError e, bool saving, const std::string& path) {
-  const char* text = "";
+  int id = 0;
   switch (e) {
     case EDayFileError::kNone:
       return {};
     case EDayFileError::kFormat:
-      text = "Unexpected file format.";
+      id = IDS_UNEXPECTED_FILE_FORMAT;
       break;
     case EDayFileError::kNotFound:
-      text =
-          "%1\nCannot find this file.\nPlease verify that the correct path and file name are "
-          "given.";
+      id = IDS_FILE_NOT_FOUND;
       break;
     case EDayFileError::kAccessDenied:
-      text = saving ? "Unable to write to %1, it is read-only or opened by someone else."
-                    : "Unable to read from %1, it is opened by someone else.";
+      id = saving ? IDS_WRITE_ACCESS_DENIED : IDS_READ_ACCESS_DENIED;
       break;
     case EDayFileError::kDiskFull:
-      text = "Destination disk drive is full.";
+      id = IDS_DISK_FULL;
       break;
     case EDayFileError::kIo:
-      text = saving ? "An unexpected error occured while writing %1."
-                    : "An unexpected error occured while reading %1.";
+      id = saving ? IDS_WRITE_ERROR : IDS_READ_ERROR;
       break;
     case EDayFileError::kOpenForWrite:
-      text = saving ? "Invalid filename." : "Failed to open document.";
+      id = saving ? IDS_INVALID_FILENAME : IDS_FAILED_TO_OPEN_DOC;
       break;
     case EDayFileError::kOther:
-      text = saving ? "Failed to save document." : "Failed to open document.";
+      id = saving ? IDS_FAILED_TO_SAVE_DOC : IDS_FAILED_TO_OPEN_DOC;
       break;
   }
-  std::string s = text;
-  if (size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, path);
-  return s;
+  return FormatString(id, {path});
 }

@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QPalette>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
+#include "res/string_ids.h"
 
 namespace {
 MessageHandler& Handler() {
@@ -24,7 +25,7 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
   pal.setColor(QPalette::Window, Qt::white);
   pal.setColor(QPalette::WindowText, Qt::blue);
   box.setPalette(pal);
-  box.setWindowTitle(QString::fromStdString(LoadString(2).value_or("Orvanel")));
+  box.setWindowTitle(Text(IDS_MAIN_TITLE));
   box.setText(text);
   switch (icon) {
     case EMessageIcon::kNone:

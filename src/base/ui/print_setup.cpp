@@ -4,7 +4,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
 QPrinter& AppPrinter() {
@@ -19,7 +19,6 @@ QPrinter& AppPrinter() {
 
 void RunPrintSetup(QWidget* owner) {
   QPageSetupDialog dlg(&AppPrinter(), owner);
-  dlg.setWindowTitle(
-      QString::fromStdString(StringOrEmpty(IDS_PRINT_SETUP_TITLE)));  // as its menu item
+  dlg.setWindowTitle(Text(IDS_PRINT_SETUP_TITLE));  // as its menu item
   dlg.exec();
 }

@@ -6,7 +6,7 @@
 #include <QFileSystemModel>
 #include <QQueue>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "day/ui/doc_template.h"
 #include "res/string_ids.h"
 
@@ -21,8 +21,6 @@ SFileDialogRecord& Last() {
   static SFileDialogRecord r;
   return r;
 }
-
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 QString Ask(QWidget* parent, bool open, const QString& proposed) {
   Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), DayFileFilters(), proposed};

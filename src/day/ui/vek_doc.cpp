@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "base/string_table.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -99,9 +99,8 @@ bool CVekDoc::DoFileSave() { return DoSave(m_pathName); }
 
 bool CVekDoc::SaveModified() {
   if (!m_modified) return true;
-  const QString name =
-      m_pathName.isEmpty() ? QString::fromStdString(StringOrEmpty(IDS_UNTITLED)) : m_pathName;
-  const QString text = QString::fromStdString(StringOrEmpty(IDS_ASK_TO_SAVE)).arg(name);
+  const QString name = m_pathName.isEmpty() ? Text(IDS_UNTITLED) : m_pathName;
+  const QString text = Text(IDS_ASK_TO_SAVE).arg(name);
   switch (ShowMessage(QApplication::activeWindow(), text, EMessageButtons::kYesNoCancel,
                       EMessageIcon::kExclamation)) {
     case EMessageAnswer::kYes:
