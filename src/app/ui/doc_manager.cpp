@@ -5,14 +5,13 @@
 #include <memory>
 
 #include "app/ui/child_frame.h"
-#include "app/ui/main_frame.h"
 #include "base/recent_file_list.h"
 #include "day/ui/doc_template.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 
-CDocManager::CDocManager(CMainFrame* frame) : QObject(frame), m_frame(frame) {}
+CDocManager::CDocManager(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {}
 
 void CDocManager::SetRecentFiles(CRecentFileList* list) {
   m_recent = list;
@@ -21,9 +20,9 @@ void CDocManager::SetRecentFiles(CRecentFileList* list) {
 
 CChildFrame* CDocManager::AddFrame(CVekDoc* doc) {
   auto* child = new CChildFrame(std::unique_ptr<CVekDoc>(doc));
-  m_frame->MdiArea()->addSubWindow(child);
+  m_area->addSubWindow(child);
   connect(doc, &CVekDoc::Saved, this, &CDocManager::Remember);
-  connect(child, &QMdiSubWindow::windowStateChanged, m_frame, &CMainFrame::UpdateFrameState);
+  emit FrameAdded(child);
   child->showMaximized();
   child->View()->OnInitialUpdate();
   return child;
@@ -47,7 +46,7 @@ CChildFrame* CDocManager::FindOpen(const QString& path) const {
 
 CChildFrame* CDocManager::OpenDay(const QString& path) {
   if (CChildFrame* open = FindOpen(path)) {
-    m_frame->MdiArea()->setActiveSubWindow(open);
+    m_area->setActiveSubWindow(open);
     Remember(open->Document()->PathName());
     return open;
   }
@@ -58,7 +57,7 @@ CChildFrame* CDocManager::OpenDay(const QString& path) {
 }
 
 CChildFrame* CDocManager::OnFileOpen() {
-  const QString path = PromptOpenDayFile(m_frame);
+  const QString path = PromptOpenDayFile(m_area->window());
   return path.isEmpty() ? nullptr : OpenDay(path);
 }
 
@@ -84,7 +83,7 @@ void CDocManager::Remember(const QString& path) {
 
 QList<CChildFrame*> CDocManager::Frames() const {
   QList<CChildFrame*> out;
-  for (QMdiSubWindow* w : m_frame->MdiArea()->subWindowList()) {
+  for (QMdiSubWindow* w : m_area->subWindowList()) {
     if (auto* f = qobject_cast<CChildFrame*>(w)) out.append(f);
   }
   return out;
@@ -94,7 +93,7 @@ bool CDocManager::SaveAllModified() {
   for (CChildFrame* f : Frames()) {
     // The day being asked about comes to the front, so two "Untitled" prompts can be
     // told apart.
-    if (f->Document()->IsModified()) m_frame->MdiArea()->setActiveSubWindow(f);
+    if (f->Document()->IsModified()) m_area->setActiveSubWindow(f);
     if (!f->Document()->SaveModified()) return false;
   }
   return true;

@@ -4,17 +4,18 @@
 #include <QString>
 
 class CChildFrame;
-class CMainFrame;
+class QMdiArea;
 class CRecentFileList;
 class CVekDoc;
 
 // Opens, creates and closes the days of the main frame: one window per day, a file
 // already open is activated rather than opened twice, and every opened or saved file
-// goes to the recently-used list.
+// goes to the recently-used list. It knows only the area the windows live in; the frame
+// hears of new windows through FrameAdded.
 class CDocManager : public QObject {
   Q_OBJECT
  public:
-  explicit CDocManager(CMainFrame* frame);
+  explicit CDocManager(QMdiArea* area, QObject* parent = nullptr);
 
   void SetRecentFiles(CRecentFileList* list);
   CRecentFileList* RecentFiles() const { return m_recent; }
@@ -37,13 +38,15 @@ class CDocManager : public QObject {
 
  signals:
   void RecentFilesChanged();
+  // A day window was placed in the area, before its view's initial update.
+  void FrameAdded(CChildFrame* frame);
 
  private:
   CChildFrame* AddFrame(CVekDoc* doc);
   CChildFrame* FindOpen(const QString& path) const;
   void Remember(const QString& path);
 
-  CMainFrame* m_frame;
+  QMdiArea* m_area;
   CRecentFileList* m_recent = nullptr;
   int m_newCount = 0;
 };

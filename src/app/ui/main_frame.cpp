@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/ui/about_box.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"
@@ -51,13 +52,14 @@ CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
     return {child ? static_cast<CCommandTarget*>(child->View()) : nullptr,
             child ? static_cast<CCommandTarget*>(child->Document()) : nullptr, child, this, app};
   });
-  m_docs = new CDocManager(this);
+  m_docs = new CDocManager(m_mdi, this);
   BuildMenus();
   BuildToolBar();
   m_commands->InstallAccelerators(MenuTables::Accelerators());
 
   connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnActiveChildChanged);
   connect(m_docs, &CDocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileItems);
+  connect(m_docs, &CDocManager::FrameAdded, this, &CMainFrame::OnFrameAdded);
   OnActiveChildChanged();
   UpdateRecentFileItems();
 }
@@ -190,6 +192,14 @@ void CMainFrame::OnActiveChildChanged() {
   // Qt rewrites the title on every call: only on a change, or idle time never ends.
   const bool modified = doc != nullptr && doc->IsModified();
   if (isWindowModified() != modified) setWindowModified(modified);
+}
+
+void CMainFrame::OnFrameAdded(CChildFrame* child) {
+  connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateFrameState);
+  CVekView* view = child->View();
+  connect(view, &CVekView::CaloricValueChanged, this,
+          [this] { OnCommand(ID_CALORIC_EQUIVALENCE); });
+  connect(view, &CVekView::AboutRequested, this, [this] { RunAboutBox(this); });
 }
 
 void CMainFrame::UpdateRecentFileItems() {

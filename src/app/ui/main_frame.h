@@ -63,6 +63,8 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   void BuildMenus();
   void BuildToolBar();
   void OnActiveChildChanged();
+  // Wires a new day window and its view to the frame.
+  void OnFrameAdded(CChildFrame* child);
   void UpdateRecentFileItems();
   void UpdateWindowList(QMenu* menu);
   void DropStalePrompt();

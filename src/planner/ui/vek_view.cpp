@@ -15,8 +15,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/ui/about_box.h"
-#include "app/ui/main_frame.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
@@ -344,11 +342,7 @@ void CVekView::HideFatIndicator() {
 
 void CVekView::NotifyCaloricValue(int32_t value) {
   CurrentCaloricValue() = value;
-  SendToMainFrame(ID_CALORIC_EQUIVALENCE);
-}
-
-void CVekView::SendToMainFrame(int id) {
-  if (auto* frame = qobject_cast<CMainFrame*>(window())) frame->OnCommand(id);
+  emit CaloricValueChanged(value);
 }
 
 void CVekView::ShowItemAnalysis() {
@@ -416,7 +410,7 @@ bool CVekView::OnCommand(int id) {
       PrintDay(this, *m_doc);
       return true;
     case ID_APP_ABOUT:
-      RunAboutBox(window());
+      emit AboutRequested();
       return true;
     case ID_VIEW_CALORIC_ANALYSIS:
       ShowDayAnalysis();

@@ -92,10 +92,8 @@ class CVekView : public QWidget, public CCommandTarget {
   void ShowFatIndicator(const CNutrients& values);
   // Hides both fat buttons and button 113.
   void HideFatIndicator();
-  // Stores the current caloric value and sends command 32939 to the main frame.
+  // Stores the current caloric value and tells the window around the view of it.
   void NotifyCaloricValue(int32_t value);
-  // Sends a command to the main frame window.
-  void SendToMainFrame(int id);
 
   // The food chooser's modes.
   void SearchMode();
@@ -116,6 +114,12 @@ class CVekView : public QWidget, public CCommandTarget {
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
+
+ signals:
+  // The caloric value shown changed (-1: none); the main frame shows its equivalence.
+  void CaloricValueChanged(int32_t value);
+  // About (57664) from a day window: the application's About box.
+  void AboutRequested();
 
  protected:
   // Mnemonics of the child controls, as a dialog takes them: Alt+letter wherever the

@@ -4,7 +4,6 @@
 #include <deque>
 #include <memory>
 
-#include "app/ui/main_frame.h"
 #include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "planner/analysis_values.h"
@@ -13,17 +12,6 @@
 #include "planner/ui/popup_menu.h"
 #include "planner/ui/view_fixture.h"
 #include "planner/view_state.h"
-
-// A main frame that records what the view sends it, with the current caloric value
-// at that moment.
-class CCommandLogFrame : public CMainFrame {
- public:
-  bool OnCommand(int id) override {
-    commands.push_back({id, CurrentCaloricValue()});
-    return true;
-  }
-  std::vector<std::pair<int, int32_t>> commands;
-};
 
 struct SShownMenu {
   std::vector<SPopupItem> items;
@@ -36,8 +24,8 @@ struct SShownMenu {
   }
 };
 
-// A planner view in a main frame with a complete profile; message boxes and pop-up
-// menus are answered by the test.
+// A planner view in a window that logs its caloric values, with a complete profile; message boxes
+// and pop-up menus are answered by the test.
 class EditingTest : public ViewTest {
  protected:
   void SetUp() override {
@@ -68,16 +56,17 @@ class EditingTest : public ViewTest {
   }
   CVekView* MakeFramedView(CVekDoc* doc = nullptr) {
     if (doc == nullptr) doc = new CVekDoc;
-    m_frame = std::make_unique<CCommandLogFrame>();
+    m_frame = std::make_unique<CCaloricLogFrame>();
     m_frame->resize(700, 450);
     auto* v = new CVekView(doc, m_frame.get());
     doc->setParent(v);
+    m_frame->Watch(v);
     v->resize(632, 380);
     v->OnInitialUpdate();
     m_frame->show();
     return v;
   }
-  CCommandLogFrame* Frame() const { return m_frame.get(); }
+  CCaloricLogFrame* Frame() const { return m_frame.get(); }
 
   static void Click(QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint()) {
     QTest::mouseClick(w, b, Qt::NoModifier, at.isNull() ? w->rect().center() : at);
@@ -97,5 +86,5 @@ class EditingTest : public ViewTest {
   std::deque<int> answers;
 
  private:
-  std::unique_ptr<CCommandLogFrame> m_frame;
+  std::unique_ptr<CCaloricLogFrame> m_frame;
 };

@@ -66,13 +66,13 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   EXPECT_EQ(v->Analysis().m_mealTotal[0], serving);
   EXPECT_EQ(v->Analysis().m_dayTotal, serving);
   EXPECT_TRUE(v->ItemAnalysisButton()->isVisibleTo(v));
-  EXPECT_EQ(Frame()->commands.back(),
-            (std::pair<int, int32_t>{ID_CALORIC_EQUIVALENCE, serving[kEnergy]}));
+  EXPECT_EQ(Frame()->notices.back(),
+            (std::pair<int32_t, int32_t>{serving[kEnergy], serving[kEnergy]}));
 
   // I Eat adds to the meal chosen; with nothing selected it does nothing.
   v->MealChooser()->setCurrentIndex(2);
   v->ShowMeal();
-  EXPECT_EQ(Frame()->commands.back().second, -1);
+  EXPECT_EQ(Frame()->notices.back().second, -1);
   Click(v->EatButton());
   EXPECT_EQ(Entries(v, 2).size(), 1u);
   v->FoodList()->SetCurSel(-1);
@@ -98,7 +98,7 @@ TEST_F(MealEditingTest, AmountFieldInputs) {
     EXPECT_EQ(amount->text(), QString::number(c.grams) + "g") << c.typed;
     EXPECT_TRUE(v->Document()->IsModified());
     EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, c.grams));
-    EXPECT_EQ(Frame()->commands.back().second, ComputeFoodNutrients(693, c.grams)[kEnergy]);
+    EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(693, c.grams)[kEnergy]);
   }
   CDay built;
   for (const CFood& e : Entries(v, 0)) built.Meal(0).Append(e);
@@ -113,7 +113,7 @@ TEST_F(MealEditingTest, SelectingAnEntryShowsItsAmount) {
   ClickItem(v->MealList(), 1);
   EXPECT_EQ(v->AmountField()->text(), "56g");
   EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, 56));
-  EXPECT_EQ(Frame()->commands.back().second, 240);
+  EXPECT_EQ(Frame()->notices.back().second, 240);
   EXPECT_FALSE(v->Document()->IsModified());
 }
 
@@ -211,7 +211,7 @@ TEST_F(MealEditingTest, DeletingRestoresTheTotalsAndClearsTheItem) {
   EXPECT_FALSE(v->ItemAnalysisButton()->isVisibleTo(v));
   EXPECT_FALSE(v->FatOkButton()->isVisibleTo(v));
   EXPECT_FALSE(v->FatWarningButton()->isVisibleTo(v));
-  EXPECT_EQ(Frame()->commands.back().second, -1);
+  EXPECT_EQ(Frame()->notices.back().second, -1);
   // Nothing selected: Delete does nothing.
   v->Document()->SetModified(false);
   Click(v->DeleteButton());
@@ -248,7 +248,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   EXPECT_EQ(v->Analysis().m_mealTotal[2], twice);
   EXPECT_EQ(v->MealList()->Count(), 4);
   EXPECT_EQ(v->MealList()->CurSel(), -1);
-  EXPECT_EQ(Frame()->commands.back().second, -1);
+  EXPECT_EQ(Frame()->notices.back().second, -1);
 
   // Breakfast with its last entry selected: the paste appends; none selected: at the top.
   v->MealChooser()->setCurrentIndex(0);

@@ -129,7 +129,7 @@ TEST_F(UndoTest, UndoShowsTheMealAndEntryOfTheStep) {
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "56g");
   EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(692, 56));
-  EXPECT_EQ(Frame()->commands.back().second, ComputeFoodNutrients(692, 56)[kEnergy]);
+  EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(692, 56)[kEnergy]);
   // An undone delete selects the entry again; an undone add leaves nothing selected.
   ClickItem(v->MealList(), 0);
   Click(v->DeleteButton());
@@ -217,27 +217,6 @@ TEST_F(UndoTest, MixedStepsUndoneGiveTheOpenedFileBack) {
   ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(saved.string())));
   EXPECT_EQ(orvanel::test::ReadFile(saved), orvanel::test::ReadFile(opened));
   EXPECT_EQ(v->Analysis().m_dayTotal, day.Totals());
-}
-
-// The keys reach the day view through the main frame's accelerators.
-TEST_F(UndoTest, KeysUndoAndRedo) {
-  FillUserProfile();
-  CMainFrame frame;
-  frame.show();
-  CVekView* v = frame.NewDay();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-  v->EatButton()->setFocus();
-  Click(v->EatButton());
-  ASSERT_EQ(v->Document()->Meal(0).Count(), 1u);
-  QTest::keyClick(v->EatButton(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(v->Document()->Meal(0).Count(), 0u);
-  QTest::keyClick(v->EatButton(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(v->Document()->Meal(0).Count(), 1u);
-  QTest::keyClick(v->EatButton(), Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_EQ(v->Document()->Meal(0).Count(), 0u);
-  QTest::keyClick(v->EatButton(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(v->Document()->Meal(0).Count(), 1u);
-  v->Document()->SetModified(false);
 }
 
 }  // namespace

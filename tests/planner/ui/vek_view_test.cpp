@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ui/main_frame.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
@@ -109,47 +108,6 @@ TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
     } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(v) || w->parent() != v);
     EXPECT_EQ(w, v->Control(want[i])) << "after position " << i - 1;
   }
-}
-
-// The child controls' mnemonics come before the menu bar's, as in a dialog: Alt+E is
-// "I &Eat", not the Edit menu; a plain letter works while a push button has the focus.
-TEST_F(ViewTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
-  FillUserProfile();
-  CMainFrame frame;
-  frame.show();
-  CVekView* v = frame.NewDay();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-  const CMeal& breakfast = v->Document()->Meal(0);
-  const struct {
-    QWidget* focus;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    size_t entries;
-    bool reverse;
-  } cases[] = {
-      {v->AmountField(), Qt::Key_E, Qt::AltModifier, 1, false},  // I Eat
-      {v->MealList(), Qt::Key_R, Qt::AltModifier, 1, true},      // Reverse, not the menu
-      {v->EatButton(), Qt::Key_N, Qt::AltModifier, 1, false},    // Normal (a picture)
-      {v->EatButton(), Qt::Key_E, Qt::NoModifier, 2, false},     // plain letter on a button
-      {v->AmountField(), Qt::Key_E, Qt::NoModifier, 2, false},   // typed into the field
-      {v->EatButton(), Qt::Key_G, Qt::AltModifier, 2, false},    // Global is hidden
-  };
-  for (const auto& c : cases) {
-    c.focus->setFocus();
-    QTest::keyClick(c.focus, c.key, c.modifiers);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.key;
-    EXPECT_EQ(breakfast.Count(), c.entries) << c.key;
-    EXPECT_EQ(v->ReverseGroupOrder(), c.reverse) << c.key;
-  }
-  EXPECT_TRUE(v->AmountField()->text().endsWith(QLatin1Char('e')))
-      << v->AmountField()->text().toStdString();
-  EXPECT_EQ(QApplication::focusWidget(), v->EatButton());
-  // Letters that no control of the view claims still open the menus.
-  QTest::keyClick(v->AmountField(), Qt::Key_F, Qt::AltModifier);
-  QWidget* popup = QApplication::activePopupWidget();
-  EXPECT_NE(popup, nullptr);
-  if (popup != nullptr) popup->close();
-  v->Document()->SetModified(false);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ui/main_frame.h"
 #include "base/profile.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/forced_dialogs.h"
@@ -146,28 +145,20 @@ TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
   EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);
 }
 
-class CRecordingFrame : public CMainFrame {
- public:
-  bool OnCommand(int id) override {
-    commands.push_back({id, CurrentCaloricValue()});
-    return true;
-  }
-  std::vector<std::pair<int, int32_t>> commands;
-};
-
-TEST_F(ViewTest, InitialUpdateEndsBySendingTheCaloricValueToTheMainFrame) {
+TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {
   FillProfile();
-  CRecordingFrame frame;
+  CCaloricLogFrame frame;
   auto* doc = new CVekDoc;
   auto* v = new CVekView(doc, &frame);
   doc->setParent(v);
+  frame.Watch(v);
   v->resize(632, 380);
   v->OnInitialUpdate();
-  ASSERT_FALSE(frame.commands.empty());
-  EXPECT_EQ(frame.commands.back(), std::make_pair(ID_CALORIC_EQUIVALENCE, -1));
-  frame.commands.clear();
+  ASSERT_FALSE(frame.notices.empty());
+  EXPECT_EQ(frame.notices.back(), std::make_pair(-1, -1));
+  frame.notices.clear();
   v->NotifyCaloricValue(321);
-  EXPECT_EQ(frame.commands, (std::vector<std::pair<int, int32_t>>{{ID_CALORIC_EQUIVALENCE, 321}}));
+  EXPECT_EQ(frame.notices, (std::vector<std::pair<int32_t, int32_t>>{{321, 321}}));
 }
 
 TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {

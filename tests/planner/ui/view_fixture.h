@@ -1,10 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/profile.h"
 #include "day/ui/vek_doc.h"
+#include "planner/analysis_values.h"
 #include "planner/ui/vek_view.h"
 #include "planner/view_layout.h"
 
@@ -28,6 +32,18 @@ inline void FillUserProfile() {
   p.WriteText("NIP", "F1", "1");
   p.WriteInt("CalExp", "Current Weight", 200);
 }
+
+// A window that records what its views tell it of the caloric value: the value sent and
+// the current caloric value stored at that moment.
+class CCaloricLogFrame : public QWidget {
+ public:
+  void Watch(CVekView* view) {
+    QObject::connect(view, &CVekView::CaloricValueChanged, this, [this](int32_t value) {
+      notices.push_back({value, CurrentCaloricValue()});
+    });
+  }
+  std::vector<std::pair<int32_t, int32_t>> notices;
+};
 
 class ViewTest : public ::testing::Test {
  protected:
