@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "app/ui/app.h"
+#include "app/ui/info_options.h"
 #include "app/ui/instance_channel.h"
 
 int main(int argc, char** argv) {
+  if (IsInfoRequest(argc, argv)) return ShowInfo(argc, argv);
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvanel"));
   QApplication::setDesktopFileName(QStringLiteral("orvanel"));

@@ -8,7 +8,7 @@
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-  qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-qpa-plugins libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils clang-format)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,54 +1,32 @@
 #include "cli/cli_args.h"
 
 #include <cstdio>
+#include <map>
 
-std::optional<std::string> SCliArgs::Option(const std::string& name) const {
-  auto it = options.find(name);
-  if (it == options.end()) return std::nullopt;
-  return it->second;
+namespace {
+
+int g_status = kExitOk;
+
+}  // namespace
+
+void AddFormatOption(CLI::App* sub, EFormat* format) {
+  static const std::map<std::string, EFormat> kFormats = {
+      {"text", EFormat::kText}, {"csv", EFormat::kCsv}, {"json", EFormat::kJson}};
+  sub->add_option("--format", *format, "output format: text (the default), csv or json")
+      ->transform(CLI::CheckedTransformer(kFormats))
+      ->option_text("FORMAT");
 }
 
-bool ParseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& withValue,
-                  const std::set<std::string>& flagNames, SCliArgs* out) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
-      std::string name = a.substr(2);
-      if (name == "format" || withValue.count(name)) {
-        if (i + 1 >= args.size()) {
-          UsageError("option --" + name + " needs a value");
-          return false;
-        }
-        out->options[name] = args[++i];
-      } else if (flagNames.count(name)) {
-        out->flags.insert(name);
-      } else {
-        UsageError("unknown option " + a);
-        return false;
-      }
-    } else if (a == "-o" && withValue.count("o")) {
-      if (i + 1 >= args.size()) {
-        UsageError("option -o needs a value");
-        return false;
-      }
-      out->options["o"] = args[++i];
-    } else {
-      out->positional.push_back(a);
-    }
-  }
-  if (auto f = out->Option("format")) {
-    if (*f == "text")
-      out->format = EFormat::kText;
-    else if (*f == "csv")
-      out->format = EFormat::kCsv;
-    else if (*f == "json")
-      out->format = EFormat::kJson;
-    else {
-      UsageError("--format takes text, csv or json");
-      return false;
-    }
-  }
-  return true;
+void OnRun(CLI::App* sub, std::function<int()> run) {
+  sub->callback([run = std::move(run)] { g_status = run(); });
+}
+
+int CommandStatus() { return g_status; }
+
+void SetExamples(CLI::App* sub, std::initializer_list<const char*> lines) {
+  std::string text = "Examples:";
+  for (const char* l : lines) text += std::string("\n  ") + l;
+  sub->footer(text);
 }
 
 int UsageError(const std::string& text) {

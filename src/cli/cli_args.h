@@ -1,9 +1,8 @@
 #pragma once
-#include <map>
-#include <optional>
-#include <set>
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "food/nutrients.h"
 
@@ -14,21 +13,16 @@ inline constexpr int kExitUsage = 2;
 
 enum class EFormat { kText, kCsv, kJson };
 
-// The arguments after the subcommand: positionals and "--name value" / "--flag" options.
-struct SCliArgs {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-  std::set<std::string> flags;
-  EFormat format = EFormat::kText;
+// Adds "--format text|csv|json" to a subcommand.
+void AddFormatOption(CLI::App* sub, EFormat* format);
 
-  std::optional<std::string> Option(const std::string& name) const;
-  bool Flag(const std::string& name) const { return flags.count(name) != 0; }
-};
+// The subcommand's work, run once the whole command line has been read; its exit status
+// becomes the program's (CommandStatus).
+void OnRun(CLI::App* sub, std::function<int()> run);
+int CommandStatus();
 
-// Parses args; withValue names the options that take a value ("format" is always one),
-// flagNames the options that take none. On a usage error prints it and returns false.
-bool ParseCliArgs(const std::vector<std::string>& args, const std::set<std::string>& withValue,
-                  const std::set<std::string>& flagNames, SCliArgs* out);
+// "Examples:" and one command a line, shown at the end of a subcommand's --help.
+void SetExamples(CLI::App* sub, std::initializer_list<const char*> lines);
 
 // Prints "orvanel-cli: <text>" on stderr and returns kExitUsage.
 int UsageError(const std::string& text);

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/cli_args.h"
@@ -9,28 +11,35 @@
 
 // Appends one entry to a meal of a day file, creating the file when there is none;
 // without grams the entry is one serving, as adding a food in the planner makes it.
-int RunAdd(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {"meal", "food", "grams"}, {}, &a)) return kExitUsage;
-  const auto mealText = a.Option("meal"), foodText = a.Option("food");
-  if (a.positional.size() != 1 || !mealText || !foodText)
-    return UsageError("usage: orvanel-cli add DAY.ov3 --meal M --food F [--grams G]");
-  const auto meal = ParseWord(*mealText);
-  if (!meal || *meal >= kMealCount) return UsageError("--meal takes a meal from 0 to 5");
-  const auto food = ParseWord(*foodText);
-  if (!food) return UsageError("--food takes a food index from 0 to 65535");
-  std::optional<uint16_t> grams;
-  if (auto g = a.Option("grams")) {
-    grams = ParseWord(*g);
-    if (!grams) return UsageError("--grams takes a number from 0 to 65535");
-  }
-
-  const std::string& path = a.positional[0];
-  CPersonalFoods::Instance().Open();
-  // Read, append and write under the day's lock, so adds running at once all count.
-  const SDayEditResult r = EditDayFile(path, EMissingDay::kEmpty, [&](CDay& day) {
-    day.Meal(*meal).Append(CFood(*food, grams ? *grams : ServingWeightOf(*food)));
-    return true;
+void RegisterAdd(CLI::App& app) {
+  struct SOptions {
+    std::string day;
+    int meal = 0;
+    int food = 0;
+    std::optional<int> grams;
+  };
+  auto o = std::make_shared<SOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "add", "append an entry to a meal; the day file is created when there is none");
+  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
+  sub->add_option("--meal", o->meal, "the meal, 0 (breakfast) to 5 (evening snack)")
+      ->required()
+      ->check(CLI::Range(0, kMealCount - 1));
+  sub->add_option("--food", o->food, "the food's index")->required()->check(CLI::Range(0, 0xFFFF));
+  sub->add_option("--grams", o->grams, "the amount in grams (one serving when not given)")
+      ->check(CLI::Range(0, 0xFFFF));
+  SetExamples(sub, {"orvanel-cli add monday.ov3 --meal 0 --food 12",
+                    "orvanel-cli add monday.ov3 --meal 4 --food 100 --grams 250"});
+  OnRun(sub, [o] {
+    const std::string& path = o->day;
+    CPersonalFoods::Instance().Open();
+    const auto food = static_cast<uint16_t>(o->food);
+    const auto grams = o->grams ? static_cast<uint16_t>(*o->grams) : ServingWeightOf(food);
+    // Read, append and write under the day's lock, so adds running at once all count.
+    const SDayEditResult r = EditDayFile(path, EMissingDay::kEmpty, [&](CDay& day) {
+      day.Meal(o->meal).Append(CFood(food, grams));
+      return true;
+    });
+    return r.Ok() ? kExitOk : DataError(r.Message(path));
   });
-  return r.Ok() ? kExitOk : DataError(r.Message(path));
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "base/string_table.h"
@@ -69,35 +70,21 @@ std::string Json(const SFoodRow& r) {
          ", \"amounts\": " + AmountsJson(r.amounts) + "}";
 }
 
-std::optional<int> GroupNumber(const std::string& text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int g = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    g = g * 10 + (c - '0');
-  }
-  if (g >= kFoodGroupCount) return std::nullopt;
-  return g;
-}
-
-}  // namespace
+struct SFoodsOptions {
+  std::optional<int> group;
+  std::optional<std::string> search;
+  bool personal = false;
+  EFormat format = EFormat::kText;
+};
 
 // Lists foods with their serving and the amounts of 100 g: all built-in foods, one
 // group, the personal foods, or what a search over the names finds.
-int RunFoods(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {"search", "group"}, {"personal"}, &a)) return kExitUsage;
-  if (!a.positional.empty()) return UsageError("foods takes no file");
-  const bool personal = a.Flag("personal");
-  std::optional<int> group;
-  if (auto g = a.Option("group")) {
-    group = GroupNumber(*g);
-    if (!group) return UsageError("--group takes a group number from 0 to 50");
-    if (personal) return UsageError("--group and --personal exclude each other");
-  }
+int Foods(const SFoodsOptions& o) {
+  const bool personal = o.personal;
+  const std::optional<int> group = o.group;
   std::optional<CFoodSearch> search;
-  if (auto s = a.Option("search")) {
-    search.emplace(*s);
+  if (o.search) {
+    search.emplace(*o.search);
     if (search->Empty()) return UsageError("--search needs a text to look for");
   }
 
@@ -126,14 +113,14 @@ int RunFoods(const std::vector<std::string>& args) {
     }
   }
 
-  if (a.format == EFormat::kJson) {
+  if (o.format == EFormat::kJson) {
     // One food a line, so that scripts may also read it line by line.
     std::printf("{\"foods\": [");
     for (size_t i = 0; i < rows.size(); ++i) {
       std::printf("%s\n%s", i == 0 ? "" : ",", Json(rows[i]).c_str());
     }
     std::printf("%s]}\n", rows.empty() ? "" : "\n");
-  } else if (a.format == EFormat::kCsv) {
+  } else if (o.format == EFormat::kCsv) {
     std::string header = "food,name,serving,serving_grams,group";
     for (const char* key : kAmountKeys) header += std::string(",") + key;
     std::printf("%s\n", header.c_str());
@@ -142,4 +129,23 @@ int RunFoods(const std::vector<std::string>& args) {
     for (const SFoodRow& r : rows) PrintText(r);
   }
   return kExitOk;
+}
+
+}  // namespace
+
+void RegisterFoods(CLI::App& app) {
+  auto o = std::make_shared<SFoodsOptions>();
+  CLI::App* sub =
+      app.add_subcommand("foods", "foods with their index, serving and the amounts of 100 g");
+  CLI::Option* group = sub->add_option("--group", o->group, "only the foods of one group, 0 to 50")
+                           ->check(CLI::Range(0, kFoodGroupCount - 1));
+  sub->add_option("--search", o->search,
+                  "only the foods whose names hold all of these words; \"!word\" excludes one")
+      ->option_text("TEXT");
+  sub->add_flag("--personal", o->personal, "only the personal foods")->excludes(group);
+  AddFormatOption(sub, &o->format);
+  SetExamples(
+      sub, {"orvanel-cli foods --search \"apple raw\"", "orvanel-cli foods --group 31 --format csv",
+            "orvanel-cli foods --personal --format json"});
+  OnRun(sub, [o] { return Foods(*o); });
 }

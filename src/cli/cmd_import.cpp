@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,17 +41,9 @@ ELine NextLine(std::FILE* in, std::string* line) {
   return ELine::kLine;
 }
 
-}  // namespace
-
 // Builds a day from rows "meal,food,grams" after a header row. Any bad row is reported
 // with its line number and nothing is written.
-int RunImport(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {"o"}, {}, &a)) return kExitUsage;
-  const auto out = a.Option("o");
-  if (a.positional.size() != 1 || !out)
-    return UsageError("usage: orvanel-cli import ENTRIES.csv -o DAY.ov3");
-  const std::string& csv = a.positional[0];
+int Import(const std::string& csv, const std::string& out) {
   const int fd = OpenForReading(csv);
   std::FILE* in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
@@ -98,5 +91,21 @@ int RunImport(const std::vector<std::string>& args) {
   std::fclose(in);
   if (failed) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
   if (bad) return kExitData;
-  return SaveDayOrReport(*out, day) ? kExitOk : kExitData;
+  return SaveDayOrReport(out, day) ? kExitOk : kExitData;
+}
+
+}  // namespace
+
+void RegisterImport(CLI::App& app) {
+  struct SOptions {
+    std::string csv;
+    std::string out;
+  };
+  auto o = std::make_shared<SOptions>();
+  CLI::App* sub =
+      app.add_subcommand("import", "build a day from CSV rows meal,food,grams after a header row");
+  sub->add_option("ENTRIES", o->csv, "the CSV file")->required();
+  sub->add_option("-o,--output", o->out, "the day file to write (.ov3)")->required();
+  SetExamples(sub, {"orvanel-cli import entries.csv -o monday.ov3"});
+  OnRun(sub, [o] { return Import(o->csv, o->out); });
 }

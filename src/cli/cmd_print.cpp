@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "base/atomic_file.h"
 #include "base/profile_keys.h"
@@ -26,29 +28,21 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
   }
 }
 
-}  // namespace
-
 // print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]: the printed analysis as a
 // Letter-size PDF at 300 dots per inch. Qt's PDF writer does not report failed writes,
 // so the PDF is made in a scratch folder and then saved as a day file is: a full disk or
 // a read-only target gets its message and an earlier PDF there stays whole.
-int RunPrint(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {"o", "font", "fat-level"}, {}, &a)) return kExitUsage;
-  if (a.positional.size() != 1 || !a.Option("o")) {
-    return UsageError(
-        "usage: orvanel-cli print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]");
-  }
-  uint16_t level = static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent));
-  if (auto f = a.Option("fat-level")) {
-    char* end = nullptr;
-    const long v = std::strtol(f->c_str(), &end, 10);
-    if (f->empty() || *end != '\0' || v < 0 || v > 100) {
-      return UsageError("--fat-level takes a percentage from 0 to 100");
-    }
-    level = static_cast<uint16_t>(v);
-  }
-  const std::string& path = a.positional[0];
+struct SPrintOptions {
+  std::string day;
+  std::string out;
+  std::optional<std::string> font;
+  std::optional<int> fatLevel;
+};
+
+int Print(const SPrintOptions& o) {
+  const uint16_t level =
+      static_cast<uint16_t>(o.fatLevel ? *o.fatLevel : ReadProfileInt(kFatWarningPercent));
+  const std::string& path = o.day;
   CPersonalFoods::Instance().Open();
   CDay day;
   const EDayFileError e = LoadDayFile(path, &day);
@@ -62,10 +56,9 @@ int RunPrint(const std::vector<std::string>& args) {
   qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   SetFatWarningLevel(level);
-  if (auto family = a.Option("font"))
-    CPrinterFont::Instance().SetFamily(QString::fromStdString(*family));
+  if (o.font) CPrinterFont::Instance().SetFamily(QString::fromStdString(*o.font));
 
-  const std::string target = *a.Option("o");
+  const std::string& target = o.out;
   auto failed = [&](EDayFileError e) { return DataError(DayFileErrorMessage(e, true, target)); };
   QTemporaryDir scratch;
   if (!scratch.isValid()) return failed(EDayFileError::kIo);
@@ -88,4 +81,20 @@ int RunPrint(const std::vector<std::string>& args) {
                           static_cast<size_t>(bytes.size()));
   if (!r.Ok()) return failed(DayFileErrorFromErrno(r.err, r.creating));
   return kExitOk;
+}
+
+}  // namespace
+
+void RegisterPrint(CLI::App& app) {
+  auto o = std::make_shared<SPrintOptions>();
+  CLI::App* sub = app.add_subcommand("print", "the printed nutritional analysis as a PDF");
+  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
+  sub->add_option("-o,--output", o->out, "the PDF file to write")->required();
+  sub->add_option("--font", o->font, "the font family of the printout")->option_text("FAMILY");
+  sub->add_option("--fat-level", o->fatLevel,
+                  "mark foods with more than this percentage of calories from fat (0 to 100)")
+      ->check(CLI::Range(0, 100));
+  SetExamples(sub, {"orvanel-cli print monday.ov3 -o monday.pdf",
+                    "orvanel-cli print monday.ov3 -o monday.pdf --font \"DejaVu Serif\""});
+  OnRun(sub, [o] { return Print(*o); });
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "cli/cli_args.h"
@@ -109,24 +110,32 @@ void PrintJson(const CDay& day) {
 
 // Every entry of a day with its name, grams, servings and amounts, the meal totals and
 // the day total.
-int RunShow(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {}, {}, &a)) return kExitUsage;
-  if (a.positional.size() != 1)
-    return UsageError("usage: orvanel-cli show DAY.ov3 [--format text|csv|json]");
-  CPersonalFoods::Instance().Open();
-  CDay day;
-  if (!LoadDayOrReport(a.positional[0], &day)) return kExitData;
-  switch (a.format) {
-    case EFormat::kText:
-      PrintText(day);
-      break;
-    case EFormat::kCsv:
-      PrintCsv(day);
-      break;
-    case EFormat::kJson:
-      PrintJson(day);
-      break;
-  }
-  return kExitOk;
+void RegisterShow(CLI::App& app) {
+  struct SOptions {
+    std::string day;
+    EFormat format = EFormat::kText;
+  };
+  auto o = std::make_shared<SOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "show", "every entry of every meal with its amounts, the meal totals and the day total");
+  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
+  AddFormatOption(sub, &o->format);
+  SetExamples(sub, {"orvanel-cli show monday.ov3", "orvanel-cli show monday.ov3 --format json"});
+  OnRun(sub, [o] {
+    CPersonalFoods::Instance().Open();
+    CDay day;
+    if (!LoadDayOrReport(o->day, &day)) return kExitData;
+    switch (o->format) {
+      case EFormat::kText:
+        PrintText(day);
+        break;
+      case EFormat::kCsv:
+        PrintCsv(day);
+        break;
+      case EFormat::kJson:
+        PrintJson(day);
+        break;
+    }
+    return kExitOk;
+  });
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,13 @@ struct SDayRow {
   CNutrients total;
 };
 
-}  // namespace
-
 // The day total of each file, then their average. A file that cannot be read is
 // reported and left out; it makes the exit status 1.
-int RunTotals(const std::vector<std::string>& args) {
-  SCliArgs a;
-  if (!ParseCliArgs(args, {}, {}, &a)) return kExitUsage;
-  if (a.positional.empty())
-    return UsageError("usage: orvanel-cli totals DAY.ov3... [--format text|csv|json]");
+int Totals(const std::vector<std::string>& days, EFormat format) {
   CPersonalFoods::Instance().Open();
   std::vector<SDayRow> rows;
   bool failed = false;
-  for (const std::string& path : a.positional) {
+  for (const std::string& path : days) {
     CDay day;
     const EDayFileError e = LoadDayFile(path, &day);
     if (e == EDayFileError::kNone) {
@@ -43,7 +38,7 @@ int RunTotals(const std::vector<std::string>& args) {
   const CNutrients average = sum.DivideBy(static_cast<uint16_t>(rows.empty() ? 1 : rows.size()));
   const unsigned fat = average.PercentFromFat();
 
-  switch (a.format) {
+  switch (format) {
     case EFormat::kText:
       for (const SDayRow& r : rows)
         std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
@@ -69,4 +64,20 @@ int RunTotals(const std::vector<std::string>& args) {
     }
   }
   return failed ? kExitData : kExitOk;
+}
+
+}  // namespace
+
+void RegisterTotals(CLI::App& app) {
+  struct SOptions {
+    std::vector<std::string> days;
+    EFormat format = EFormat::kText;
+  };
+  auto o = std::make_shared<SOptions>();
+  CLI::App* sub = app.add_subcommand("totals", "the day total of each file, then their average");
+  sub->add_option("DAY", o->days, "day files (.ov3)")->required();
+  AddFormatOption(sub, &o->format);
+  SetExamples(sub,
+              {"orvanel-cli totals week/*.ov3", "orvanel-cli totals mon.ov3 tue.ov3 --format csv"});
+  OnRun(sub, [o] { return Totals(o->days, o->format); });
 }

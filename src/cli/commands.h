@@ -1,11 +1,12 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <CLI/CLI.hpp>
 
-// Each subcommand takes the arguments after its name and returns the exit code.
-int RunShow(const std::vector<std::string>& args);
-int RunTotals(const std::vector<std::string>& args);
-int RunAdd(const std::vector<std::string>& args);
-int RunImport(const std::vector<std::string>& args);
-int RunFoods(const std::vector<std::string>& args);
-int RunPrint(const std::vector<std::string>& args);
+// Each cmd_*.cpp adds its subcommand to the program: its options, its --help with
+// examples and the work to run (OnRun). A new subcommand is one more Register function
+// here and in main.cpp's list.
+void RegisterShow(CLI::App& app);
+void RegisterTotals(CLI::App& app);
+void RegisterAdd(CLI::App& app);
+void RegisterImport(CLI::App& app);
+void RegisterFoods(CLI::App& app);
+void RegisterPrint(CLI::App& app);

@@ -1,8 +1,8 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <iostream>
 #include <string>
-#include <vector>
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -24,20 +24,33 @@ int FinishOutput(int status) {
 
 // Command-line companion for scripts: reads, writes and reports day files.
 int main(int argc, char** argv) {
-  struct SCommand {
-    const char* name;
-    int (*run)(const std::vector<std::string>&);
-  };
-  static const SCommand kCommands[] = {
-      {"show", RunShow},     {"totals", RunTotals}, {"add", RunAdd},
-      {"import", RunImport}, {"foods", RunFoods},   {"print", RunPrint},
-  };
-  if (argc >= 2) {
-    std::vector<std::string> args(argv + 2, argv + argc);
-    for (const SCommand& c : kCommands) {
-      if (std::strcmp(argv[1], c.name) == 0) return FinishOutput(c.run(args));
-    }
+  CLI::App app("Reads, writes and reports Orvanel day files (.ov3) from scripts.", "orvanel-cli");
+  app.set_version_flag("--version", "orvanel-cli " ORVANEL_VERSION, "Print the version and exit");
+  app.require_subcommand(1);
+  app.footer(
+      "Exit status: 0 on success, 1 on a file or data error (the message on standard error), 2 "
+      "on a usage error.\nRun \"orvanel-cli COMMAND --help\" for the options of a command.");
+  for (auto add :
+       {RegisterShow, RegisterTotals, RegisterAdd, RegisterImport, RegisterFoods, RegisterPrint}) {
+    add(app);
   }
-  return UsageError(
-      "usage: orvanel-cli show|totals|add|import|foods|print ... [--format text|csv|json]");
+  auto usageError = [](const std::string& text) {
+    std::cerr << "orvanel-cli: " << text << "\nRun with --help for more information.\n";
+    return kExitUsage;
+  };
+  // The parser would only say that a command is missing.
+  if (argc >= 2 && argv[1][0] != '-') {
+    const auto all = app.get_subcommands([](const CLI::App*) { return true; });
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const CLI::App* s) { return s->check_name(argv[1]); }))
+      return usageError(std::string("unknown command: ") + argv[1]);
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end here too, with status 0 and their text on stdout.
+    if (e.get_exit_code() == 0) return FinishOutput(app.exit(e));
+    return usageError(e.what());
+  }
+  return FinishOutput(CommandStatus());
 }

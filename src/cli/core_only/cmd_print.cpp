@@ -2,7 +2,8 @@
 #include "cli/commands.h"
 
 // A build without Qt has no page layout engine to print with.
-int RunPrint(const std::vector<std::string>& args) {
-  (void)args;
-  return UsageError("print needs the desktop build (ORVANEL_UI=ON)");
+void RegisterPrint(CLI::App& app) {
+  CLI::App* sub = app.add_subcommand("print", "the printed analysis (needs the desktop build)");
+  sub->allow_extras();
+  OnRun(sub, [] { return UsageError("print needs the desktop build (ORVANEL_UI=ON)"); });
 }

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_dir.h"
+
+using orvanel::test::RunCli;
+
+namespace {
+
+// The program and every subcommand explain themselves; a wrong argument is a usage error
+// whose message names it.
+TEST(CliArguments, HelpVersionAndUsageErrors) {
+  struct {
+    const char* args;
+    int status;
+    const char* out;  // a text stdout must hold ("" for none at all)
+    const char* err;  // a text stderr must hold ("" for none at all)
+  } cases[] = {
+      {"--help", 0, "Subcommands:\n  show", ""},
+      {"--version", 0, "orvanel-cli " ORVANEL_VERSION "\n", ""},
+      {"show --help", 0, "Usage: orvanel-cli show [OPTIONS] DAY", ""},
+      {"totals --help", 0, "Examples:\n  orvanel-cli totals", ""},
+      {"add --help", 0, "--meal", ""},
+      {"import --help", 0, "-o,--output", ""},
+      {"foods --help", 0, "--personal", ""},
+      {"print --help", 0, "--fat-level", ""},
+      {"", 2, "", "A subcommand is required"},
+      {"eat day.ov3", 2, "", "eat"},
+      {"show", 2, "", "DAY is required"},
+      {"show a.ov3 --colour red", 2, "", "--colour"},
+      {"show a.ov3 --format xml", 2, "", "--format"},
+      {"add d.ov3 --meal 6 --food 1", 2, "", "--meal"},
+      {"add d.ov3 --meal x --food 1", 2, "", "--meal"},
+      {"add d.ov3 --meal 0 --food 1 --grams 70000", 2, "", "--grams"},
+      {"import e.csv", 2, "", "--output is required"},
+      {"foods --group 51", 2, "", "--group"},
+      {"print a.ov3 -o a.pdf --fat-level 101", 2, "", "--fat-level"},
+  };
+  for (const auto& c : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunCli(c.args, &out, &err), c.status) << c.args;
+    if (*c.out == '\0')
+      EXPECT_EQ(out, "") << c.args;
+    else
+      EXPECT_NE(out.find(c.out), std::string::npos) << c.args << "\n" << out;
+    if (*c.err == '\0')
+      EXPECT_EQ(err, "") << c.args;
+    else
+      EXPECT_NE(err.find(c.err), std::string::npos) << c.args << "\n" << err;
+  }
+}
+
+}  // namespace
