@@ -4,13 +4,15 @@
     tools/build_food_table.py [DATA_DIR]           write res/foods.tsv
     tools/build_food_table.py --check [DATA_DIR]   verify res/foods.tsv against the data
 
-DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the repository. The foods,
-their names and servings come from tools/food_selection.tsv (the curated list); every
-value comes from the data. Standard library only.
+DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the repository. The foods and
+their names come from tools/food_selection.tsv (the curated list); each serving is the
+portion the rule below picks from the food's FNDDS portions unless the list names one;
+every value comes from the data, except the fixed records'. Standard library only.
 """
 
 import argparse
 import csv
+import re
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 from pathlib import Path
@@ -52,10 +54,156 @@ GROUPS = [
 
 # Household measures are shown in their short form.
 SHORT_MEASURES = [("tablespoon", "tbsp"), ("teaspoon", "tsp")]
+NO_SERVING_TAILS = (", NFS", ", any size", ", NS as to size", ", NS size")
+
+# The records the program's own examples fix: their name text and ten words stay as
+# they are, whatever the data says. --check compares them with these values.
+FIXED_RECORDS = {
+    "0": ("0;Milk, human[1 cup", [246, 696, 103, 689, 438, 139, 17, 0, 51, 32]),
+    "2": ("2;Yogurt, plain, whole milk[1 8 oz container", None),
+    "100": ("100;Beef stroganoff[1 cup", [256, 1578, 989, 594, 1048, 328, 476, 0, 215, 36]),
+    "300": ("300;Popcorn, air-popped (no butter or no oil added)[1 cup, popped",
+            [8, 3860, 1270, 7670, 500, 0, 3, 150, 256, 11]),
+    "567": ("567;Bacon grease or meat drippings (incl ham, sausage, lamb, chicken)[1 cup",
+            [205, 9020, 0, 0, 10000, 1020, 545, 0, 0, 0]),
+    "690": ("690;Vodka[1 jigger", [42, 2310, 0, 0, 0, 0, 1, 0, 2, 0]),
+}
 
 
 class TableError(Exception):
     pass
+
+# The rule that picks a food's serving from its FNDDS portions (listed most common
+# first): the household portion a person eats at once. The curated list overrides it
+# where it picks badly.
+NOT_HOUSEHOLD = ("quantity not specified", "guideline amount")
+# Too small to be eaten alone, or a measure rather than a portion.
+SMALL = ("1 fl oz", "1 oz", "1 cubic inch", "1 surface inch", "1 teaspoon", "1 drop",
+         "1 morsel", "1 kernel", "1 chip", "1 crumb", "juice of")
+SMALL_WORDS = ("mini", "miniature", "bite", "snack-size", "crust")
+# Many servings at once: whole cakes, pies, pots, packages.
+WHOLE_WORDS = ("pie (", "cake (", "loaf", "layer", "bundt", "tube cake", "pot ", "package",
+               "box", "jar", "head", "family", "quiche (", "pizza (", "bottle (40", "1/2 bottle",
+               "yields", "stick (", "1 stick", "can (", "1 can", "sleeve", "hen (", "pair",
+               "cupcake", "microwave bowl")
+MEASURES = ("cup", "tablespoon", "teaspoon", "fl oz", "oz", "cubic", "surface", "pound",
+            "quart", "pint", "liter", "gram")
+SIZE_WORDS = ("small", "large", "extra", "jumbo", "king", "thin", "thick", "child")
+# Words before a portion's noun: "1 medium burrito", "1 individual quiche".
+NOUN_PREFIX_WORDS = SIZE_WORDS + ("medium", "regular", "individual", "or", "single")
+# Drinks come in their vessel, else a cup (8 fl oz).
+DRINK_VESSELS = ("1 jigger", "1 glass", "1 drink", "1 espresso cup (2 fl oz)",
+                 "1 can or bottle (12 fl oz)", "1 can (12 fl oz)", "1 cup (8 fl oz)", "1 cup")
+DRINK_OUNCES = ("1 fl oz (no ice)", "1 fl oz (NFS)", "1 fl oz")
+# Spread, poured or stirred in by the spoon.
+SPOON_PREFIXES = ("12", "81", "82", "83", "91")
+# Above this a "single" portion feeds several people; a piece above MAX_PIECE_G is a
+# whole fish, a can or a family dish.
+MAX_PORTION_G = 700
+MAX_PIECE_G = 450
+# Below this, or below a quarter of the food's cup, a piece is a bit of the food (one
+# ravioli, one broccoli spear), not a helping.
+MIN_PIECE_G = 20
+MIN_PIECE_OF_CUP = 0.25
+# Foods that are drunk: milk, juices, tomato juice, beverages.
+DRINK_PREFIXES = ("11", "61", "64", "74", "92", "93")
+
+
+def household_portions(code, portions):
+    """(text, grams) of the food's portions that are household measures, FNDDS order."""
+    out = []
+    for text, grams in portions.get(code, {}).items():
+        low = text.lower()
+        if float(grams) <= 0 or low.startswith(NOT_HOUSEHOLD):
+            continue
+        # A brand's own portion ("1 Oreo sandwich") names a brand.
+        if any(w[:1].isupper() and w not in ("NFS", "NS", "FO") for w in text.split()[1:]):
+            continue
+        out.append((text, float(grams)))
+    return out
+
+
+def words_of(text):
+    return [w for w in re.split(r"[^a-z]+", text.lower()) if w]
+
+
+def stem(word):
+    for end in ("oes", "es", "s"):
+        if word.endswith(end) and len(word) - len(end) >= 3:
+            return word[: -len(end)]
+    return word
+
+
+def head_noun(low):
+    """The thing a portion counts: "1 medium burrito" counts burritos."""
+    for w in words_of(low):
+        if w not in NOUN_PREFIX_WORDS:
+            return stem(w)
+    return ""
+
+
+def is_small(low, grams):
+    return low.startswith(SMALL) or any(w in SMALL_WORDS for w in words_of(low))
+
+
+def is_whole(low, grams):
+    # "1 piece (1/12 of 2-layer cake)" is a share of a whole, not the whole.
+    share = "1/" in low[2:]
+    return grams > MAX_PORTION_G or (not share and any(w in low for w in WHOLE_WORDS))
+
+
+def is_measure(low):
+    return any(low[2:].startswith(m) for m in MEASURES) or not low.startswith("1 ")
+
+
+def size_rank(low):
+    ws = words_of(low)
+    if "medium" in ws or "regular" in ws:
+        return 0
+    return 2 if any(w in SIZE_WORDS for w in ws) else 1
+
+
+def rule_portion(code, name, portions):
+    """The portion the rule picks for a food: (portion text as the curated list writes
+    it, the reason)."""
+    cands = household_portions(code, portions)
+    if not cands:
+        raise TableError(f"{code}: no household portion")
+    texts = [t for t, _ in cands]
+    if code.startswith(DRINK_PREFIXES) and any(t.startswith("1 fl oz") for t in texts):
+        for vessel in DRINK_VESSELS:
+            if vessel in texts:
+                return vessel, "drink: its vessel or a cup"
+        for ounce in DRINK_OUNCES:
+            if ounce in texts:
+                return f"8*{ounce}", "drink: a cup of 8 fl oz"
+    if code.startswith(SPOON_PREFIXES):
+        for spoon in ("1 tablespoon", "1 teaspoon"):
+            # Sweets that come in pieces are eaten by the piece.
+            if spoon in texts and not any(p.startswith(("1 bar", "1 piece")) for p in texts):
+                return spoon, "spread or poured: a spoon"
+    cup = next((g for t, g in cands if t.lower().startswith("1 cup")), 0.0)
+    pieces = [(t, g) for t, g in cands
+              if not is_measure(t.lower()) and not is_small(t.lower(), g)
+              and not is_whole(t.lower(), g) and MIN_PIECE_G <= g <= MAX_PIECE_G]
+    own = {stem(w) for w in words_of(name)}
+    named = [(t, g) for t, g in pieces if head_noun(t.lower()) in own]
+    # A piece the name does not call for must be a helping of its own.
+    pieces = [(t, g) for t, g in pieces if g >= MIN_PIECE_OF_CUP * cup]
+    for group, why in ((named, "counted by the piece its name says"),
+                       (pieces, "counted by the piece")):
+        if group:
+            best = min(range(len(group)), key=lambda i: (size_rank(group[i][0].lower()), i))
+            return group[best][0], why
+    for t, g in cands:
+        if t.lower().startswith("1 cup") and g <= MAX_PORTION_G:
+            return t, "by the cup"
+    for t, g in cands:
+        low = t.lower()
+        if not is_small(low, g) and not is_whole(low, g):
+            return t, "the most common household portion"
+    return texts[0], "the only household portion"
+
 
 
 def group_prefixes(index):
@@ -109,14 +257,35 @@ def read_selection(path):
             if not line or line.startswith("#") or line.startswith("index\t"):
                 continue
             fields = line.split("\t")
-            if len(fields) < 4 or len(fields) > 6:
-                raise TableError(f"{path.name}:{number}: expected 4 to 6 fields")
+            if len(fields) < 3 or len(fields) > 6:
+                raise TableError(f"{path.name}:{number}: expected 3 to 6 fields")
             fields += [""] * (6 - len(fields))
             rows.append((number, fields))
     return rows
 
 
+def serving_text(portion):
+    """The serving as the food's name shows it: the household measure without its
+    parenthesised detail ("1 piece (1/8 of 9" dia)" is "1 piece") unless that is its
+    size ("1 can (12 fl oz)")."""
+    head, star, rest = portion.partition("*")
+    if star and head.isdigit():
+        # Eight fluid ounces of a drink is its cup.
+        if head == "8" and rest.startswith("1 fl oz"):
+            return "1 cup"
+        raise TableError(f"'{portion}' needs a serving text of its own")
+    # A size in ounces says how big the can or meal is; other detail is dropped.
+    text = re.sub(r" \(([^()]*)\)", lambda m: m.group(0) if " oz" in m.group(1) and "raw" not in m.group(1) else "", portion)
+    for tail in NO_SERVING_TAILS:
+        if text.endswith(tail):
+            text = text[: -len(tail)]
+    for long, short in SHORT_MEASURES:
+        text = text.replace(long, short)
+    return text
+
+
 def build_rows(selection, foods, portions):
+    """The table rows, and for each row (its serving text, grams, why it was chosen)."""
     rows = []
     for number, (index, code, name, portion, serving, fixed) in selection:
         where = f"food_selection.tsv:{number}"
@@ -129,6 +298,8 @@ def build_rows(selection, foods, portions):
             raise TableError(f"{where}: unknown food code {code}")
         if not any(code.startswith(p) for p in group_prefixes(len(rows))):
             raise TableError(f"{where}: food code {code} does not belong to the group of {index}")
+        if not portion:
+            portion, _ = rule_portion(code, name, portions)
         if fixed:
             words = [int(w) for w in fixed.split()]
             if len(words) != 10:
@@ -136,9 +307,7 @@ def build_rows(selection, foods, portions):
         else:
             words = [serving_grams(code, portion, portions)] + nutrient_words(food)
         if not serving:
-            serving = portion
-            for long, short in SHORT_MEASURES:
-                serving = serving.replace(long, short)
+            serving = serving_text(portion)
         if "*" in serving or "[" in serving:
             raise TableError(f"{where}: serving text '{serving}' needs its own column")
         if not 1 <= words[0] <= MAX_SERVING_G:
@@ -155,12 +324,13 @@ def table_text(rows):
     return "".join("\t".join(r) + "\n" for r in [HEADER] + rows)
 
 
-def check(selection, rows, foods):
-    """Verifies res/foods.tsv row by row against the data; returns the problems."""
-    problems = []
-    fixed = {fields[0] for _, fields in selection if fields[5]}
+def check(rows, foods, table_path=None):
+    """Verifies the table file row by row: every row against what the selection builds,
+    each row's values against its food in the data, and each fixed record against its
+    fixed values. Returns (problems, notes)."""
+    problems, notes = [], []
     expected = {r[0]: r for r in rows}
-    with open(OUTPUT, encoding="utf-8") as f:
+    with open(table_path or OUTPUT, encoding="utf-8") as f:
         lines = f.read().split("\n")
     if lines[0].split("\t") != HEADER:
         problems.append("header differs")
@@ -170,21 +340,41 @@ def check(selection, rows, foods):
             continue
         row = line.split("\t")
         index = row[0]
+        if index in seen:
+            problems.append(f"row {index}: appears twice")
         seen.add(index)
         if len(row) != len(HEADER):
             problems.append(f"row {index}: {len(row)} fields")
             continue
+        try:
+            words = [int(w) for w in row[2:12]]
+        except ValueError:
+            problems.append(f"row {index}: a word is not a number")
+            continue
         food = foods.get(row[-1])
+        fixed = FIXED_RECORDS.get(index)
         if food is None:
             problems.append(f"row {index}: food code {row[-1]} not in the data")
-        elif index not in fixed and [int(w) for w in row[3:12]] != nutrient_words(food):
+        elif fixed is not None and fixed[1] is not None:
+            # Fixed values stand in place of the data's.
+            if words != fixed[1]:
+                problems.append(f"row {index}: fixed record's words {words} differ from {fixed[1]}")
+            else:
+                notes.append(f"row {index}: fixed record, compared with its fixed words")
+        elif words[1:] != nutrient_words(food):
             problems.append(f"row {index}: values differ from food {row[-1]}")
+        if fixed is not None and row[1] != fixed[0]:
+            problems.append(f"row {index}: fixed record's name '{row[1]}' differs from '{fixed[0]}'")
         if row != expected.get(index):
             problems.append(f"row {index}: differs from what the selection builds")
     missing = set(expected) - seen
     if missing:
         problems.append(f"{len(missing)} rows missing, first {min(missing, key=int)}")
-    return problems
+    for index, (name, _) in FIXED_RECORDS.items():
+        built = expected.get(index)
+        if built is not None and built[1] != name:
+            problems.append(f"selection row {index}: fixed record's name differs from '{name}'")
+    return problems, notes
 
 
 def main():
@@ -192,6 +382,7 @@ def main():
     parser.add_argument("data_dir", nargs="?", default=str(DEFAULT_DATA))
     parser.add_argument("--check", action="store_true",
                         help="verify res/foods.tsv against the data instead of writing it")
+    parser.add_argument("--table", help="with --check: the table file to verify")
     args = parser.parse_args()
     try:
         foods, portions = load_data(args.data_dir)
@@ -202,15 +393,18 @@ def main():
         return 1
     if args.check:
         try:
-            problems = check(selection, rows, foods)
+            problems, notes = check(rows, foods, args.table)
         except OSError as e:
             print(f"build_food_table: {e}", file=sys.stderr)
             return 1
+        for n in notes:
+            print(n)
         for p in problems:
             print(f"build_food_table: {p}", file=sys.stderr)
         if problems:
             return 1
-        print(f"res/foods.tsv: {len(rows)} foods match the data")
+        print(f"res/foods.tsv: all {len(rows)} rows checked, {len(rows) - len(notes)} against"
+              f" the data and {len(notes)} fixed records against their fixed words")
         return 0
     OUTPUT.write_text(table_text(rows), encoding="utf-8")
     print(f"wrote {OUTPUT.relative_to(REPO)} ({len(rows)} foods)")

@@ -3,13 +3,13 @@
 # build tools, Qt 6 with its platform plugins (Qt Charts needs the OpenGL development files,
 # only recommended by qt6-base-dev), GoogleTest and Google Benchmark, pdftotext
 # (the print tests read the PDFs back), the fonts the dialogs and printouts ask for and
-# clang-format, whose layout CI checks.
+# clang-format, whose layout CI checks, and Python 3 for the food table builder and its tests.
 # clang and libclang-rt-14-dev for the fuzz smoke run are optional and not installed.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-qpa-plugins libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation poppler-utils clang-format)
+  fonts-dejavu-core fonts-liberation poppler-utils clang-format python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
