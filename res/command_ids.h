@@ -1,5 +1,11 @@
 #pragma once
-// Command numbers of menus, accelerators, toolbar buttons and pop-up menus.
+// Command numbers of menus, accelerators, toolbar buttons and pop-up menus. The menu
+// tables in res/menus name them; the build makes the table of names from this file, so a
+// constant is written here in the form of those below, one a line.
+
+// Menu bars: without a day window, and while one is active.
+inline constexpr int IDR_MAINFRAME = 2;
+inline constexpr int IDR_VEKTYPE = 3;
 
 // Framework commands.
 inline constexpr int ID_FILE_NEW = 57600;

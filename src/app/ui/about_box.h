@@ -11,7 +11,7 @@ class CAboutDlg : public CTemplateDialog {
   explicit CAboutDlg(QWidget* owner = nullptr);
 };
 
-// About (57664): the About box, modal, without owner, centred over the main window.
+// About (ID_APP_ABOUT): the About box, modal, without owner, centred over the main window.
 void RunAboutBox(QWidget* mainWindow);
 
 // The splash (dialog 129): product name, one line and the notice, over the main frame

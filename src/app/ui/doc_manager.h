@@ -20,12 +20,12 @@ class CDocManager : public QObject {
   void SetRecentFiles(CRecentFileList* list);
   CRecentFileList* RecentFiles() const { return m_recent; }
 
-  // New (57600): an empty day titled "VM" and a running number.
+  // New (ID_FILE_NEW): an empty day titled "VM" and a running number.
   CChildFrame* NewDay();
   // Opens a day file in a new window (or activates the window that shows it);
   // null when it could not be read (the error was shown).
   CChildFrame* OpenDay(const QString& path);
-  // Open (57601): asks for the file first.
+  // Open (ID_FILE_OPEN): asks for the file first.
   CChildFrame* OnFileOpen();
   // A recently-used file (0-3); an entry that cannot be opened leaves the list.
   CChildFrame* OpenRecentFile(int index);

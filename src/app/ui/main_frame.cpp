@@ -73,8 +73,8 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::BuildMenus() {
-  for (int id : {2, 3}) {
-    std::vector<QMenu*>& menus = id == 2 ? m_menus2 : m_menus3;
+  for (int id : {IDR_MAINFRAME, IDR_VEKTYPE}) {
+    std::vector<QMenu*>& menus = id == IDR_MAINFRAME ? m_menus2 : m_menus3;
     for (const SMenuEntry& popup : MenuTables::MenuBar(id)) {
       QMenu* menu = m_commands->BuildMenu(popup, this);
       menus.push_back(menu);
@@ -112,7 +112,7 @@ void CMainFrame::BuildToolBar() {
 }
 
 const std::vector<QMenu*>& CMainFrame::Menus(int menuBarId) const {
-  return menuBarId == 3 ? m_menus3 : m_menus2;
+  return menuBarId == IDR_VEKTYPE ? m_menus3 : m_menus2;
 }
 
 CChildFrame* CMainFrame::ActiveChild() const {
@@ -161,7 +161,7 @@ void CMainFrame::DropStalePrompt() {
 
 void CMainFrame::OnActiveChildChanged() {
   CChildFrame* child = ActiveChild();
-  const int bar = child ? 3 : 2;
+  const int bar = child ? IDR_VEKTYPE : IDR_MAINFRAME;
   if (bar != m_menuBarId) {
     m_menuBarId = bar;
     menuBar()->clear();

@@ -39,7 +39,7 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
 
   // Routes a command as a menu choice would; false when no target took it.
   bool SendCommand(int id);
-  // 2 without a day window, 3 while one is active.
+  // IDR_MAINFRAME without a day window, IDR_VEKTYPE while one is active.
   int MenuBarId() const { return m_menuBarId; }
   const std::vector<QMenu*>& Menus(int menuBarId) const;
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "base/command_names.h"
+
 namespace {
 
 QString ReadResource(const QString& name) {
@@ -22,6 +24,9 @@ QList<QStringList> Rows(const QString& table) {
   return rows;
 }
 
+// The command a table names; 0 for a name res/command_ids.h does not define.
+int Command(const QString& name) { return CommandIdOfName(name.toStdString()).value_or(0); }
+
 QString Unescape(QString s) { return s.replace(QStringLiteral("\\t"), QStringLiteral("\t")); }
 
 // Reads entries up to the matching END; `pos` is left after it.
@@ -38,8 +43,8 @@ std::vector<SMenuEntry> ParseItems(const QList<QStringList>& rows, qsizetype* po
       e.kind = SMenuEntry::EKind::kPopup;
       e.text = Unescape(r[1]);
       e.items = ParseItems(rows, pos);
-    } else if (kind == QLatin1String("ITEM") && r.size() >= 3) {
-      e.command = r[1].toInt();
+    } else if (kind == QLatin1String("ITEM") && r.size() >= 3 && Command(r[1]) != 0) {
+      e.command = Command(r[1]);
       e.text = Unescape(r[2]);
       e.grayed = r.size() >= 4 && r[3].contains(QLatin1String("grayed"));
     } else {
@@ -61,7 +66,7 @@ std::vector<SMenuEntry> ParseMenuBar(const QString& table, int id) {
     const QStringList& r = rows[pos++];
     if (r[0] == QLatin1String("MENU") && r.size() >= 2) {
       std::vector<SMenuEntry> bar = ParseItems(rows, &pos);
-      if (r[1].toInt() == id) return bar;
+      if (Command(r[1]) == id) return bar;
     }
   }
   return {};
@@ -74,7 +79,7 @@ std::vector<SMenuEntry> MenuBar(int id) {
 std::vector<SAccelerator> Accelerators() {
   std::vector<SAccelerator> out;
   for (const QStringList& r : Rows(ReadResource(QStringLiteral(":/menus/accelerators.tsv")))) {
-    if (r.size() >= 2) out.push_back({r[0], r[1].toInt()});
+    if (r.size() >= 2 && Command(r[1]) != 0) out.push_back({r[0], Command(r[1])});
   }
   return out;
 }
@@ -84,11 +89,26 @@ std::vector<SToolbarButton> ToolbarButtons() {
   for (const QStringList& r : Rows(ReadResource(QStringLiteral(":/menus/toolbar.tsv")))) {
     if (r[0] == QLatin1String("-")) {
       out.push_back({});
-    } else if (r.size() >= 2) {
-      out.push_back({r[0].toInt(), r[1]});
+    } else if (r.size() >= 2 && Command(r[0]) != 0) {
+      out.push_back({Command(r[0]), r[1]});
     }
   }
   return out;
+}
+
+QStringList CommandNamesUsed() {
+  QStringList names;
+  for (const QStringList& r : Rows(ReadResource(QStringLiteral(":/menus/menus.tsv")))) {
+    if ((r[0] == QLatin1String("MENU") || r[0] == QLatin1String("ITEM")) && r.size() >= 2)
+      names << r[1];
+  }
+  for (const QStringList& r : Rows(ReadResource(QStringLiteral(":/menus/accelerators.tsv")))) {
+    if (r.size() >= 2) names << r[1];
+  }
+  for (const QStringList& r : Rows(ReadResource(QStringLiteral(":/menus/toolbar.tsv")))) {
+    if (r[0] != QLatin1String("-")) names << r[0];
+  }
+  return names;
 }
 
 }  // namespace MenuTables

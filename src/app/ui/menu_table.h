@@ -24,13 +24,17 @@ struct SToolbarButton {
   QString picture;
 };
 
-// The declarative tables of res/menus, compiled in as ":/menus/<name>.tsv".
+// The declarative tables of res/menus, compiled in as ":/menus/<name>.tsv". They name
+// commands and menu bars by their constants in res/command_ids.h; a row whose name is not
+// one of them is left out.
 namespace MenuTables {
-// The pop-ups of menu bar `id`; empty when the table has no such menu.
+// The pop-ups of menu bar `id` (IDR_MAINFRAME, IDR_VEKTYPE); empty when the table has no such menu.
 std::vector<SMenuEntry> MenuBar(int id);
 std::vector<SAccelerator> Accelerators();
 std::vector<SToolbarButton> ToolbarButtons();
 
 // Parsers of the table texts (exposed for the resources' own check).
 std::vector<SMenuEntry> ParseMenuBar(const QString& table, int id);
+// Every name the three tables give for a command or a menu bar, in table order.
+QStringList CommandNamesUsed();
 }  // namespace MenuTables

@@ -2,7 +2,7 @@
 class QPrinter;
 class QWidget;
 
-// The printer of the run: Print Setup (57606) changes it and printing uses it.
+// The printer of the run: Print Setup (ID_FILE_PRINT_SETUP) changes it and printing uses it.
 QPrinter& AppPrinter();
 // Print Setup: the page set-up dialog on the printer of the run.
 void RunPrintSetup(QWidget* owner);

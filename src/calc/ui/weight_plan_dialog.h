@@ -47,5 +47,5 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   CWeightPlan::SProjection m_projection{};
 };
 
-// The weight control plan (command 32780), modal, owned by owner.
+// The weight control plan (command ID_TOOLS_WEIGHT_PLAN), modal, owned by owner.
 void RunWeightControlPlan(QWidget* owner);

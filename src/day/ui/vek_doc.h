@@ -31,9 +31,9 @@ class CVekDoc : public QObject, public CCommandTarget {
   // Writes the day to a file and makes it the day's path. On failure shows the error
   // and the day stays modified.
   bool OnSaveDocument(const QString& path);
-  // Save (57603): a day without a file asks for a name first, proposing its title.
+  // Save (ID_FILE_SAVE): a day without a file asks for a name first, proposing its title.
   bool DoFileSave();
-  // Save As (57604), or Save with a path: empty path asks for the name.
+  // Save As (ID_FILE_SAVE_AS), or Save with a path: empty path asks for the name.
   bool DoSave(const QString& path);
   // Asks "Save Changes to %1?" when modified: false when the day must stay open
   // (Cancel, or Yes and the save failed).
@@ -50,7 +50,7 @@ class CVekDoc : public QObject, public CCommandTarget {
  signals:
   void ModifiedChanged(bool modified);
   void TitleChanged(const QString& title);
-  // Close (57602) was chosen and the user agreed to lose or save the changes.
+  // Close (ID_FILE_CLOSE) was chosen and the user agreed to lose or save the changes.
   void CloseRequested();
   // The day was saved under a (new) path.
   void Saved(const QString& path);

@@ -5,12 +5,12 @@
 
 class QWidget;
 
-// Nutrient graph (32786): a nutrient's share from each of the six meal totals.
+// Nutrient graph (ID_VIEW_NUTRIENT_ANALYSIS): a nutrient's share from each of the six meal totals.
 void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]);
 
 // Where the values of the caloric analysis come from, named in its title.
 enum class ECaloricSource { kCurrentDay, kFoodItem };
-// Caloric analysis (32785, button 113) of the day total or the current entry.
+// Caloric analysis (ID_VIEW_CALORIC_ANALYSIS, button 113) of the day total or the current entry.
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source);
 // The same with the source named by text.
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source);

@@ -26,7 +26,8 @@ class CMealEditor : public QObject {
   void CutMeal();
   void ClearMeal();
   void PasteMeal();
-  // The find menus of 32936 (lowest) and 32937 (highest); then finds by the nutrient chosen.
+  // The find menus of ID_FIND_LOWEST (lowest) and ID_FIND_HIGHEST (highest); then finds by the
+  // nutrient chosen.
   void FindMenu(int mode);
   void Find(int nutrient);
 
@@ -34,7 +35,7 @@ class CMealEditor : public QObject {
   void LeftButtonDown(QPoint pos);
   void RightButtonDown(QPoint pos);
 
-  // Undo (57643) and redo step back and forth through the changes of this day.
+  // Undo (ID_EDIT_UNDO) and redo step back and forth through the changes of this day.
   void Undo();
   void Redo();
   const CDayHistory& History() const { return m_history; }

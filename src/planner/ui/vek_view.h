@@ -118,7 +118,7 @@ class CVekView : public QWidget, public CCommandTarget {
  signals:
   // The caloric value shown changed (-1: none); the main frame shows its equivalence.
   void CaloricValueChanged(int32_t value);
-  // About (57664) from a day window: the application's About box.
+  // About (ID_APP_ABOUT) from a day window: the application's About box.
   void AboutRequested();
 
  protected:

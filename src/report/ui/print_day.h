@@ -7,9 +7,9 @@ class QPagedPaintDevice;
 class CVekDoc;
 class CDay;
 
-// Print (57607): the print dialog, then the nutritional analysis of the day.
+// Print (ID_FILE_PRINT): the print dialog, then the nutritional analysis of the day.
 void PrintDay(QWidget* owner, const CVekDoc& doc);
-// Choose Printer Font (32778): the font dialog; the choice is kept for the run.
+// Choose Printer Font (ID_OPTIONS_PRINTER_FONT): the font dialog; the choice is kept for the run.
 void ChoosePrinterFont(QWidget* owner);
 // The font dialog of Choose Printer Font, starting from the current printer font; it
 // offers no effects (underline, strike-out), which the printout would not honour.
