@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   if (IsInfoRequest(argc, argv)) return ShowInfo(argc, argv);
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvanel"));
-  QApplication::setDesktopFileName(QStringLiteral("orvanel"));
+  QApplication::setDesktopFileName(QStringLiteral("org.orvanel.Orvanel"));
   const QString commandLine = CApp::CommandLineOf(QApplication::arguments());
   if (CApp::HandOffToRunningCopy(commandLine)) return 0;
 
