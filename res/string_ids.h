@@ -2,6 +2,7 @@
 // IDS_ string resource numbers. Each area keeps its own section.
 
 // --- food ---
+inline constexpr int IDS_NO_PERSONAL_FOODS = 30100;
 
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).
@@ -103,6 +104,58 @@ inline constexpr int IDS_PANEL_HEADING_BASE = 770;
 // --- report ---
 inline constexpr int IDS_NUTRITIONAL_ANALYSIS = 20093;
 inline constexpr int IDS_CALORIES_FROM_FAT = 20094;
+
+// --- cli ---
+// orvanel-cli's help, messages and the words of its text output; "%1" to "%4" are filled in.
+// An examples string holds one command a line.
+inline constexpr int IDS_CLI_USAGE_ERROR = 30700;
+inline constexpr int IDS_CLI_ABOUT = 30701;
+inline constexpr int IDS_CLI_EXIT_STATUS = 30702;
+inline constexpr int IDS_CLI_VERSION = 30703;
+inline constexpr int IDS_CLI_VERSION_HELP = 30704;
+inline constexpr int IDS_CLI_MORE_HELP = 30705;
+inline constexpr int IDS_CLI_UNKNOWN_COMMAND = 30706;
+inline constexpr int IDS_CLI_EXAMPLES = 30707;
+inline constexpr int IDS_CLI_FORMAT_HELP = 30708;
+inline constexpr int IDS_CLI_DAY_HELP = 30709;
+inline constexpr int IDS_CLI_SHOW_HELP = 30710;
+inline constexpr int IDS_CLI_SHOW_EXAMPLES = 30711;
+inline constexpr int IDS_CLI_TOTALS_HELP = 30712;
+inline constexpr int IDS_CLI_DAYS_HELP = 30713;
+inline constexpr int IDS_CLI_TOTALS_EXAMPLES = 30714;
+inline constexpr int IDS_CLI_ADD_HELP = 30715;
+inline constexpr int IDS_CLI_MEAL_HELP = 30716;
+inline constexpr int IDS_CLI_FOOD_HELP = 30717;
+inline constexpr int IDS_CLI_GRAMS_HELP = 30718;
+inline constexpr int IDS_CLI_ADD_EXAMPLES = 30719;
+inline constexpr int IDS_CLI_IMPORT_HELP = 30720;
+inline constexpr int IDS_CLI_CSV_HELP = 30721;
+inline constexpr int IDS_CLI_OUTPUT_DAY_HELP = 30722;
+inline constexpr int IDS_CLI_IMPORT_EXAMPLES = 30723;
+inline constexpr int IDS_CLI_PRINT_HELP = 30724;
+inline constexpr int IDS_CLI_PDF_HELP = 30725;
+inline constexpr int IDS_CLI_FONT_HELP = 30726;
+inline constexpr int IDS_CLI_FAT_LEVEL_HELP = 30727;
+inline constexpr int IDS_CLI_PRINT_EXAMPLES = 30728;
+inline constexpr int IDS_CLI_PRINT_CORE_HELP = 30729;
+inline constexpr int IDS_CLI_FOODS_HELP = 30730;
+inline constexpr int IDS_CLI_GROUP_HELP = 30731;
+inline constexpr int IDS_CLI_SEARCH_HELP = 30732;
+inline constexpr int IDS_CLI_PERSONAL_HELP = 30733;
+inline constexpr int IDS_CLI_FOODS_EXAMPLES = 30734;
+inline constexpr int IDS_CLI_SEARCH_EMPTY = 30740;
+inline constexpr int IDS_CLI_PRINT_NEEDS_UI = 30741;
+inline constexpr int IDS_CLI_STANDARD_OUTPUT = 30742;
+inline constexpr int IDS_CLI_ROW_TOO_LONG = 30750;
+inline constexpr int IDS_CLI_ROW_FIELDS = 30751;
+inline constexpr int IDS_CLI_ROW_MEAL = 30752;
+inline constexpr int IDS_CLI_ROW_FOOD = 30753;
+inline constexpr int IDS_CLI_ROW_GRAMS = 30754;
+inline constexpr int IDS_CLI_ENTRY_AMOUNTS = 30760;
+inline constexpr int IDS_CLI_MEAL_TOTAL = 30761;
+inline constexpr int IDS_CLI_DAY_TOTAL = 30762;
+inline constexpr int IDS_CLI_PERCENTS = 30763;
+inline constexpr int IDS_CLI_AVERAGE = 30764;
 
 // --- graph ---
 inline constexpr int IDS_DAY_FILE_PATTERN = 799;

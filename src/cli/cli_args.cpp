@@ -1,7 +1,11 @@
 #include "cli/cli_args.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+
+#include "base/string_table.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -12,7 +16,7 @@ int g_status = kExitOk;
 void AddFormatOption(CLI::App* sub, EFormat* format) {
   static const std::map<std::string, EFormat> kFormats = {
       {"text", EFormat::kText}, {"csv", EFormat::kCsv}, {"json", EFormat::kJson}};
-  sub->add_option("--format", *format, "output format: text (the default), csv or json")
+  sub->add_option("--format", *format, StringOrEmpty(IDS_CLI_FORMAT_HELP))
       ->transform(CLI::CheckedTransformer(kFormats))
       ->option_text("FORMAT");
 }
@@ -23,14 +27,19 @@ void OnRun(CLI::App* sub, std::function<int()> run) {
 
 int CommandStatus() { return g_status; }
 
-void SetExamples(CLI::App* sub, std::initializer_list<const char*> lines) {
-  std::string text = "Examples:";
-  for (const char* l : lines) text += std::string("\n  ") + l;
+void SetExamples(CLI::App* sub, int linesId) {
+  std::string text = StringOrEmpty(IDS_CLI_EXAMPLES);
+  const std::string lines = StringOrEmpty(linesId);
+  for (size_t at = 0; at < lines.size();) {
+    const size_t end = std::min(lines.find('\n', at), lines.size());
+    text += "\n  " + lines.substr(at, end - at);
+    at = end + 1;
+  }
   sub->footer(text);
 }
 
 int UsageError(const std::string& text) {
-  std::fprintf(stderr, "orvanel-cli: %s\n", text.c_str());
+  std::fprintf(stderr, "%s\n", FormatString(IDS_CLI_USAGE_ERROR, {text}).c_str());
   return kExitUsage;
 }
 

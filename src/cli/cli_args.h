@@ -21,8 +21,9 @@ void AddFormatOption(CLI::App* sub, EFormat* format);
 void OnRun(CLI::App* sub, std::function<int()> run);
 int CommandStatus();
 
-// "Examples:" and one command a line, shown at the end of a subcommand's --help.
-void SetExamples(CLI::App* sub, std::initializer_list<const char*> lines);
+// "Examples:" and the commands of string linesId, one a line, shown at the end of a
+// subcommand's --help.
+void SetExamples(CLI::App* sub, int linesId);
 
 // Prints "orvanel-cli: <text>" on stderr and returns kExitUsage.
 int UsageError(const std::string& text);

@@ -2,12 +2,14 @@
 #include <optional>
 #include <string>
 
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "day/day_file_lock.h"
 #include "food/personal_foods.h"
 #include "planner/amount_input.h"
+#include "res/string_ids.h"
 
 // Appends one entry to a meal of a day file, creating the file when there is none;
 // without grams the entry is one serving, as adding a food in the planner makes it.
@@ -19,17 +21,17 @@ void RegisterAdd(CLI::App& app) {
     std::optional<int> grams;
   };
   auto o = std::make_shared<SOptions>();
-  CLI::App* sub = app.add_subcommand(
-      "add", "append an entry to a meal; the day file is created when there is none");
-  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
-  sub->add_option("--meal", o->meal, "the meal, 0 (breakfast) to 5 (evening snack)")
+  CLI::App* sub = app.add_subcommand("add", StringOrEmpty(IDS_CLI_ADD_HELP));
+  sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
+  sub->add_option("--meal", o->meal, StringOrEmpty(IDS_CLI_MEAL_HELP))
       ->required()
       ->check(CLI::Range(0, kMealCount - 1));
-  sub->add_option("--food", o->food, "the food's index")->required()->check(CLI::Range(0, 0xFFFF));
-  sub->add_option("--grams", o->grams, "the amount in grams (one serving when not given)")
+  sub->add_option("--food", o->food, StringOrEmpty(IDS_CLI_FOOD_HELP))
+      ->required()
       ->check(CLI::Range(0, 0xFFFF));
-  SetExamples(sub, {"orvanel-cli add monday.ov3 --meal 0 --food 12",
-                    "orvanel-cli add monday.ov3 --meal 4 --food 100 --grams 250"});
+  sub->add_option("--grams", o->grams, StringOrEmpty(IDS_CLI_GRAMS_HELP))
+      ->check(CLI::Range(0, 0xFFFF));
+  SetExamples(sub, IDS_CLI_ADD_EXAMPLES);
   OnRun(sub, [o] {
     const std::string& path = o->day;
     CPersonalFoods::Instance().Open();

@@ -11,6 +11,7 @@
 #include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_foods.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ SFoodRow PersonalRow(uint16_t k, std::string name) {
 void PrintText(const SFoodRow& r) {
   std::string line = std::to_string(r.food) + "  " + r.name + " [";
   if (!r.serving.empty()) line += r.serving + ", ";
-  line += WholeToText(r.servingGrams) + " g]:";
+  line += WholeToText(r.servingGrams) + " " + StringOrEmpty(kNutrientShortUnitBase) + "]:";
   for (int i = 1; i < kNutrientCount; ++i) {
     line += (i > 1 ? ", " : " ") + StringOrEmpty(kNutrientNameBase + i) + " " +
             WholeToText(r.amounts[i]) + " " + StringOrEmpty(kNutrientShortUnitBase + i);
@@ -85,12 +86,12 @@ int Foods(const SFoodsOptions& o) {
   std::optional<CFoodSearch> search;
   if (o.search) {
     search.emplace(*o.search);
-    if (search->Empty()) return UsageError("--search needs a text to look for");
+    if (search->Empty()) return UsageError(StringOrEmpty(IDS_CLI_SEARCH_EMPTY));
   }
 
   CPersonalFoods& db = CPersonalFoods::Instance();
   db.Open();
-  if (personal && !db.Present()) return DataError(CPersonalFoods::kNotPresentMessage);
+  if (personal && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
 
   std::vector<SFoodRow> rows;
   if (!personal) {
@@ -135,17 +136,12 @@ int Foods(const SFoodsOptions& o) {
 
 void RegisterFoods(CLI::App& app) {
   auto o = std::make_shared<SFoodsOptions>();
-  CLI::App* sub =
-      app.add_subcommand("foods", "foods with their index, serving and the amounts of 100 g");
-  CLI::Option* group = sub->add_option("--group", o->group, "only the foods of one group, 0 to 50")
+  CLI::App* sub = app.add_subcommand("foods", StringOrEmpty(IDS_CLI_FOODS_HELP));
+  CLI::Option* group = sub->add_option("--group", o->group, StringOrEmpty(IDS_CLI_GROUP_HELP))
                            ->check(CLI::Range(0, kFoodGroupCount - 1));
-  sub->add_option("--search", o->search,
-                  "only the foods whose names hold all of these words; \"!word\" excludes one")
-      ->option_text("TEXT");
-  sub->add_flag("--personal", o->personal, "only the personal foods")->excludes(group);
+  sub->add_option("--search", o->search, StringOrEmpty(IDS_CLI_SEARCH_HELP))->option_text("TEXT");
+  sub->add_flag("--personal", o->personal, StringOrEmpty(IDS_CLI_PERSONAL_HELP))->excludes(group);
   AddFormatOption(sub, &o->format);
-  SetExamples(
-      sub, {"orvanel-cli foods --search \"apple raw\"", "orvanel-cli foods --group 31 --format csv",
-            "orvanel-cli foods --personal --format json"});
+  SetExamples(sub, IDS_CLI_FOODS_EXAMPLES);
   OnRun(sub, [o] { return Foods(*o); });
 }

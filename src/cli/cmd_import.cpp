@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ int Import(const std::string& csv, const std::string& out) {
   for (ELine got; (got = NextLine(in, &line)) != ELine::kEnd;) {
     ++number;
     if (got == ELine::kTooLong) {
-      DataError(csv + ":" + std::to_string(number) + ": the row is too long");
+      DataError(csv + ":" + std::to_string(number) + ": " + StringOrEmpty(IDS_CLI_ROW_TOO_LONG));
       bad = true;
       break;
     }
@@ -71,17 +73,17 @@ int Import(const std::string& csv, const std::string& out) {
       food = ParseWord(f[1]);
       grams = ParseWord(f[2]);
     }
-    std::string why;
+    int why = 0;
     if (f.size() != 3)
-      why = "a row takes three fields: meal,food,grams";
+      why = IDS_CLI_ROW_FIELDS;
     else if (!meal || *meal >= kMealCount)
-      why = "the meal must be a number from 0 to 5";
+      why = IDS_CLI_ROW_MEAL;
     else if (!food)
-      why = "the food must be a number from 0 to 65535";
+      why = IDS_CLI_ROW_FOOD;
     else if (!grams)
-      why = "the grams must be a number from 0 to 65535";
-    if (!why.empty()) {
-      DataError(csv + ":" + std::to_string(number) + ": " + why);
+      why = IDS_CLI_ROW_GRAMS;
+    if (why != 0) {
+      DataError(csv + ":" + std::to_string(number) + ": " + StringOrEmpty(why));
       bad = true;
       continue;
     }
@@ -102,10 +104,9 @@ void RegisterImport(CLI::App& app) {
     std::string out;
   };
   auto o = std::make_shared<SOptions>();
-  CLI::App* sub =
-      app.add_subcommand("import", "build a day from CSV rows meal,food,grams after a header row");
-  sub->add_option("ENTRIES", o->csv, "the CSV file")->required();
-  sub->add_option("-o,--output", o->out, "the day file to write (.ov3)")->required();
-  SetExamples(sub, {"orvanel-cli import entries.csv -o monday.ov3"});
+  CLI::App* sub = app.add_subcommand("import", StringOrEmpty(IDS_CLI_IMPORT_HELP));
+  sub->add_option("ENTRIES", o->csv, StringOrEmpty(IDS_CLI_CSV_HELP))->required();
+  sub->add_option("-o,--output", o->out, StringOrEmpty(IDS_CLI_OUTPUT_DAY_HELP))->required();
+  SetExamples(sub, IDS_CLI_IMPORT_EXAMPLES);
   OnRun(sub, [o] { return Import(o->csv, o->out); });
 }

@@ -9,6 +9,7 @@
 
 #include "base/atomic_file.h"
 #include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "day/day_file.h"
@@ -16,6 +17,7 @@
 #include "food/personal_foods.h"
 #include "report/ui/print_day.h"
 #include "report/ui/printer_font.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -87,14 +89,12 @@ int Print(const SPrintOptions& o) {
 
 void RegisterPrint(CLI::App& app) {
   auto o = std::make_shared<SPrintOptions>();
-  CLI::App* sub = app.add_subcommand("print", "the printed nutritional analysis as a PDF");
-  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
-  sub->add_option("-o,--output", o->out, "the PDF file to write")->required();
-  sub->add_option("--font", o->font, "the font family of the printout")->option_text("FAMILY");
-  sub->add_option("--fat-level", o->fatLevel,
-                  "mark foods with more than this percentage of calories from fat (0 to 100)")
+  CLI::App* sub = app.add_subcommand("print", StringOrEmpty(IDS_CLI_PRINT_HELP));
+  sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
+  sub->add_option("-o,--output", o->out, StringOrEmpty(IDS_CLI_PDF_HELP))->required();
+  sub->add_option("--font", o->font, StringOrEmpty(IDS_CLI_FONT_HELP))->option_text("FAMILY");
+  sub->add_option("--fat-level", o->fatLevel, StringOrEmpty(IDS_CLI_FAT_LEVEL_HELP))
       ->check(CLI::Range(0, 100));
-  SetExamples(sub, {"orvanel-cli print monday.ov3 -o monday.pdf",
-                    "orvanel-cli print monday.ov3 -o monday.pdf --font \"DejaVu Serif\""});
+  SetExamples(sub, IDS_CLI_PRINT_EXAMPLES);
   OnRun(sub, [o] { return Print(*o); });
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
@@ -10,6 +11,7 @@
 #include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_foods.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ SEntryRow RowOf(const CFood& f) {
 }
 
 std::string PercentsText(const CNutrients& t) {
-  return "energy from fat " + std::to_string(t.PercentFromFat()) + "%, protein " +
-         std::to_string(t.PercentFromProtein()) + "%, carbohydrate " +
-         std::to_string(t.PercentFromCarbohydrate()) + "%";
+  return FormatString(IDS_CLI_PERCENTS,
+                      {std::to_string(t.PercentFromFat()), std::to_string(t.PercentFromProtein()),
+                       std::to_string(t.PercentFromCarbohydrate())});
 }
 
 void PrintText(const CDay& day) {
@@ -41,16 +43,19 @@ void PrintText(const CDay& day) {
       const SEntryRow r = RowOf(f);
       std::string line = "  " + std::to_string(r.food) + "  " + r.label.name;
       if (!r.label.serving.empty()) line += " [" + r.label.serving + "]";
-      line += ", " + std::to_string(r.grams) + " g, " + r.servings +
-              " servings: " + AmountsText(r.amounts);
+      line += FormatString(IDS_CLI_ENTRY_AMOUNTS,
+                           {std::to_string(r.grams), StringOrEmpty(kNutrientShortUnitBase),
+                            r.servings, AmountsText(r.amounts)});
       std::printf("%s\n", line.c_str());
     }
     const CNutrients t = meal.Totals();
-    std::printf("  Total: %s; energy from fat %u%%\n", AmountsText(t).c_str(),
-                static_cast<unsigned>(t.PercentFromFat()));
+    std::printf("%s\n", FormatString(IDS_CLI_MEAL_TOTAL,
+                                     {AmountsText(t), std::to_string(t.PercentFromFat())})
+                            .c_str());
   }
   const CNutrients t = day.Totals();
-  std::printf("Day total: %s\n%s\n", AmountsText(t).c_str(), PercentsText(t).c_str());
+  std::printf("%s\n%s\n", FormatString(IDS_CLI_DAY_TOTAL, {AmountsText(t)}).c_str(),
+              PercentsText(t).c_str());
 }
 
 void PrintCsv(const CDay& day) {
@@ -116,11 +121,10 @@ void RegisterShow(CLI::App& app) {
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
-  CLI::App* sub = app.add_subcommand(
-      "show", "every entry of every meal with its amounts, the meal totals and the day total");
-  sub->add_option("DAY", o->day, "the day file (.ov3)")->required();
+  CLI::App* sub = app.add_subcommand("show", StringOrEmpty(IDS_CLI_SHOW_HELP));
+  sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
   AddFormatOption(sub, &o->format);
-  SetExamples(sub, {"orvanel-cli show monday.ov3", "orvanel-cli show monday.ov3 --format json"});
+  SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
   OnRun(sub, [o] {
     CPersonalFoods::Instance().Open();
     CDay day;

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "food/personal_foods.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -42,8 +44,9 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
     case EFormat::kText:
       for (const SDayRow& r : rows)
         std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
-      std::printf("Average over %zu files: %s; energy from fat %u%%\n", rows.size(),
-                  AmountsText(average).c_str(), fat);
+      std::printf("%s\n", FormatString(IDS_CLI_AVERAGE, {std::to_string(rows.size()),
+                                                         AmountsText(average), std::to_string(fat)})
+                              .c_str());
       break;
     case EFormat::kCsv:
       std::printf("kind,file,%s,fat_percent\n", AmountsCsvHeader().c_str());
@@ -74,10 +77,9 @@ void RegisterTotals(CLI::App& app) {
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
-  CLI::App* sub = app.add_subcommand("totals", "the day total of each file, then their average");
-  sub->add_option("DAY", o->days, "day files (.ov3)")->required();
+  CLI::App* sub = app.add_subcommand("totals", StringOrEmpty(IDS_CLI_TOTALS_HELP));
+  sub->add_option("DAY", o->days, StringOrEmpty(IDS_CLI_DAYS_HELP))->required();
   AddFormatOption(sub, &o->format);
-  SetExamples(sub,
-              {"orvanel-cli totals week/*.ov3", "orvanel-cli totals mon.ov3 tue.ov3 --format csv"});
+  SetExamples(sub, IDS_CLI_TOTALS_EXAMPLES);
   OnRun(sub, [o] { return Totals(o->days, o->format); });
 }

@@ -4,9 +4,11 @@
 #include <iostream>
 #include <string>
 
+#include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "day/day_file.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ int FinishOutput(int status) {
   errno = 0;
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
   const int err = errno != 0 ? errno : EIO;
-  DataError(DayFileErrorMessage(DayFileErrorFromErrno(err), true, "standard output"));
+  DataError(DayFileErrorMessage(DayFileErrorFromErrno(err), true,
+                                StringOrEmpty(IDS_CLI_STANDARD_OUTPUT)));
   return status == kExitOk ? kExitData : status;
 }
 
@@ -24,18 +27,18 @@ int FinishOutput(int status) {
 
 // Command-line companion for scripts: reads, writes and reports day files.
 int main(int argc, char** argv) {
-  CLI::App app("Reads, writes and reports Orvanel day files (.ov3) from scripts.", "orvanel-cli");
-  app.set_version_flag("--version", "orvanel-cli " ORVANEL_VERSION, "Print the version and exit");
+  CLI::App app(StringOrEmpty(IDS_CLI_ABOUT), "orvanel-cli");
+  app.set_version_flag("--version", FormatString(IDS_CLI_VERSION, {ORVANEL_VERSION}),
+                       StringOrEmpty(IDS_CLI_VERSION_HELP));
   app.require_subcommand(1);
-  app.footer(
-      "Exit status: 0 on success, 1 on a file or data error (the message on standard error), 2 "
-      "on a usage error.\nRun \"orvanel-cli COMMAND --help\" for the options of a command.");
+  app.footer(StringOrEmpty(IDS_CLI_EXIT_STATUS));
   for (auto add :
        {RegisterShow, RegisterTotals, RegisterAdd, RegisterImport, RegisterFoods, RegisterPrint}) {
     add(app);
   }
   auto usageError = [](const std::string& text) {
-    std::cerr << "orvanel-cli: " << text << "\nRun with --help for more information.\n";
+    std::cerr << FormatString(IDS_CLI_USAGE_ERROR, {text}) << "\n"
+              << StringOrEmpty(IDS_CLI_MORE_HELP) << "\n";
     return kExitUsage;
   };
   // The parser would only say that a command is missing.
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
     const auto all = app.get_subcommands([](const CLI::App*) { return true; });
     if (std::none_of(all.begin(), all.end(),
                      [&](const CLI::App* s) { return s->check_name(argv[1]); }))
-      return usageError(std::string("unknown command: ") + argv[1]);
+      return usageError(FormatString(IDS_CLI_UNKNOWN_COMMAND, {argv[1]}));
   }
   try {
     app.parse(argc, argv);

@@ -13,7 +13,6 @@
 class CPersonalFoods {
  public:
   // What the personal food list says when the file was not there at start-up.
-  static constexpr const char* kNotPresentMessage = "You don't have a personal food database!";
   static constexpr const char* kFileName = "userfood.txt";
   // Largest line count whose food indexes still fit in 16 bits.
   static constexpr uint16_t kMaxLines = 64844;
