@@ -98,6 +98,30 @@ inline constexpr int IDS_BMI_SECTION = 20066;
 // --- planner ---
 // Headings of the analysis panel's six columns: 770 + column.
 inline constexpr int IDS_PANEL_HEADING_BASE = 770;
+// Messages, pop-up menu titles, the view's button captions and the search field's prompt.
+inline constexpr int IDS_MEAL_EMPTY = 30500;
+inline constexpr int IDS_CLIPBOARD_EMPTY = 30501;
+inline constexpr int IDS_NO_FOOD_IN_FILE = 30502;
+inline constexpr int IDS_LIST_OUT_OF_MEMORY = 30503;
+inline constexpr int IDS_NO_ENTRY_FOUND = 30504;
+inline constexpr int IDS_SORT_OUT_OF_MEMORY = 30505;  // %1: the number of items
+inline constexpr int IDS_FIND_LOWEST_IN = 30510;
+inline constexpr int IDS_FIND_HIGHEST_IN = 30511;
+inline constexpr int IDS_SORT_ASCENDING = 30512;
+inline constexpr int IDS_SORT_DESCENDING = 30513;
+inline constexpr int IDS_PER_100G = 30514;
+inline constexpr int IDS_DELETE_BUTTON = 30520;
+inline constexpr int IDS_SEARCH_BUTTON = 30521;
+inline constexpr int IDS_EAT_BUTTON = 30522;
+inline constexpr int IDS_AMOUNT_OK_BUTTON = 30523;
+inline constexpr int IDS_GLOBAL_SEARCH_BUTTON = 30524;
+inline constexpr int IDS_LOCAL_SEARCH_BUTTON = 30525;
+inline constexpr int IDS_NORMAL_ORDER_BUTTON = 30526;
+inline constexpr int IDS_REVERSE_ORDER_BUTTON = 30527;
+inline constexpr int IDS_SEARCH_PROMPT = 30528;
+// Serving counts: "1.5 units", and "1 unit " right after a food is added.
+inline constexpr int IDS_UNITS = 30530;
+inline constexpr int IDS_ONE_UNIT = 30531;
 
 // --- editing ---
 

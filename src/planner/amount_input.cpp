@@ -1,7 +1,9 @@
 #include "planner/amount_input.h"
 
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/number_text.h"
+#include "res/string_ids.h"
 
 uint16_t ParseAmountField(std::string_view text) {
   text = text.substr(0, 4);
@@ -18,7 +20,7 @@ uint16_t ParseAmountField(std::string_view text) {
 std::string AmountFieldText(uint16_t grams) { return std::to_string(grams) + "g"; }
 
 std::string ServingsText(uint16_t food, uint16_t grams) {
-  return OneDecimalToText(FoodServings(food, grams)) + " units";
+  return OneDecimalToText(FoodServings(food, grams)) + StringOrEmpty(IDS_UNITS);
 }
 
 std::optional<SQuickAmount> QuickAmountOfCommand(int command) {

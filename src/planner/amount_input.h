@@ -11,10 +11,9 @@
 uint16_t ParseAmountField(std::string_view text);
 // "246g"
 std::string AmountFieldText(uint16_t grams);
-// Serving count of an entry as the food item column shows it: "1.5 units".
+// Serving count of an entry as the food item column shows it: "1.5 units"
+// (IDS_UNITS after the number); IDS_ONE_UNIT is shown right after a food is added.
 std::string ServingsText(uint16_t food, uint16_t grams);
-// The text shown right after a food is added.
-inline constexpr const char* kOneUnitText = "1 unit ";
 
 enum class EQuickKind { kServings, kOunces, kGrams };
 
@@ -62,8 +61,7 @@ inline constexpr SQuickAmount kGramAmounts[] = {
     {ID_QUICK_GRAMS_FIRST + 8, EQuickKind::kGrams, 300, "300 g"},
     {ID_QUICK_GRAMS_FIRST + 9, EQuickKind::kGrams, 500, "500 g"},
 };
-// The inert last line of a servings menu.
-inline constexpr const char* kUnitsMenuText = " units";
+// The inert last line of a servings menu is IDS_UNITS.
 
 // The quick amount of a command, absent for other commands.
 std::optional<SQuickAmount> QuickAmountOfCommand(int command);

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "base/string_table.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
 #include "planner/ui/food_list_box.h"
@@ -17,10 +17,9 @@
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "res/string_ids.h"
 
 namespace {
-
-QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 // Left edge and vertical middle of a list, where its pop-up menus open.
 QPoint MenuPoint(const QWidget* list) { return list->mapToGlobal(QPoint(0, list->height() / 2)); }
@@ -81,7 +80,7 @@ void CFoodChooser::SetGroupOrder(bool reverse) {
   QComboBox* chooser = m_view->GroupChooser();
   chooser->clear();
   for (int p = 0; p < kFoodGroupCount; ++p) {
-    chooser->addItem(Str(kFoodGroupNameBase + GroupAtChooserPosition(p, reverse)));
+    chooser->addItem(Text(kFoodGroupNameBase + GroupAtChooserPosition(p, reverse)));
   }
   chooser->setCurrentIndex(0);
   FillFromGroup();
@@ -101,12 +100,12 @@ void CFoodChooser::GlobalSearch() {
   ShowList(false);
   QGuiApplication::restoreOverrideCursor();
   if (result == EFoodListResult::kOutOfMemory) {
-    ShowMessage(m_view, QStringLiteral("Not enough memory to display all items!"));
+    ShowMessage(m_view, Text(IDS_LIST_OUT_OF_MEMORY));
   }
   if (m_list.Count() > 0) {
     m_view->FoodList()->SetCurSel(0);
   } else {
-    ShowMessage(m_view, QStringLiteral("No entry found!"));
+    ShowMessage(m_view, Text(IDS_NO_ENTRY_FOUND));
   }
   FocusSearchField();
 }
@@ -120,17 +119,17 @@ void CFoodChooser::LocalSearch() {
 
 void CFoodChooser::FillPersonal() {
   if (m_list.FillPersonal() == EFoodListResult::kNoDatabase) {
-    ShowMessage(m_view, QStringLiteral("You don't have a personal food database!"));
+    ShowMessage(m_view, Text(IDS_NO_PERSONAL_FOODS));
     return;
   }
   ShowList(true);
 }
 
 void CFoodChooser::SortMenu(bool ascending) {
-  std::vector<SPopupItem> items = {
-      {ascending ? QStringLiteral("Sort ASCENDING:") : QStringLiteral("Sort DESCENDING:"), 0},
-      {QStringLiteral("(per 100g of food)"), 0}};
-  for (int k = 1; k <= 9; ++k) items.push_back({Str(kNutrientNameBase + k), ID_SORT_FIRST + k - 1});
+  std::vector<SPopupItem> items = {{Text(ascending ? IDS_SORT_ASCENDING : IDS_SORT_DESCENDING), 0},
+                                   {Text(IDS_PER_100G), 0}};
+  for (int k = 1; k <= 9; ++k)
+    items.push_back({Text(kNutrientNameBase + k), ID_SORT_FIRST + k - 1});
   const int chosen =
       RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kLeftTop);
   ViewState().sortAscending = ascending;
@@ -140,9 +139,7 @@ void CFoodChooser::SortMenu(bool ascending) {
 void CFoodChooser::Sort(int nutrient) {
   const EFoodListResult result = m_list.SortBy(nutrient, ViewState().sortAscending);
   if (result == EFoodListResult::kOutOfMemory) {
-    ShowMessage(
-        m_view,
-        QStringLiteral("Not enough memory to sort %1 items.").arg(m_list.FailedSortCount()));
+    ShowMessage(m_view, Text(IDS_SORT_OUT_OF_MEMORY).arg(m_list.FailedSortCount()));
   }
   if (result == EFoodListResult::kDone) ShowList(false);
 }
@@ -165,8 +162,9 @@ void CFoodChooser::ShowSortValue() {
   if (!food || k < 1 || k > 9) return;
   ViewState().leftClickArmed = false;
   const std::vector<SPopupItem> items = {
-      {Str(kNutrientNameBase + k) + QStringLiteral(":"), 0},
-      {QString::number(SortValue(*food, k)) + QStringLiteral(" ") + Str(kNutrientShortUnitBase + k),
+      {Text(kNutrientNameBase + k) + QStringLiteral(":"), 0},
+      {QString::number(SortValue(*food, k)) + QStringLiteral(" ") +
+           Text(kNutrientShortUnitBase + k),
        0}};
   RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kRightTop);
   // Where the toolkit hands the click that closed the pop-up on to the view, it has been

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "base/profile_keys.h"
-#include "base/string_table.h"
 #include "base/ui/command_target.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "planner/amount_input.h"
@@ -21,17 +21,17 @@
 #include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 
-QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 QString GramsText(uint32_t grams) { return QString::number(grams) + QStringLiteral("g"); }
 
 std::vector<SPopupItem> MenuOf(const SQuickAmount* first, const SQuickAmount* last, bool units) {
   std::vector<SPopupItem> items;
   for (const SQuickAmount* a = first; a != last; ++a)
     items.push_back({QString::fromLatin1(a->label), a->command});
-  if (units) items.push_back({QString::fromLatin1(kUnitsMenuText), 0});
+  if (units) items.push_back({Text(IDS_UNITS), 0});
   return items;
 }
 
@@ -134,7 +134,7 @@ void CMealEditor::AddFood() {
   m_view->ShowFatIndicator(item);
   m_view->AmountField()->setText(GramsText(m_view->Document()->Meal(meal).At(pos).Grams()));
   m_view->PaintColumn(0, item);
-  m_view->PaintServings(QString::fromLatin1(kOneUnitText));
+  m_view->PaintServings(Text(IDS_ONE_UNIT));
   PaintTotals();
   m_view->NotifyCaloricValue(item[kEnergy]);
 }
@@ -190,7 +190,7 @@ void CMealEditor::QuickAmount(int command) {
 void CMealEditor::CopyMeal() {
   const CMeal& meal = m_view->Document()->Meal(m_view->CurrentMeal());
   if (meal.Empty()) {
-    ShowMessage(m_view, QStringLiteral("Meal is empty!"));
+    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
     return;
   }
   MealClipboard() = meal.Entries();
@@ -198,7 +198,7 @@ void CMealEditor::CopyMeal() {
 
 void CMealEditor::CutMeal() {
   if (m_view->Document()->Meal(m_view->CurrentMeal()).Empty()) {
-    ShowMessage(m_view, QStringLiteral("Meal is empty!"));
+    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
     return;
   }
   CopyMeal();
@@ -208,7 +208,7 @@ void CMealEditor::CutMeal() {
 void CMealEditor::ClearMeal() {
   const int meal = m_view->CurrentMeal();
   if (m_view->Document()->Meal(meal).Empty()) {
-    ShowMessage(m_view, QStringLiteral("Meal is empty!"));
+    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
     return;
   }
   if (!Perform(CDayChange::ClearMeal(meal))) return;
@@ -219,7 +219,7 @@ void CMealEditor::ClearMeal() {
 
 void CMealEditor::PasteMeal() {
   if (MealClipboard().empty()) {
-    ShowMessage(m_view, QStringLiteral("Clipboard is empty! Nothing to paste."));
+    ShowMessage(m_view, Text(IDS_CLIPBOARD_EMPTY));
     return;
   }
   const int meal = m_view->CurrentMeal();
@@ -238,11 +238,10 @@ void CMealEditor::PasteMeal() {
 }
 
 void CMealEditor::FindMenu(int mode) {
-  std::vector<SPopupItem> items = {{mode == kFindLowest ? QStringLiteral("Find food lowest in:")
-                                                        : QStringLiteral("Find food highest in:"),
-                                    0}};
+  std::vector<SPopupItem> items = {
+      {Text(mode == kFindLowest ? IDS_FIND_LOWEST_IN : IDS_FIND_HIGHEST_IN), 0}};
   for (int k = 1; k <= 9; ++k)
-    items.push_back({Str(kNutrientNameBase + k), ID_FIND_NUTRIENT_FIRST + k - 1});
+    items.push_back({Text(kNutrientNameBase + k), ID_FIND_NUTRIENT_FIRST + k - 1});
   const QWidget* list = m_view->MealList();
   const int chosen = RunPopupMenu(m_view, items, list->mapToGlobal(QPoint(0, list->height() / 2)),
                                   EPopupPlace::kLeftTop);
@@ -259,7 +258,7 @@ void CMealEditor::Find(int nutrient) {
   SFindState state{m_view->FindMode(), m_view->FindMeal()};
   const std::optional<SFoundEntry> found = FindFood(m_view->Document()->Day(), nutrient, state);
   if (!found) {
-    ShowMessage(m_view, QStringLiteral("There is no food in this file!"));
+    ShowMessage(m_view, Text(IDS_NO_FOOD_IN_FILE));
     return;
   }
   m_view->SetFindMeal(state.lastFoundMeal);

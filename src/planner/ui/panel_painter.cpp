@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "planner/panel_geometry.h"
 #include "res/string_ids.h"
 
@@ -15,7 +15,6 @@ const QColor CPanelPainter::kWhite(255, 255, 255);
 
 namespace {
 QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 }  // namespace
 
 CPanelPainter::CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont& font)
@@ -54,7 +53,7 @@ void CPanelPainter::PaintFrame() {
     Rectangle({body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, kWhite, QColor());
 
     const SRect box = ColumnBox(m_l, k);
-    const QString heading = QStringLiteral("  ") + Str(IDS_PANEL_HEADING_BASE + k);
+    const QString heading = QStringLiteral("  ") + ::Text(IDS_PANEL_HEADING_BASE + k);
     const QRect textRect = m_p.fontMetrics().boundingRect(heading);
     // Opaque text: the heading's own extent is filled first.
     m_p.fillRect(QRect(box.left, box.top, textRect.width(), m_p.fontMetrics().height()),
@@ -75,8 +74,9 @@ void CPanelPainter::PaintFrame() {
 void CPanelPainter::PaintNamesAndUnits() {
   const int nameBase = m_l.largeScreen ? kNutrientNameBase : kNutrientName2Base;
   for (int r = 0; r < kPanelRows; ++r) {
-    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(nameBase + r), RowColour(r));
-    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, Str(kNutrientUnitBase + r), RowColour(r));
+    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, ::Text(nameBase + r), RowColour(r));
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, ::Text(kNutrientUnitBase + r),
+         RowColour(r));
   }
 }
 

@@ -17,7 +17,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -37,6 +37,7 @@
 #include "report/ui/print_day.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 std::optional<SViewLayout>& SharedLayout() {
@@ -52,7 +53,6 @@ CVekView::ColorChooser& SharedColorChooser() {
   return chooser;
 }
 
-QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // A profile text read as a signed 32-bit decimal: spaces, a sign, then digits.
@@ -226,12 +226,12 @@ void CVekView::CreateControls() {
   m_groupChooser = combo(IDC_GROUP_CHOOSER, l.groupChooser);
   m_mealList = list(IDC_MEAL_LIST, l.mealList);
   m_foodList = list(IDC_FOOD_LIST, l.foodList);
-  m_delete = button(IDC_DELETE, QStringLiteral("&Delete"), l.deleteButton, true);
-  m_search = button(IDC_SEARCH, QStringLiteral("&Search"), l.searchButton, false);
+  m_delete = button(IDC_DELETE, Text(IDS_DELETE_BUTTON), l.deleteButton, true);
+  m_search = button(IDC_SEARCH, Text(IDS_SEARCH_BUTTON), l.searchButton, false);
   m_searchText = edit(IDC_SEARCH_TEXT, l.searchField, false);
-  m_eat = button(IDC_EAT, QStringLiteral("I &Eat"), l.eatButton, true);
+  m_eat = button(IDC_EAT, Text(IDS_EAT_BUTTON), l.eatButton, true);
   m_amount = edit(IDC_AMOUNT, l.amountField, true);
-  m_amountOk = button(IDC_AMOUNT_OK, QStringLiteral("Amt. O&K"), l.amountOk, true);
+  m_amountOk = button(IDC_AMOUNT_OK, Text(IDS_AMOUNT_OK_BUTTON), l.amountOk, true);
 
   const bool small = l.smallScreen, large = l.largeScreen, mono = l.monochrome;
   m_fatWarning =
@@ -241,15 +241,15 @@ void CVekView::CreateControls() {
                     l.fatPlace.left, l.fatPlace.top, false);
   m_itemAnalysis = picture(IDC_ITEM_ANALYSIS, QString(), IDB_ITEM_ANALYSIS, l.caloricAnalysisLeft,
                            l.caloricAnalysisTop, false);
-  m_globalSearch = picture(IDC_GLOBAL_SEARCH, QStringLiteral("&Global"), IDB_GLOBAL_SEARCH,
+  m_globalSearch = picture(IDC_GLOBAL_SEARCH, Text(IDS_GLOBAL_SEARCH_BUTTON), IDB_GLOBAL_SEARCH,
                            l.normalOrderLeft, l.normalOrderTop, false);
-  m_localSearch = picture(IDC_LOCAL_SEARCH, QStringLiteral("&Local"), IDB_LOCAL_SEARCH,
+  m_localSearch = picture(IDC_LOCAL_SEARCH, Text(IDS_LOCAL_SEARCH_BUTTON), IDB_LOCAL_SEARCH,
                           l.reverseOrderLeft, l.reverseOrderTop, false);
-  m_normalOrder = picture(IDC_NORMAL_ORDER, QStringLiteral("&Normal"),
+  m_normalOrder = picture(IDC_NORMAL_ORDER, Text(IDS_NORMAL_ORDER_BUTTON),
                           small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE, l.normalOrderLeft,
                           l.normalOrderTop, true);
   m_reverseOrder =
-      picture(IDC_REVERSE_ORDER, QStringLiteral("&Reverse"),
+      picture(IDC_REVERSE_ORDER, Text(IDS_REVERSE_ORDER_BUTTON),
               small ? IDB_REVERSE_SMALL : IDB_REVERSE, l.reverseOrderLeft, l.reverseOrderTop, true);
   m_sortAscending = picture(IDC_SORT_ASCENDING, QString(), large ? IDB_SORT_UP_LARGE : IDB_SORT_UP,
                             l.sortAscendingLeft, l.sortAscendingTop, true);
@@ -269,8 +269,8 @@ void CVekView::CreateControls() {
 }
 
 void CVekView::FillChoosers() {
-  for (int m = 0; m < kMealCount; ++m) m_mealChooser->addItem(Str(kMealTitleBase + m));
-  for (int g = 0; g < kFoodGroupCount; ++g) m_groupChooser->addItem(Str(kFoodGroupNameBase + g));
+  for (int m = 0; m < kMealCount; ++m) m_mealChooser->addItem(Text(kMealTitleBase + m));
+  for (int g = 0; g < kFoodGroupCount; ++g) m_groupChooser->addItem(Text(kFoodGroupNameBase + g));
   m_mealChooser->setCurrentIndex(0);
   m_groupChooser->setCurrentIndex(0);
 }
@@ -309,7 +309,7 @@ void CVekView::SearchMode() {
   m_searchText->show();
   m_globalSearch->show();
   m_localSearch->show();
-  m_searchText->setText(QStringLiteral("Enter text to be searched"));
+  m_searchText->setText(Text(IDS_SEARCH_PROMPT));
   m_searchText->selectAll();
   m_searchText->setFocus();
 }
