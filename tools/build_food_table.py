@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Builds res/foods.tsv, the built-in food table, from the USDA FNDDS 2017-2018 extract.
 
-    tools/build_food_table.py [DATA_DIR]           write res/foods.tsv
-    tools/build_food_table.py --check [DATA_DIR]   verify res/foods.tsv against the data
+    tools/build_food_table.py [DATA_DIR]           write res/foods.tsv, res/food_portions.tsv
+                                                   and res/usda_foods.tsv
+    tools/build_food_table.py --check [DATA_DIR]   verify all three against the data
 
 DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the repository. The foods and
 their names come from tools/food_selection.tsv (the curated list); each serving is the
@@ -24,10 +25,16 @@ DEFAULT_DATA = next((p / DATA_SUBDIR for p in (REPO.parent, REPO.parent.parent)
                      if (p / DATA_SUBDIR).is_dir()), REPO.parent / DATA_SUBDIR)
 SELECTION = REPO / "tools" / "food_selection.tsv"
 OUTPUT = REPO / "res" / "foods.tsv"
+PORTIONS_OUTPUT = REPO / "res" / "food_portions.tsv"
+USDA_OUTPUT = REPO / "res" / "usda_foods.tsv"
 
 FOOD_COUNT = 691
 MAX_SERVING_G = 1536
 MAX_WORD = 32767
+
+PORTIONS_HEADER = ["index", "portions"]
+USDA_HEADER = ["food_code", "name", "portions", "energy", "protein", "carbohydrate",
+               "total_fat", "cholesterol", "sodium", "fiber", "potassium", "calcium"]
 
 HEADER = ["index", "name", "serving_g", "energy", "protein", "carbohydrate", "total_fat",
           "cholesterol", "sodium", "fiber", "potassium", "calcium", "food_code"]
@@ -284,9 +291,11 @@ def serving_text(portion):
     return text
 
 
-def build_rows(selection, foods, portions):
-    """The table rows, and for each row (its serving text, grams, why it was chosen)."""
+def build_rows(selection, foods, portions, chosen=None):
+    """The table rows; `chosen`, when given, receives each row's portion."""
     rows = []
+    if chosen is None:
+        chosen = []
     for number, (index, code, name, portion, serving, fixed) in selection:
         where = f"food_selection.tsv:{number}"
         if index != str(len(rows)):
@@ -315,13 +324,60 @@ def build_rows(selection, foods, portions):
         if any(not 0 <= w <= MAX_WORD for w in words):
             raise TableError(f"{where}: a word exceeds {MAX_WORD}: {words}")
         rows.append([index, f"{index};{name}[{serving}"] + [str(w) for w in words] + [code])
+        chosen.append(portion)
     if len(rows) != FOOD_COUNT:
         raise TableError(f"selection holds {len(rows)} foods, expected {FOOD_COUNT}")
     return rows
 
 
-def table_text(rows):
-    return "".join("\t".join(r) + "\n" for r in [HEADER] + rows)
+def portion_field(pairs):
+    """Household portions as one field: "1 cup=244|1 fl oz=30.5"."""
+    return "|".join(f"{text}={grams}" for text, grams in pairs)
+
+
+def grams_text(grams):
+    return f"{grams:g}"
+
+
+def portion_rows(rows, chosen, portions):
+    """Each built-in food's household portions: its serving first (text and table grams),
+    then the food's other FNDDS portions."""
+    out = []
+    for row, portion in zip(rows, chosen):
+        serving = row[1].split("[", 1)[1]
+        pairs = [(serving, row[2])]
+        pairs += [(t, grams_text(g)) for t, g in household_portions(row[-1], portions)
+                  if t != portion]
+        out.append([row[0], portion_field(pairs)])
+    return out
+
+
+def usda_rows(foods, portions):
+    """Every FNDDS food: code, description, household portions, the nine nutrients per
+    100 g scaled as in the built-in table."""
+    out = []
+    for code, food in foods.items():
+        pairs = [(t, grams_text(g)) for t, g in household_portions(code, portions)]
+        out.append([code, food["description"], portion_field(pairs)]
+                   + [str(w) for w in nutrient_words(food)])
+    return out
+
+
+def table_text(rows, header=None):
+    return "".join("\t".join(r) + "\n" for r in [header or HEADER] + rows)
+
+
+def check_generated(path, header, rows):
+    """Compares a generated table with what the data builds, every line; returns the
+    problems."""
+    with open(path, encoding="utf-8") as f:
+        have = f.read().split("\n")
+    want = table_text(rows, header).split("\n")
+    problems = [f"{path.name} line {i + 1}: differs from what the data builds"
+                for i in range(max(len(have), len(want)))
+                if i >= len(have) or i >= len(want) or have[i] != want[i]]
+    return problems[:20] + ([f"{path.name}: {len(problems) - 20} more lines differ"]
+                            if len(problems) > 20 else [])
 
 
 def check(rows, foods, table_path=None):
@@ -387,13 +443,19 @@ def main():
     try:
         foods, portions = load_data(args.data_dir)
         selection = read_selection(SELECTION)
-        rows = build_rows(selection, foods, portions)
+        chosen = []
+        rows = build_rows(selection, foods, portions, chosen)
+        extra = [(PORTIONS_OUTPUT, PORTIONS_HEADER, portion_rows(rows, chosen, portions)),
+                 (USDA_OUTPUT, USDA_HEADER, usda_rows(foods, portions))]
     except (OSError, TableError) as e:
         print(f"build_food_table: {e}", file=sys.stderr)
         return 1
     if args.check:
         try:
             problems, notes = check(rows, foods, args.table)
+            if not args.table:
+                for path, header, generated in extra:
+                    problems += check_generated(path, header, generated)
         except OSError as e:
             print(f"build_food_table: {e}", file=sys.stderr)
             return 1
@@ -405,9 +467,15 @@ def main():
             return 1
         print(f"res/foods.tsv: all {len(rows)} rows checked, {len(rows) - len(notes)} against"
               f" the data and {len(notes)} fixed records against their fixed words")
+        if not args.table:
+            for path, _, generated in extra:
+                print(f"{path.relative_to(REPO)}: all {len(generated)} rows match the data")
         return 0
     OUTPUT.write_text(table_text(rows), encoding="utf-8")
     print(f"wrote {OUTPUT.relative_to(REPO)} ({len(rows)} foods)")
+    for path, header, generated in extra:
+        path.write_text(table_text(generated, header), encoding="utf-8")
+        print(f"wrote {path.relative_to(REPO)} ({len(generated)} foods)")
     return 0
 
 

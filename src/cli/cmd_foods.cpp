@@ -11,6 +11,7 @@
 #include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_foods.h"
+#include "food/usda_table.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -75,8 +76,70 @@ struct SFoodsOptions {
   std::optional<int> group;
   std::optional<std::string> search;
   bool personal = false;
+  bool usda = false;
   EFormat format = EFormat::kText;
 };
+
+std::string GramsText(double grams) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", grams);
+  return buf;
+}
+
+// The survey table: code, name, household portions and the amounts of 100 g (rounded),
+// in food-code order or, with a search, best matches first.
+int UsdaFoods(const SFoodsOptions& o) {
+  const CUsdaTable& table = CUsdaTable::Instance();
+  std::vector<size_t> order;
+  if (o.search) {
+    order = table.Search(*o.search);
+  } else {
+    for (size_t i = 0; i < table.Count(); ++i) order.push_back(i);
+  }
+  if (o.format == EFormat::kCsv) {
+    std::string header = "code,name,portions";
+    for (const char* key : kAmountKeys) header += std::string(",") + key;
+    std::printf("%s\n", header.c_str());
+  } else if (o.format == EFormat::kJson) {
+    std::printf("{\"usda_foods\": [");
+  }
+  for (size_t n = 0; n < order.size(); ++n) {
+    const SUsdaFood& f = table.Food(order[n]);
+    const CNutrients a = UsdaAmounts(f, 100);
+    std::string line;
+    if (o.format == EFormat::kJson) {
+      std::string portions;
+      for (const SFoodPortion& p : f.portions) {
+        portions += (portions.empty() ? "" : ", ") + std::string("{\"text\": ") +
+                    JsonEscape(p.text) + ", \"grams\": " + GramsText(p.grams) + "}";
+      }
+      line = std::string(n == 0 ? "" : ",") + "\n{\"code\": " + std::to_string(f.code) +
+             ", \"name\": " + JsonEscape(f.name) + ", \"portions\": [" + portions +
+             "], \"amounts\": " + AmountsJson(a) + "}";
+      std::printf("%s", line.c_str());
+      continue;
+    }
+    std::string portions;
+    for (const SFoodPortion& p : f.portions) {
+      portions += (portions.empty() ? "" : "; ") + p.text + " = " + GramsText(p.grams) + " " +
+                  StringOrEmpty(kNutrientShortUnitBase);
+    }
+    if (o.format == EFormat::kCsv) {
+      line = std::to_string(f.code) + "," + CsvField(f.name) + "," + CsvField(portions);
+      for (int i = 0; i < kNutrientCount; ++i) line += "," + std::to_string(a[i]);
+    } else {
+      line = std::to_string(f.code) + "  " + f.name + " [" + portions +
+             "]: " + StringOrEmpty(IDS_CLI_USDA_PER_100G);
+      for (int i = 1; i < kNutrientCount; ++i) {
+        line += (i > 1 ? ", " : " ") + StringOrEmpty(kNutrientNameBase + i) + " " +
+                WholeToText(a[i]) + " " + StringOrEmpty(kNutrientShortUnitBase + i);
+      }
+    }
+    std::printf("%s\n", line.c_str());
+  }
+  if (o.format == EFormat::kJson) std::printf("%s]}\n", order.empty() ? "" : "\n");
+  return kExitOk;
+}
 
 // Lists foods with their serving and the amounts of 100 g: all built-in foods, one
 // group, the personal foods, or what a search over the names finds.
@@ -88,6 +151,7 @@ int Foods(const SFoodsOptions& o) {
     search.emplace(*o.search);
     if (search->Empty()) return UsageError(StringOrEmpty(IDS_CLI_SEARCH_EMPTY));
   }
+  if (o.usda) return UsdaFoods(o);
 
   CPersonalFoods& db = CPersonalFoods::Instance();
   db.Open();
@@ -140,7 +204,12 @@ void RegisterFoods(CLI::App& app) {
   CLI::Option* group = sub->add_option("--group", o->group, StringOrEmpty(IDS_CLI_GROUP_HELP))
                            ->check(CLI::Range(0, kFoodGroupCount - 1));
   sub->add_option("--search", o->search, StringOrEmpty(IDS_CLI_SEARCH_HELP))->option_text("TEXT");
-  sub->add_flag("--personal", o->personal, StringOrEmpty(IDS_CLI_PERSONAL_HELP))->excludes(group);
+  CLI::Option* personal =
+      sub->add_flag("--personal", o->personal, StringOrEmpty(IDS_CLI_PERSONAL_HELP))
+          ->excludes(group);
+  sub->add_flag("--usda", o->usda, StringOrEmpty(IDS_CLI_USDA_HELP))
+      ->excludes(group)
+      ->excludes(personal);
   AddFormatOption(sub, &o->format);
   SetExamples(sub, IDS_CLI_FOODS_EXAMPLES);
   OnRun(sub, [o] { return Foods(*o); });

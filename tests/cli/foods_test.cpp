@@ -144,4 +144,38 @@ TEST(CliFoods, UsageErrors) {
   }
 }
 
+TEST(CliFoods, UsdaListsTheWholeSurveyTableInEveryFormat) {
+  std::string csv;
+  ASSERT_EQ(RunCli("foods --usda --format csv", &csv), 0);
+  const auto lines = Lines(csv);
+  ASSERT_EQ(lines.size(), 1u + 7083u);
+  EXPECT_EQ(lines[0],
+            "code,name,portions,weight,energy,protein,carbohydrate,total_fat,cholesterol,"
+            "sodium,fiber,potassium,calcium");
+  EXPECT_EQ(lines[1],
+            "11000000,\"Milk, human\",1 cup = 246 g; 1 fl oz = 30.8 g,100,70,1,7,4,14,17,"
+            "0,51,32");
+
+  // A search puts names whose words start with the query first.
+  std::string json;
+  ASSERT_EQ(RunCli("foods --usda --search vodka --format json", &json), 0);
+  EXPECT_EQ(json.compare(0, 16, "{\"usda_foods\": ["), 0);
+  EXPECT_NE(json.find("{\"code\": 93505000, \"name\": \"Vodka\", \"portions\": [{\"text\": \"1 fl "
+                      "oz (no ice)\", \"grams\": 28}, {\"text\": \"1 shot\", \"grams\": 42}"),
+            std::string::npos);
+  std::string text;
+  ASSERT_EQ(RunCli("foods --usda --search apple", &text), 0);
+  const auto found = Lines(text);
+  ASSERT_GT(found.size(), 2u);
+  EXPECT_EQ(found.front().find("Pineapple"), std::string::npos) << found.front();
+  EXPECT_NE(found.back().find("apple"), std::string::npos);
+  EXPECT_NE(found.front().find("]: per 100 g Energy "), std::string::npos);
+
+  std::string none;
+  ASSERT_EQ(RunCli("foods --usda --search xyzzy --format json", &none), 0);
+  EXPECT_EQ(none, "{\"usda_foods\": []}\n");
+  EXPECT_EQ(RunCli("foods --usda --personal", &none), 2);
+  EXPECT_EQ(RunCli("foods --usda --group 3", &none), 2);
+}
+
 }  // namespace

@@ -128,6 +128,18 @@ class Check(unittest.TestCase):
         problems, _ = self.check(changed)
         self.assertTrue(any("fixed record's name" in p for p in problems), problems)
 
+    def test_generated_tables_are_compared_line_by_line(self):
+        rows = b.usda_rows({"11000000": dict(self.FOOD, description="Milk, human")},
+                           {"11000000": {"1 cup": "246", "Quantity not specified": "0"}})
+        self.assertEqual(rows[0][:3], ["11000000", "Milk, human", "1 cup=246"])
+        path = Path(self.dir.name) / "usda_foods.tsv"
+        path.write_text(b.table_text(rows, b.USDA_HEADER), encoding="utf-8")
+        self.assertEqual(b.check_generated(path, b.USDA_HEADER, rows), [])
+        path.write_text(b.table_text(rows, b.USDA_HEADER).replace("=246", "=247"),
+                        encoding="utf-8")
+        self.assertEqual(b.check_generated(path, b.USDA_HEADER, rows),
+                         ["usda_foods.tsv line 2: differs from what the data builds"])
+
     def test_a_missing_or_doubled_row_fails(self):
         problems, _ = self.check(self.rows[:1])
         self.assertIn("1 rows missing, first 1", problems)

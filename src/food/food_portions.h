@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A household portion of a food: "1 cup" of 244 g.
+struct SFoodPortion {
+  std::string text;
+  double grams = 0;
+
+  bool operator==(const SFoodPortion&) const = default;
+};
+
+// The household portions of built-in food f: its serving first (the text after "[" of its
+// name and its serving weight), then the food's other survey portions in their usual
+// order. Empty for any other index.
+const std::vector<SFoodPortion>& FoodPortions(uint16_t f);
+
+// Portions as the generated tables write them: "1 cup=244|1 fl oz=30.5". Pieces
+// without "=" or with grams that are no positive number are left out.
+std::vector<SFoodPortion> ParsePortionField(std::string_view field);
