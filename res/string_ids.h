@@ -91,6 +91,36 @@ inline constexpr int IDS_CLASS_VERY_HIGH = 20079;
 inline constexpr int IDS_RISK_VERY_LOW = 20080;  // up to 20085 "Very High ..."
 inline constexpr int IDS_PARSE_INT = 61712;
 inline constexpr int IDS_PARSE_INT_RANGE = 61713;
+// Texts of the calculators and the printed weight control plan; "%1" to "%4" are filled in.
+inline constexpr int IDS_PLAN_TITLE = 30200;
+inline constexpr int IDS_PLAN_FILE_NAME = 30201;
+inline constexpr int IDS_PLAN_ACTIVITY_SCALE = 30202;  // measured for the value column only
+inline constexpr int IDS_PLAN_CURRENT_WEIGHT = 30203;
+inline constexpr int IDS_PLAN_ACTIVITY_LEVEL = 30204;
+inline constexpr int IDS_PLAN_MAINTENANCE = 30205;
+inline constexpr int IDS_PLAN_AVERAGE_INTAKE = 30206;
+inline constexpr int IDS_PLAN_AVERAGE_FAT = 30207;
+inline constexpr int IDS_PLAN_POUNDS = 30208;
+inline constexpr int IDS_PLAN_CALORIES_A_DAY = 30209;
+inline constexpr int IDS_PLAN_ON_AVERAGE = 30210;
+inline constexpr int IDS_PLAN_PER_WEEK = 30211;
+inline constexpr int IDS_PLAN_PER_MONTH = 30212;
+inline constexpr int IDS_PLAN_PER_QUARTER = 30213;
+inline constexpr int IDS_PLAN_PROJECTION = 30214;
+inline constexpr int IDS_GAIN = 30215;
+inline constexpr int IDS_LOSE = 30216;
+inline constexpr int IDS_SELECT_PLAN_ITEM = 30217;
+inline constexpr int IDS_CALORIC_EQUIVALENCE = 30220;
+inline constexpr int IDS_REPETITIONS = 30221;
+inline constexpr int IDS_HEIGHT_INCHES_OR_CM = 30222;
+inline constexpr int IDS_WEIGHT_RANGE_POUNDS_OR_KG = 30223;
+// Point labels of the cholesterol and body mass index graphs.
+inline constexpr int IDS_GRAPH_BOTTOM = 30230;
+inline constexpr int IDS_GRAPH_MIDDLE = 30231;
+inline constexpr int IDS_GRAPH_TOP = 30232;
+inline constexpr int IDS_GRAPH_YOU = 30233;
+inline constexpr int IDS_GRAPH_AVERAGE = 30234;
+inline constexpr int IDS_GRAPH_OBESE = 30235;
 
 // --- dialogs ---
 inline constexpr int IDS_BMI_SECTION = 20066;

@@ -18,5 +18,5 @@ std::string CaloricEquivalenceText(int32_t calories) {
   // The product wraps in 32 bits rather than overflowing.
   const auto energy = static_cast<int32_t>(static_cast<uint32_t>(calories) * 1100u);
   const int32_t divisor = w * ActivityTable()[static_cast<size_t>(a)].factor;
-  return "Caloric equivalence: " + WholeToText(energy / divisor) + " minutes of " + ActivityName(a);
+  return FormatString(IDS_CALORIC_EQUIVALENCE, {WholeToText(energy / divisor), ActivityName(a)});
 }

@@ -2,16 +2,17 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
+#include "res/string_ids.h"
 
 int32_t CaloriesExpended(uint16_t weight, uint16_t duration, int16_t factor) {
   return static_cast<int32_t>(weight) * duration * factor / 1100;
 }
 
 std::string RepetitionsText(int32_t calories) {
-  if (calories <= 0) return "? times.";
-  return OneDecimalToText(3200.0 / calories) + " times.";
+  return FormatString(IDS_REPETITIONS, {calories <= 0 ? "?" : OneDecimalToText(3200.0 / calories)});
 }
 
 SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile) {

@@ -1,6 +1,8 @@
 #include "calc/desirable_weight.h"
 
+#include "base/string_table.h"
 #include "food/number_text.h"
+#include "res/string_ids.h"
 
 // The factors are kept as exact integer fractions, so that a product that is exactly
 // whole (180 x 0.95 = 171) is not lost to binary rounding.
@@ -17,11 +19,12 @@ SWeightRange DesirableWeightRange(uint16_t heightInches, bool youngAgeGroup, boo
 }
 
 std::string DesirableHeightText(uint16_t heightInches) {
-  return InchesToText(heightInches) + "   or   " + std::to_string(heightInches * 254 / 100) +
-         " cm.";
+  return FormatString(IDS_HEIGHT_INCHES_OR_CM,
+                      {InchesToText(heightInches), std::to_string(heightInches * 254 / 100)});
 }
 
 std::string WeightRangeText(const SWeightRange& r) {
-  return std::to_string(r.lowPounds) + " - " + std::to_string(r.highPounds) + " lbs.    or    " +
-         std::to_string(r.lowKilograms) + " - " + std::to_string(r.highKilograms) + " kg.";
+  return FormatString(IDS_WEIGHT_RANGE_POUNDS_OR_KG,
+                      {std::to_string(r.lowPounds), std::to_string(r.highPounds),
+                       std::to_string(r.lowKilograms), std::to_string(r.highKilograms)});
 }

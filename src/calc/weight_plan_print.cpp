@@ -1,7 +1,9 @@
 #include "calc/weight_plan_print.h"
 
+#include "base/string_table.h"
 #include "food/number_text.h"
 #include "report/nutrient_columns.h"
+#include "res/string_ids.h"
 
 SPlanColumns PlanColumns(const SPlanPage& page) {
   SPlanColumns c{};
@@ -20,12 +22,12 @@ void PrintWeightPlan(CReportCanvas& c, const SPlanPage& page, const SPlanPrintou
   int y = col.y0;
   c.SelectBaseFont();
 
-  c.DrawText(col.x0, y, "Velmora - Weight Control Plan");
+  c.DrawText(col.x0, y, StringOrEmpty(IDS_PLAN_TITLE));
   y += lh;
   c.FillBlack(col.x0, y, right, y + lh / 4);
   y += lh;
   const SNutrientColumns cells{col.CellRight(0), col.cw};
-  c.DrawText(col.x0, y, "File name");
+  c.DrawText(col.x0, y, StringOrEmpty(IDS_PLAN_FILE_NAME));
   DrawNutrientNames(c, cells, y);
   y += lh;
   DrawNutrientUnits(c, cells, y);
@@ -42,33 +44,32 @@ void PrintWeightPlan(CReportCanvas& c, const SPlanPage& page, const SPlanPrintou
   y += 2 * lh;
   c.HorizontalLine(col.x0, right, y);
   y += 2 * lh;
-  const int v =
-      c.TextWidth("Your activity level [1 = sedentary to 10 = strenuous]: ") < col.c0 + 2 * col.cw
-          ? col.c0 + 2 * col.cw
-          : col.c0 + 5 * col.cw;
-  auto row = [&](const std::string& label, const std::string& value, int advance) {
-    c.DrawText(col.x0, y, label);
+  const int v = c.TextWidth(StringOrEmpty(IDS_PLAN_ACTIVITY_SCALE)) < col.c0 + 2 * col.cw
+                    ? col.c0 + 2 * col.cw
+                    : col.c0 + 5 * col.cw;
+  auto row = [&](int label, const std::string& value, int advance) {
+    c.DrawText(col.x0, y, StringOrEmpty(label));
     c.DrawText(v, y, value);
     y += advance;
   };
   const CWeightPlan::SProjection& p = plan.projection;
-  row("Your current weight: ", std::to_string(plan.weight) + " lbs.", lh);
-  row("Your activity level [ 1 to 10 ]: ", std::to_string(plan.activity), 2 * lh);
-  row("Calories needed to maintain weight: ", std::to_string(plan.maintenance) + " calories a day.",
-      lh);
-  row("Average caloric intake from plan: ", WholeToText(plan.averageEnergy) + " calories a day.",
-      lh);
-  row("Average fat content of plan: ", std::to_string(plan.fatPercent) + "%.", 2 * lh);
-  c.DrawText(col.x0, y, "With this plan, on average, you will");
+  row(IDS_PLAN_CURRENT_WEIGHT, FormatString(IDS_PLAN_POUNDS, {std::to_string(plan.weight)}), lh);
+  row(IDS_PLAN_ACTIVITY_LEVEL, std::to_string(plan.activity), 2 * lh);
+  row(IDS_PLAN_MAINTENANCE,
+      FormatString(IDS_PLAN_CALORIES_A_DAY, {std::to_string(plan.maintenance)}), lh);
+  row(IDS_PLAN_AVERAGE_INTAKE,
+      FormatString(IDS_PLAN_CALORIES_A_DAY, {WholeToText(plan.averageEnergy)}), lh);
+  row(IDS_PLAN_AVERAGE_FAT, std::to_string(plan.fatPercent) + "%.", 2 * lh);
+  c.DrawText(col.x0, y, StringOrEmpty(IDS_PLAN_ON_AVERAGE));
   y += (3 * lh) / 2;
-  c.DrawText(col.c0, y, PlanDecimalText(p.perWeek) + " lbs. per week.");
+  c.DrawText(col.c0, y, FormatString(IDS_PLAN_PER_WEEK, {PlanDecimalText(p.perWeek)}));
   y += lh;
-  c.DrawText(col.x0, y, p.gain ? "GAIN" : "LOSE");
-  c.DrawText(col.c0, y, PlanDecimalText(p.perMonth) + " lbs. per month.");
+  c.DrawText(col.x0, y, StringOrEmpty(p.gain ? IDS_GAIN : IDS_LOSE));
+  c.DrawText(col.c0, y, FormatString(IDS_PLAN_PER_MONTH, {PlanDecimalText(p.perMonth)}));
   y += lh;
-  c.DrawText(col.c0, y, PlanDecimalText(p.perQuarter) + " lbs. per quarter.");
+  c.DrawText(col.c0, y, FormatString(IDS_PLAN_PER_QUARTER, {PlanDecimalText(p.perQuarter)}));
   y += (3 * lh) / 2;
   c.DrawText(col.x0, y,
-             "In other words, you should weigh " + ProjectedWeightText(p.projectedWeight) +
-                 " lbs. in " + std::to_string(plan.days) + " days.");
+             FormatString(IDS_PLAN_PROJECTION,
+                          {ProjectedWeightText(p.projectedWeight), std::to_string(plan.days)}));
 }

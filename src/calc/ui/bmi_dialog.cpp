@@ -4,7 +4,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "calc/body_mass_index.h"
 #include "calc/desirable_weight.h"
 #include "calc/stored_range.h"
@@ -39,10 +39,10 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
 
   GraphControl* graph = Graph(IDC_GRAPHBMI);
   graph->SetProperty(QStringLiteral("NumPoints"), 3);
-  for (const char* text : {"Avg.", "Obese", "You"})
-    graph->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(text));
-  for (const char* text : {"Avg.", "Obese", "You"})
-    graph->SetProperty(QStringLiteral("LegendText"), QString::fromLatin1(text));
+  for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
+    graph->SetProperty(QStringLiteral("LabelText"), Text(text));
+  for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
+    graph->SetProperty(QStringLiteral("LegendText"), Text(text));
   for (int color : {1, 8, 4}) graph->SetProperty(QStringLiteral("ColorData"), color);
   graph->SetProperty(QStringLiteral("DrawMode"), 3);
 

@@ -4,19 +4,20 @@
 #include <QComboBox>
 
 #include "base/profile.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "food/number_text.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 
 constexpr ELipid kLipids[] = {kTc, kLdl, kHdl, kTri};
 constexpr const char* kAgeGroups[kAgeGroupCount] = {"20 - 29", "30 - 39", "40 - 49", "50 - 59",
                                                     "60+"};
-constexpr const char* kPointLabels[] = {"Bot", "Mid", "Top", "You"};
+constexpr int kPointLabels[] = {IDS_GRAPH_BOTTOM, IDS_GRAPH_MIDDLE, IDS_GRAPH_TOP, IDS_GRAPH_YOU};
 // Green, grey, light red, blue; HDL is better high, so its low end is the red one.
 constexpr int kColors[] = {2, 8, 12, 1};
 constexpr int kHdlColors[] = {12, 8, 2, 1};
@@ -66,7 +67,7 @@ void CCholesterolDlg::ShowValue(ELipid l) {
 
 void CCholesterolDlg::ShowClass(ELipid l) {
   const int id = CholesterolClassId(l, m_values.value[l], m_values.ageGroup);
-  SetItemText(IDC_CHOL_CLASS1 + l, id == 0 ? QString() : QString::fromStdString(StringOrEmpty(id)));
+  SetItemText(IDC_CHOL_CLASS1 + l, id == 0 ? QString() : Text(id));
 }
 
 void CCholesterolDlg::UpdateGraph(ELipid l) {
@@ -75,8 +76,8 @@ void CCholesterolDlg::UpdateGraph(ELipid l) {
   const QString kData = QStringLiteral("GraphData");
   g->SetProperty(QStringLiteral("NumPoints"), 4);
   for (int c : l == kHdl ? kHdlColors : kColors) g->SetProperty(QStringLiteral("ColorData"), c);
-  for (const char* label : kPointLabels) {
-    g->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(label));
+  for (int label : kPointLabels) {
+    g->SetProperty(QStringLiteral("LabelText"), Text(label));
   }
   for (int level = 0; level < 3; ++level) {
     g->SetProperty(kData, static_cast<double>(
@@ -95,8 +96,7 @@ void CCholesterolDlg::UpdateGraphsAndRisk() {
 
 void CCholesterolDlg::ShowRisk() {
   const uint16_t ratio = CholesterolRatio(m_values.value[kTc], m_values.value[kHdl]);
-  SetItemText(IDC_CHOL_RISK,
-              QString::fromStdString(StringOrEmpty(HeartRiskId(ratio, m_values.sex))));
+  SetItemText(IDC_CHOL_RISK, Text(HeartRiskId(ratio, m_values.sex)));
 }
 
 void CCholesterolDlg::OnSpin(ELipid l, const QString& event) {

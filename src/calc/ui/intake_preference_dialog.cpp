@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "base/profile.h"
-#include "base/string_table.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "graph/ui/button_3d.h"
 #include "res/control_ids.h"
@@ -54,11 +54,10 @@ void CIntakePreferenceDlg::accept() {
       int16_t v = 0;
       const EIntakeField r = ParseIntakeField(ItemText(id).toStdString(), &v);
       if (r != EIntakeField::kOk) {
-        const QString text = r == EIntakeField::kNotInteger
-                                 ? QString::fromStdString(StringOrEmpty(IDS_PARSE_INT))
-                                 : QString::fromStdString(StringOrEmpty(IDS_PARSE_INT_RANGE))
-                                       .arg(kIntakeFieldMin)
-                                       .arg(kIntakeFieldMax);
+        const QString text =
+            r == EIntakeField::kNotInteger
+                ? Text(IDS_PARSE_INT)
+                : Text(IDS_PARSE_INT_RANGE).arg(kIntakeFieldMin).arg(kIntakeFieldMax);
         ShowMessage(this, text, EMessageButtons::kOk, EMessageIcon::kExclamation);
         if (QLineEdit* e = Edit(id)) {
           e->setFocus();

@@ -5,8 +5,8 @@
 #include <QListWidget>
 
 #include "base/profile.h"
-#include "base/string_table.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "calc/stored_range.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
@@ -44,7 +44,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   m_dayFiles = ControlAs<QListWidget>(IDC_PLAN_DAY_FILES);
   if (!IsValid() || !m_plan || !m_dayFiles) return;
 
-  const QStringList pattern{Q(StringOrEmpty(IDS_DAY_FILE_PATTERN))};
+  const QStringList pattern{Text(IDS_DAY_FILE_PATTERN)};
   for (const QString& name : QDir::current().entryList(pattern, QDir::Files))
     m_dayFiles->addItem(new CNoCaseItem(name));
 
@@ -130,8 +130,7 @@ void CWeightControlPlanDlg::ShowProjection() {
     return;
   }
   m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
-  SetItemText(IDC_PLAN_GAIN_LOSE,
-              m_projection.gain ? QStringLiteral("GAIN") : QStringLiteral("LOSE"));
+  SetItemText(IDC_PLAN_GAIN_LOSE, Text(m_projection.gain ? IDS_GAIN : IDS_LOSE));
   SetItemText(IDC_PLAN_PER_WEEK, Q(PlanDecimalText(m_projection.perWeek)));
   SetItemText(IDC_PLAN_PER_MONTH, Q(PlanDecimalText(m_projection.perMonth)));
   SetItemText(IDC_PLAN_PER_QUARTER, Q(PlanDecimalText(m_projection.perQuarter)));
@@ -168,8 +167,7 @@ void CWeightControlPlanDlg::OnDaysSpin(const QString& event) {
 void CWeightControlPlanDlg::OnGraph() {
   QListWidgetItem* item = m_plan->currentItem();
   if (!item || !item->isSelected()) {
-    ShowMessage(this, QStringLiteral("Please select an item in your plan first."),
-                EMessageButtons::kOk, EMessageIcon::kNone);
+    ShowMessage(this, Text(IDS_SELECT_PLAN_ITEM), EMessageButtons::kOk, EMessageIcon::kNone);
     return;
   }
   ShowCaloricAnalysisOfDayFile(this, item->text());
