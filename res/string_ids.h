@@ -212,6 +212,19 @@ inline constexpr int IDS_CLI_MEAL_TOTAL = 30761;
 inline constexpr int IDS_CLI_DAY_TOTAL = 30762;
 inline constexpr int IDS_CLI_PERCENTS = 30763;
 inline constexpr int IDS_CLI_AVERAGE = 30764;
+inline constexpr int IDS_CLI_TREND_HELP = 30800;
+inline constexpr int IDS_CLI_TREND_DIR_HELP = 30801;
+inline constexpr int IDS_CLI_TREND_FROM_HELP = 30802;
+inline constexpr int IDS_CLI_TREND_TO_HELP = 30803;
+inline constexpr int IDS_CLI_TREND_EXAMPLES = 30804;
+inline constexpr int IDS_CLI_TREND_AVERAGE = 30805;
+inline constexpr int IDS_CLI_BAD_DATE = 30806;
+inline constexpr int IDS_CLI_SUGGEST_HELP = 30810;
+inline constexpr int IDS_CLI_SUGGEST_DESCRIPTION = 30811;
+inline constexpr int IDS_CLI_SUGGEST_EXAMPLES = 30812;
+inline constexpr int IDS_CLI_SUGGEST_TOTAL = 30813;
+inline constexpr int IDS_CLI_SUGGEST_UNMET = 30814;
+inline constexpr int IDS_CLI_SUGGEST_FOOD = 30815;
 
 // --- graph ---
 inline constexpr int IDS_DAY_FILE_PATTERN = 799;

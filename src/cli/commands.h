@@ -10,3 +10,5 @@ void RegisterAdd(CLI::App& app);
 void RegisterImport(CLI::App& app);
 void RegisterFoods(CLI::App& app);
 void RegisterPrint(CLI::App& app);
+void RegisterTrend(CLI::App& app);
+void RegisterSuggest(CLI::App& app);

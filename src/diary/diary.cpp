@@ -1,0 +1,97 @@
+#include "diary/diary.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <system_error>
+
+namespace {
+
+bool HasDayExtension(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".ov3";
+}
+
+std::optional<SDayDate> LocalDateOf(time_t t) {
+  std::tm tm{};
+  if (localtime_r(&t, &tm) == nullptr) return std::nullopt;
+  const std::chrono::year_month_day ymd{std::chrono::year{tm.tm_year + 1900},
+                                        std::chrono::month{static_cast<unsigned>(tm.tm_mon + 1)},
+                                        std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
+  if (!ymd.ok()) return std::nullopt;
+  return SDayDate{ymd};
+}
+
+}  // namespace
+
+bool ScanDiary(const std::filesystem::path& dir, std::vector<SDiaryFile>* files,
+               std::string* error) {
+  files->clear();
+  std::error_code ec;
+  std::filesystem::directory_iterator it(dir, ec);
+  if (ec) {
+    *error = ec.message();
+    return false;
+  }
+  std::vector<SDiaryFile> all;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const std::string name = it->path().filename().string();
+    if (!HasDayExtension(name)) continue;
+    // Only regular files: a pipe or a device named like a day would block the reader.
+    struct stat st {};
+    if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    SDiaryFile f;
+    f.path = it->path();
+    if (auto d = DateInFileName(name)) {
+      f.date = *d;
+      f.datedByName = true;
+    } else if (auto d2 = LocalDateOf(st.st_mtime)) {
+      f.date = *d2;
+    } else {
+      continue;
+    }
+    all.push_back(std::move(f));
+  }
+  if (ec) {
+    *error = ec.message();
+    return false;
+  }
+  std::sort(all.begin(), all.end(), [](const SDiaryFile& a, const SDiaryFile& b) {
+    if (a.date != b.date) return a.date < b.date;
+    if (a.datedByName != b.datedByName) return a.datedByName;
+    return a.path.filename() < b.path.filename();
+  });
+  for (SDiaryFile& f : all) {
+    if (!files->empty() && files->back().date == f.date) continue;
+    files->push_back(std::move(f));
+  }
+  return true;
+}
+
+STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDate to) {
+  STrend t;
+  t.from = from;
+  t.to = to;
+  CNutrients sum;
+  for (const SDiaryFile& f : files) {
+    if (f.date < from || f.date > to) continue;
+    CDay day;
+    const EDayFileError e = LoadDayFile(f.path, &day);
+    if (e != EDayFileError::kNone) {
+      t.failures.push_back({f.path.filename().string(), e});
+      continue;
+    }
+    t.days.push_back({f.date, f.path.filename().string(), day.Totals()});
+    sum.Add(t.days.back().total);
+  }
+  t.average = sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));
+  return t;
+}

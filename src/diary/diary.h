@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "day/day_file.h"
+#include "diary/day_date.h"
+#include "food/nutrients.h"
+
+// A day file of the diary folder with the date it stands for.
+struct SDiaryFile {
+  SDayDate date;
+  std::filesystem::path path;
+  bool datedByName = false;
+};
+
+// Every regular ".ov3" file directly in dir, dated by its name or else by its modification
+// time (local date), sorted by date. One file per date: a file dated by its name wins over one
+// dated by its time, then the first name in order. False, with the system's reason in *error,
+// when the folder cannot be read.
+bool ScanDiary(const std::filesystem::path& dir, std::vector<SDiaryFile>* files,
+               std::string* error);
+
+struct STrendDay {
+  SDayDate date;
+  std::string file;  // the file's name within the folder
+  CNutrients total;
+};
+
+struct STrendFailure {
+  std::string file;
+  EDayFileError error;
+};
+
+// Daily totals over from..to (both included). Days without a file are not in days and do not
+// count in the average; a file that cannot be read is a failure, not a day.
+struct STrend {
+  SDayDate from;
+  SDayDate to;
+  std::vector<STrendDay> days;
+  CNutrients average;
+  std::vector<STrendFailure> failures;
+};
+
+STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDate to);

@@ -1,0 +1,179 @@
+#include "suggest/food_suggestion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "suggest/milp.h"
+
+namespace {
+
+// Weights of the objective: closing the whole gap of one nutrient is worth far more than a
+// food, a food more than a quarter serving.
+constexpr double kGapWeight = 1000;
+constexpr double kExcessWeight = 1000;
+constexpr double kFoodCost = 1;
+constexpr double kFavouriteFoodCost = 0.5;
+constexpr double kQuarterCost = 0.001;
+
+bool IsLimit(int n) {
+  return std::find(kSuggestLimitNutrients.begin(), kSuggestLimitNutrients.end(), n) !=
+         kSuggestLimitNutrients.end();
+}
+
+uint16_t GramsOf(const SSuggestFood& f, int quarters) {
+  return static_cast<uint16_t>(std::lround(f.servingGrams * quarters / 4.0));
+}
+
+int MaxQuarters(const SSuggestRequest& r, const SSuggestFood& f) {
+  if (f.servingGrams == 0) return 0;
+  const int byGrams = static_cast<int>(std::floor(r.maxGramsPerFood * 4 / f.servingGrams));
+  // Grams are 16-bit in a day file and the amount field takes at most 10000.
+  const int byField = static_cast<int>(10000 * 4 / f.servingGrams);
+  return std::max(0, std::min({r.maxQuartersPerFood, byGrams, byField}));
+}
+
+// The foods handed to the solver: for each short nutrient those giving most of it per serving
+// for the room they use of the limits, and the favourites when they are preferred.
+std::vector<size_t> Candidates(const SSuggestRequest& r, const std::vector<int>& shortN) {
+  std::vector<char> chosen(r.foods.size(), 0);
+  std::vector<size_t> order(r.foods.size());
+  for (int n : shortN) {
+    const double gap = r.low[n] - r.dayTotal[n];
+    std::vector<double> score(r.foods.size(), 0);
+    for (size_t i = 0; i < r.foods.size(); ++i) {
+      const SSuggestFood& f = r.foods[i];
+      const double serving = f.servingGrams;
+      if (MaxQuarters(r, f) == 0 || f.perGram[n] <= 0) continue;
+      double used = 0;
+      for (int m : kSuggestLimitNutrients) {
+        const double room = std::max(1.0, double(r.high[m]) - r.dayTotal[m]);
+        used += f.perGram[m] * serving / room;
+      }
+      score[i] = std::min(1.0, f.perGram[n] * serving / gap) / (0.05 + used);
+    }
+    std::iota(order.begin(), order.end(), 0);
+    const size_t k = std::min<size_t>(order.size(), static_cast<size_t>(r.candidatesPerNutrient));
+    std::partial_sort(
+        order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k), order.end(),
+        [&](size_t a, size_t b) { return score[a] > score[b] || (score[a] == score[b] && a < b); });
+    for (size_t j = 0; j < k; ++j)
+      if (score[order[j]] > 0) chosen[order[j]] = 1;
+  }
+  if (r.preferFavourites)
+    for (size_t i = 0; i < r.foods.size(); ++i)
+      if (r.foods[i].favourite && MaxQuarters(r, r.foods[i]) > 0) chosen[i] = 1;
+  std::vector<size_t> out;
+  for (size_t i = 0; i < chosen.size(); ++i)
+    if (chosen[i]) out.push_back(i);
+  return out;
+}
+
+CNutrients AmountOf(const SSuggestRequest& r, const SSuggestFood& f, uint16_t grams) {
+  if (r.amountOf) return r.amountOf(f, grams);
+  CNutrients a;
+  for (int n = 0; n < kNutrientCount; ++n)
+    a[n] = static_cast<int32_t>(std::floor(f.perGram[n] * grams));
+  return a;
+}
+
+}  // namespace
+
+std::vector<int> ShortNutrients(const CNutrients& total, const CNutrients& low) {
+  std::vector<int> s;
+  for (int n = 1; n < kNutrientCount; ++n)
+    if (total[n] < low[n]) s.push_back(n);
+  return s;
+}
+
+SSuggestion SuggestFoods(const SSuggestRequest& r) {
+  SSuggestion out;
+  out.total = r.dayTotal;
+  out.shortBefore = ShortNutrients(r.dayTotal, r.low);
+  if (out.shortBefore.empty()) {
+    out.solved = out.optimal = true;
+    return out;
+  }
+  const std::vector<size_t> cand = Candidates(r, out.shortBefore);
+
+  // Columns: per candidate its quarters q and whether it is used u; per short nutrient its
+  // remaining gap; per other nutrient its excess over the high end of its range.
+  SMilpProblem p;
+  // A food more or a few quarters less hardly differ once every range is met.
+  p.relativeGap = 0.02;
+  p.nodeLimit = r.nodeLimit;
+  auto addCol = [&](SMilpColumn c) {
+    p.columns.push_back(c);
+    return static_cast<int>(p.columns.size()) - 1;
+  };
+  std::vector<int> qCol, uCol;
+  for (size_t i : cand) {
+    const SSuggestFood& f = r.foods[i];
+    const int maxQ = MaxQuarters(r, f);
+    qCol.push_back(addCol({0, double(maxQ), true, kQuarterCost}));
+    uCol.push_back(
+        addCol({0, 1, true, r.preferFavourites && f.favourite ? kFavouriteFoodCost : kFoodCost}));
+    // q <= maxQ * u and u <= q: a food is used exactly when it has an amount.
+    p.rows.push_back({-kMilpInfinity, 0, {{qCol.back(), 1}, {uCol.back(), -double(maxQ)}}});
+    p.rows.push_back({-kMilpInfinity, 0, {{uCol.back(), 1}, {qCol.back(), -1}}});
+  }
+  for (int n = 1; n < kNutrientCount; ++n) {
+    const bool isShort = r.dayTotal[n] < r.low[n];
+    // Per used food a margin for the rounding of its grams and, below, for the day's
+    // truncating arithmetic, so that the entries as added still keep the bound.
+    auto term = [&](size_t c, int sign) {
+      const SSuggestFood& f = r.foods[cand[c]];
+      const double g = f.perGram[n];
+      const double margin = g <= 0 ? 0 : sign < 0 ? 1 + 0.5 * g : 0.1 + 0.5 * g;
+      return std::vector<std::pair<int, double>>{{qCol[c], g * f.servingGrams / 4.0},
+                                                 {uCol[c], sign * margin}};
+    };
+    if (isShort) {
+      const double gap = double(r.low[n]) - r.dayTotal[n];
+      const int s = addCol({0, gap, false, kGapWeight / gap});
+      SMilpRow row{gap, kMilpInfinity, {{s, 1}}};
+      for (size_t c = 0; c < cand.size(); ++c)
+        for (auto t : term(c, -1)) row.terms.push_back(t);
+      p.rows.push_back(std::move(row));
+      // No food covers more of a gap than the gap: this ties u to the share of the gap a food
+      // covers and gives the search a useful lower bound on the number of foods.
+      for (size_t c = 0; c < cand.size(); ++c) {
+        const SSuggestFood& f = r.foods[cand[c]];
+        const double a = f.perGram[n] * f.servingGrams / 4.0;
+        if (a * p.columns[static_cast<size_t>(qCol[c])].upper > gap)
+          p.rows.push_back({-kMilpInfinity, 0, {{qCol[c], a}, {uCol[c], -gap * 1.5}}});
+      }
+    }
+    const double room = std::max(0.0, double(r.high[n]) - r.dayTotal[n]);
+    SMilpRow row{-kMilpInfinity, room, {}};
+    if (!IsLimit(n)) {
+      const int e = addCol({0, kMilpInfinity, false, kExcessWeight / std::max(1.0, room)});
+      row.terms.push_back({e, -1});
+    }
+    for (size_t c = 0; c < cand.size(); ++c)
+      for (auto t : term(c, +1)) row.terms.push_back(t);
+    p.rows.push_back(std::move(row));
+  }
+  if (cand.empty()) {
+    out.unmet = out.shortBefore;
+    out.solved = out.optimal = true;
+    return out;
+  }
+  const SMilpResult res = SolveMilp(p, r.timeLimit, r.cancel);
+  if (res.values.empty()) {
+    out.unmet = out.shortBefore;
+    return out;
+  }
+  out.solved = true;
+  out.optimal = res.status == EMilpStatus::kOptimal;
+  for (size_t c = 0; c < cand.size(); ++c) {
+    const int q = static_cast<int>(std::lround(res.values[static_cast<size_t>(qCol[c])]));
+    if (q <= 0) continue;
+    const SSuggestFood& f = r.foods[cand[c]];
+    SSuggestedFood s{cand[c], q, GramsOf(f, q)};
+    out.total.Add(AmountOf(r, f, s.grams));
+    out.foods.push_back(s);
+  }
+  out.unmet = ShortNutrients(out.total, r.low);
+  return out;
+}

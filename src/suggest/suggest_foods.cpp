@@ -1,0 +1,22 @@
+#include "suggest/suggest_foods.h"
+
+#include "food/food_compute.h"
+
+namespace {
+constexpr uint16_t kSampleGrams = 10000;
+}
+
+SSuggestFood SuggestFoodOf(uint16_t food, bool favourite) {
+  SSuggestFood f;
+  f.key = food;
+  f.favourite = favourite;
+  const CNutrients serving = ComputeFoodNutrients(food, 0);
+  f.servingGrams = static_cast<uint16_t>(serving[kWeight] > 0 ? serving[kWeight] : 0);
+  const CNutrients sample = ComputeFoodNutrients(food, kSampleGrams);
+  for (int n = 0; n < kNutrientCount; ++n) f.perGram[n] = sample[n] / double(kSampleGrams);
+  return f;
+}
+
+CNutrients SuggestedEntryAmounts(const SSuggestFood& food, uint16_t grams) {
+  return ComputeFoodNutrients(static_cast<uint16_t>(food.key), grams);
+}

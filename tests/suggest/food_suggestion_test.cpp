@@ -1,0 +1,144 @@
+#include "suggest/food_suggestion.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/intake_preference.h"
+#include "calc/recommended_intake.h"
+#include "day/day.h"
+#include "food/food_compute.h"
+#include "food/food_table.h"
+#include "suggest/suggest_foods.h"
+
+namespace {
+
+// A hand-made food: serving grams and amounts per serving of the named nutrients.
+SSuggestFood Food(uint32_t key, uint16_t serving, std::initializer_list<std::pair<int, double>> per,
+                  bool favourite = false) {
+  SSuggestFood f;
+  f.key = key;
+  f.servingGrams = serving;
+  f.favourite = favourite;
+  for (auto [n, v] : per) f.perGram[n] = v / serving;
+  return f;
+}
+
+// Ranges wide open but for the nutrients a case sets.
+SSuggestRequest Request() {
+  SSuggestRequest r;
+  for (int n = 1; n < kNutrientCount; ++n) {
+    r.low[n] = 0;
+    r.high[n] = 100000;
+  }
+  return r;
+}
+
+std::vector<std::pair<uint32_t, int>> Chosen(const SSuggestRequest& r, const SSuggestion& s) {
+  std::vector<std::pair<uint32_t, int>> out;
+  for (const SSuggestedFood& f : s.foods) out.push_back({r.foods[f.food].key, f.quarters});
+  return out;
+}
+
+using V = std::vector<std::pair<uint32_t, int>>;
+
+TEST(SuggestFoods, SmallSetsGetTheirKnownOptimum) {
+  {  // One food can close the gap at two servings; the others cannot or break a limit.
+    SSuggestRequest r = Request();
+    r.dayTotal[kFiber] = 10;
+    r.low[kFiber] = 28;
+    r.high[kEnergy] = 1000;
+    r.dayTotal[kEnergy] = 500;
+    r.foods = {Food(1, 50, {{kFiber, 10}, {kEnergy, 100}}), Food(2, 100, {{kFiber, 5}}),
+               Food(3, 100, {{kFiber, 30}, {kEnergy, 900}})};
+    const SSuggestion s = SuggestFoods(r);
+    ASSERT_TRUE(s.solved);
+    EXPECT_TRUE(s.optimal);
+    EXPECT_EQ(Chosen(r, s), (V{{1, 8}}));
+    EXPECT_EQ(s.foods[0].grams, 100);
+    EXPECT_EQ(s.total[kFiber], 30);
+    EXPECT_TRUE(s.unmet.empty());
+    EXPECT_EQ(s.shortBefore, std::vector<int>{kFiber});
+  }
+  {  // Two short nutrients: one food that carries both beats two that carry one each.
+    SSuggestRequest r = Request();
+    r.low[kFiber] = 10;
+    r.low[kCalcium] = 300;
+    r.foods = {Food(1, 100, {{kFiber, 12}}), Food(2, 100, {{kCalcium, 400}}),
+               Food(3, 100, {{kFiber, 6}, {kCalcium, 200}})};
+    const SSuggestion s = SuggestFoods(r);
+    EXPECT_EQ(Chosen(r, s), (V{{3, 8}}));
+    EXPECT_TRUE(s.unmet.empty());
+  }
+  {  // With favourites preferred, a favourite wins a tie it would otherwise lose on amount.
+    SSuggestRequest r = Request();
+    r.low[kProtein] = 20;
+    r.foods = {Food(1, 100, {{kProtein, 40}}), Food(2, 100, {{kProtein, 25}}, true)};
+    EXPECT_EQ(Chosen(r, SuggestFoods(r)), (V{{1, 3}}));
+    r.preferFavourites = true;
+    EXPECT_EQ(Chosen(r, SuggestFoods(r)), (V{{2, 4}}));
+  }
+}
+
+TEST(SuggestFoods, WhatCannotBeMetIsNamedWithTheBestFound) {
+  SSuggestRequest r = Request();
+  r.low[kFiber] = 10;
+  r.low[kCalcium] = 500;
+  r.dayTotal[kSodium] = 2400;
+  r.high[kSodium] = 2400;  // no room left for sodium
+  r.foods = {Food(1, 100, {{kCalcium, 600}, {kSodium, 300}}), Food(2, 100, {{kFiber, 15}})};
+  const SSuggestion s = SuggestFoods(r);
+  ASSERT_TRUE(s.solved);
+  EXPECT_EQ(Chosen(r, s), (V{{2, 3}}));  // fiber closed, calcium only through sodium
+  EXPECT_EQ(s.unmet, std::vector<int>{kCalcium});
+  EXPECT_EQ(s.total[kSodium], 2400);
+
+  r.foods.pop_back();  // nothing at all can be added
+  const SSuggestion none = SuggestFoods(r);
+  EXPECT_TRUE(none.foods.empty());
+  EXPECT_EQ(none.unmet, (std::vector<int>{kFiber, kCalcium}));
+}
+
+TEST(SuggestFoods, ADayInRangeNeedsNothing) {
+  SSuggestRequest r = Request();
+  r.foods = {Food(1, 100, {{kFiber, 10}})};
+  const SSuggestion s = SuggestFoods(r);
+  EXPECT_TRUE(s.solved);
+  EXPECT_TRUE(s.foods.empty());
+  EXPECT_TRUE(s.shortBefore.empty());
+}
+
+// Over the whole built-in table and a real day: the suggestion, added as day entries, brings
+// every short nutrient it claims into range and takes no limit nutrient over its limit.
+TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
+  CNutrients low, high;
+  SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &low, &high);
+  CDay day;
+  day.Meal(0).Append(CFood(1, 244));  // whole milk
+  day.Meal(2).Append(CFood(300, 0));
+  day.Meal(4).Append(CFood(567, 0));
+  SSuggestRequest r;
+  r.dayTotal = day.Totals();
+  r.low = low;
+  r.high = high;
+  r.amountOf = SuggestedEntryAmounts;
+  r.timeLimit = std::chrono::milliseconds(2000);
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) r.foods.push_back(SuggestFoodOf(f));
+  const SSuggestion s = SuggestFoods(r);
+  ASSERT_TRUE(s.solved);
+  ASSERT_FALSE(s.shortBefore.empty());
+  for (const SSuggestedFood& f : s.foods) {
+    EXPECT_GE(f.quarters, 1);
+    EXPECT_LE(f.grams, 600);
+    day.Meal(5).Append(CFood(static_cast<uint16_t>(r.foods[f.food].key), f.grams));
+  }
+  const CNutrients after = day.Totals();
+  EXPECT_EQ(after, s.total);
+  for (int n : s.shortBefore) {
+    if (std::find(s.unmet.begin(), s.unmet.end(), n) != s.unmet.end()) continue;
+    EXPECT_GE(after[n], low[n]) << "nutrient " << n;
+  }
+  for (int n : kSuggestLimitNutrients)
+    EXPECT_LE(after[n], std::max(high[n], r.dayTotal[n])) << "nutrient " << n;
+  EXPECT_LE(s.foods.size(), 6u);
+}
+
+}  // namespace
