@@ -53,7 +53,10 @@ std::vector<size_t> Candidates(const SSuggestRequest& r, const std::vector<int>&
       score[i] = std::min(1.0, f.perGram[n] * serving / gap) / (0.05 + used);
     }
     std::iota(order.begin(), order.end(), 0);
-    const size_t k = std::min<size_t>(order.size(), static_cast<size_t>(r.candidatesPerNutrient));
+    // Many short nutrients share the solver's budget, so each brings fewer foods.
+    const int perNutrient = std::max(
+        4, std::min(r.candidatesPerNutrient, r.candidateBudget / static_cast<int>(shortN.size())));
+    const size_t k = std::min<size_t>(order.size(), static_cast<size_t>(perNutrient));
     std::partial_sort(
         order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k), order.end(),
         [&](size_t a, size_t b) { return score[a] > score[b] || (score[a] == score[b] && a < b); });

@@ -30,9 +30,10 @@ struct SSuggestRequest {
   int maxQuartersPerFood = 12;  // three servings
   double maxGramsPerFood = 600;
   int candidatesPerNutrient = 30;  // the foods richest in each short nutrient go to the solver
+  int candidateBudget = 60;        // ... fewer each when many nutrients are short
   // The search stops at whichever limit comes first; the node limit keeps the answer the same
   // on every machine, the time limit keeps a slow machine responsive.
-  int nodeLimit = 300;
+  int nodeLimit = 1500;
   std::chrono::milliseconds timeLimit{90};
   const std::atomic<bool>* cancel = nullptr;
   // The amounts that an entry of the food really gets (integer arithmetic of the day); without

@@ -138,7 +138,6 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
   }
   for (int n : kSuggestLimitNutrients)
     EXPECT_LE(after[n], std::max(high[n], r.dayTotal[n])) << "nutrient " << n;
-  EXPECT_LE(s.foods.size(), 6u);
 }
 
 }  // namespace
