@@ -158,6 +158,16 @@ inline constexpr int IDS_ONE_UNIT = 30531;
 // --- report ---
 inline constexpr int IDS_NUTRITIONAL_ANALYSIS = 20093;
 inline constexpr int IDS_CALORIES_FROM_FAT = 20094;
+// Texts of the printed analysis; "%1" is filled in.
+inline constexpr int IDS_REPORT_FILE_NAME = 30400;
+inline constexpr int IDS_REPORT_FOOD_NAME = 30401;
+inline constexpr int IDS_REPORT_MEAL_TOTAL = 30402;
+inline constexpr int IDS_REPORT_DAY_TOTAL = 30403;
+inline constexpr int IDS_REPORT_DAY_FAT_PERCENT = 30404;
+inline constexpr int IDS_REPORT_DOCTOR_NOTICE = 30405;
+inline constexpr int IDS_REPORT_FAT_FOOTNOTE = 30406;
+inline constexpr int IDS_NO_PRINTER_DEFAULTS = 30410;
+inline constexpr int IDS_NO_PRINTER_CONTEXT = 30411;
 
 // --- cli ---
 // orvanel-cli's help, messages and the words of its text output; "%1" to "%4" are filled in.
@@ -233,3 +243,8 @@ inline constexpr int IDS_FOOD_ITEM = 20002;
 inline constexpr int IDS_NUTRIENTS_FROM = 20004;
 inline constexpr int IDS_CALORIES = 20009;
 inline constexpr int IDS_PERCENTAGE_FROM_EACH_MEAL = 20017;
+inline constexpr int IDS_GRAPH_NO_DATA = 30300;
+// Bar labels of the caloric analysis.
+inline constexpr int IDS_GRAPH_PROTEIN = 30301;
+inline constexpr int IDS_GRAPH_CARBOHYDRATE = 30302;
+inline constexpr int IDS_GRAPH_FAT = 30303;

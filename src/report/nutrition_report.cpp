@@ -73,7 +73,7 @@ void CNutritionReport::PrintHeader(CReportCanvas& c) {
   c.SelectFont(5, 4, kBlack, false);
   c.DrawText(left, top, StringOrEmpty(IDS_NUTRITIONAL_ANALYSIS));
   c.SelectBaseFont();
-  c.DrawTextRight(m_col.right, top, "File name: " + m_title);
+  c.DrawTextRight(m_col.right, top, FormatString(IDS_REPORT_FILE_NAME, {m_title}));
 
   m_y = top + (3 * m_lh) / 2;
   c.FillBlack(barLeft, m_y, barRight, m_y + m_lh / 4);
@@ -83,7 +83,7 @@ void CNutritionReport::PrintHeader(CReportCanvas& c) {
   DrawNutrientNames(c, Columns(), m_y);
   c.SelectBaseFont();
   m_y += m_lh;
-  c.DrawText(m_col.nameLeft, m_y, "Food Name");
+  c.DrawText(m_col.nameLeft, m_y, StringOrEmpty(IDS_REPORT_FOOD_NAME));
   DrawNutrientUnits(c, Columns(), m_y);
   m_y += (4 * m_lh) / 3;
   c.HorizontalLine(barLeft, barRight, m_y);
@@ -127,7 +127,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       const CNutrients total = meal.Totals();
       c.SelectFont(1, 1, kBold, false);
       m_y += m_lh / 2;
-      c.DrawText(m_col.mx, m_y, "Total");
+      c.DrawText(m_col.mx, m_y, StringOrEmpty(IDS_REPORT_MEAL_TOTAL));
       DrawNutrientValues(c, Columns(), m_y, total);
       m_y += m_lh;
       c.SelectFont(1, 1, CReportCanvas::kBaseWeight, true);
@@ -152,25 +152,22 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
   const CNutrients day = m_day.Totals();
   m_y += m_lh;
   c.SelectFont(1, 1, kBlack, false);
-  c.DrawText(m_col.mx, m_y, "TOTAL FOR DAY");
+  c.DrawText(m_col.mx, m_y, StringOrEmpty(IDS_REPORT_DAY_TOTAL));
   DrawNutrientValues(c, Columns(), m_y, day);
   m_y += m_lh;
   c.DrawText(m_col.mx, m_y,
-             "Percentage of calories from fat:   " + std::to_string(day.PercentFromFat()) + "%");
+             FormatString(IDS_REPORT_DAY_FAT_PERCENT, {std::to_string(day.PercentFromFat())}));
   c.SelectBaseFont();
   m_y += (3 * m_lh) / 2;
   c.FillBlack(barLeft, m_y, barRight, m_y + m_lh / 8);
   c.SelectFont(1, 1, kSemiBold, false);
   m_y += (3 * m_lh) / 2;
-  c.DrawText(m_col.mx, m_y,
-             "IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.");
+  c.DrawText(m_col.mx, m_y, StringOrEmpty(IDS_REPORT_DOCTOR_NOTICE));
   c.SelectBaseFont();
   if (m_footnote) {
     m_y += (3 * m_lh) / 2;
     c.SelectFont(4, 5, CReportCanvas::kBaseWeight, true);
-    c.DrawText(
-        m_col.mx, m_y,
-        "* Food item has more than " + std::to_string(m_fatLevel) + "% of its calories from fat.");
+    c.DrawText(m_col.mx, m_y, FormatString(IDS_REPORT_FAT_FOOTNOTE, {std::to_string(m_fatLevel)}));
     c.SelectBaseFont();
   }
   m_finished = true;

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "day/day_file.h"
 #include "food/number_text.h"
 #include "graph/ui/graph_control.h"
@@ -12,9 +12,7 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
-}  // namespace
+namespace {}  // namespace
 
 CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& values,
                                          const QString& sourceName)
@@ -39,8 +37,8 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
   grams->SetProperty(QStringLiteral("NumPoints"), 3);
   grams->SetProperty(QStringLiteral("FontUse"), 2);
   grams->SetProperty(QStringLiteral("FontSize"), 200);
-  for (const char* label : {"Protein", "Carbo.", "Fat"})
-    grams->SetProperty(QStringLiteral("LabelText"), QString::fromLatin1(label));
+  for (int label : {IDS_GRAPH_PROTEIN, IDS_GRAPH_CARBOHYDRATE, IDS_GRAPH_FAT})
+    grams->SetProperty(QStringLiteral("LabelText"), Text(label));
   // Reals, so grams beyond 16 bits are graphed at their full value.
   for (int n : {kProtein, kCarbohydrate, kTotalFat})
     grams->SetProperty(QStringLiteral("GraphData"), static_cast<double>(values[n]));

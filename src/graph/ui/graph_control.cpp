@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/string_text.h"
+#include "res/string_ids.h"
+
 namespace {
 
 QString& NextPrintFile() {
@@ -304,7 +307,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
     p->setBrush(grey);
     p->drawEllipse(top);
     p->setPen(text);
-    p->drawText(top, Qt::AlignCenter, QStringLiteral("No data"));
+    p->drawText(top, Qt::AlignCenter, Text(IDS_GRAPH_NO_DATA));
     p->restore();
     return;
   }

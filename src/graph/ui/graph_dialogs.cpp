@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "graph/ui/caloric_analysis_dlg.h"
 #include "graph/ui/nutrient_graph_dlg.h"
 #include "res/string_ids.h"
@@ -14,7 +14,7 @@ void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]) {
 
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source) {
   const int id = source == ECaloricSource::kCurrentDay ? IDS_CURRENT_DAY : IDS_FOOD_ITEM;
-  ShowCaloricAnalysis(owner, values, QString::fromStdString(StringOrEmpty(id)));
+  ShowCaloricAnalysis(owner, values, Text(id));
 }
 
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source) {

@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "base/profile_keys.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "graph/ui/graph_control.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {
-
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
-}  // namespace
+namespace {}  // namespace
 
 int CNutrientGraphDlg::StoredNutrient() {
   const int v = ReadProfileInt(kVelGraphNutrient);

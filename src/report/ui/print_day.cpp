@@ -10,10 +10,12 @@
 
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
+#include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
 #include "report/nutrition_report.h"
 #include "report/ui/printer_font.h"
 #include "report/ui/qt_report_canvas.h"
+#include "res/string_ids.h"
 
 bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title, int fromPage,
                 int toPage) {
@@ -59,12 +61,12 @@ void PrintDay(QWidget* owner, const CVekDoc& doc) {
 void ChoosePrinterFont(QWidget* owner) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    ShowMessage(owner, QStringLiteral("Cannot get printer device defaults."));
+    ShowMessage(owner, Text(IDS_NO_PRINTER_DEFAULTS));
     return;
   }
   QPrinter printer(info, QPrinter::HighResolution);
   if (!printer.isValid() || printer.paintEngine() == nullptr) {
-    ShowMessage(owner, QStringLiteral("Cannot get printer device context."));
+    ShowMessage(owner, Text(IDS_NO_PRINTER_CONTEXT));
     return;
   }
   QFontDialog* dialog = NewPrinterFontDialog(owner);
