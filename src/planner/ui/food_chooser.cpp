@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
@@ -13,7 +14,6 @@
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/popup_menu.h"
-#include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -26,30 +26,29 @@ QPoint MenuPoint(const QWidget* list) { return list->mapToGlobal(QPoint(0, list-
 
 }  // namespace
 
-CFoodChooser::CFoodChooser(CVekView* view) : QObject(view), m_view(view) {
-  connect(view->NormalOrderButton(), &QAbstractButton::clicked, this,
-          [this] { SetGroupOrder(false); });
-  connect(view->ReverseOrderButton(), &QAbstractButton::clicked, this,
-          [this] { SetGroupOrder(true); });
-  connect(view->GlobalSearchButton(), &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
-  connect(view->SearchButton(), &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
-  connect(view->LocalSearchButton(), &QAbstractButton::clicked, this, [this] { LocalSearch(); });
-  connect(view->SortAscendingButton(), &QAbstractButton::clicked, this, [this] { SortMenu(true); });
-  connect(view->SortDescendingButton(), &QAbstractButton::clicked, this,
-          [this] { SortMenu(false); });
-  connect(view->FoodList(), &CFoodListBox::SelectionChanged, this, [this] {
+CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts) {
+  connect(parts.normalOrder, &QAbstractButton::clicked, this, [this] { SetGroupOrder(false); });
+  connect(parts.reverseOrder, &QAbstractButton::clicked, this, [this] { SetGroupOrder(true); });
+  connect(parts.globalSearch, &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
+  connect(parts.searchButton, &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
+  connect(parts.localSearch, &QAbstractButton::clicked, this, [this] { LocalSearch(); });
+  connect(parts.sortAscending, &QAbstractButton::clicked, this, [this] { SortMenu(true); });
+  connect(parts.sortDescending, &QAbstractButton::clicked, this, [this] { SortMenu(false); });
+  connect(parts.groupChooser, &QComboBox::activated, this, [this] { FillFromGroup(); });
+  connect(parts.list, &CFoodListBox::SelectionChanged, this, [this] {
     if (ViewState().listSorted) ShowSortValue();
   });
 }
 
 std::optional<uint16_t> CFoodChooser::SelectedFood() const {
-  const int sel = m_view->FoodList()->CurSel();
+  const int sel = m_parts.list->CurSel();
   if (sel < 0 || static_cast<size_t>(sel) >= m_list.Count()) return std::nullopt;
   return m_list.At(static_cast<size_t>(sel)).food;
 }
 
 void CFoodChooser::ShowList(bool selectFirst) {
-  CFoodListBox* box = m_view->FoodList();
+  CFoodListBox* box = m_parts.list;
   // The texts are made from the list when shown; the list box is given the new list
   // right after every change of it.
   box->SetItems(static_cast<int>(m_list.Count()), [this](int i) {
@@ -60,58 +59,84 @@ void CFoodChooser::ShowList(bool selectFirst) {
   ShowSortPictures();
 }
 
+void CFoodChooser::FillGroupChooser() {
+  QComboBox* chooser = m_parts.groupChooser;
+  chooser->clear();
+  for (int p = 0; p < kFoodGroupCount; ++p) {
+    chooser->addItem(Text(kFoodGroupNameBase + GroupAtChooserPosition(p, m_reverseGroupOrder)));
+  }
+  chooser->setCurrentIndex(0);
+}
+
 void CFoodChooser::FillFromGroup() {
-  const int p = m_view->GroupChooser()->currentIndex();
+  const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
-  m_list.FillFromGroup(GroupAtChooserPosition(p, m_view->ReverseGroupOrder()));
+  m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
   ShowList(true);
 }
 
 void CFoodChooser::SetGroupOrder(bool reverse) {
-  if (m_view->ReverseGroupOrder() == reverse) return;
-  m_view->SetReverseGroupOrder(reverse);
-  const bool small = CVekView::Layout() && CVekView::Layout()->smallScreen;
-  m_view->NormalOrderButton()->SetPicture(
-      reverse ? (small ? IDB_NORMAL_SMALL : IDB_NORMAL)
-              : (small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE));
-  m_view->ReverseOrderButton()->SetPicture(
-      reverse ? (small ? IDB_REVERSE_ACTIVE_SMALL : IDB_REVERSE_ACTIVE)
-              : (small ? IDB_REVERSE_SMALL : IDB_REVERSE));
-  QComboBox* chooser = m_view->GroupChooser();
-  chooser->clear();
-  for (int p = 0; p < kFoodGroupCount; ++p) {
-    chooser->addItem(Text(kFoodGroupNameBase + GroupAtChooserPosition(p, reverse)));
-  }
-  chooser->setCurrentIndex(0);
+  if (m_reverseGroupOrder == reverse) return;
+  m_reverseGroupOrder = reverse;
+  const bool small = m_parts.smallScreen;
+  m_parts.normalOrder->SetPicture(reverse ? (small ? IDB_NORMAL_SMALL : IDB_NORMAL)
+                                          : (small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE));
+  m_parts.reverseOrder->SetPicture(reverse ? (small ? IDB_REVERSE_ACTIVE_SMALL : IDB_REVERSE_ACTIVE)
+                                           : (small ? IDB_REVERSE_SMALL : IDB_REVERSE));
+  FillGroupChooser();
+  FillFromGroup();
+}
+
+void CFoodChooser::ShowModeControls(bool search) {
+  m_searchMode = search;
+  const std::array<QWidget*, 3> groups = {m_parts.groupChooser, m_parts.normalOrder,
+                                          m_parts.reverseOrder};
+  const std::array<QWidget*, 3> searches = {m_parts.searchField, m_parts.globalSearch,
+                                            m_parts.localSearch};
+  // Hidden before the others show: a focused control that leaves passes the focus on as
+  // it always has.
+  for (QWidget* w : search ? groups : searches) w->hide();
+  for (QWidget* w : search ? searches : groups) w->show();
+}
+
+void CFoodChooser::SearchMode() {
+  ShowModeControls(true);
+  m_parts.searchField->setText(Text(IDS_SEARCH_PROMPT));
+  m_parts.searchField->selectAll();
+  m_parts.searchField->setFocus();
+}
+
+void CFoodChooser::FoodGroupsMode() {
+  ShowModeControls(false);
   FillFromGroup();
 }
 
 void CFoodChooser::FocusSearchField() {
-  QLineEdit* field = m_view->SearchField();
+  QLineEdit* field = m_parts.searchField;
   field->selectAll();
   field->setFocus();
 }
 
 void CFoodChooser::GlobalSearch() {
-  const CFoodSearch search(m_view->SearchField()->text().toStdString());
+  const CFoodSearch search(m_parts.searchField->text().toStdString());
   if (search.Empty()) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const EFoodListResult result = m_list.GlobalSearch(search);
   ShowList(false);
   QGuiApplication::restoreOverrideCursor();
   if (result == EFoodListResult::kOutOfMemory) {
-    ShowMessage(m_view, Text(IDS_LIST_OUT_OF_MEMORY));
+    ShowMessage(m_parts.owner, Text(IDS_LIST_OUT_OF_MEMORY));
   }
   if (m_list.Count() > 0) {
-    m_view->FoodList()->SetCurSel(0);
+    m_parts.list->SetCurSel(0);
   } else {
-    ShowMessage(m_view, Text(IDS_NO_ENTRY_FOUND));
+    ShowMessage(m_parts.owner, Text(IDS_NO_ENTRY_FOUND));
   }
   FocusSearchField();
 }
 
 void CFoodChooser::LocalSearch() {
-  const CFoodSearch search(m_view->SearchField()->text().toStdString());
+  const CFoodSearch search(m_parts.searchField->text().toStdString());
   if (m_list.LocalSearch(search) == EFoodListResult::kNothingToDo) return;
   ShowList(true);
   FocusSearchField();
@@ -119,7 +144,7 @@ void CFoodChooser::LocalSearch() {
 
 void CFoodChooser::FillPersonal() {
   if (m_list.FillPersonal() == EFoodListResult::kNoDatabase) {
-    ShowMessage(m_view, Text(IDS_NO_PERSONAL_FOODS));
+    ShowMessage(m_parts.owner, Text(IDS_NO_PERSONAL_FOODS));
     return;
   }
   ShowList(true);
@@ -131,7 +156,7 @@ void CFoodChooser::SortMenu(bool ascending) {
   for (int k = 1; k <= 9; ++k)
     items.push_back({Text(kNutrientNameBase + k), ID_SORT_FIRST + k - 1});
   const int chosen =
-      RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kLeftTop);
+      RunPopupMenu(m_parts.owner, items, MenuPoint(m_parts.list), EPopupPlace::kLeftTop);
   ViewState().sortAscending = ascending;
   if (chosen != 0) OnCommand(chosen);
 }
@@ -139,19 +164,18 @@ void CFoodChooser::SortMenu(bool ascending) {
 void CFoodChooser::Sort(int nutrient) {
   const EFoodListResult result = m_list.SortBy(nutrient, ViewState().sortAscending);
   if (result == EFoodListResult::kOutOfMemory) {
-    ShowMessage(m_view, Text(IDS_SORT_OUT_OF_MEMORY).arg(m_list.FailedSortCount()));
+    ShowMessage(m_parts.owner, Text(IDS_SORT_OUT_OF_MEMORY).arg(m_list.FailedSortCount()));
   }
   if (result == EFoodListResult::kDone) ShowList(false);
 }
 
 void CFoodChooser::ShowSortPictures() {
   const SViewState& s = ViewState();
-  const bool large = CVekView::Layout() && CVekView::Layout()->largeScreen;
+  const bool large = m_parts.largeScreen;
   const bool up = s.listSorted && s.sortAscending, down = s.listSorted && !s.sortAscending;
-  m_view->SortAscendingButton()->SetPicture(
-      up ? (large ? IDB_SORT_UP_ACTIVE_LARGE : IDB_SORT_UP_ACTIVE)
-         : (large ? IDB_SORT_UP_LARGE : IDB_SORT_UP));
-  m_view->SortDescendingButton()->SetPicture(
+  m_parts.sortAscending->SetPicture(up ? (large ? IDB_SORT_UP_ACTIVE_LARGE : IDB_SORT_UP_ACTIVE)
+                                       : (large ? IDB_SORT_UP_LARGE : IDB_SORT_UP));
+  m_parts.sortDescending->SetPicture(
       down ? (large ? IDB_SORT_DOWN_ACTIVE_LARGE : IDB_SORT_DOWN_ACTIVE)
            : (large ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN));
 }
@@ -166,7 +190,7 @@ void CFoodChooser::ShowSortValue() {
       {QString::number(SortValue(*food, k)) + QStringLiteral(" ") +
            Text(kNutrientShortUnitBase + k),
        0}};
-  RunPopupMenu(m_view, items, MenuPoint(m_view->FoodList()), EPopupPlace::kRightTop);
+  RunPopupMenu(m_parts.owner, items, MenuPoint(m_parts.list), EPopupPlace::kRightTop);
   // Where the toolkit hands the click that closed the pop-up on to the view, it has been
   // posted by now and is swallowed first; where it keeps that click (X11), or the pop-up
   // closed without one, the next click must not be lost: armed again after either.
@@ -180,7 +204,7 @@ bool CFoodChooser::OnCommand(int id) {
     return true;
   }
   if (id == ID_OPTIONS_REVERSE_GROUPS) {
-    SetGroupOrder(!m_view->ReverseGroupOrder());
+    SetGroupOrder(!m_reverseGroupOrder);
     return true;
   }
   return false;

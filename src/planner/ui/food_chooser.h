@@ -5,38 +5,74 @@
 
 #include "planner/food_list.h"
 
-class CVekView;
+class CFoodListBox;
+class CPictureButton;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the food chooser works with, all of them the view's.
+struct SFoodChooserParts {
+  QWidget* owner = nullptr;  // of its messages and pop-up menus
+  CFoodListBox* list = nullptr;
+  QComboBox* groupChooser = nullptr;
+  QLineEdit* searchField = nullptr;
+  QPushButton* searchButton = nullptr;
+  CPictureButton* globalSearch = nullptr;
+  CPictureButton* localSearch = nullptr;
+  CPictureButton* normalOrder = nullptr;
+  CPictureButton* reverseOrder = nullptr;
+  CPictureButton* sortAscending = nullptr;
+  CPictureButton* sortDescending = nullptr;
+  // The layout's screen size, which picks the pictures' sizes.
+  bool smallScreen = false;
+  bool largeScreen = false;
+};
 
 // The food list side of a planner view: filling from a group (in either order), the
-// global and local searches, the personal food list, sorting by a nutrient and the
-// sort value of the selected food. The list box shows the texts of m_list's items.
+// search mode with its global and local searches, the personal food list, sorting by a
+// nutrient and the sort value of the selected food. The list box shows the texts of
+// m_list's items.
 class CFoodChooser : public QObject {
   Q_OBJECT
  public:
-  explicit CFoodChooser(CVekView* view);
+  CFoodChooser(const SFoodChooserParts& parts, QObject* parent);
 
   const CFoodList& List() const { return m_list; }
   // The food of the selected item, absent when nothing is selected.
   std::optional<uint16_t> SelectedFood() const;
 
+  // The group chooser's names in the current order, the first chosen.
+  void FillGroupChooser();
   void FillFromGroup();
+  bool ReverseGroupOrder() const { return m_reverseGroupOrder; }
   void SetGroupOrder(bool reverse);
+  // The search field and its buttons in place of the group chooser and its, and back.
+  void SearchMode();
+  void FoodGroupsMode();
+  bool InSearchMode() const { return m_searchMode; }
   void GlobalSearch();
   void LocalSearch();
   void FillPersonal();
-  // The sort pop-up of button 114 (ascending) or 115; then sorts by the nutrient chosen.
+  // The sort pop-up of IDC_SORT_ASCENDING or IDC_SORT_DESCENDING; then sorts by the
+  // nutrient chosen.
   void SortMenu(bool ascending);
   void Sort(int nutrient);
 
   bool OnCommand(int id);
 
  private:
+  // Shows the search field and its buttons, or the group chooser and its.
+  void ShowModeControls(bool search);
   // Puts m_list's texts into the list box and selects the first item when asked.
   void ShowList(bool selectFirst);
   void ShowSortPictures();
   void ShowSortValue();
   void FocusSearchField();
 
-  CVekView* m_view;
+  SFoodChooserParts m_parts;
   CFoodList m_list;
+  bool m_reverseGroupOrder = false;
+  bool m_searchMode = false;
 };

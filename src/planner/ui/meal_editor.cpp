@@ -14,11 +14,11 @@
 #include "planner/find_food.h"
 #include "planner/food_list.h"
 #include "planner/meal_clipboard.h"
+#include "planner/nutrient_analysis.h"
 #include "planner/personal_snapshot.h"
-#include "planner/ui/food_chooser.h"
+#include "planner/ui/analysis_panel.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/popup_menu.h"
-#include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -37,59 +37,73 @@ std::vector<SPopupItem> MenuOf(const SQuickAmount* first, const SQuickAmount* la
 
 }  // namespace
 
-CMealEditor::CMealEditor(CVekView* view) : QObject(view), m_view(view) {
-  connect(view->MealList(), &CFoodListBox::SelectionChanged, this, [this] { SelectEntry(); });
-  connect(view->FoodList(), &CFoodListBox::DoubleClicked, this, [this] { AddFood(); });
-  connect(view->EatButton(), &QAbstractButton::clicked, this, [this] { AddFood(); });
-  connect(view->DeleteButton(), &QAbstractButton::clicked, this, [this] { DeleteEntry(); });
-  connect(view->AmountOkButton(), &QAbstractButton::clicked, this, [this] { ApplyAmount(); });
-  connect(view->Document(), &CVekDoc::Saved, this, [this] { m_history.MarkSaved(); });
+CMealEditor::CMealEditor(const SMealEditorParts& parts, QObject* parent)
+    : QObject(parent), m_parts(parts) {
+  connect(parts.mealChooser, &QComboBox::activated, this, [this] { ShowMeal(); });
+  connect(parts.mealList, &CFoodListBox::SelectionChanged, this, [this] { SelectEntry(); });
+  connect(parts.eatButton, &QAbstractButton::clicked, this, [this] { AddFood(); });
+  connect(parts.deleteButton, &QAbstractButton::clicked, this, [this] { DeleteEntry(); });
+  connect(parts.amountOkButton, &QAbstractButton::clicked, this, [this] { ApplyAmount(); });
+  connect(parts.doc, &CVekDoc::Saved, this, [this] { m_history.MarkSaved(); });
+}
+
+void CMealEditor::FillMealChooser() {
+  for (int m = 0; m < kMealCount; ++m) m_parts.mealChooser->addItem(Text(kMealTitleBase + m));
+  m_parts.mealChooser->setCurrentIndex(0);
+}
+
+std::optional<QString> CMealEditor::ShownServings() const {
+  const int sel = m_parts.mealList->CurSel();
+  const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
+  if (sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return std::nullopt;
+  const CFood& e = meal.At(static_cast<size_t>(sel));
+  return QString::fromStdString(ServingsText(e.Food(), e.Grams()));
 }
 
 bool CMealEditor::Perform(CDayChange change) {
-  m_view->Document()->SetModified(true);
-  if (!change.Apply(m_view->Document()->Day(), m_view->Analysis())) return false;
+  m_parts.doc->SetModified(true);
+  if (!change.Apply(m_parts.doc->Day(), *m_parts.analysis)) return false;
   m_history.Record(std::move(change));
   return true;
 }
 
 void CMealEditor::Undo() {
-  ShowReplayed(m_history.Undo(m_view->Document()->Day(), m_view->Analysis()), false);
+  ShowReplayed(m_history.Undo(m_parts.doc->Day(), *m_parts.analysis), false);
 }
 
 void CMealEditor::Redo() {
-  ShowReplayed(m_history.Redo(m_view->Document()->Day(), m_view->Analysis()), true);
+  ShowReplayed(m_history.Redo(m_parts.doc->Day(), *m_parts.analysis), true);
 }
 
 void CMealEditor::ShowReplayed(const CDayChange* change, bool applied) {
   if (change == nullptr) return;
-  m_view->Document()->SetModified(!m_history.AtSaved());
+  m_parts.doc->SetModified(!m_history.AtSaved());
   m_listedMeal = -1;
-  m_view->MealChooser()->setCurrentIndex(change->Meal());
+  m_parts.mealChooser->setCurrentIndex(change->Meal());
   ShowMeal();
   if (const std::optional<size_t> entry = change->ConcernedEntry(applied)) {
-    m_view->MealList()->SetCurSel(static_cast<int>(*entry));
+    m_parts.mealList->SetCurSel(static_cast<int>(*entry));
     SelectEntry();
   }
   PaintTotals();
 }
 
 void CMealEditor::ClearItemDisplay() {
-  m_view->ClearItemColumn();
-  m_view->AmountField()->clear();
-  m_view->HideFatIndicator();
+  m_parts.panel->ClearItemColumn();
+  m_parts.amountField->clear();
+  emit EntryCleared();
 }
 
 void CMealEditor::PaintTotals() {
-  const CNutrientAnalysis& a = m_view->Analysis();
-  m_view->PaintColumn(1, a.m_mealTotal[m_view->CurrentMeal()]);
-  m_view->PaintColumn(2, a.m_dayTotal);
-  m_view->PaintRecommendedBars();
+  const CNutrientAnalysis& a = *m_parts.analysis;
+  m_parts.panel->PaintColumn(1, a.m_mealTotal[m_currentMeal]);
+  m_parts.panel->PaintColumn(2, a.m_dayTotal);
+  m_parts.panel->PaintRecommendedBars();
 }
 
 bool CMealEditor::Listed(int m) const {
   return m == m_listedMeal &&
-         static_cast<size_t>(m_view->MealList()->Count()) == m_view->Document()->Meal(m).Count();
+         static_cast<size_t>(m_parts.mealList->Count()) == m_parts.doc->Meal(m).Count();
 }
 
 QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
@@ -103,102 +117,101 @@ QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
 }
 
 void CMealEditor::ShowMeal() {
-  const int sel = m_view->MealChooser()->currentIndex();
+  const int sel = m_parts.mealChooser->currentIndex();
   if (sel >= 0) {
-    m_view->SetCurrentMeal(sel);
+    m_currentMeal = sel;
     ClearItemDisplay();
-    CFoodListBox* list = m_view->MealList();
+    CFoodListBox* list = m_parts.mealList;
     // A list that already holds the meal is shown from its top without being built
     // anew: the same items, at a fraction of the cost for a long meal.
     if (Listed(sel)) {
       list->SetCurSel(-1);
       list->scrollToTop();
     } else {
-      list->SetItems(ItemTexts(m_view->Document()->Meal(sel).Entries()));
+      list->SetItems(ItemTexts(m_parts.doc->Meal(sel).Entries()));
       m_listedMeal = sel;
     }
-    m_view->PaintColumn(1, m_view->Analysis().m_mealTotal[sel]);
+    m_parts.panel->PaintColumn(1, m_parts.analysis->m_mealTotal[sel]);
   }
-  m_view->NotifyCaloricValue(-1);
+  emit CaloricValueChanged(-1);
 }
 
 void CMealEditor::AddFood() {
-  const std::optional<uint16_t> food = m_view->FoodChooser()->SelectedFood();
+  const std::optional<uint16_t> food = m_parts.selectedFood();
   if (!food) return;
-  const int meal = m_view->CurrentMeal();
-  const size_t pos = m_view->Document()->Meal(meal).Count();
+  const int meal = m_currentMeal;
+  const size_t pos = m_parts.doc->Meal(meal).Count();
   if (!Perform(CDayChange::AddFood(meal, pos, *food))) return;
-  CFoodListBox* list = m_view->MealList();
+  CFoodListBox* list = m_parts.mealList;
   list->SetCurSel(list->AddString(QString::fromStdString(MealListItemText(*food))));
-  const CNutrients& item = m_view->Analysis().m_itemValues;
-  m_view->ShowFatIndicator(item);
-  m_view->AmountField()->setText(GramsText(m_view->Document()->Meal(meal).At(pos).Grams()));
-  m_view->PaintColumn(0, item);
-  m_view->PaintServings(Text(IDS_ONE_UNIT));
+  const CNutrients& item = m_parts.analysis->m_itemValues;
+  emit EntryShown(item);
+  m_parts.amountField->setText(GramsText(m_parts.doc->Meal(meal).At(pos).Grams()));
+  m_parts.panel->PaintColumn(0, item);
+  m_parts.panel->PaintServings(Text(IDS_ONE_UNIT));
   PaintTotals();
-  m_view->NotifyCaloricValue(item[kEnergy]);
+  emit CaloricValueChanged(item[kEnergy]);
 }
 
 void CMealEditor::SelectEntry() {
-  const int sel = m_view->MealList()->CurSel();
-  const CMeal& meal = m_view->Document()->Meal(m_view->CurrentMeal());
+  const int sel = m_parts.mealList->CurSel();
+  const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
   if (sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return;
   const CFood& entry = meal.At(static_cast<size_t>(sel));
-  const CNutrients& item = m_view->Analysis().SelectEntry(entry);
-  m_view->AmountField()->setText(GramsText(entry.Grams()));
-  m_view->PaintColumn(0, item);
-  m_view->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
-  m_view->ShowFatIndicator(item);
-  m_view->NotifyCaloricValue(item[kEnergy]);
+  const CNutrients& item = m_parts.analysis->SelectEntry(entry);
+  m_parts.amountField->setText(GramsText(entry.Grams()));
+  m_parts.panel->PaintColumn(0, item);
+  m_parts.panel->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
+  emit EntryShown(item);
+  emit CaloricValueChanged(item[kEnergy]);
 }
 
 void CMealEditor::ApplyAmount() {
-  const int sel = m_view->MealList()->CurSel();
-  const int meal = m_view->CurrentMeal();
-  const uint16_t grams = ParseAmountField(m_view->AmountField()->text().toStdString());
+  const int sel = m_parts.mealList->CurSel();
+  const int meal = m_currentMeal;
+  const uint16_t grams = ParseAmountField(m_parts.amountField->text().toStdString());
   if (sel < 0 || !Perform(CDayChange::SetGrams(meal, static_cast<size_t>(sel), grams))) return;
-  const CFood& entry = m_view->Document()->Meal(meal).At(static_cast<size_t>(sel));
-  m_view->AmountField()->setText(GramsText(entry.Grams()));
-  const CNutrients& item = m_view->Analysis().m_itemValues;
-  m_view->PaintColumn(0, item);
-  m_view->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
+  const CFood& entry = m_parts.doc->Meal(meal).At(static_cast<size_t>(sel));
+  m_parts.amountField->setText(GramsText(entry.Grams()));
+  const CNutrients& item = m_parts.analysis->m_itemValues;
+  m_parts.panel->PaintColumn(0, item);
+  m_parts.panel->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
   PaintTotals();
-  m_view->NotifyCaloricValue(item[kEnergy]);
+  emit CaloricValueChanged(item[kEnergy]);
 }
 
 void CMealEditor::DeleteEntry() {
-  const int sel = m_view->MealList()->CurSel();
-  if (sel < 0 || !Perform(CDayChange::Remove(m_view->CurrentMeal(), static_cast<size_t>(sel))))
-    return;
-  m_view->MealList()->DeleteString(sel);
-  m_view->MealList()->SetCurSel(-1);
+  const int sel = m_parts.mealList->CurSel();
+  if (sel < 0 || !Perform(CDayChange::Remove(m_currentMeal, static_cast<size_t>(sel)))) return;
+  m_parts.mealList->DeleteString(sel);
+  m_parts.mealList->SetCurSel(-1);
   ClearItemDisplay();
   PaintTotals();
-  m_view->NotifyCaloricValue(-1);
+  emit CaloricValueChanged(-1);
 }
 
 void CMealEditor::QuickAmount(int command) {
-  const int sel = m_view->MealList()->CurSel();
-  const CMeal& meal = m_view->Document()->Meal(m_view->CurrentMeal());
+  const int sel = m_parts.mealList->CurSel();
+  const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
   const std::optional<SQuickAmount> amount = QuickAmountOfCommand(command);
   if (!amount || sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return;
   const uint16_t food = meal.At(static_cast<size_t>(sel)).Food();
-  m_view->AmountField()->setText(GramsText(QuickAmountGrams(*amount, ServingWeightOf(food))));
+  m_parts.amountField->setText(GramsText(QuickAmountGrams(*amount, ServingWeightOf(food))));
   ApplyAmount();
 }
 
 void CMealEditor::CopyMeal() {
-  const CMeal& meal = m_view->Document()->Meal(m_view->CurrentMeal());
+  const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
   if (meal.Empty()) {
-    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
+    ShowMessage(m_parts.owner, Text(IDS_MEAL_EMPTY));
     return;
   }
   MealClipboard() = meal.Entries();
 }
 
 void CMealEditor::CutMeal() {
-  if (m_view->Document()->Meal(m_view->CurrentMeal()).Empty()) {
-    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
+  if (m_parts.doc->Meal(m_currentMeal).Empty()) {
+    ShowMessage(m_parts.owner, Text(IDS_MEAL_EMPTY));
     return;
   }
   CopyMeal();
@@ -206,35 +219,35 @@ void CMealEditor::CutMeal() {
 }
 
 void CMealEditor::ClearMeal() {
-  const int meal = m_view->CurrentMeal();
-  if (m_view->Document()->Meal(meal).Empty()) {
-    ShowMessage(m_view, Text(IDS_MEAL_EMPTY));
+  const int meal = m_currentMeal;
+  if (m_parts.doc->Meal(meal).Empty()) {
+    ShowMessage(m_parts.owner, Text(IDS_MEAL_EMPTY));
     return;
   }
   if (!Perform(CDayChange::ClearMeal(meal))) return;
-  m_view->MealList()->ResetContent();
+  m_parts.mealList->ResetContent();
   ClearItemDisplay();
   PaintTotals();
 }
 
 void CMealEditor::PasteMeal() {
   if (MealClipboard().empty()) {
-    ShowMessage(m_view, Text(IDS_CLIPBOARD_EMPTY));
+    ShowMessage(m_parts.owner, Text(IDS_CLIPBOARD_EMPTY));
     return;
   }
-  const int meal = m_view->CurrentMeal();
-  const int sel = m_view->MealList()->CurSel();
+  const int meal = m_currentMeal;
+  const int sel = m_parts.mealList->CurSel();
   const size_t pos = sel < 0 ? 0 : static_cast<size_t>(sel) + 1;
   const bool listed = Listed(meal);
   if (!Perform(CDayChange::Insert(meal, pos, MealClipboard()))) return;
   ClearItemDisplay();
   // The pasted items go into the list where they went into the meal, so the list
   // holds the meal without being built anew.
-  if (listed) m_view->MealList()->InsertStrings(static_cast<int>(pos), ItemTexts(MealClipboard()));
-  m_view->MealChooser()->setCurrentIndex(meal);
+  if (listed) m_parts.mealList->InsertStrings(static_cast<int>(pos), ItemTexts(MealClipboard()));
+  m_parts.mealChooser->setCurrentIndex(meal);
   ShowMeal();
   PaintTotals();
-  m_view->EatButton()->setFocus();
+  m_parts.eatButton->setFocus();
 }
 
 void CMealEditor::FindMenu(int mode) {
@@ -242,35 +255,36 @@ void CMealEditor::FindMenu(int mode) {
       {Text(mode == kFindLowest ? IDS_FIND_LOWEST_IN : IDS_FIND_HIGHEST_IN), 0}};
   for (int k = 1; k <= 9; ++k)
     items.push_back({Text(kNutrientNameBase + k), ID_FIND_NUTRIENT_FIRST + k - 1});
-  const QWidget* list = m_view->MealList();
-  const int chosen = RunPopupMenu(m_view, items, list->mapToGlobal(QPoint(0, list->height() / 2)),
-                                  EPopupPlace::kLeftTop);
-  SFindState state{m_view->FindMode(), m_view->FindMeal()};
+  const QWidget* list = m_parts.mealList;
+  const int chosen =
+      RunPopupMenu(m_parts.owner, items, list->mapToGlobal(QPoint(0, list->height() / 2)),
+                   EPopupPlace::kLeftTop);
+  SFindState state{m_findMode, m_findMeal};
   FindMenuClosed(state, mode);
-  m_view->SetFindMode(state.mode);
-  m_view->SetFindMeal(state.lastFoundMeal);
+  m_findMode = state.mode;
+  m_findMeal = state.lastFoundMeal;
   // The menu's commands go to this view alone, never through the routing.
   if (chosen >= ID_FIND_NUTRIENT_FIRST && chosen <= ID_FIND_NUTRIENT_LAST)
     Find(chosen - ID_FIND_NUTRIENT_FIRST + 1);
 }
 
 void CMealEditor::Find(int nutrient) {
-  SFindState state{m_view->FindMode(), m_view->FindMeal()};
-  const std::optional<SFoundEntry> found = FindFood(m_view->Document()->Day(), nutrient, state);
+  SFindState state{m_findMode, m_findMeal};
+  const std::optional<SFoundEntry> found = FindFood(m_parts.doc->Day(), nutrient, state);
   if (!found) {
-    ShowMessage(m_view, Text(IDS_NO_FOOD_IN_FILE));
+    ShowMessage(m_parts.owner, Text(IDS_NO_FOOD_IN_FILE));
     return;
   }
-  m_view->SetFindMeal(state.lastFoundMeal);
-  CFoodListBox* list = m_view->MealList();
-  m_view->MealChooser()->setCurrentIndex(found->meal);
+  m_findMeal = state.lastFoundMeal;
+  CFoodListBox* list = m_parts.mealList;
+  m_parts.mealChooser->setCurrentIndex(found->meal);
   list->setUpdatesEnabled(false);
   ShowMeal();
   list->SetCurSel(static_cast<int>(found->pos));
   SelectEntry();
   list->setUpdatesEnabled(true);
-  m_view->AmountField()->selectAll();
-  m_view->AmountField()->setFocus();
+  m_parts.amountField->selectAll();
+  m_parts.amountField->setFocus();
 }
 
 void CMealEditor::QuickInputMenu(QPoint pos, int mode) {
@@ -287,7 +301,7 @@ void CMealEditor::QuickInputMenu(QPoint pos, int mode) {
       break;
   }
   const int chosen =
-      RunPopupMenu(m_view, items, m_view->mapToGlobal(pos), EPopupPlace::kCentredTop);
+      RunPopupMenu(m_parts.owner, items, m_parts.owner->mapToGlobal(pos), EPopupPlace::kCentredTop);
   if (chosen != 0) QuickAmount(chosen);
 }
 

@@ -1,12 +1,41 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
+#include "food/nutrients.h"
 #include "planner/day_change.h"
 #include "planner/day_history.h"
 
-class CVekView;
+class CAnalysisPanel;
+class CFoodListBox;
+class CNutrientAnalysis;
+class CVekDoc;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 struct SCommandState;
+
+// What the meal editor works on: the day, its running analysis and panel, and the view's
+// controls of the editing side.
+struct SMealEditorParts {
+  QWidget* owner = nullptr;  // of its messages and pop-up menus; quick input positions
+  CVekDoc* doc = nullptr;
+  CNutrientAnalysis* analysis = nullptr;
+  CAnalysisPanel* panel = nullptr;
+  QComboBox* mealChooser = nullptr;
+  CFoodListBox* mealList = nullptr;
+  QLineEdit* amountField = nullptr;
+  QPushButton* eatButton = nullptr;
+  QPushButton* deleteButton = nullptr;
+  QPushButton* amountOkButton = nullptr;
+  // The food chosen to be eaten, absent when none is.
+  std::function<std::optional<uint16_t>()> selectedFood;
+};
 
 // The editing side of a planner view: showing a meal, adding, selecting, changing and
 // deleting entries, the quick input menus, the meal clipboard and finding the food
@@ -14,7 +43,14 @@ struct SCommandState;
 class CMealEditor : public QObject {
   Q_OBJECT
  public:
-  explicit CMealEditor(CVekView* view);
+  CMealEditor(const SMealEditorParts& parts, QObject* parent);
+
+  // The meal chooser's six meals, the first chosen.
+  void FillMealChooser();
+  int CurrentMeal() const { return m_currentMeal; }
+  int FindMeal() const { return m_findMeal; }
+  // The servings text of the selected entry of the current meal; absent when none is.
+  std::optional<QString> ShownServings() const;
 
   void ShowMeal();
   void AddFood();
@@ -43,6 +79,13 @@ class CMealEditor : public QObject {
   bool OnCommand(int id);
   bool OnUpdateCommand(int id, SCommandState* state);
 
+ signals:
+  // An entry's values are shown in the food item column, or none is shown any more.
+  void EntryShown(const CNutrients& values);
+  void EntryCleared();
+  // The caloric value of the entry shown (-1: none).
+  void CaloricValueChanged(int32_t value);
+
  private:
   // Marks the day modified and applies the change to it and to the totals; false when
   // the change did not fit (nothing changed).
@@ -57,7 +100,10 @@ class CMealEditor : public QObject {
   // Shows what an undone or redone change left: its meal, its entry when there is one.
   void ShowReplayed(const CDayChange* change, bool applied);
 
-  CVekView* m_view;
+  SMealEditorParts m_parts;
+  int m_currentMeal = 0;
+  int m_findMode = 0;
+  int m_findMeal = -1;
   int m_listedMeal = -1;
   CDayHistory m_history;
 };

@@ -1,28 +1,24 @@
 #pragma once
-#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "base/ui/command_target.h"
 #include "planner/nutrient_analysis.h"
+#include "planner/ui/analysis_panel.h"
+#include "planner/ui/view_controls.h"
 #include "planner/view_layout.h"
 
 class CVekDoc;
 class CFoodChooser;
-class CFoodListBox;
 class CMealEditor;
-class CPictureButton;
-class QAbstractButton;
-class QComboBox;
-class QKeyEvent;
-class QLineEdit;
-class QPushButton;
+class CMnemonicKeys;
 
-// The planner view that fills a day window: the meal and food choosers and lists, the
-// buttons and the amount field, and the analysis panel it paints itself.
+// The planner view that fills a day window. It owns its parts and wires them: the child
+// controls, the food chooser (the food list side), the meal editor (the editing side),
+// the analysis panel it paints, and the controls' mnemonics. The window around it hears
+// of what it has no part for through its signals.
 class CVekView : public QWidget, public CCommandTarget {
   Q_OBJECT
  public:
@@ -40,30 +36,31 @@ class CVekView : public QWidget, public CCommandTarget {
   // The view that last received the input focus.
   static CVekView* ActiveView();
 
-  // Child controls by id (the fat OK and fat warning buttons share 112: Control(112)
-  // gives the one shown, else the fat warning button). Null before the initial update.
-  QWidget* Control(int id) const;
-  QComboBox* MealChooser() const { return m_mealChooser; }
-  QComboBox* GroupChooser() const { return m_groupChooser; }
-  CFoodListBox* MealList() const { return m_mealList; }
-  CFoodListBox* FoodList() const { return m_foodList; }
-  QPushButton* DeleteButton() const { return m_delete; }
-  QPushButton* SearchButton() const { return m_search; }
-  QLineEdit* SearchField() const { return m_searchText; }
-  QPushButton* EatButton() const { return m_eat; }
-  QLineEdit* AmountField() const { return m_amount; }
-  QPushButton* AmountOkButton() const { return m_amountOk; }
-  CPictureButton* FatWarningButton() const { return m_fatWarning; }
-  CPictureButton* FatOkButton() const { return m_fatOk; }
-  CPictureButton* ItemAnalysisButton() const { return m_itemAnalysis; }
-  CPictureButton* GlobalSearchButton() const { return m_globalSearch; }
-  CPictureButton* LocalSearchButton() const { return m_localSearch; }
-  CPictureButton* NormalOrderButton() const { return m_normalOrder; }
-  CPictureButton* ReverseOrderButton() const { return m_reverseOrder; }
-  CPictureButton* SortAscendingButton() const { return m_sortAscending; }
-  CPictureButton* SortDescendingButton() const { return m_sortDescending; }
+  // The child controls; null before the initial update.
+  const CViewControls* Controls() const { return m_controls.get(); }
+  // A child control by id (see CViewControls::Control); null before the initial update.
+  QWidget* Control(int id) const { return m_controls ? m_controls->Control(id) : nullptr; }
+  QComboBox* MealChooser() const { return m_controls->MealChooser(); }
+  QComboBox* GroupChooser() const { return m_controls->GroupChooser(); }
+  CFoodListBox* MealList() const { return m_controls->MealList(); }
+  CFoodListBox* FoodList() const { return m_controls->FoodList(); }
+  QPushButton* DeleteButton() const { return m_controls->DeleteButton(); }
+  QPushButton* SearchButton() const { return m_controls->SearchButton(); }
+  QLineEdit* SearchField() const { return m_controls->SearchField(); }
+  QPushButton* EatButton() const { return m_controls->EatButton(); }
+  QLineEdit* AmountField() const { return m_controls->AmountField(); }
+  QPushButton* AmountOkButton() const { return m_controls->AmountOkButton(); }
+  CPictureButton* FatWarningButton() const { return m_controls->FatWarningButton(); }
+  CPictureButton* FatOkButton() const { return m_controls->FatOkButton(); }
+  CPictureButton* ItemAnalysisButton() const { return m_controls->ItemAnalysisButton(); }
+  CPictureButton* GlobalSearchButton() const { return m_controls->GlobalSearchButton(); }
+  CPictureButton* LocalSearchButton() const { return m_controls->LocalSearchButton(); }
+  CPictureButton* NormalOrderButton() const { return m_controls->NormalOrderButton(); }
+  CPictureButton* ReverseOrderButton() const { return m_controls->ReverseOrderButton(); }
+  CPictureButton* SortAscendingButton() const { return m_controls->SortAscendingButton(); }
+  CPictureButton* SortDescendingButton() const { return m_controls->SortDescendingButton(); }
 
-  // The food list side and the editing side of the view.
+  // The food list side and the editing side of the view; null before the initial update.
   CFoodChooser* FoodChooser() const { return m_foodChooser; }
   CMealEditor* MealEditor() const { return m_mealEditor; }
 
@@ -71,27 +68,22 @@ class CVekView : public QWidget, public CCommandTarget {
   CNutrientAnalysis& Analysis() { return m_analysis; }
   const CNutrientAnalysis& Analysis() const { return m_analysis; }
 
-  int CurrentMeal() const { return m_currentMeal; }
-  void SetCurrentMeal(int meal) { m_currentMeal = static_cast<int16_t>(meal); }
-  bool ReverseGroupOrder() const { return m_reverseGroupOrder; }
-  void SetReverseGroupOrder(bool reverse) { m_reverseGroupOrder = reverse; }
-  int FindMode() const { return m_findMode; }
-  void SetFindMode(int mode) { m_findMode = static_cast<int16_t>(mode); }
-  int FindMeal() const { return m_findMeal; }
-  void SetFindMeal(int meal) { m_findMeal = static_cast<int16_t>(meal); }
-  bool InSearchMode() const { return m_searchMode; }
+  int CurrentMeal() const;
+  bool ReverseGroupOrder() const;
+  int FindMeal() const;
+  bool InSearchMode() const;
 
   // Pieces of the analysis panel, drawn at once (c: 0 food item, 1 meal total, 2 day total).
-  void PaintColumn(int c, const CNutrients& values);
-  void ClearItemColumn();
-  void PaintServings(const QString& text);
-  void PaintRecommendedBars();
+  void PaintColumn(int c, const CNutrients& values) { m_panel.PaintColumn(c, values); }
+  void ClearItemColumn() { m_panel.ClearItemColumn(); }
+  void PaintServings(const QString& text) { m_panel.PaintServings(text); }
+  void PaintRecommendedBars() { m_panel.PaintRecommendedBars(); }
   // Repaints the whole view, the panel drawn anew from the analysis state.
   void Invalidate();
-  // The fat OK or the fat warning button for the values, and button 113.
+  // The fat OK or the fat warning button for the values, and the item analysis button.
   void ShowFatIndicator(const CNutrients& values);
-  // Hides both fat buttons and button 113.
-  void HideFatIndicator();
+  // Hides both fat buttons and the item analysis button.
+  void HideFatIndicator() { m_controls->HideFatIndicator(); }
   // Stores the current caloric value and tells the window around the view of it.
   void NotifyCaloricValue(int32_t value);
 
@@ -112,6 +104,7 @@ class CVekView : public QWidget, public CCommandTarget {
   using ColorChooser = std::function<std::optional<QColor>(QWidget* owner)>;
   static void SetColorChooser(ColorChooser chooser);
 
+  // The view's command table (vek_view_commands.cpp).
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
 
@@ -122,10 +115,6 @@ class CVekView : public QWidget, public CCommandTarget {
   void AboutRequested();
 
  protected:
-  // Mnemonics of the child controls, as a dialog takes them: Alt+letter wherever the
-  // focus is in the view, the plain letter while a push button has it. They come before
-  // the menu bar's ("I &Eat" before "&Edit").
-  bool eventFilter(QObject* watched, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -133,52 +122,19 @@ class CVekView : public QWidget, public CCommandTarget {
 
  private:
   void ComputeLayout();
-  void CreateControls();
-  void FillChoosers();
+  // Creates the controls and the parts that work with them, and wires them.
+  void CreateParts();
   void LoadPreferredIntake();
   void RunForcedDialogs();
   void ShowItemAnalysis();
   void ShowDayAnalysis();
-  void RegisterControl(int id, QWidget* w);
-  // The shown and enabled button whose mnemonic the key is, for a key event received by w.
-  QAbstractButton* MnemonicTarget(const QWidget* w, const QKeyEvent* k) const;
-  // Redraws the whole panel into the canvas.
-  void PaintPanel();
-  void FlushPanel(const SRect& r);
-  bool CanvasReady();
 
   CVekDoc* m_doc;
-  int16_t m_currentMeal = 0;
-  QComboBox* m_mealChooser = nullptr;
-  QComboBox* m_groupChooser = nullptr;
-  CFoodListBox* m_mealList = nullptr;
-  CFoodListBox* m_foodList = nullptr;
-  QPushButton* m_delete = nullptr;
-  QPushButton* m_search = nullptr;
-  QLineEdit* m_searchText = nullptr;
-  QPushButton* m_eat = nullptr;
-  QLineEdit* m_amount = nullptr;
-  QPushButton* m_amountOk = nullptr;
-  CPictureButton* m_fatWarning = nullptr;
-  CPictureButton* m_fatOk = nullptr;
-  CPictureButton* m_itemAnalysis = nullptr;
-  CPictureButton* m_globalSearch = nullptr;
-  CPictureButton* m_localSearch = nullptr;
-  CPictureButton* m_normalOrder = nullptr;
-  CPictureButton* m_reverseOrder = nullptr;
-  CPictureButton* m_sortAscending = nullptr;
-  CPictureButton* m_sortDescending = nullptr;
+  CNutrientAnalysis m_analysis;
+  CAnalysisPanel m_panel;
+  std::unique_ptr<CViewControls> m_controls;
   CFoodChooser* m_foodChooser = nullptr;
   CMealEditor* m_mealEditor = nullptr;
-  CNutrientAnalysis m_analysis;
-  int16_t m_findMode = 0;
-  int16_t m_findMeal = -1;
-  bool m_reverseGroupOrder = false;
-  bool m_searchMode = false;
-
-  std::vector<std::pair<int, QWidget*>> m_controls;
-  // The panel as last drawn; pieces are drawn into it at once and then shown.
-  QImage m_canvas;
-  bool m_panelValid = false;
+  CMnemonicKeys* m_mnemonics = nullptr;
   bool m_initialized = false;
 };

@@ -1,0 +1,83 @@
+#include "planner/ui/analysis_panel.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <algorithm>
+
+#include "planner/panel_geometry.h"
+#include "planner/ui/panel_painter.h"
+
+namespace {
+QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+}  // namespace
+
+CAnalysisPanel::CAnalysisPanel(QWidget* host, SPanelSource source)
+    : m_host(host), m_source(std::move(source)) {}
+
+bool CAnalysisPanel::CanvasReady() {
+  const SViewLayout* l = m_source.layout();
+  if (l == nullptr) return false;
+  if (m_canvas.width() != l->r.right || m_canvas.height() != l->r.bottom) {
+    m_canvas = QImage(std::max(1, l->r.right), std::max(1, l->r.bottom), QImage::Format_RGB32);
+    m_valid = false;
+  }
+  if (!m_valid) PaintAll();
+  return true;
+}
+
+void CAnalysisPanel::PaintAll() {
+  m_valid = true;
+  const CNutrientAnalysis& a = *m_source.analysis;
+  const uint16_t fat = m_source.fatLevel();
+  QPainter p(&m_canvas);
+  CPanelPainter pp(p, *m_source.layout(), m_host->font());
+  pp.PaintFrame();
+  if (const std::optional<QString> servings = m_source.shownServings()) {
+    pp.PaintColumn(0, a.m_itemValues, fat);
+    pp.PaintServings(*servings);
+  }
+  pp.PaintColumn(1, a.m_mealTotal[m_source.currentMeal()], fat);
+  pp.PaintColumn(2, a.m_dayTotal, fat);
+  pp.PaintNamesAndUnits();
+  pp.PaintRecommendedBars(a);
+}
+
+void CAnalysisPanel::Flush(const SRect& r) { m_host->update(ToQRect(r)); }
+
+void CAnalysisPanel::PaintColumn(int c, const CNutrients& values) {
+  if (!CanvasReady()) return;
+  QPainter p(&m_canvas);
+  CPanelPainter(p, *m_source.layout(), m_host->font()).PaintColumn(c, values, m_source.fatLevel());
+  Flush(ValueColumn(*m_source.layout(), c));
+}
+
+void CAnalysisPanel::ClearItemColumn() {
+  if (!CanvasReady()) return;
+  QPainter p(&m_canvas);
+  CPanelPainter(p, *m_source.layout(), m_host->font()).ClearItemColumn();
+  Flush(ValueColumn(*m_source.layout(), 0));
+}
+
+void CAnalysisPanel::PaintServings(const QString& text) {
+  if (!CanvasReady()) return;
+  QPainter p(&m_canvas);
+  CPanelPainter(p, *m_source.layout(), m_host->font()).PaintServings(text);
+  Flush(ValueCell(*m_source.layout(), 0, kWeight));
+}
+
+void CAnalysisPanel::PaintRecommendedBars() {
+  if (!CanvasReady()) return;
+  QPainter p(&m_canvas);
+  const SViewLayout& l = *m_source.layout();
+  CPanelPainter(p, l, m_host->font()).PaintRecommendedBars(*m_source.analysis);
+  Flush({BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
+}
+
+void CAnalysisPanel::Show(QPainter& p, QRegion* region) {
+  if (!CanvasReady()) return;
+  const QRect panel = ToQRect(PanelBackground(*m_source.layout()));
+  const QRegion part = region->intersected(panel);
+  for (const QRect& r : part) p.drawImage(r, m_canvas, r);
+  *region -= panel;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "food/nutrients.h"
+#include "planner/nutrient_analysis.h"
+#include "planner/view_layout.h"
+
+class QPainter;
+class QRegion;
+class QWidget;
+
+// What the panel shows, read whenever it draws itself whole.
+struct SPanelSource {
+  // The layout of the view; null while there is none yet.
+  std::function<const SViewLayout*()> layout;
+  const CNutrientAnalysis* analysis = nullptr;
+  std::function<int()> currentMeal;
+  // The servings text of the entry the food item column shows; absent when it shows none.
+  std::function<std::optional<QString>()> shownServings;
+  std::function<uint16_t()> fatLevel;
+};
+
+// The analysis panel of a planner view. Each piece is drawn into a canvas at once and its
+// part of the host repainted from there; the whole panel is drawn anew after Invalidate.
+class CAnalysisPanel {
+ public:
+  CAnalysisPanel(QWidget* host, SPanelSource source);
+
+  // c: 0 food item, 1 meal total, 2 day total.
+  void PaintColumn(int c, const CNutrients& values);
+  void ClearItemColumn();
+  void PaintServings(const QString& text);
+  void PaintRecommendedBars();
+  // The next showing draws the whole panel from the source.
+  void Invalidate() { m_valid = false; }
+  // Shows the panel's part of *region on the host's painter and takes it out of *region.
+  void Show(QPainter& p, QRegion* region);
+
+ private:
+  // False without a layout; else the canvas fits it and holds the whole panel.
+  bool CanvasReady();
+  void PaintAll();
+  void Flush(const SRect& r);
+
+  QWidget* m_host;
+  SPanelSource m_source;
+  QImage m_canvas;
+  bool m_valid = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "planner/view_layout.h"
+
+class CFoodListBox;
+class CPictureButton;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The child controls of a planner view, created on the view at the places of its layout,
+// in tab order. The view owns them (they are its children).
+class CViewControls {
+ public:
+  CViewControls(QWidget* view, const SViewLayout& layout);
+
+  // By id; the fat OK and fat warning buttons share IDC_FAT_INDICATOR: it gives the one
+  // shown, else the fat warning button.
+  QWidget* Control(int id) const;
+  // Every control with its id, in creation order.
+  const std::vector<std::pair<int, QWidget*>>& All() const { return m_controls; }
+
+  // The fat OK or the fat warning button, and the item analysis button.
+  void ShowFatIndicator(bool warn);
+  // Hides both fat buttons and the item analysis button.
+  void HideFatIndicator();
+
+  QComboBox* MealChooser() const { return m_mealChooser; }
+  QComboBox* GroupChooser() const { return m_groupChooser; }
+  CFoodListBox* MealList() const { return m_mealList; }
+  CFoodListBox* FoodList() const { return m_foodList; }
+  QPushButton* DeleteButton() const { return m_delete; }
+  QPushButton* SearchButton() const { return m_search; }
+  QLineEdit* SearchField() const { return m_searchText; }
+  QPushButton* EatButton() const { return m_eat; }
+  QLineEdit* AmountField() const { return m_amount; }
+  QPushButton* AmountOkButton() const { return m_amountOk; }
+  CPictureButton* FatWarningButton() const { return m_fatWarning; }
+  CPictureButton* FatOkButton() const { return m_fatOk; }
+  CPictureButton* ItemAnalysisButton() const { return m_itemAnalysis; }
+  CPictureButton* GlobalSearchButton() const { return m_globalSearch; }
+  CPictureButton* LocalSearchButton() const { return m_localSearch; }
+  CPictureButton* NormalOrderButton() const { return m_normalOrder; }
+  CPictureButton* ReverseOrderButton() const { return m_reverseOrder; }
+  CPictureButton* SortAscendingButton() const { return m_sortAscending; }
+  CPictureButton* SortDescendingButton() const { return m_sortDescending; }
+
+ private:
+  QWidget* m_view;
+  std::vector<std::pair<int, QWidget*>> m_controls;
+  QComboBox* m_mealChooser = nullptr;
+  QComboBox* m_groupChooser = nullptr;
+  CFoodListBox* m_mealList = nullptr;
+  CFoodListBox* m_foodList = nullptr;
+  QPushButton* m_delete = nullptr;
+  QPushButton* m_search = nullptr;
+  QLineEdit* m_searchText = nullptr;
+  QPushButton* m_eat = nullptr;
+  QLineEdit* m_amount = nullptr;
+  QPushButton* m_amountOk = nullptr;
+  CPictureButton* m_fatWarning = nullptr;
+  CPictureButton* m_fatOk = nullptr;
+  CPictureButton* m_itemAnalysis = nullptr;
+  CPictureButton* m_globalSearch = nullptr;
+  CPictureButton* m_localSearch = nullptr;
+  CPictureButton* m_normalOrder = nullptr;
+  CPictureButton* m_reverseOrder = nullptr;
+  CPictureButton* m_sortAscending = nullptr;
+  CPictureButton* m_sortDescending = nullptr;
+};
