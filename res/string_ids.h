@@ -78,6 +78,14 @@ inline constexpr int IDS_FAILED_TO_LAUNCH_HELP = 61703;
 inline constexpr int IDS_ASK_TO_SAVE = 61709;
 inline constexpr int IDS_HELP_TITLE = 61710;
 inline constexpr int IDS_PRINT_SETUP_TITLE = 61711;
+// The help window's buttons.
+inline constexpr int IDS_HELP_CONTENTS = 30600;
+inline constexpr int IDS_HELP_BACK = 30601;
+inline constexpr int IDS_HELP_FORWARD = 30602;
+inline constexpr int IDS_HELP_USING_HELP = 30603;
+// The program's --help text.
+inline constexpr int IDS_APP_DESCRIPTION = 30610;
+inline constexpr int IDS_APP_FILE_ARGUMENT = 30611;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

@@ -4,15 +4,14 @@
 
 #include "app/ui/help_window.h"
 #include "app/ui/icon_picture.h"
-#include "base/string_table.h"
 #include "base/system_info.h"
+#include "base/ui/string_text.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
 namespace {
 
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace

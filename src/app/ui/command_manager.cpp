@@ -7,7 +7,7 @@
 #include <QShortcut>
 
 #include "app/ui/help_window.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "res/command_ids.h"
 
 CCommandManager::CCommandManager(QWidget* owner, ChainFn chain)
@@ -17,7 +17,7 @@ QAction* CCommandManager::Action(int id) {
   if (QAction* a = m_actions.value(id)) return a;
   auto* a = new QAction(m_owner);
   a->setData(id);
-  const QString prompt = QString::fromStdString(StringOrEmpty(id));
+  const QString prompt = Text(id);
   a->setStatusTip(prompt);
   a->setToolTip(ToolTipOf(QString(), prompt));
   a->setWhatsThis(WhatsThisText(QString::number(id)));

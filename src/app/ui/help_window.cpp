@@ -10,8 +10,8 @@
 #include <QToolBar>
 #include <QVariant>
 
-#include "base/string_table.h"
 #include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
 #include "graph/ui/template_dialog.h"
 #include "planner/ui/vek_view.h"
 #include "res/string_ids.h"
@@ -56,23 +56,24 @@ const QHash<QString, QString>& WhatsThisTable() {
 CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent), m_browser(new QTextBrowser(this)) {
   setWindowFlag(Qt::Window);
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QString::fromStdString(StringOrEmpty(IDS_HELP_TITLE)));
+  setWindowTitle(Text(IDS_HELP_TITLE));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/orvanel.svg")));
   m_browser->setOpenExternalLinks(true);
   setCentralWidget(m_browser);
   QToolBar* bar = addToolBar(QString());
   bar->setMovable(false);
-  bar->addAction(tr("&Contents"), this, [this] { ShowPage(QLatin1String(kHelpContents)); });
-  QAction* back = bar->addAction(tr("&Back"), m_browser, &QTextBrowser::backward);
-  QAction* forward = bar->addAction(tr("&Forward"), m_browser, &QTextBrowser::forward);
+  bar->addAction(Text(IDS_HELP_CONTENTS), this, [this] { ShowPage(QLatin1String(kHelpContents)); });
+  QAction* back = bar->addAction(Text(IDS_HELP_BACK), m_browser, &QTextBrowser::backward);
+  QAction* forward = bar->addAction(Text(IDS_HELP_FORWARD), m_browser, &QTextBrowser::forward);
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
   connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-  bar->addAction(tr("&Using Help"), this, [this] { ShowPage(QLatin1String(kHelpUsingHelp)); });
+  bar->addAction(Text(IDS_HELP_USING_HELP), this,
+                 [this] { ShowPage(QLatin1String(kHelpUsingHelp)); });
   connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
     const QString t = m_browser->documentTitle();
-    const QString base = QString::fromStdString(StringOrEmpty(IDS_HELP_TITLE));
+    const QString base = Text(IDS_HELP_TITLE);
     setWindowTitle(t.isEmpty() ? base : base + QStringLiteral(" - ") + t);
   });
   resize(640, 560);
@@ -87,7 +88,7 @@ bool CHelpWindow::ShowPage(const QString& page) {
 bool LaunchHelp(QWidget* owner, const QString& page) {
   const QString target = PageExists(page) ? page : QString::fromLatin1(kHelpContents);
   if (!PageExists(target)) {
-    ShowMessage(owner, QString::fromStdString(StringOrEmpty(IDS_FAILED_TO_LAUNCH_HELP)));
+    ShowMessage(owner, Text(IDS_FAILED_TO_LAUNCH_HELP));
     return false;
   }
   if (Window().isNull()) {

@@ -24,7 +24,7 @@
 #include "app/ui/menu_table.h"
 #include "app/ui/status_bar.h"
 #include "base/recent_file_list.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "calc/caloric_equivalence.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
@@ -182,7 +182,7 @@ void CMainFrame::OnActiveChildChanged() {
   }
   // A maximised day window adds " - [title]" to the frame's title itself (as classic MDI
   // frames did); it keeps what the frame's title was, so the frame then sets the bare name.
-  const QString app = QString::fromStdString(StringOrEmpty(IDS_APP_TITLE));
+  const QString app = Text(IDS_APP_TITLE);
   QString want = app;
   if (child != nullptr) {
     want = child->isMaximized() ? QStringLiteral("%1 - [%2]").arg(app, child->windowTitle())

@@ -3,13 +3,11 @@
 #include <QDateTime>
 #include <QLabel>
 
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 
 namespace {
-
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 
 QLabel* Indicator(QStatusBar* bar, int id) {
   auto* l = new QLabel(bar);
