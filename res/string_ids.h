@@ -3,34 +3,6 @@
 
 // --- food ---
 inline constexpr int IDS_NO_PERSONAL_FOODS = 30100;
-// Personal food editor and the survey table dialog.
-inline constexpr int IDS_PERSONAL_FIELD_NAME = 31000;
-inline constexpr int IDS_PERSONAL_FIELD_SERVING = 31001;
-inline constexpr int IDS_PERSONAL_FIELD_GRAMS = 31002;
-inline constexpr int IDS_PERSONAL_BAD_NAME = 31003;
-inline constexpr int IDS_PERSONAL_BAD_SERVING = 31004;
-inline constexpr int IDS_PERSONAL_BAD_VALUE = 31005;
-inline constexpr int IDS_PERSONAL_TOO_LONG = 31006;
-inline constexpr int IDS_PERSONAL_FILE_FULL = 31007;
-inline constexpr int IDS_PERSONAL_WRITE_FAILED = 31008;
-inline constexpr int IDS_PERSONAL_READ_FAILED = 31009;
-inline constexpr int IDS_USDA_DIALOG_TITLE = 31010;
-inline constexpr int IDS_PERSONAL_EDITOR_TITLE = 31011;
-inline constexpr int IDS_USDA_SEARCH = 31012;
-inline constexpr int IDS_USDA_PORTION = 31013;
-inline constexpr int IDS_USDA_ADD = 31014;
-inline constexpr int IDS_PERSONAL_NEW = 31015;
-inline constexpr int IDS_PERSONAL_SAVE = 31016;
-inline constexpr int IDS_PERSONAL_DELETE = 31017;
-inline constexpr int IDS_PERSONAL_CLOSE = 31018;
-inline constexpr int IDS_USDA_PER_SERVING = 31019;
-inline constexpr int IDS_USDA_ADDED = 31020;
-inline constexpr int IDS_USDA_FOUND = 31021;
-inline constexpr int IDS_PERSONAL_DELETE_ASK = 31022;
-inline constexpr int IDS_PERSONAL_NAME_LABEL = 31023;
-inline constexpr int IDS_PERSONAL_SERVING_LABEL = 31024;
-inline constexpr int IDS_PERSONAL_NEW_ITEM = 31025;
-inline constexpr int IDS_USDA_FILE_NOTE = 31026;
 
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).
@@ -271,6 +243,30 @@ inline constexpr int IDS_CLI_SUGGEST_EXAMPLES = 30812;
 inline constexpr int IDS_CLI_SUGGEST_TOTAL = 30813;
 inline constexpr int IDS_CLI_SUGGEST_UNMET = 30814;
 inline constexpr int IDS_CLI_SUGGEST_FOOD = 30815;
+inline constexpr int IDS_CLI_OUNCES_HELP = 30770;
+inline constexpr int IDS_CLI_SERVINGS_HELP = 30771;
+inline constexpr int IDS_CLI_AMOUNT_HELP = 30772;
+inline constexpr int IDS_CLI_AMOUNT_ONE = 30773;
+inline constexpr int IDS_CLI_AMOUNT_AT_MOST_ONE = 30774;
+inline constexpr int IDS_CLI_USERFOOD_HELP = 30775;
+inline constexpr int IDS_CLI_ENTRY_HELP = 30776;
+inline constexpr int IDS_CLI_REMOVE_HELP = 30777;
+inline constexpr int IDS_CLI_REMOVE_EXAMPLES = 30778;
+inline constexpr int IDS_CLI_SET_HELP = 30779;
+inline constexpr int IDS_CLI_SET_EXAMPLES = 30780;
+inline constexpr int IDS_CLI_EXPORT_HELP = 30781;
+inline constexpr int IDS_CLI_EXPORT_OUTPUT_HELP = 30782;
+inline constexpr int IDS_CLI_EXPORT_EXAMPLES = 30783;
+inline constexpr int IDS_CLI_FOOD_MESSAGE = 30784;
+inline constexpr int IDS_CLI_NOT_A_FOOD_INDEX = 30785;
+inline constexpr int IDS_CLI_FOOD_NEEDED = 30786;
+inline constexpr int IDS_CLI_NO_FOOD_NAMED = 30787;
+inline constexpr int IDS_CLI_FOODS_MATCH = 30788;
+inline constexpr int IDS_CLI_MORE_FOODS = 30789;
+inline constexpr int IDS_CLI_AMOUNT_TOO_LARGE = 30790;
+inline constexpr int IDS_CLI_AMOUNT_UNREADABLE = 30791;
+inline constexpr int IDS_CLI_AMOUNT_OR_MEASURE = 30792;
+inline constexpr int IDS_CLI_NO_SUCH_ENTRY = 30793;
 
 // --- graph ---
 inline constexpr int IDS_DAY_FILE_PATTERN = 799;

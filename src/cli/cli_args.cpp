@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/string_table.h"
+#include "food/personal_foods.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -19,6 +20,14 @@ void AddFormatOption(CLI::App* sub, EFormat* format) {
   sub->add_option("--format", *format, StringOrEmpty(IDS_CLI_FORMAT_HELP))
       ->transform(CLI::CheckedTransformer(kFormats))
       ->option_text("FORMAT");
+}
+
+void AddUserFoodOption(CLI::App* sub, std::string* path) {
+  sub->add_option("--userfood", *path, StringOrEmpty(IDS_CLI_USERFOOD_HELP))->option_text("FILE");
+}
+
+void OpenPersonalFoods(const std::string& path) {
+  CPersonalFoods::Instance().Open(path.empty() ? std::string(CPersonalFoods::kFileName) : path);
 }
 
 void OnRun(CLI::App* sub, std::function<int()> run) {

@@ -16,6 +16,12 @@ enum class EFormat { kText, kCsv, kJson };
 // Adds "--format text|csv|json" to a subcommand.
 void AddFormatOption(CLI::App* sub, EFormat* format);
 
+// Adds "--userfood FILE" to a subcommand that reads foods.
+void AddUserFoodOption(CLI::App* sub, std::string* path);
+// Opens the personal food file: the one named, else userfood.txt in the current folder
+// as the program does.
+void OpenPersonalFoods(const std::string& path);
+
 // The subcommand's work, run once the whole command line has been read; its exit status
 // becomes the program's (CommandStatus).
 void OnRun(CLI::App* sub, std::function<int()> run);

@@ -6,19 +6,19 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/food_choice.h"
 #include "day/day_file_lock.h"
-#include "food/personal_foods.h"
-#include "planner/amount_input.h"
 #include "res/string_ids.h"
 
 // Appends one entry to a meal of a day file, creating the file when there is none;
-// without grams the entry is one serving, as adding a food in the planner makes it.
+// without an amount the entry is one serving, as adding a food in the planner makes it.
 void RegisterAdd(CLI::App& app) {
   struct SOptions {
     std::string day;
+    std::string userFood;
     int meal = 0;
-    int food = 0;
-    std::optional<int> grams;
+    std::string food;
+    SAmountChoice amount;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("add", StringOrEmpty(IDS_CLI_ADD_HELP));
@@ -28,18 +28,21 @@ void RegisterAdd(CLI::App& app) {
       ->check(CLI::Range(0, kMealCount - 1));
   sub->add_option("--food", o->food, StringOrEmpty(IDS_CLI_FOOD_HELP))
       ->required()
-      ->check(CLI::Range(0, 0xFFFF));
-  sub->add_option("--grams", o->grams, StringOrEmpty(IDS_CLI_GRAMS_HELP))
-      ->check(CLI::Range(0, 0xFFFF));
+      ->option_text("INDEX|NAME");
+  AddAmountOptions(sub, &o->amount, false);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_ADD_EXAMPLES);
   OnRun(sub, [o] {
+    OpenPersonalFoods(o->userFood);
+    int status = kExitOk;
+    const auto food = ChooseFood(o->food, &status);
+    if (!food) return status;
+    const auto grams = AmountGrams(o->amount, *food, &status);
+    if (!grams) return status;
     const std::string& path = o->day;
-    CPersonalFoods::Instance().Open();
-    const auto food = static_cast<uint16_t>(o->food);
-    const auto grams = o->grams ? static_cast<uint16_t>(*o->grams) : ServingWeightOf(food);
     // Read, append and write under the day's lock, so adds running at once all count.
     const SDayEditResult r = EditDayFile(path, EMissingDay::kEmpty, [&](CDay& day) {
-      day.Meal(o->meal).Append(CFood(food, grams));
+      day.Meal(o->meal).Append(CFood(*food, *grams));
       return true;
     });
     return r.Ok() ? kExitOk : DataError(r.Message(path));

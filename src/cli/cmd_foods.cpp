@@ -10,7 +10,6 @@
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/number_text.h"
-#include "food/personal_food_file.h"
 #include "food/personal_foods.h"
 #include "food/usda_table.h"
 #include "res/string_ids.h"
@@ -78,6 +77,7 @@ struct SFoodsOptions {
   std::optional<std::string> search;
   bool personal = false;
   bool usda = false;
+  std::string userFood;
   EFormat format = EFormat::kText;
 };
 
@@ -155,7 +155,7 @@ int Foods(const SFoodsOptions& o) {
   if (o.usda) return UsdaFoods(o);
 
   CPersonalFoods& db = CPersonalFoods::Instance();
-  db.Open();
+  OpenPersonalFoods(o.userFood);
   if (personal && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
 
   std::vector<SFoodRow> rows;
@@ -173,12 +173,9 @@ int Foods(const SFoodsOptions& o) {
   }
   // A search without a group looks at the personal foods too, as the food list's does.
   if (personal || (search && !group)) {
-    const std::vector<std::string> lines = db.Lines();
-    for (uint16_t k = 0; k < lines.size(); ++k) {
-      // Removed lines still name the food of a day but leave the listing.
-      if (IsRemovedPersonalFoodLine(lines[k])) continue;
-      std::string name = ParsePersonalFoodName(lines[k]);
-      if (!search || search->MatchesName(name)) rows.push_back(PersonalRow(k, std::move(name)));
+    const std::vector<std::string> names = db.Names();
+    for (uint16_t k = 0; k < names.size(); ++k) {
+      if (!search || search->MatchesName(names[k])) rows.push_back(PersonalRow(k, names[k]));
     }
   }
 

@@ -46,7 +46,7 @@ ELine NextLine(std::FILE* in, std::string* line) {
 // Builds a day from rows "meal,food,grams" after a header row. Any bad row is reported
 // with its line number and nothing is written.
 int Import(const std::string& csv, const std::string& out) {
-  const int fd = OpenForReading(csv);
+  const int fd = csv == "-" ? ::dup(STDIN_FILENO) : OpenForReading(csv);
   std::FILE* in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
     const int err = errno;

@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "base/atomic_file.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/day_report.h"
 #include "day/day_file.h"
 #include "food/nutrients.h"
 #include "food/personal_foods.h"
@@ -39,15 +39,16 @@ struct SPrintOptions {
   std::string out;
   std::optional<std::string> font;
   std::optional<int> fatLevel;
+  std::string userFood;
 };
 
 int Print(const SPrintOptions& o) {
   const uint16_t level =
       static_cast<uint16_t>(o.fatLevel ? *o.fatLevel : ReadProfileInt(kFatWarningPercent));
   const std::string& path = o.day;
-  CPersonalFoods::Instance().Open();
+  OpenPersonalFoods(o.userFood);
   CDay day;
-  const EDayFileError e = LoadDayFile(path, &day);
+  const EDayFileError e = ReadDay(path, &day);
   if (e != EDayFileError::kNone) return DataError(DayFileErrorMessage(e, false, path));
 
   // Printing needs the GUI library's fonts, but never a display.
@@ -78,11 +79,7 @@ int Print(const SPrintOptions& o) {
   QFile made(pdf);
   const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
   if (!bytes.trimmed().endsWith("%%EOF")) return failed(EDayFileError::kIo);
-  const SAtomicWriteResult r =
-      WriteFileAtomically(target, reinterpret_cast<const uint8_t*>(bytes.constData()),
-                          static_cast<size_t>(bytes.size()));
-  if (!r.Ok()) return failed(DayFileErrorFromErrno(r.err, r.creating));
-  return kExitOk;
+  return WriteOutputOrReport(target, bytes.toStdString()) ? kExitOk : kExitData;
 }
 
 }  // namespace
@@ -95,6 +92,7 @@ void RegisterPrint(CLI::App& app) {
   sub->add_option("--font", o->font, StringOrEmpty(IDS_CLI_FONT_HELP))->option_text("FAMILY");
   sub->add_option("--fat-level", o->fatLevel, StringOrEmpty(IDS_CLI_FAT_LEVEL_HELP))
       ->check(CLI::Range(0, 100));
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_PRINT_EXAMPLES);
   OnRun(sub, [o] { return Print(*o); });
 }

@@ -118,15 +118,17 @@ void PrintJson(const CDay& day) {
 void RegisterShow(CLI::App& app) {
   struct SOptions {
     std::string day;
+    std::string userFood;
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("show", StringOrEmpty(IDS_CLI_SHOW_HELP));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
   AddFormatOption(sub, &o->format);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
   OnRun(sub, [o] {
-    CPersonalFoods::Instance().Open();
+    OpenPersonalFoods(o->userFood);
     CDay day;
     if (!LoadDayOrReport(o->day, &day)) return kExitData;
     switch (o->format) {

@@ -20,12 +20,11 @@ struct SDayRow {
 // The day total of each file, then their average. A file that cannot be read is
 // reported and left out; it makes the exit status 1.
 int Totals(const std::vector<std::string>& days, EFormat format) {
-  CPersonalFoods::Instance().Open();
   std::vector<SDayRow> rows;
   bool failed = false;
   for (const std::string& path : days) {
     CDay day;
-    const EDayFileError e = LoadDayFile(path, &day);
+    const EDayFileError e = ReadDay(path, &day);
     if (e == EDayFileError::kNone) {
       rows.push_back({path, day.Totals()});
       continue;
@@ -74,6 +73,7 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
 void RegisterTotals(CLI::App& app) {
   struct SOptions {
     std::vector<std::string> days;
+    std::string userFood;
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
@@ -81,5 +81,8 @@ void RegisterTotals(CLI::App& app) {
   sub->add_option("DAY", o->days, StringOrEmpty(IDS_CLI_DAYS_HELP))->required();
   AddFormatOption(sub, &o->format);
   SetExamples(sub, IDS_CLI_TOTALS_EXAMPLES);
-  OnRun(sub, [o] { return Totals(o->days, o->format); });
+  OnRun(sub, [o] {
+    OpenPersonalFoods(o->userFood);
+    return Totals(o->days, o->format);
+  });
 }

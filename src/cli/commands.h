@@ -12,3 +12,6 @@ void RegisterFoods(CLI::App& app);
 void RegisterPrint(CLI::App& app);
 void RegisterTrend(CLI::App& app);
 void RegisterSuggest(CLI::App& app);
+void RegisterRemove(CLI::App& app);
+void RegisterSet(CLI::App& app);
+void RegisterExport(CLI::App& app);

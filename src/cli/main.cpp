@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
                        StringOrEmpty(IDS_CLI_VERSION_HELP));
   app.require_subcommand(1);
   app.footer(StringOrEmpty(IDS_CLI_EXIT_STATUS));
-  for (auto add : {RegisterShow, RegisterTotals, RegisterAdd, RegisterImport, RegisterFoods,
-                   RegisterPrint, RegisterTrend, RegisterSuggest}) {
+  for (auto add :
+       {RegisterShow, RegisterTotals, RegisterAdd, RegisterRemove, RegisterSet, RegisterImport,
+        RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend, RegisterSuggest}) {
     add(app);
   }
   auto usageError = [](const std::string& text) {

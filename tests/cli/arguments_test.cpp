@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "support/expect_text.h"
 #include "support/temp_dir.h"
 
+using orvanel::test::ExpectHolds;
 using orvanel::test::RunCli;
 
 namespace {
@@ -40,14 +42,8 @@ TEST(CliArguments, HelpVersionAndUsageErrors) {
   for (const auto& c : cases) {
     std::string out, err;
     EXPECT_EQ(RunCli(c.args, &out, &err), c.status) << c.args;
-    if (*c.out == '\0')
-      EXPECT_EQ(out, "") << c.args;
-    else
-      EXPECT_NE(out.find(c.out), std::string::npos) << c.args << "\n" << out;
-    if (*c.err == '\0')
-      EXPECT_EQ(err, "") << c.args;
-    else
-      EXPECT_NE(err.find(c.err), std::string::npos) << c.args << "\n" << err;
+    ExpectHolds(out, c.out, c.args);
+    ExpectHolds(err, c.err, c.args);
   }
 }
 

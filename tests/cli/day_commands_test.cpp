@@ -198,9 +198,9 @@ TEST(CliAdd, CreatesAndAppends) {
   ASSERT_EQ(RunCli("add day.ov3 --meal 0 --food 0", &out, &err), 0) << err;
   ASSERT_EQ(RunCli("add day.ov3 --meal 0 --food 100 --grams 256", &out, &err), 0) << err;
   EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), kExample) << "one serving of food 0 is 246 g";
-  ASSERT_EQ(RunCli("add day.ov3 --meal 5 --food 9999 --grams 0", &out, &err), 0) << err;
+  ASSERT_EQ(RunCli("add day.ov3 --meal 5 --food 690 --grams 0", &out, &err), 0) << err;
   const std::string bytes = ReadFile(TestDir() / "day.ov3");
-  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("\x01\x00\x01\x80\x0F\x27\x00\x00", 8));
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string("\x01\x00\x01\x80\xB2\x02\x00\x00", 8));
 }
 
 TEST(CliAdd, Errors) {
@@ -216,6 +216,8 @@ TEST(CliAdd, Errors) {
        "name are given.\n"},
       {"add new.ov3 --meal 6 --food 1", 2, nullptr},
       {"add new.ov3 --meal 0 --food 65536", 2, nullptr},
+      {"add new.ov3 --meal 0 --food 691", 1,
+       "food 691: You don't have a personal food database!\n"},
       {"add new.ov3 --meal 0 --food 1 --grams -1", 2, nullptr},
       {"add new.ov3 --food 1", 2, nullptr},
       {"add --meal 0 --food 1", 2, nullptr},

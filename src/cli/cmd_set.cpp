@@ -1,0 +1,36 @@
+#include <memory>
+#include <string>
+
+#include "base/string_table.h"
+#include "cli/cli_args.h"
+#include "cli/commands.h"
+#include "cli/day_report.h"
+#include "cli/food_choice.h"
+#include "res/string_ids.h"
+
+// Changes the amount of one entry, keeping its food and its place.
+void RegisterSet(CLI::App& app) {
+  struct SOptions {
+    std::string day;
+    std::string userFood;
+    int meal = 0;
+    int entry = 0;
+    SAmountChoice amount;
+  };
+  auto o = std::make_shared<SOptions>();
+  CLI::App* sub = app.add_subcommand("set", StringOrEmpty(IDS_CLI_SET_HELP));
+  sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
+  AddEntryOptions(sub, &o->meal, &o->entry);
+  AddAmountOptions(sub, &o->amount, true);
+  AddUserFoodOption(sub, &o->userFood);
+  SetExamples(sub, IDS_CLI_SET_EXAMPLES);
+  OnRun(sub, [o] {
+    OpenPersonalFoods(o->userFood);
+    return EditEntryOfDay(o->day, o->meal, o->entry, [&](CMeal& meal, size_t k) {
+      int status = kExitOk;
+      const auto grams = AmountGrams(o->amount, meal.At(k).Food(), &status);
+      if (grams) meal.At(k).SetGrams(*grams);
+      return status;
+    });
+  });
+}

@@ -1,0 +1,220 @@
+#include "cli/food_choice.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "base/string_table.h"
+#include "cli/cli_args.h"
+#include "cli/day_report.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/food_portions.h"
+#include "food/food_table.h"
+#include "food/personal_foods.h"
+#include "planner/amount_input.h"
+#include "res/string_ids.h"
+
+namespace {
+
+constexpr size_t kMaxCandidatesShown = 20;
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(" \t") + 1 - b);
+}
+
+struct SCandidate {
+  uint16_t food;
+  std::string name;
+};
+
+std::vector<SCandidate> AllFoods() {
+  std::vector<SCandidate> all;
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) all.push_back({f, FoodLabel(FoodName(f)).name});
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  const std::vector<std::string> names = db.Names();
+  for (size_t k = 0; k < names.size(); ++k)
+    all.push_back({static_cast<uint16_t>(kFirstPersonalFood + k), names[k]});
+  return all;
+}
+
+// A food index names a food only while the table or the personal file has it; the
+// messages are the ones the food lists show for such an index.
+bool ExistingFood(uint16_t f, int* status) {
+  if (f < kBuiltInFoodCount) return true;
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  if (!db.Present()) {
+    *status = DataError(FormatString(IDS_CLI_FOOD_MESSAGE,
+                                     {std::to_string(f), StringOrEmpty(IDS_NO_PERSONAL_FOODS)}));
+    return false;
+  }
+  if (f >= kFirstPersonalFood + db.Count()) {
+    *status = DataError(FormatString(
+        IDS_CLI_FOOD_MESSAGE, {std::to_string(f), FoodLabel(FoodName(kMissingFoodIndex)).name}));
+    return false;
+  }
+  return true;
+}
+
+// "1.5", ".5" or "1/2"; nothing for any other text.
+std::optional<double> ParseQuantity(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  const size_t slash = text.find('/');
+  if (slash != std::string::npos) {
+    const auto a = ParseWord(text.substr(0, slash)), b = ParseWord(text.substr(slash + 1));
+    if (!a || !b || *b == 0) return std::nullopt;
+    return static_cast<double>(*a) / *b;
+  }
+  if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+bool UnitIs(const std::string& unit, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (unit == n) return true;
+  return false;
+}
+
+// Grams of "N UNIT" where UNIT is the measure of one of the food's household portions
+// ("2 cups" of a food with a portion "1 cup" of 244 g; "cup" and "cups" alike).
+std::optional<double> GramsOfPortion(uint16_t food, double count, const std::string& unit) {
+  for (const SFoodPortion& p : FoodPortions(food)) {
+    const std::string text = Lower(p.text);
+    const size_t space = text.find(' ');
+    if (space == std::string::npos) continue;
+    const auto per = ParseQuantity(text.substr(0, space));
+    const std::string whole = Trimmed(text.substr(space + 1));
+    const std::string head = Trimmed(whole.substr(0, whole.find_first_of(",(")));
+    if (!per || *per <= 0) continue;
+    for (const std::string& m : {whole, head}) {
+      if (!m.empty() && (unit == m || unit == m + "s" || unit == m + "es"))
+        return count / *per * p.grams;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<uint16_t> ChooseFood(const std::string& text, int* status) {
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+    const auto f = ParseWord(text);
+    if (!f) {
+      *status = UsageError(FormatString(IDS_CLI_NOT_A_FOOD_INDEX, {text}));
+      return std::nullopt;
+    }
+    if (!ExistingFood(*f, status)) return std::nullopt;
+    return f;
+  }
+  const std::string wanted = Lower(Trimmed(text));
+  if (wanted.empty()) {
+    *status = UsageError(StringOrEmpty(IDS_CLI_FOOD_NEEDED));
+    return std::nullopt;
+  }
+  std::vector<SCandidate> exact, holding;
+  for (SCandidate& c : AllFoods()) {
+    const std::string name = Lower(c.name);
+    if (name == wanted)
+      exact.push_back(c);
+    else if (name.find(wanted) != std::string::npos)
+      holding.push_back(c);
+  }
+  const std::vector<SCandidate>& found = exact.empty() ? holding : exact;
+  if (found.size() == 1) return found[0].food;
+  std::string message;
+  if (found.empty()) {
+    message = FormatString(IDS_CLI_NO_FOOD_NAMED, {text});
+  } else {
+    message = FormatString(IDS_CLI_FOODS_MATCH, {std::to_string(found.size()), text});
+    for (size_t i = 0; i < found.size() && i < kMaxCandidatesShown; ++i)
+      message += "\n  " + std::to_string(found[i].food) + "  " + found[i].name;
+    if (found.size() > kMaxCandidatesShown)
+      message += "\n" + FormatString(IDS_CLI_MORE_FOODS,
+                                     {std::to_string(found.size() - kMaxCandidatesShown)});
+  }
+  *status = DataError(message);
+  return std::nullopt;
+}
+
+void AddAmountOptions(CLI::App* sub, SAmountChoice* choice, bool required) {
+  CLI::Option_group* group = sub->add_option_group(
+      "amount", StringOrEmpty(required ? IDS_CLI_AMOUNT_ONE : IDS_CLI_AMOUNT_AT_MOST_ONE));
+  group->add_option("--grams", choice->grams, StringOrEmpty(IDS_CLI_GRAMS_HELP))
+      ->check(CLI::Range(0, 0xFFFF));
+  group->add_option("--ounces", choice->ounces, StringOrEmpty(IDS_CLI_OUNCES_HELP))
+      ->check(CLI::PositiveNumber);
+  group->add_option("--servings", choice->servings, StringOrEmpty(IDS_CLI_SERVINGS_HELP))
+      ->check(CLI::PositiveNumber);
+  group->add_option("--amount", choice->amount, StringOrEmpty(IDS_CLI_AMOUNT_HELP))
+      ->option_text("TEXT");
+  if (required)
+    group->require_option(1);
+  else
+    group->require_option(0, 1);
+}
+
+std::optional<uint16_t> AmountGrams(const SAmountChoice& choice, uint16_t food, int* status) {
+  const uint16_t serving = ServingWeightOf(food);
+  std::optional<SQuickAmount> quick;
+  std::string what;
+  if (choice.grams) return static_cast<uint16_t>(*choice.grams);
+  if (choice.ounces) {
+    quick = SQuickAmount{0, EQuickKind::kOunces, static_cast<float>(*choice.ounces), ""};
+    what = "--ounces";
+  } else if (choice.servings) {
+    quick = SQuickAmount{0, EQuickKind::kServings, static_cast<float>(*choice.servings), ""};
+    what = "--servings";
+  } else if (choice.amount) {
+    what = "--amount";
+    const std::string text = Lower(Trimmed(*choice.amount));
+    size_t n = 0;
+    while (n < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[n])) || text[n] == '.' || text[n] == '/'))
+      ++n;
+    const auto count = ParseQuantity(text.substr(0, n));
+    std::string unit = Trimmed(text.substr(n));
+    if (!unit.empty() && unit.back() == '.') unit.pop_back();
+    if (count && UnitIs(unit, {"g", "gram", "grams"})) {
+      if (*count > 0xFFFF) {
+        *status = UsageError(FormatString(
+            IDS_CLI_AMOUNT_TOO_LARGE, {"--amount", std::to_string(static_cast<uint64_t>(*count))}));
+        return std::nullopt;
+      }
+      return static_cast<uint16_t>(*count);
+    }
+    if (count && UnitIs(unit, {"oz", "ounce", "ounces"}))
+      quick = SQuickAmount{0, EQuickKind::kOunces, static_cast<float>(*count), ""};
+    else if (count && UnitIs(unit, {"serving", "servings", "unit", "units"}))
+      quick = SQuickAmount{0, EQuickKind::kServings, static_cast<float>(*count), ""};
+    else if (auto grams = count ? GramsOfPortion(food, *count, unit) : std::nullopt)
+      quick = SQuickAmount{0, EQuickKind::kGrams, static_cast<float>(*grams), ""};
+    if (!quick) {
+      std::string measure;
+      for (const SFoodPortion& p : FoodPortions(food))
+        measure += (measure.empty() ? "" : ", ") + p.text;
+      *status =
+          DataError(FormatString(IDS_CLI_AMOUNT_UNREADABLE, {*choice.amount}) +
+                    (measure.empty() ? "" : FormatString(IDS_CLI_AMOUNT_OR_MEASURE, {measure})));
+      return std::nullopt;
+    }
+  } else {
+    return serving;
+  }
+  const uint32_t grams = QuickAmountGrams(*quick, serving);
+  if (grams > 0xFFFF) {
+    *status = UsageError(FormatString(IDS_CLI_AMOUNT_TOO_LARGE, {what, std::to_string(grams)}));
+    return std::nullopt;
+  }
+  return static_cast<uint16_t>(grams);
+}
