@@ -9,13 +9,14 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvanel"));
   QApplication::setDesktopFileName(QStringLiteral("org.orvanel.Orvanel"));
-  const QString commandLine = CApp::CommandLineOf(QApplication::arguments());
-  if (CApp::HandOffToRunningCopy(commandLine)) return 0;
+  // argv as Qt left it (its own options taken out), with every name's bytes kept.
+  const QStringList arguments = CApp::ArgumentsOf(argc, argv);
+  if (CApp::HandOffToRunningCopy(arguments)) return 0;
 
   CInstanceChannel channel;
   CApp app;
   app.SetInstanceChannel(&channel);
-  if (!app.InitInstance(commandLine)) return 1;
+  if (!app.InitInstance(arguments)) return 1;
   const int rc = QApplication::exec();
   app.ExitInstance();
   return rc;

@@ -1,28 +1,78 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
+#include "app/hand_over.h"
 #include "base/profile.h"
 #include "base/recent_file_list.h"
 #include "base/system_info.h"
 #include "res/string_ids.h"
 
-TEST(StartAction, FollowsTheFirstTwoCharacters) {
+// Only the exact switches are switches; every other argument is a day file.
+TEST(StartAction, ExactSwitchesAndEveryFile) {
+  using Args = std::vector<std::string>;
   const struct {
-    const char* line;
+    Args args;
     EStartAction want;
+    Args files;
   } cases[] = {
-      {"", EStartAction::kNewDay},
-      {"-e", EStartAction::kNothing},
-      {"/e", EStartAction::kNothing},
-      {"-E", EStartAction::kNothing},
-      {"/Embedding", EStartAction::kNothing},
-      {"-x", EStartAction::kOpenFile},
-      {"-", EStartAction::kOpenFile},
-      {"e", EStartAction::kOpenFile},
-      {" -e", EStartAction::kOpenFile},
-      {"my day.ov3", EStartAction::kOpenFile},
+      {{}, EStartAction::kNewDay, {}},
+      {{"-e"}, EStartAction::kNothing, {}},
+      {{"/e"}, EStartAction::kNothing, {}},
+      {{"-E"}, EStartAction::kNothing, {}},
+      {{"/E", "-e"}, EStartAction::kNothing, {}},
+      {{""}, EStartAction::kNothing, {}},
+      {{"/etc/day.ov3"}, EStartAction::kOpenFiles, {"/etc/day.ov3"}},
+      {{"/exports/a.ov3", "-e"}, EStartAction::kOpenFiles, {"/exports/a.ov3"}},
+      {{"-embedding"}, EStartAction::kOpenFiles, {"-embedding"}},
+      {{"-x"}, EStartAction::kOpenFiles, {"-x"}},
+      {{"e"}, EStartAction::kOpenFiles, {"e"}},
+      {{" -e"}, EStartAction::kOpenFiles, {" -e"}},
+      {{"my day.ov3"}, EStartAction::kOpenFiles, {"my day.ov3"}},
+      {{"a.ov3", "b.ov3"}, EStartAction::kOpenFiles, {"a.ov3", "b.ov3"}},
+      {{"caf\xE9.ov3"}, EStartAction::kOpenFiles, {"caf\xE9.ov3"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(StartActionOf(c.line), c.want) << '"' << c.line << '"';
+  for (const auto& c : cases) {
+    const std::string shown = ::testing::PrintToString(c.args);
+    EXPECT_EQ(StartActionOf(c.args), c.want) << shown;
+    EXPECT_EQ(StartFilesOf(c.args), c.files) << shown;
+  }
+}
+
+// The running copy reads requests as the socket delivers them: in one piece, split
+// anywhere (inside an escape too), several in one read.
+TEST(HandOver, DecodesEveryByteSplitting) {
+  const std::vector<std::string> paths = {"/days/fri day.ov3", "/a\\b\nc.ov3",
+                                          std::string("/caf\xE9.ov3"), "/x.ov3"};
+  const std::string bytes = EncodeHandOver(paths);
+  EXPECT_EQ(EncodeHandOver({"a\\b\nc"}), "a\\\\b\\nc\n");
+  for (size_t piece = 1; piece <= bytes.size(); ++piece) {
+    CHandOverDecoder decoder;
+    std::vector<std::string> got;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+      ASSERT_TRUE(decoder.Feed(bytes.data() + at, std::min(piece, bytes.size() - at), &got));
+    }
+    EXPECT_EQ(got, paths) << "pieces of " << piece;
+  }
+  CHandOverDecoder partial;
+  std::vector<std::string> got;
+  EXPECT_TRUE(partial.Feed("/no/end", 7, &got));
+  EXPECT_TRUE(got.empty()) << "a line without its end is no request yet";
+  EXPECT_TRUE(partial.Feed("\n\n\n", 3, &got));
+  EXPECT_EQ(got, std::vector<std::string>{"/no/end"}) << "empty lines ask nothing";
+}
+
+TEST(HandOver, AnOversizeLineBreaksTheConnection) {
+  CHandOverDecoder decoder;
+  std::vector<std::string> got;
+  const std::string big(CHandOverDecoder::kMaxLine, 'x');
+  EXPECT_TRUE(decoder.Feed(big.data(), big.size(), &got));
+  EXPECT_FALSE(decoder.Feed("yy\n/a.ov3\n", 10, &got));
+  EXPECT_FALSE(decoder.Feed("/b.ov3\n", 7, &got)) << "for good";
+  EXPECT_TRUE(got.empty());
 }
 
 TEST(RecentFileList, KeepsFourMostRecentFirstWithoutRepeats) {

@@ -3,7 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSessionManager>
@@ -20,6 +19,7 @@
 #include "app/ui/status_bar.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/ui/file_name.h"
 #include "base/ui/print_setup.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
@@ -57,16 +57,38 @@ CApp::~CApp() {
 
 CProfile& CApp::Profile() const { return m_profile ? *m_profile : CProfile::Instance(); }
 
-QString CApp::CommandLineOf(const QStringList& arguments) {
-  return arguments.mid(1).join(QLatin1Char(' '));
+namespace {
+
+std::vector<std::string> Bytes(const QStringList& arguments) {
+  std::vector<std::string> out;
+  for (const QString& a : arguments) out.push_back(EncodeFileName(a).toStdString());
+  return out;
 }
 
-bool CApp::HandOffToRunningCopy(const QString& commandLine) {
-  if (StartActionOf(commandLine.toStdString()) != EStartAction::kOpenFile) return false;
-  return CInstanceChannel().HandOff(QFileInfo(commandLine).absoluteFilePath());
+QStringList StartFiles(const QStringList& arguments) {
+  QStringList files;
+  for (const std::string& f : StartFilesOf(Bytes(arguments))) {
+    files.append(DecodeFileName(QByteArray::fromStdString(f)));
+  }
+  return files;
 }
 
-bool CApp::InitInstance(const QString& commandLine) {
+}  // namespace
+
+QStringList CApp::ArgumentsOf(int argc, const char* const* argv) {
+  QStringList out;
+  for (int i = 1; i < argc; ++i) out.append(DecodeFileName(QByteArray(argv[i])));
+  return out;
+}
+
+bool CApp::HandOffToRunningCopy(const QStringList& arguments) {
+  QStringList files = StartFiles(arguments);
+  if (files.isEmpty()) return false;
+  for (QString& f : files) f = AbsoluteFileName(f);
+  return CInstanceChannel().HandOff(files);
+}
+
+bool CApp::InitInstance(const QStringList& arguments) {
   // Process-wide objects come first.
   MealClipboard().clear();
   CurrentCaloricValue() = -1;
@@ -83,7 +105,7 @@ bool CApp::InitInstance(const QString& commandLine) {
   m_frame->repaint();
 
   qApp->installEventFilter(this);
-  if (!m_frame->isMinimized() && commandLine.isEmpty() && m_splashFactory) {
+  if (!m_frame->isMinimized() && arguments.isEmpty() && m_splashFactory) {
     m_splash = m_splashFactory(m_frame);
     if (m_splash) {
       m_splash->show();
@@ -105,14 +127,14 @@ bool CApp::InitInstance(const QString& commandLine) {
   }
   connect(qApp, &QGuiApplication::commitDataRequest, this, &CApp::OnCommitData);
 
-  switch (StartActionOf(commandLine.toStdString())) {
+  switch (StartActionOf(Bytes(arguments))) {
     case EStartAction::kNewDay:
       m_frame->Documents().NewDay();
       break;
     case EStartAction::kNothing:
       break;
-    case EStartAction::kOpenFile:
-      m_frame->Documents().OpenDay(commandLine);
+    case EStartAction::kOpenFiles:
+      for (const QString& f : StartFiles(arguments)) m_frame->Documents().OpenDay(f);
       break;
   }
   return true;

@@ -29,13 +29,14 @@ class CApp : public QObject, public CCommandTarget {
   explicit CApp(CProfile* profile = nullptr, QObject* parent = nullptr);
   ~CApp() override;
 
-  // The command line of 1 or more program arguments: the text after the program name.
-  static QString CommandLineOf(const QStringList& arguments);
-  // Gives the file of the command line to a copy that is already running.
-  static bool HandOffToRunningCopy(const QString& commandLine);
+  // The program's arguments after its name, each name's bytes kept (see file_name.h).
+  static QStringList ArgumentsOf(int argc, const char* const* argv);
+  // Gives the files among the arguments to a copy that is already running.
+  static bool HandOffToRunningCopy(const QStringList& arguments);
 
-  // Start-up; false when the main frame could not be made.
-  bool InitInstance(const QString& commandLine);
+  // Start-up with the arguments after the program name; false when the main frame could
+  // not be made.
+  bool InitInstance(const QStringList& arguments);
   // After the event loop: the recently-used files to the profile, the meal clipboard
   // emptied, the personal food file closed.
   int ExitInstance();

@@ -1,11 +1,11 @@
 #include "app/ui/doc_manager.h"
 
-#include <QFileInfo>
 #include <QMdiArea>
 #include <memory>
 
 #include "app/ui/child_frame.h"
 #include "base/recent_file_list.h"
+#include "base/ui/file_name.h"
 #include "day/ui/doc_template.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
@@ -35,11 +35,11 @@ CChildFrame* CDocManager::NewDay() {
 }
 
 CChildFrame* CDocManager::FindOpen(const QString& path) const {
-  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const QString canonical = CanonicalFileName(path);
   if (canonical.isEmpty()) return nullptr;
   for (CChildFrame* f : Frames()) {
     const QString& p = f->Document()->PathName();
-    if (!p.isEmpty() && QFileInfo(p).canonicalFilePath() == canonical) return f;
+    if (!p.isEmpty() && CanonicalFileName(p) == canonical) return f;
   }
   return nullptr;
 }
@@ -66,7 +66,8 @@ CChildFrame* CDocManager::OpenRecentFile(int index) {
       static_cast<size_t>(index) >= m_recent->Entries().size()) {
     return nullptr;
   }
-  const QString path = QString::fromStdString(m_recent->Entries()[static_cast<size_t>(index)]);
+  const QString path =
+      DecodeFileName(QByteArray::fromStdString(m_recent->Entries()[static_cast<size_t>(index)]));
   CChildFrame* f = OpenDay(path);
   if (f == nullptr) {
     m_recent->Remove(static_cast<size_t>(index));
@@ -77,7 +78,7 @@ CChildFrame* CDocManager::OpenRecentFile(int index) {
 
 void CDocManager::Remember(const QString& path) {
   if (m_recent == nullptr || path.isEmpty()) return;
-  m_recent->Add(path.toStdString());
+  m_recent->Add(EncodeFileName(path).toStdString());
   emit RecentFilesChanged();
 }
 

@@ -6,14 +6,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <memory>
 
+#include "app/hand_over.h"
 #include "base/profile.h"
-
-namespace {
-// A path longer than this is not a request of ours.
-constexpr qint64 kMaxRequest = 16 * 1024;
-}  // namespace
+#include "base/ui/file_name.h"
 
 CInstanceChannel::CInstanceChannel(QString name, QObject* parent)
     : QObject(parent), m_name(std::move(name)) {}
@@ -30,12 +28,14 @@ QString CInstanceChannel::DefaultName() {
   return QDir(dir).filePath(QStringLiteral("orvanel-%1").arg(QString::fromLatin1(key)));
 }
 
-bool CInstanceChannel::HandOff(const QString& path) const {
+bool CInstanceChannel::HandOff(const QStringList& paths) const {
   if (m_name.isEmpty()) return false;
   QLocalSocket socket;
   socket.connectToServer(m_name);
   if (!socket.waitForConnected(1000)) return false;
-  socket.write(path.toUtf8() + '\n');
+  std::vector<std::string> names;
+  for (const QString& p : paths) names.push_back(EncodeFileName(p).toStdString());
+  socket.write(QByteArray::fromStdString(EncodeHandOver(names)));
   if (!socket.waitForBytesWritten(2000)) return false;
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(2000);
@@ -65,20 +65,26 @@ bool CInstanceChannel::Listen() {
 void CInstanceChannel::OnConnection() {
   while (QLocalSocket* socket = m_server->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    auto buffer = std::make_shared<QByteArray>();
-    auto take = [this, socket, buffer] {
-      *buffer += socket->readAll();
-      if (buffer->size() > kMaxRequest) {
-        socket->abort();
-        return;
-      }
-      const qsizetype nl = buffer->indexOf('\n');
-      if (nl < 0) return;
-      const QString path = QString::fromUtf8(buffer->left(nl));
-      buffer->clear();
-      if (!path.isEmpty()) emit FileRequested(path);
+    auto decoder = std::make_shared<CHandOverDecoder>();
+    auto take = [this, socket, decoder] {
+      const QByteArray bytes = socket->readAll();
+      std::vector<std::string> names;
+      const bool ok = decoder->Feed(bytes.constData(), static_cast<size_t>(bytes.size()), &names);
+      for (const std::string& n : names)
+        m_pending.append(DecodeFileName(QByteArray::fromStdString(n)));
+      if (!names.empty()) QTimer::singleShot(0, this, &CInstanceChannel::Deliver);
+      if (!ok) socket->abort();
     };
     connect(socket, &QLocalSocket::readyRead, this, take);
     take();
   }
+}
+
+void CInstanceChannel::Deliver() {
+  // A dialog shown for one file runs the event loop, and with it this again: the first
+  // call goes on with what came meanwhile, in order.
+  if (m_delivering) return;
+  m_delivering = true;
+  while (!m_pending.isEmpty()) emit FileRequested(m_pending.takeFirst());
+  m_delivering = false;
 }

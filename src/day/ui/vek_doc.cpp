@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 
+#include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
@@ -22,7 +22,7 @@ CVekDoc::SaveFn& Saver() {
 }
 
 std::filesystem::path FsPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
+  return std::filesystem::path(EncodeFileName(path).toStdString());
 }
 
 void ShowFileError(EDayFileError e, bool saving, const QString& path) {
@@ -41,8 +41,8 @@ void CVekDoc::SetFileIo(LoadFn load, SaveFn save) {
 }
 
 void CVekDoc::SetPathName(const QString& path) {
-  m_pathName = QFileInfo(path).absoluteFilePath();
-  SetTitle(QFileInfo(path).fileName());
+  m_pathName = AbsoluteFileName(path);
+  SetTitle(BaseFileName(m_pathName));
 }
 
 void CVekDoc::SetTitle(const QString& title) {
@@ -58,7 +58,7 @@ void CVekDoc::SetModified(bool modified) {
 }
 
 bool CVekDoc::OnOpenDocument(const QString& path) {
-  const QString full = QFileInfo(path).absoluteFilePath();
+  const QString full = AbsoluteFileName(path);
   CDay day;
   const EDayFileError e = Loader() ? Loader()(FsPath(full), &day) : LoadDayFile(FsPath(full), &day);
   if (e != EDayFileError::kNone) {
@@ -73,7 +73,7 @@ bool CVekDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CVekDoc::OnSaveDocument(const QString& path) {
-  const QString full = QFileInfo(path).absoluteFilePath();
+  const QString full = AbsoluteFileName(path);
   const EDayFileError e = Saver() ? Saver()(FsPath(full), m_day) : SaveDayFile(FsPath(full), m_day);
   if (e != EDayFileError::kNone) {
     ShowFileError(e, true, full);

@@ -1,5 +1,7 @@
 #include "planner/ui/forced_dialogs.h"
 
+#include <utility>
+
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "calc/ui/intake_preference_dialog.h"
@@ -11,7 +13,9 @@ ForcedDialogRunner& Runner() {
 }
 }  // namespace
 
-void SetForcedDialogRunner(ForcedDialogRunner runner) { Runner() = std::move(runner); }
+ForcedDialogRunner SetForcedDialogRunner(ForcedDialogRunner runner) {
+  return std::exchange(Runner(), std::move(runner));
+}
 
 bool RunForcedDialog(EForcedDialog which, QWidget* owner) {
   if (Runner()) return Runner()(which, owner);

@@ -10,7 +10,7 @@ enum class EForcedDialog { kCaloricNeed, kIntakePreference, kCaloricExpenditure 
 bool RunForcedDialog(EForcedDialog which, QWidget* owner);
 
 // Tests answer the forced dialogs in place of the user (an empty function restores the
-// real dialogs). The view shows each again until its value is stored, so an answer that
-// stores nothing would be asked forever.
+// real dialogs) and get back the one they replaced. The view shows each again until its
+// value is stored, so an answer that stores nothing would be asked forever.
 using ForcedDialogRunner = std::function<bool(EForcedDialog, QWidget*)>;
-void SetForcedDialogRunner(ForcedDialogRunner runner);
+ForcedDialogRunner SetForcedDialogRunner(ForcedDialogRunner runner);

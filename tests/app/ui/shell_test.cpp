@@ -34,6 +34,7 @@
 #include <QUrl>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <memory>
 
 #include "app/ui/about_box.h"
@@ -46,6 +47,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/status_bar.h"
 #include "base/profile.h"
+#include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
 #include "calc/caloric_equivalence.h"
@@ -54,9 +56,12 @@
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
+#include "planner/ui/forced_dialogs.h"
 #include "planner/ui/vek_view.h"
 #include "res/command_ids.h"
 #include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -136,7 +141,7 @@ class ShellTest : public ::testing::Test {
 // --- start-up and command line ---
 
 TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   ASSERT_EQ(Days().size(), 1);
   EXPECT_EQ(Days()[0]->Document()->Title(), "VM1");
   EXPECT_TRUE(m_app->SplashOpen());
@@ -145,9 +150,9 @@ TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
 }
 
 TEST_F(ShellTest, DashOrSlashEOpensNothing) {
-  for (const char* line : {"/e", "-E", "-embedding"}) {
+  for (const char* line : {"/e", "-E", "/E"}) {
     CApp app(m_profile.get());
-    ASSERT_TRUE(app.InitInstance(QString::fromLatin1(line)));
+    ASSERT_TRUE(app.InitInstance({QString::fromLatin1(line)}));
     EXPECT_TRUE(app.MainFrame()->Documents().Frames().isEmpty()) << line;
     EXPECT_EQ(app.MainFrame()->MenuBarId(), 2) << line;
     EXPECT_FALSE(app.SplashOpen()) << line;
@@ -156,7 +161,7 @@ TEST_F(ShellTest, DashOrSlashEOpensNothing) {
 
 TEST_F(ShellTest, FileOnTheCommandLineOpensWithoutSplash) {
   const QString path = SavedDay("with space.ov3");
-  ASSERT_TRUE(m_app->InitInstance(path));
+  ASSERT_TRUE(m_app->InitInstance({path}));
   ASSERT_EQ(Days().size(), 1);
   EXPECT_EQ(Days()[0]->Document()->PathName(), path);
   EXPECT_EQ(Days()[0]->Document()->Day().Meal(0).Count(), 1u);
@@ -166,7 +171,7 @@ TEST_F(ShellTest, FileOnTheCommandLineOpensWithoutSplash) {
 
 TEST_F(ShellTest, MissingFileOnTheCommandLineRunsWithNoDay) {
   const QString path = Path("absent.ov3");
-  ASSERT_TRUE(m_app->InitInstance(path));
+  ASSERT_TRUE(m_app->InitInstance({path}));
   EXPECT_TRUE(Days().isEmpty());
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(
@@ -176,16 +181,31 @@ TEST_F(ShellTest, MissingFileOnTheCommandLineRunsWithNoDay) {
   EXPECT_EQ(m_messages[0].icon, EMessageIcon::kExclamation);
 }
 
-TEST_F(ShellTest, CommandLineIsTheWholeTextAfterTheProgram) {
-  EXPECT_EQ(CApp::CommandLineOf({"orvanel"}), "");
-  EXPECT_EQ(CApp::CommandLineOf({"orvanel", "my", "day.ov3"}), "my day.ov3");
+// Each argument is a day of its own; a name that is not UTF-8 opens and keeps its bytes.
+TEST_F(ShellTest, EveryFileOfTheCommandLineOpensKeepingItsBytes) {
+  const QString a = SavedDay("a.ov3"), b = SavedDay("b.ov3");
+  const std::string odd = "caf\xE9.ov3";
+  fs::copy_file(a.toStdString(), orvanel::test::TestDir() / odd);
+  const char* argv[] = {"orvanel", "a.ov3", "-e", "b.ov3", odd.c_str()};
+  const QStringList arguments = CApp::ArgumentsOf(5, argv);
+  ASSERT_EQ(arguments.size(), 4);
+  EXPECT_EQ(EncodeFileName(arguments[3]).toStdString(), odd);
+  ASSERT_TRUE(m_app->InitInstance(arguments));
+  for (const SMessage& m : m_messages) ADD_FAILURE() << m.text.toStdString();
+  ASSERT_EQ(Days().size(), 3);
+  EXPECT_EQ(Days()[0]->Document()->PathName(), a);
+  EXPECT_EQ(Days()[1]->Document()->PathName(), b);
+  EXPECT_EQ(EncodeFileName(Days()[2]->Document()->PathName()).toStdString(),
+            (orvanel::test::TestDir() / odd).string());
+  EXPECT_EQ(Days()[2]->Document()->Day().Meal(0).Count(), 1u);
+  EXPECT_FALSE(m_app->SplashOpen());
 }
 
 // --- splash ---
 
 TEST_F(ShellTest, SplashClosesAtTheFirstIdleMomentAfter2500Ms) {
   m_now = 0xFFFFF000u;  // the millisecond count wraps during the splash
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   m_now += 2400;
   EXPECT_TRUE(m_app->OnIdle());
   EXPECT_TRUE(m_app->SplashOpen());
@@ -199,7 +219,7 @@ TEST_F(ShellTest, SplashClosesAtTheFirstIdleMomentAfter2500Ms) {
 
 // Idle work that changed something each time would keep the program busy forever.
 TEST_F(ShellTest, IdleWorkSettles) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   Frame()->ActiveDocument()->SetModified();
   m_app->OnIdle();
   struct Counter : QObject {
@@ -225,7 +245,7 @@ TEST_F(ShellTest, IdleWorkSettles) {
 }
 
 TEST_F(ShellTest, KeyPressClosesSplashAndStillReachesItsTarget) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   QLineEdit edit;
   edit.show();
   ASSERT_TRUE(m_app->SplashOpen());
@@ -235,7 +255,7 @@ TEST_F(ShellTest, KeyPressClosesSplashAndStillReachesItsTarget) {
 }
 
 TEST_F(ShellTest, MousePressClosesSplashAndStillReachesItsTarget) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   QToolBar* bar = Frame()->ToolBar();
   ASSERT_TRUE(m_app->SplashOpen());
   QWidget* toggle = bar->widgetForAction(Frame()->Commands().Action(ID_FILE_NEW));
@@ -246,7 +266,7 @@ TEST_F(ShellTest, MousePressClosesSplashAndStillReachesItsTarget) {
 
 TEST_F(ShellTest, TheRealSplashShowsNameLineAndNotice) {
   CApp app(m_profile.get());
-  ASSERT_TRUE(app.InitInstance(QString()));
+  ASSERT_TRUE(app.InitInstance({}));
   auto* splash = qobject_cast<CSplashWnd*>(app.Splash());
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(splash->isVisible());
@@ -285,7 +305,7 @@ TEST_F(ShellTest, AboutBoxTexts) {
 }
 
 TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   QStringList captions;
   auto closeIt = [&captions] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -303,7 +323,7 @@ TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
 // --- menus, toolbar, status bar ---
 
 TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
   EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
                                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
@@ -340,7 +360,7 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
 }
 
 TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   QStringList order;
   for (QAction* a : Frame()->ToolBar()->actions()) {
     order << (a->isSeparator() ? QStringLiteral("-") : QString::number(a->data().toInt()));
@@ -366,7 +386,7 @@ TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
 }
 
 TEST_F(ShellTest, StatusBarPromptsIdleTextAndIndicators) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   CStatusBar* bar = Frame()->StatusPanes();
   EXPECT_EQ(bar->MessageText(), "For Help, press F1");
   QAction* bmi = Frame()->Commands().Action(ID_TOOLS_BMI);
@@ -401,7 +421,7 @@ TEST_F(ShellTest, StatusBarPromptsIdleTextAndIndicators) {
 // --- routing and states ---
 
 TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   // Without a day: no document commands, no window commands.
   for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_WINDOW_CASCADE}) {
     EXPECT_FALSE(State(id).enabled) << id;
@@ -445,7 +465,7 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
 // The first target of the chain that takes each command of the routing table, without
 // a day and with one.
 TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   auto handler = [this](int id) -> std::string {
     const std::pair<CCommandTarget*, const char*> chain[] = {{Frame()->ActiveView(), "view"},
                                                              {Frame()->ActiveDocument(), "doc"},
@@ -513,7 +533,7 @@ TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
 }
 
 TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   Frame()->SendCommand(ID_FILE_NEW);
   Days()[0]->CloseWithoutAsking();
   Flush();
@@ -530,7 +550,7 @@ TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
 // --- the save prompt ---
 
 TEST_F(ShellTest, SavePromptAnswers) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   CChildFrame* day = Days()[0];
   day->Document()->Meal(2).Append(CFood(5, 100));
   day->Document()->SetModified();
@@ -574,7 +594,7 @@ TEST_F(ShellTest, SavePromptAnswers) {
 }
 
 TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   CVekDoc::SetFileIo(
       nullptr, [](const std::filesystem::path&, const CDay&) { return EDayFileError::kDiskFull; });
   Days()[0]->Document()->SetModified();
@@ -587,7 +607,7 @@ TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
 }
 
 TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   Frame()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
   QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
@@ -609,7 +629,7 @@ TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
 // Without a window manager nobody else hands the keyboard back when a dialog closes, and
 // the next F4 or Ctrl+N went nowhere.
 TEST_F(ShellTest, TheFrameHasTheKeyboardAgainWhenADialogCloses) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   Frame()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
   for (QWidget* owner : {static_cast<QWidget*>(Frame()), static_cast<QWidget*>(nullptr)}) {
@@ -625,7 +645,7 @@ TEST_F(ShellTest, TheFrameHasTheKeyboardAgainWhenADialogCloses) {
 }
 
 TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   Frame()->SendCommand(ID_FILE_NEW);
   Frame()->SendCommand(ID_FILE_NEW);
   Days()[0]->Document()->SetModified();
@@ -652,7 +672,7 @@ TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
 }
 
 TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   MealClipboard().push_back(CFood(3, 30));
   m_app->ExitInstance();
   EXPECT_TRUE(MealClipboard().empty());
@@ -661,7 +681,7 @@ TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
 // --- file errors ---
 
 TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   const QString path = SavedDay("any.ov3");
   for (EDayFileError e :
        {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
@@ -686,7 +706,7 @@ TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
 }
 
 TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   CVekDoc* doc = Days()[0]->Document();
   doc->SetModified();
   for (EDayFileError e :
@@ -708,7 +728,7 @@ TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
 }
 
 TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   const auto path = orvanel::test::WriteFile("bad.ov3", std::string("\x01\x00\x02\x00", 4));
   SetNextFileName(QString::fromStdString(path.string()));
   Frame()->SendCommand(ID_FILE_OPEN);
@@ -720,7 +740,7 @@ TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
 // --- file dialogs, open twice, recent files ---
 
 TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   QDir(Path("")).mkdir(QStringLiteral("days"));
   SetNextFileName(Path("days/monday"));
   Frame()->SendCommand(ID_FILE_SAVE_AS);
@@ -741,7 +761,7 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
 
 TEST_F(ShellTest, OpenDialogAndAFileAlreadyOpenIsActivated) {
   const QString path = SavedDay("twice.ov3");
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   SetNextFileName(path);
   Frame()->SendCommand(ID_FILE_OPEN);
   EXPECT_EQ(LastFileDialog().title, "File Open");
@@ -792,7 +812,7 @@ TEST_F(ShellTest, AllFilesFilterListsFilesWithoutExtension) {
 TEST_F(ShellTest, RecentFilesInTheMenuAndTheProfile) {
   QStringList paths;
   for (const char* n : {"1.ov3", "2.ov3", "3.ov3", "4.ov3", "5.ov3"}) paths << SavedDay(n);
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   for (const QString& p : paths) Frame()->Documents().OpenDay(p);
   // Files of the current folder go by name.
   const QStringList items = ItemTexts(3, 0);
@@ -815,13 +835,13 @@ TEST_F(ShellTest, RecentFilesInTheMenuAndTheProfile) {
   EXPECT_EQ(m_profile->ReadText("Recent File List", "File4", ""), "");
 
   CApp next(m_profile.get());
-  ASSERT_TRUE(next.InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(next.InitInstance({QStringLiteral("-e")}));
   EXPECT_EQ(next.RecentFiles().Entries().size(), 3u);
 }
 
 TEST_F(ShellTest, DroppedFilesOpen) {
   const QString a = SavedDay("a.ov3"), b = SavedDay("b.ov3");
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -839,16 +859,63 @@ TEST_F(ShellTest, ASecondStartHandsItsFileToTheRunningCopy) {
   ASSERT_TRUE(running.Listen());
   EXPECT_FALSE(CInstanceChannel(name).Listen());  // the name stays with the live copy
   QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
-  EXPECT_TRUE(CInstanceChannel(name).HandOff(QStringLiteral("/days/fri day.ov3")));
+  const QString odd = DecodeFileName("/caf\xE9.ov3");
+  const QStringList files = {QStringLiteral("/days/fri day.ov3"), QStringLiteral("/a\\b\nc.ov3"),
+                             odd};
+  EXPECT_TRUE(CInstanceChannel(name).HandOff(files));
   ASSERT_TRUE(spy.wait(2000));
-  EXPECT_EQ(spy.at(0).at(0).toString(), "/days/fri day.ov3");
-  EXPECT_FALSE(CInstanceChannel(name + "-none").HandOff(QStringLiteral("/x.ov3")));
+  while (spy.size() < files.size() && spy.wait(2000)) {
+  }
+  ASSERT_EQ(spy.size(), files.size());
+  for (int i = 0; i < files.size(); ++i) EXPECT_EQ(spy.at(i).at(0).toString(), files[i]);
+  EXPECT_EQ(EncodeFileName(spy.at(2).at(0).toString()), "/caf\xE9.ov3");
+  EXPECT_FALSE(CInstanceChannel(name + "-none").HandOff({QStringLiteral("/x.ov3")}));
+}
+
+// Opening a handed-over day may show a message box or the first-run dialogs, whose own
+// event loop sees the connection close and deletes its socket: the request must be
+// handled after the socket was read, never inside its callback.
+TEST_F(ShellTest, HandedOverDaysThatAskTheUserLeaveTheRunningCopyWell) {
+  const QString name = QStringLiteral("orvanel-test-%1").arg(QCoreApplication::applicationPid());
+  CInstanceChannel channel(name);
+  m_app->SetInstanceChannel(&channel);
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
+  orvanel::test::WriteFile("bad.ov3", "damaged");
+  const QString good = SavedDay("good.ov3");
+  // The user takes a moment over each box: events (the closed socket's among them) run.
+  SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
+    m_messages.push_back({text, b, i});
+    QTest::qWait(100);
+    return EMessageAnswer::kOk;
+  });
+  std::vector<EForcedDialog> asked;
+  ForcedDialogRunner answer;
+  answer = SetForcedDialogRunner([&asked, &answer](EForcedDialog d, QWidget* owner) {
+    asked.push_back(d);
+    QTest::qWait(50);
+    return answer(d, owner);
+  });
+  EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("bad.ov3")}));
+  EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("absent.ov3"), good}));
+  QElapsedTimer t;
+  t.start();
+  while ((m_messages.size() < 2 || Days().isEmpty()) && t.elapsed() < 5000) QTest::qWait(20);
+  Flush();
+  SetForcedDialogRunner(answer);
+  ASSERT_EQ(m_messages.size(), 2u);
+  EXPECT_EQ(m_messages[0].text, "Unexpected file format.");
+  EXPECT_TRUE(m_messages[1].text.startsWith(Path("absent.ov3") + "\nCannot find this file."));
+  ASSERT_EQ(Days().size(), 1);
+  EXPECT_EQ(Days()[0]->Document()->PathName(), good);
+  EXPECT_EQ(asked, (std::vector<EForcedDialog>{EForcedDialog::kCaloricNeed,
+                                               EForcedDialog::kIntakePreference,
+                                               EForcedDialog::kCaloricExpenditure}));
 }
 
 // --- printing ---
 
 TEST_F(ShellTest, PrintUsesThePrinterOfPrintSetup) {
-  ASSERT_TRUE(m_app->InitInstance(QString()));
+  ASSERT_TRUE(m_app->InitInstance({}));
   // The user picks landscape in Print Setup.
   QString setupTitle;
   QTimer::singleShot(0, [&setupTitle] {
@@ -919,15 +986,15 @@ TEST_F(ShellTest, TheChannelIsPrivateToItsRuntimeFolderAndProfile) {
   QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
   {
     CScopedEnv other("XDG_CONFIG_HOME", profileB);
-    EXPECT_FALSE(CInstanceChannel().HandOff(QStringLiteral("/b.ov3")));
+    EXPECT_FALSE(CInstanceChannel().HandOff({QStringLiteral("/b.ov3")}));
     EXPECT_TRUE(CInstanceChannel().Listen());  // a copy of its own
   }
   {
     CScopedEnv other("XDG_RUNTIME_DIR", run2);
     EXPECT_TRUE(CInstanceChannel::DefaultName().startsWith(run2 + "/"));
-    EXPECT_FALSE(CInstanceChannel().HandOff(QStringLiteral("/c.ov3")));
+    EXPECT_FALSE(CInstanceChannel().HandOff({QStringLiteral("/c.ov3")}));
   }
-  EXPECT_TRUE(CInstanceChannel().HandOff(QStringLiteral("/a.ov3")));
+  EXPECT_TRUE(CInstanceChannel().HandOff({QStringLiteral("/a.ov3")}));
   ASSERT_TRUE(spy.wait(2000));
   ASSERT_EQ(spy.size(), 1);
   EXPECT_EQ(spy.at(0).at(0).toString(), "/a.ov3");
@@ -949,12 +1016,12 @@ TEST_F(ShellTest, AStaleSocketNeverBlocksAStart) {
 
   QElapsedTimer t;
   t.start();
-  EXPECT_FALSE(CApp::HandOffToRunningCopy(QStringLiteral("day.ov3")));  // so it starts itself
+  EXPECT_FALSE(CApp::HandOffToRunningCopy({QStringLiteral("day.ov3")}));  // so it starts itself
   EXPECT_LT(t.elapsed(), 900);
   CInstanceChannel running;
   ASSERT_TRUE(running.Listen());
   QSignalSpy spy(&running, &CInstanceChannel::FileRequested);
-  EXPECT_TRUE(CApp::HandOffToRunningCopy(QStringLiteral("day.ov3")));
+  EXPECT_TRUE(CApp::HandOffToRunningCopy({QStringLiteral("day.ov3")}));
   ASSERT_TRUE(spy.wait(2000));
   EXPECT_EQ(spy.at(0).at(0).toString(), Path("day.ov3"));
 }
@@ -962,7 +1029,7 @@ TEST_F(ShellTest, AStaleSocketNeverBlocksAStart) {
 // --- help ---
 
 TEST_F(ShellTest, HelpCommandsOpenTheHelpPages) {
-  ASSERT_TRUE(m_app->InitInstance(QStringLiteral("-e")));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   Frame()->SendCommand(ID_HELP_INDEX);
   ASSERT_NE(HelpWindow(), nullptr);
   EXPECT_TRUE(HelpWindow()->isVisible());
