@@ -2,7 +2,6 @@
 
 #include "base/profile.h"
 #include "calc/stored_range.h"
-#include "calc/ui/calculators.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"

@@ -27,3 +27,6 @@ class CCaloricNeedDlg : public CTemplateDialog {
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.
 bool RunCaloricNeedDialog(QWidget* owner);
+
+// The recommended intake; shows the caloric need dialog until the user's data are stored.
+CNutrients GetRecommendedIntake(QWidget* owner);

@@ -5,7 +5,7 @@
 #include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
-#include "calc/ui/calculators.h"
+#include "calc/ui/caloric_need_dialog.h"
 #include "graph/ui/button_3d.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"

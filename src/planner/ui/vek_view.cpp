@@ -14,6 +14,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/ui/calculators.h"
+#include "calc/ui/caloric_need_dialog.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "graph/ui/graph_dialogs.h"
@@ -127,21 +128,7 @@ void CVekView::CreateParts() {
   m_mnemonics = new CMnemonicKeys(this);
   for (const auto& [id, w] : c.All()) m_mnemonics->Watch(w);
 
-  SFoodChooserParts food;
-  food.owner = this;
-  food.list = c.FoodList();
-  food.groupChooser = c.GroupChooser();
-  food.searchField = c.SearchField();
-  food.searchButton = c.SearchButton();
-  food.globalSearch = c.GlobalSearchButton();
-  food.localSearch = c.LocalSearchButton();
-  food.normalOrder = c.NormalOrderButton();
-  food.reverseOrder = c.ReverseOrderButton();
-  food.sortAscending = c.SortAscendingButton();
-  food.sortDescending = c.SortDescendingButton();
-  food.smallScreen = l.smallScreen;
-  food.largeScreen = l.largeScreen;
-  m_foodChooser = new CFoodChooser(food, this);
+  m_foodChooser = new CFoodChooser(FoodChooserParts(c, l, this), this);
 
   SMealEditorParts meal;
   meal.owner = this;

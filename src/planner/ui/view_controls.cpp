@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/ui/string_text.h"
+#include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "res/control_ids.h"
@@ -127,4 +128,22 @@ void CViewControls::HideFatIndicator() {
   m_fatWarning->hide();
   m_fatOk->hide();
   m_itemAnalysis->hide();
+}
+
+SFoodChooserParts FoodChooserParts(const CViewControls& c, const SViewLayout& l, QWidget* owner) {
+  SFoodChooserParts food;
+  food.owner = owner;
+  food.list = c.FoodList();
+  food.groupChooser = c.GroupChooser();
+  food.searchField = c.SearchField();
+  food.searchButton = c.SearchButton();
+  food.globalSearch = c.GlobalSearchButton();
+  food.localSearch = c.LocalSearchButton();
+  food.normalOrder = c.NormalOrderButton();
+  food.reverseOrder = c.ReverseOrderButton();
+  food.sortAscending = c.SortAscendingButton();
+  food.sortDescending = c.SortDescendingButton();
+  food.smallScreen = l.smallScreen;
+  food.largeScreen = l.largeScreen;
+  return food;
 }

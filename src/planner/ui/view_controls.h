@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+struct SFoodChooserParts;
 
 // The child controls of a planner view, created on the view at the places of its layout,
 // in tab order. The view owns them (they are its children).
@@ -71,3 +72,6 @@ class CViewControls {
   CPictureButton* m_sortAscending = nullptr;
   CPictureButton* m_sortDescending = nullptr;
 };
+
+// The controls of the food list side, for a food chooser whose messages `owner` owns.
+SFoodChooserParts FoodChooserParts(const CViewControls& c, const SViewLayout& l, QWidget* owner);

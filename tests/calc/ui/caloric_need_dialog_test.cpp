@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "base/profile.h"
-#include "calc/ui/calculators.h"
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/spin_control.h"
 
