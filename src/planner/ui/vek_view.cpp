@@ -200,7 +200,7 @@ void CVekView::ShowMeal() { m_mealEditor->ShowMeal(); }
 // ---- analysis display
 
 void CVekView::ShowFatIndicator(const CNutrients& values) {
-  m_controls->ShowFatIndicator(ViewShowsFatWarning(values, FatWarningLevel()));
+  if (m_controls) m_controls->ShowFatIndicator(ViewShowsFatWarning(values, FatWarningLevel()));
 }
 
 void CVekView::NotifyCaloricValue(int32_t value) {

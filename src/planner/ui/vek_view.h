@@ -36,29 +36,31 @@ class CVekView : public QWidget, public CCommandTarget {
   // The view that last received the input focus.
   static CVekView* ActiveView();
 
-  // The child controls; null before the initial update.
+  // The child controls, each null before the initial update.
   const CViewControls* Controls() const { return m_controls.get(); }
   // A child control by id (see CViewControls::Control); null before the initial update.
   QWidget* Control(int id) const { return m_controls ? m_controls->Control(id) : nullptr; }
-  QComboBox* MealChooser() const { return m_controls->MealChooser(); }
-  QComboBox* GroupChooser() const { return m_controls->GroupChooser(); }
-  CFoodListBox* MealList() const { return m_controls->MealList(); }
-  CFoodListBox* FoodList() const { return m_controls->FoodList(); }
-  QPushButton* DeleteButton() const { return m_controls->DeleteButton(); }
-  QPushButton* SearchButton() const { return m_controls->SearchButton(); }
-  QLineEdit* SearchField() const { return m_controls->SearchField(); }
-  QPushButton* EatButton() const { return m_controls->EatButton(); }
-  QLineEdit* AmountField() const { return m_controls->AmountField(); }
-  QPushButton* AmountOkButton() const { return m_controls->AmountOkButton(); }
-  CPictureButton* FatWarningButton() const { return m_controls->FatWarningButton(); }
-  CPictureButton* FatOkButton() const { return m_controls->FatOkButton(); }
-  CPictureButton* ItemAnalysisButton() const { return m_controls->ItemAnalysisButton(); }
-  CPictureButton* GlobalSearchButton() const { return m_controls->GlobalSearchButton(); }
-  CPictureButton* LocalSearchButton() const { return m_controls->LocalSearchButton(); }
-  CPictureButton* NormalOrderButton() const { return m_controls->NormalOrderButton(); }
-  CPictureButton* ReverseOrderButton() const { return m_controls->ReverseOrderButton(); }
-  CPictureButton* SortAscendingButton() const { return m_controls->SortAscendingButton(); }
-  CPictureButton* SortDescendingButton() const { return m_controls->SortDescendingButton(); }
+  QComboBox* MealChooser() const { return Part(&CViewControls::MealChooser); }
+  QComboBox* GroupChooser() const { return Part(&CViewControls::GroupChooser); }
+  CFoodListBox* MealList() const { return Part(&CViewControls::MealList); }
+  CFoodListBox* FoodList() const { return Part(&CViewControls::FoodList); }
+  QPushButton* DeleteButton() const { return Part(&CViewControls::DeleteButton); }
+  QPushButton* SearchButton() const { return Part(&CViewControls::SearchButton); }
+  QLineEdit* SearchField() const { return Part(&CViewControls::SearchField); }
+  QPushButton* EatButton() const { return Part(&CViewControls::EatButton); }
+  QLineEdit* AmountField() const { return Part(&CViewControls::AmountField); }
+  QPushButton* AmountOkButton() const { return Part(&CViewControls::AmountOkButton); }
+  CPictureButton* FatWarningButton() const { return Part(&CViewControls::FatWarningButton); }
+  CPictureButton* FatOkButton() const { return Part(&CViewControls::FatOkButton); }
+  CPictureButton* ItemAnalysisButton() const { return Part(&CViewControls::ItemAnalysisButton); }
+  CPictureButton* GlobalSearchButton() const { return Part(&CViewControls::GlobalSearchButton); }
+  CPictureButton* LocalSearchButton() const { return Part(&CViewControls::LocalSearchButton); }
+  CPictureButton* NormalOrderButton() const { return Part(&CViewControls::NormalOrderButton); }
+  CPictureButton* ReverseOrderButton() const { return Part(&CViewControls::ReverseOrderButton); }
+  CPictureButton* SortAscendingButton() const { return Part(&CViewControls::SortAscendingButton); }
+  CPictureButton* SortDescendingButton() const {
+    return Part(&CViewControls::SortDescendingButton);
+  }
 
   // The food list side and the editing side of the view; null before the initial update.
   CFoodChooser* FoodChooser() const { return m_foodChooser; }
@@ -83,7 +85,9 @@ class CVekView : public QWidget, public CCommandTarget {
   // The fat OK or the fat warning button for the values, and the item analysis button.
   void ShowFatIndicator(const CNutrients& values);
   // Hides both fat buttons and the item analysis button.
-  void HideFatIndicator() { m_controls->HideFatIndicator(); }
+  void HideFatIndicator() {
+    if (m_controls) m_controls->HideFatIndicator();
+  }
   // Stores the current caloric value and tells the window around the view of it.
   void NotifyCaloricValue(int32_t value);
 
@@ -121,6 +125,10 @@ class CVekView : public QWidget, public CCommandTarget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
+  template <typename T>
+  T* Part(T* (CViewControls::*control)() const) const {
+    return m_controls ? (m_controls.get()->*control)() : nullptr;
+  }
   void ComputeLayout();
   // Creates the controls and the parts that work with them, and wires them.
   void CreateParts();

@@ -5,6 +5,7 @@
 #include "base/profile.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/view_fixture.h"
+#include "res/command_ids.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {
 TEST_F(PanelPaintTest, ScreenColourIsStoredAndUsedAtTheNextErase) {
   CVekView* v = MakeView();
   CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(QColor(10, 20, 30)); });
-  v->OnCommand(32793);
+  v->OnCommand(ID_OPTIONS_SCREEN_COLOR);
   CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(); });
-  v->OnCommand(32793);  // cancelled: nothing changes
+  v->OnCommand(ID_OPTIONS_SCREEN_COLOR);  // cancelled: nothing changes
   CVekView::SetColorChooser({});
   EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View HW", 0), 30);
   EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View LW", -1), 20 * 256 + 10);

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "res/command_ids.h"
+
 namespace {
 
 // Inert lines (titles, a sort value) read as plain text, not as greyed-out commands;
@@ -29,8 +31,8 @@ TEST(PopupMenu, InertLinesAreDrawnAsPlainText) {
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     menu->close();
   });
-  const int chosen = RunPopupMenu(&owner, {{"Sodium:", 0}, {"Energy", 32836}}, QPoint(10, 10),
-                                  EPopupPlace::kLeftTop);
+  const int chosen = RunPopupMenu(&owner, {{"Sodium:", 0}, {"Energy", ID_SORT_FIRST}},
+                                  QPoint(10, 10), EPopupPlace::kLeftTop);
   EXPECT_TRUE(seen);
   EXPECT_EQ(chosen, 0);
 }
