@@ -267,6 +267,8 @@ inline constexpr int IDS_CLI_AMOUNT_TOO_LARGE = 30790;
 inline constexpr int IDS_CLI_AMOUNT_UNREADABLE = 30791;
 inline constexpr int IDS_CLI_AMOUNT_OR_MEASURE = 30792;
 inline constexpr int IDS_CLI_NO_SUCH_ENTRY = 30793;
+inline constexpr int IDS_CLI_FORMAT_JSONL_HELP = 30794;
+inline constexpr int IDS_CLI_AVERAGE_OF = 30795;
 
 // --- graph ---
 inline constexpr int IDS_DAY_FILE_PATTERN = 799;

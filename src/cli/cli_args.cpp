@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -14,11 +15,16 @@ int g_status = kExitOk;
 
 }  // namespace
 
-void AddFormatOption(CLI::App* sub, EFormat* format) {
+void AddFormatOption(CLI::App* sub, EFormat* format, bool jsonl) {
   static const std::map<std::string, EFormat> kFormats = {
       {"text", EFormat::kText}, {"csv", EFormat::kCsv}, {"json", EFormat::kJson}};
-  sub->add_option("--format", *format, StringOrEmpty(IDS_CLI_FORMAT_HELP))
-      ->transform(CLI::CheckedTransformer(kFormats))
+  static const std::map<std::string, EFormat> kWithJsonl = {{"text", EFormat::kText},
+                                                            {"csv", EFormat::kCsv},
+                                                            {"json", EFormat::kJson},
+                                                            {"jsonl", EFormat::kJsonl}};
+  sub->add_option("--format", *format,
+                  StringOrEmpty(jsonl ? IDS_CLI_FORMAT_JSONL_HELP : IDS_CLI_FORMAT_HELP))
+      ->transform(CLI::CheckedTransformer(jsonl ? kWithJsonl : kFormats))
       ->option_text("FORMAT");
 }
 
@@ -77,6 +83,64 @@ size_t Utf8Length(const std::string& s, size_t i) {
 }
 
 }  // namespace
+
+std::string Utf8Text(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (const size_t n = Utf8Length(s, i); n > 0) {
+      out.append(s, i, n);
+      i += n - 1;
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string JsonDouble(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  std::string t(buf, r.ptr);
+  if (t.find_first_of(".eE") == std::string::npos) t += ".0";
+  return t;
+}
+
+std::optional<std::vector<std::string>> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == ',') {
+      fields.emplace_back();
+    } else if (line[i] == '"' && fields.back().find_first_not_of(" \t") == std::string::npos) {
+      // A quoted field; blanks around the quotes are kept out as import reads numbers.
+      std::string& f = fields.back();
+      f.clear();
+      for (++i;; ++i) {
+        if (i >= line.size()) return std::nullopt;
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            f += '"';
+            ++i;
+          } else {
+            break;
+          }
+        } else {
+          f += line[i];
+        }
+      }
+      const size_t next = line.find_first_not_of(" \t", i + 1);
+      if (next != std::string::npos && line[next] != ',') return std::nullopt;
+      i = (next == std::string::npos ? line.size() : next) - 1;
+    } else {
+      fields.back() += line[i];
+    }
+  }
+  return fields;
+}
 
 // Text from a user's file may be in an old 8-bit code page: a byte that starts no UTF-8
 // sequence is written as the Latin-1 character of that number, so the output stays JSON.
@@ -143,7 +207,7 @@ std::string AmountsJson(const CNutrients& amounts) {
 
 SFoodLabel FoodLabel(const std::string& nameText, bool builtIn) {
   const size_t semi = nameText.find(';');
-  SFoodLabel l{semi == std::string::npos ? nameText : nameText.substr(semi + 1), {}};
+  SFoodLabel l{Utf8Text(semi == std::string::npos ? nameText : nameText.substr(semi + 1)), {}};
   const size_t bracket = builtIn ? l.name.find('[') : std::string::npos;
   if (bracket != std::string::npos) {
     l.serving = l.name.substr(bracket + 1);

@@ -36,10 +36,10 @@ SFoodRow BuiltInRow(uint16_t f, const std::string& text) {
           ComputeFoodNutrients(f, 100)};
 }
 
-SFoodRow PersonalRow(uint16_t k, std::string name) {
+SFoodRow PersonalRow(uint16_t k, const std::string& name) {
   CPersonalFoods& db = CPersonalFoods::Instance();
   const uint16_t f = static_cast<uint16_t>(kFirstPersonalFood + k);
-  return {f, std::move(name), "", db.Values(k)[0], -1, ComputeFoodNutrients(f, 100)};
+  return {f, Utf8Text(name), "", db.Values(k)[0], -1, ComputeFoodNutrients(f, 100)};
 }
 
 void PrintText(const SFoodRow& r) {
@@ -108,16 +108,18 @@ int UsdaFoods(const SFoodsOptions& o) {
     const SUsdaFood& f = table.Food(order[n]);
     const CNutrients a = UsdaAmounts(f, 100);
     std::string line;
-    if (o.format == EFormat::kJson) {
+    if (o.format == EFormat::kJson || o.format == EFormat::kJsonl) {
       std::string portions;
       for (const SFoodPortion& p : f.portions) {
         portions += (portions.empty() ? "" : ", ") + std::string("{\"text\": ") +
                     JsonEscape(p.text) + ", \"grams\": " + GramsText(p.grams) + "}";
       }
-      line = std::string(n == 0 ? "" : ",") + "\n{\"code\": " + std::to_string(f.code) +
-             ", \"name\": " + JsonEscape(f.name) + ", \"portions\": [" + portions +
-             "], \"amounts\": " + AmountsJson(a) + "}";
-      std::printf("%s", line.c_str());
+      line = "{\"code\": " + std::to_string(f.code) + ", \"name\": " + JsonEscape(f.name) +
+             ", \"portions\": [" + portions + "], \"amounts\": " + AmountsJson(a) + "}";
+      if (o.format == EFormat::kJsonl)
+        std::printf("%s\n", line.c_str());
+      else
+        std::printf("%s\n%s", n == 0 ? "" : ",", line.c_str());
       continue;
     }
     std::string portions;
@@ -186,6 +188,8 @@ int Foods(const SFoodsOptions& o) {
       std::printf("%s\n%s", i == 0 ? "" : ",", Json(rows[i]).c_str());
     }
     std::printf("%s]}\n", rows.empty() ? "" : "\n");
+  } else if (o.format == EFormat::kJsonl) {
+    for (const SFoodRow& r : rows) std::printf("%s\n", Json(r).c_str());
   } else if (o.format == EFormat::kCsv) {
     std::string header = "food,name,serving,serving_grams,group";
     for (const char* key : kAmountKeys) header += std::string(",") + key;
@@ -211,7 +215,8 @@ void RegisterFoods(CLI::App& app) {
   sub->add_flag("--usda", o->usda, StringOrEmpty(IDS_CLI_USDA_HELP))
       ->excludes(group)
       ->excludes(personal);
-  AddFormatOption(sub, &o->format);
+  AddFormatOption(sub, &o->format, true);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_FOODS_EXAMPLES);
   OnRun(sub, [o] { return Foods(*o); });
 }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,6 @@
 #include "res/string_ids.h"
 
 namespace {
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream in(line);
-  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
-  if (!line.empty() && line.back() == ',') fields.emplace_back();
-  return fields;
-}
 
 // No row of three numbers comes near this length; a longer line (a binary file, an
 // endless device) ends the reading instead of growing without bound.
@@ -66,7 +57,8 @@ int Import(const std::string& csv, const std::string& out) {
       break;
     }
     if (number == 1 || line.find_first_not_of(" \t") == std::string::npos) continue;
-    const std::vector<std::string> f = Fields(line);
+    // Quoted fields too, as spreadsheets write them; a broken quote is a wrong row.
+    const std::vector<std::string> f = CsvFields(line).value_or(std::vector<std::string>());
     std::optional<uint16_t> meal, food, grams;
     if (f.size() == 3) {
       meal = ParseWord(f[0]);

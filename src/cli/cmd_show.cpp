@@ -19,14 +19,36 @@ struct SEntryRow {
   uint16_t food;
   SFoodLabel label;
   uint16_t grams;
-  std::string servings;
+  std::string servings;  // as the program shows it, to one decimal
+  double exactServings;
   CNutrients amounts;
 };
 
 SEntryRow RowOf(const CFood& f) {
-  return {f.Food(), FoodLabel(FoodName(f.Food()), f.Food() < kBuiltInFoodCount), f.Grams(),
-          OneDecimalToText(FoodServings(f.Food(), f.Grams())),
-          ComputeFoodNutrients(f.Food(), f.Grams())};
+  const double servings = FoodServings(f.Food(), f.Grams());
+  return {f.Food(),  FoodLabel(FoodName(f.Food()), f.Food() < kBuiltInFoodCount),
+          f.Grams(), OneDecimalToText(servings),
+          servings,  ComputeFoodNutrients(f.Food(), f.Grams())};
+}
+
+// The keys of an entry after the opening brace; JSON carries the servings unrounded.
+std::string EntryJsonKeys(const SEntryRow& r) {
+  return "\"food\": " + std::to_string(r.food) + ", \"name\": " + JsonEscape(r.label.name) +
+         ", \"serving\": " + JsonEscape(r.label.serving) +
+         ", \"grams\": " + std::to_string(r.grams) +
+         ", \"servings\": " + JsonDouble(r.exactServings) +
+         ", \"amounts\": " + AmountsJson(r.amounts) + "}";
+}
+
+// One object a line for each entry, with its meal and its place in the meal.
+void PrintJsonLines(const CDay& day) {
+  for (int m = 0; m < kMealCount; ++m) {
+    const CMeal& meal = day.Meal(m);
+    for (size_t i = 0; i < meal.Count(); ++i) {
+      std::printf("{\"meal\": %d, \"entry\": %zu, %s\n", m, i,
+                  EntryJsonKeys(RowOf(meal.At(i))).c_str());
+    }
+  }
 }
 
 std::string PercentsText(const CNutrients& t) {
@@ -92,12 +114,7 @@ void PrintJson(const CDay& day) {
            ", \"title\": " + JsonEscape(MealTitle(m)) + ", \"entries\": [";
     for (size_t i = 0; i < meal.Count(); ++i) {
       const SEntryRow r = RowOf(meal.At(i));
-      out += (i > 0 ? ", " : "") + std::string("{\"food\": ") + std::to_string(r.food) +
-             ", \"name\": " + JsonEscape(r.label.name) +
-             ", \"serving\": " + JsonEscape(r.label.serving) +
-             ", \"grams\": " + std::to_string(r.grams) +
-             ", \"servings\": " + JsonNumber(r.servings) +
-             ", \"amounts\": " + AmountsJson(r.amounts) + "}";
+      out += (i > 0 ? ", {" : "{") + EntryJsonKeys(r);
     }
     const CNutrients t = meal.Totals();
     out += "], \"total\": " + AmountsJson(t) +
@@ -124,7 +141,7 @@ void RegisterShow(CLI::App& app) {
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("show", StringOrEmpty(IDS_CLI_SHOW_HELP));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
-  AddFormatOption(sub, &o->format);
+  AddFormatOption(sub, &o->format, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
   OnRun(sub, [o] {
@@ -140,6 +157,9 @@ void RegisterShow(CLI::App& app) {
         break;
       case EFormat::kJson:
         PrintJson(day);
+        break;
+      case EFormat::kJsonl:
+        PrintJsonLines(day);
         break;
     }
     return kExitOk;

@@ -51,13 +51,14 @@ std::string FoodKey(uint16_t food) {
 
 struct SOptions {
   std::string day;
+  std::string userFood;
   EFormat format = EFormat::kText;
 };
 
 // Foods and amounts that bring the day's short nutrients into the preferred ranges.
 int Suggest(const SOptions& a) {
   CPersonalFoods& personal = CPersonalFoods::Instance();
-  personal.Open();
+  OpenPersonalFoods(a.userFood);
   CDay day;
   if (!LoadDayOrReport(a.day, &day)) return kExitData;
 
@@ -100,6 +101,7 @@ int Suggest(const SOptions& a) {
       std::printf("total,,,,,%s\n", AmountsCsv(s.total).c_str());
       for (const std::string& u : unmet) std::printf("unmet,,%s,,,\n", u.c_str());
       break;
+    case EFormat::kJsonl:  // not offered by its --format
     case EFormat::kJson: {
       std::string out = "{\"foods\": [";
       for (size_t i = 0; i < s.foods.size(); ++i) {
@@ -128,6 +130,7 @@ void RegisterSuggest(CLI::App& app) {
   sub->description(StringOrEmpty(IDS_CLI_SUGGEST_DESCRIPTION));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
   AddFormatOption(sub, &o->format);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SUGGEST_EXAMPLES);
   OnRun(sub, [o] { return Suggest(*o); });
 }

@@ -17,11 +17,16 @@ struct SDayRow {
   CNutrients total;
 };
 
+struct SFailedDay {
+  std::string file;
+  std::string message;
+};
+
 // The day total of each file, then their average. A file that cannot be read is
 // reported and left out; it makes the exit status 1.
 int Totals(const std::vector<std::string>& days, EFormat format) {
   std::vector<SDayRow> rows;
-  bool failed = false;
+  std::vector<SFailedDay> failed;
   for (const std::string& path : days) {
     CDay day;
     const EDayFileError e = ReadDay(path, &day);
@@ -30,10 +35,13 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
       continue;
     }
     // Among many files the message must say which one it is about.
-    const std::string message = DayFileErrorMessage(e, false, path);
-    DataError(message.find(path) == std::string::npos ? path + ": " + message : message);
-    failed = true;
+    std::string message = DayFileErrorMessage(e, false, path);
+    if (message.find(path) == std::string::npos) message = path + ": " + message;
+    DataError(message);
+    failed.push_back({Utf8Text(path), Utf8Text(message)});
   }
+  // File names go out as UTF-8 like every other text.
+  for (SDayRow& r : rows) r.file = Utf8Text(r.file);
   CNutrients sum;
   for (const SDayRow& r : rows) sum.Add(r.total);
   const CNutrients average = sum.DivideBy(static_cast<uint16_t>(rows.empty() ? 1 : rows.size()));
@@ -43,9 +51,15 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
     case EFormat::kText:
       for (const SDayRow& r : rows)
         std::printf("%s: %s\n", r.file.c_str(), AmountsText(r.total).c_str());
-      std::printf("%s\n", FormatString(IDS_CLI_AVERAGE, {std::to_string(rows.size()),
-                                                         AmountsText(average), std::to_string(fat)})
-                              .c_str());
+      // The average says over how many days it is taken when some could not be read.
+      std::printf("%s\n",
+                  (failed.empty()
+                       ? FormatString(IDS_CLI_AVERAGE, {std::to_string(rows.size()),
+                                                        AmountsText(average), std::to_string(fat)})
+                       : FormatString(IDS_CLI_AVERAGE_OF,
+                                      {std::to_string(rows.size()), std::to_string(days.size()),
+                                       AmountsText(average), std::to_string(fat)}))
+                      .c_str());
       break;
     case EFormat::kCsv:
       std::printf("kind,file,%s,fat_percent\n", AmountsCsvHeader().c_str());
@@ -59,13 +73,31 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
         out += (i > 0 ? ", " : "") + std::string("{\"file\": ") + JsonEscape(rows[i].file) +
                ", \"total\": " + AmountsJson(rows[i].total) + "}";
       }
+      out += "], \"failed\": [";
+      for (size_t i = 0; i < failed.size(); ++i) {
+        out += (i > 0 ? ", " : "") + std::string("{\"file\": ") + JsonEscape(failed[i].file) +
+               ", \"message\": " + JsonEscape(failed[i].message) + "}";
+      }
       out += "], \"average\": " + AmountsJson(average) +
+             ", \"average_days\": " + std::to_string(rows.size()) +
              ", \"fat_percent\": " + std::to_string(fat) + "}";
       std::printf("%s\n", out.c_str());
       break;
     }
+    case EFormat::kJsonl:
+      for (const SDayRow& r : rows) {
+        std::printf("{\"file\": %s, \"total\": %s}\n", JsonEscape(r.file).c_str(),
+                    AmountsJson(r.total).c_str());
+      }
+      for (const SFailedDay& f : failed) {
+        std::printf("{\"file\": %s, \"message\": %s}\n", JsonEscape(f.file).c_str(),
+                    JsonEscape(f.message).c_str());
+      }
+      std::printf("{\"average\": %s, \"average_days\": %zu, \"fat_percent\": %u}\n",
+                  AmountsJson(average).c_str(), rows.size(), fat);
+      break;
   }
-  return failed ? kExitData : kExitOk;
+  return failed.empty() ? kExitOk : kExitData;
 }
 
 }  // namespace
@@ -79,7 +111,8 @@ void RegisterTotals(CLI::App& app) {
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("totals", StringOrEmpty(IDS_CLI_TOTALS_HELP));
   sub->add_option("DAY", o->days, StringOrEmpty(IDS_CLI_DAYS_HELP))->required();
-  AddFormatOption(sub, &o->format);
+  AddFormatOption(sub, &o->format, true);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TOTALS_EXAMPLES);
   OnRun(sub, [o] {
     OpenPersonalFoods(o->userFood);

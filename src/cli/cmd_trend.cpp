@@ -20,6 +20,7 @@ std::string CountText(size_t n) { return std::to_string(n); }
 struct SOptions {
   std::string dir;
   std::string from, to;
+  std::string userFood;
   EFormat format = EFormat::kText;
 };
 
@@ -34,7 +35,7 @@ int Trend(const SOptions& o) {
     if (!*date) return UsageError(FormatString(IDS_CLI_BAD_DATE, {name, *text}));
   }
   const SOptions& a = o;
-  CPersonalFoods::Instance().Open();
+  OpenPersonalFoods(o.userFood);
   std::vector<SDiaryFile> files;
   std::string error;
   if (!ScanDiary(a.dir, &files, &error)) return DataError(a.dir + ": " + error);
@@ -61,6 +62,7 @@ int Trend(const SOptions& o) {
                     AmountsCsv(d.total).c_str());
       std::printf("average,,,%s\n", AmountsCsv(t.average).c_str());
       break;
+    case EFormat::kJsonl:  // not offered by its --format
     case EFormat::kJson: {
       std::string out = "{\"days\": [";
       for (size_t i = 0; i < t.days.size(); ++i) {
@@ -86,6 +88,7 @@ void RegisterTrend(CLI::App& app) {
   sub->add_option("--from", o->from, StringOrEmpty(IDS_CLI_TREND_FROM_HELP));
   sub->add_option("--to", o->to, StringOrEmpty(IDS_CLI_TREND_TO_HELP));
   AddFormatOption(sub, &o->format);
+  AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TREND_EXAMPLES);
   OnRun(sub, [o] { return Trend(*o); });
 }

@@ -128,13 +128,3 @@ std::string AmountsCsv(const CNutrients& amounts) {
   for (int i = 0; i < kNutrientCount; ++i) out += (i > 0 ? "," : "") + std::to_string(amounts[i]);
   return out;
 }
-
-std::string JsonNumber(const std::string& text) {
-  std::string t = text;
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  if (!t.empty() && t.front() == '.') t.insert(0, "0");
-  if (t.empty()) return "null";
-  char* end = nullptr;
-  std::strtod(t.c_str(), &end);
-  return *end == '\0' && t.find_first_not_of("-0123456789.") == std::string::npos ? t : "null";
-}

@@ -38,5 +38,3 @@ std::string AmountsText(const CNutrients& amounts);
 // The header names and the ten fields of the amounts, comma-separated.
 std::string AmountsCsvHeader();
 std::string AmountsCsv(const CNutrients& amounts);
-// A number text such as OneDecimalToText gives, as a JSON number ("null" if none).
-std::string JsonNumber(const std::string& text);

@@ -47,4 +47,13 @@ TEST(CliArguments, HelpVersionAndUsageErrors) {
   }
 }
 
+// Every command that reads foods takes the personal food file.
+TEST(CliArguments, EveryFoodReadingCommandTakesUserfood) {
+  for (const char* cmd : {"show", "totals", "add", "set", "foods", "print", "trend", "suggest"}) {
+    std::string out;
+    EXPECT_EQ(RunCli(std::string(cmd) + " --help", &out), 0) << cmd;
+    EXPECT_NE(out.find("--userfood FILE"), std::string::npos) << cmd;
+  }
+}
+
 }  // namespace

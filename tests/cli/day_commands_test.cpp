@@ -189,7 +189,7 @@ TEST(CliTotals, UnreadableFileIsReportedAndLeftOut) {
   const std::vector<std::string> text = Lines(out);
   ASSERT_EQ(text.size(), 2u);
   EXPECT_EQ(text[0].rfind("a.ov3: Weight 502 g", 0), 0u);
-  EXPECT_EQ(text[1].rfind("Average over 1 files: Weight 502 g", 0), 0u);
+  EXPECT_EQ(text[1].rfind("Average over 1 of 2 days: Weight 502 g", 0), 0u);
   EXPECT_EQ(RunCli("totals", &out), 2);
 }
 

@@ -130,7 +130,7 @@ TEST(CliFoods, PersonalListing) {
   // An 8-bit name stays valid JSON; UTF-8 passes through.
   WriteFile("userfood.txt", "\"Cr\xE8me \x01\",100\n\"Caf\xC3\xA9\",50\n");
   EXPECT_EQ(RunCli("foods --personal --format json", &out), 0);
-  EXPECT_NE(out.find("\"name\": \"Cr\\u00e8me \\u0001\""), std::string::npos) << out;
+  EXPECT_NE(out.find("\"name\": \"Cr\xC3\xA8me \\u0001\""), std::string::npos) << out;
   EXPECT_NE(out.find("\"name\": \"Caf\xC3\xA9\""), std::string::npos) << out;
 }
 
