@@ -3,6 +3,8 @@
 
 // --- food ---
 inline constexpr int IDS_NO_PERSONAL_FOODS = 30100;
+// A whole number's text where the number is negative.
+inline constexpr int IDS_NOT_AVAILABLE = 30101;
 
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).
@@ -160,6 +162,9 @@ inline constexpr int IDS_SEARCH_PROMPT = 30528;
 // Serving counts: "1.5 units", and "1 unit " right after a food is added.
 inline constexpr int IDS_UNITS = 30530;
 inline constexpr int IDS_ONE_UNIT = 30531;
+// Quick input menus: "%1 oz." and "%1 g".
+inline constexpr int IDS_QUICK_OUNCES = 30532;
+inline constexpr int IDS_QUICK_GRAMS = 30533;
 
 // --- editing ---
 

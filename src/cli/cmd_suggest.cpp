@@ -78,8 +78,11 @@ int Suggest(const SOptions& a) {
       for (const SSuggestedFood& f : s.foods) {
         const uint16_t food = static_cast<uint16_t>(r.foods[f.food].key);
         const SFoodLabel label = FoodLabel(FoodName(food), food < kBuiltInFoodCount);
-        std::printf("%u  %s, %u g, %g servings\n", static_cast<unsigned>(food), label.name.c_str(),
-                    static_cast<unsigned>(f.grams), f.Servings());
+        char servings[32];
+        std::snprintf(servings, sizeof servings, "%g", f.Servings());
+        std::printf("%s\n", FormatString(IDS_CLI_SUGGEST_FOOD, {std::to_string(food), label.name,
+                                                                std::to_string(f.grams), servings})
+                                .c_str());
       }
       std::printf("%s\n", FormatString(IDS_CLI_SUGGEST_TOTAL, {AmountsText(s.total)}).c_str());
       if (!unmet.empty()) {

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/string_table.h"
+#include "res/string_ids.h"
+
 namespace {
 
 // Digits of |v| rounded to `decimals` places, half away from zero on the exact binary
@@ -33,7 +36,9 @@ std::string RoundedDigits(double v, int decimals) {
 
 }  // namespace
 
-std::string WholeToText(int32_t n) { return n < 0 ? std::string("NA ") : std::to_string(n); }
+std::string WholeToText(int32_t n) {
+  return n < 0 ? StringOrEmpty(IDS_NOT_AVAILABLE) : std::to_string(n);
+}
 
 std::string UnsignedToText(uint16_t n) { return std::to_string(n); }
 

@@ -23,6 +23,19 @@ std::string ServingsText(uint16_t food, uint16_t grams) {
   return OneDecimalToText(FoodServings(food, grams)) + StringOrEmpty(IDS_UNITS);
 }
 
+std::string QuickAmountLabel(const SQuickAmount& amount) {
+  const std::string value = std::to_string(static_cast<int>(amount.value));
+  switch (amount.kind) {
+    case EQuickKind::kOunces:
+      return FormatString(IDS_QUICK_OUNCES, {value});
+    case EQuickKind::kGrams:
+      return FormatString(IDS_QUICK_GRAMS, {value});
+    case EQuickKind::kServings:
+      break;
+  }
+  return amount.label != nullptr ? amount.label : "";
+}
+
 std::optional<SQuickAmount> QuickAmountOfCommand(int command) {
   for (const SQuickAmount& a : kServingMultiples)
     if (a.command == command) return a;

@@ -21,7 +21,7 @@ struct SQuickAmount {
   int command;
   EQuickKind kind;
   float value;
-  const char* label;
+  const char* label = nullptr;  // a serving multiple's number; see QuickAmountLabel
 };
 
 // The quick input menus in their order.
@@ -40,29 +40,31 @@ inline constexpr SQuickAmount kServingMultiples[] = {
     {ID_QUICK_SERVINGS_FIRST + 11, EQuickKind::kServings, 5.0f, "5"},
 };
 inline constexpr SQuickAmount kOunceAmounts[] = {
-    {ID_QUICK_OUNCES_FIRST + 0, EQuickKind::kOunces, 1, "1 oz."},
-    {ID_QUICK_OUNCES_FIRST + 1, EQuickKind::kOunces, 2, "2 oz."},
-    {ID_QUICK_OUNCES_FIRST + 2, EQuickKind::kOunces, 3, "3 oz."},
-    {ID_QUICK_OUNCES_FIRST + 3, EQuickKind::kOunces, 4, "4 oz."},
-    {ID_QUICK_OUNCES_FIRST + 4, EQuickKind::kOunces, 5, "5 oz."},
-    {ID_QUICK_OUNCES_FIRST + 5, EQuickKind::kOunces, 6, "6 oz."},
-    {ID_QUICK_OUNCES_FIRST + 6, EQuickKind::kOunces, 7, "7 oz."},
-    {ID_QUICK_OUNCES_FIRST + 7, EQuickKind::kOunces, 8, "8 oz."},
+    {ID_QUICK_OUNCES_FIRST + 0, EQuickKind::kOunces, 1},
+    {ID_QUICK_OUNCES_FIRST + 1, EQuickKind::kOunces, 2},
+    {ID_QUICK_OUNCES_FIRST + 2, EQuickKind::kOunces, 3},
+    {ID_QUICK_OUNCES_FIRST + 3, EQuickKind::kOunces, 4},
+    {ID_QUICK_OUNCES_FIRST + 4, EQuickKind::kOunces, 5},
+    {ID_QUICK_OUNCES_FIRST + 5, EQuickKind::kOunces, 6},
+    {ID_QUICK_OUNCES_FIRST + 6, EQuickKind::kOunces, 7},
+    {ID_QUICK_OUNCES_FIRST + 7, EQuickKind::kOunces, 8},
 };
 inline constexpr SQuickAmount kGramAmounts[] = {
-    {ID_QUICK_GRAMS_FIRST + 0, EQuickKind::kGrams, 10, "10 g"},
-    {ID_QUICK_GRAMS_FIRST + 1, EQuickKind::kGrams, 25, "25 g"},
-    {ID_QUICK_GRAMS_FIRST + 2, EQuickKind::kGrams, 50, "50 g"},
-    {ID_QUICK_GRAMS_FIRST + 3, EQuickKind::kGrams, 75, "75 g"},
-    {ID_QUICK_GRAMS_FIRST + 4, EQuickKind::kGrams, 100, "100 g"},
-    {ID_QUICK_GRAMS_FIRST + 5, EQuickKind::kGrams, 150, "150 g"},
-    {ID_QUICK_GRAMS_FIRST + 6, EQuickKind::kGrams, 200, "200 g"},
-    {ID_QUICK_GRAMS_FIRST + 7, EQuickKind::kGrams, 250, "250 g"},
-    {ID_QUICK_GRAMS_FIRST + 8, EQuickKind::kGrams, 300, "300 g"},
-    {ID_QUICK_GRAMS_FIRST + 9, EQuickKind::kGrams, 500, "500 g"},
+    {ID_QUICK_GRAMS_FIRST + 0, EQuickKind::kGrams, 10},
+    {ID_QUICK_GRAMS_FIRST + 1, EQuickKind::kGrams, 25},
+    {ID_QUICK_GRAMS_FIRST + 2, EQuickKind::kGrams, 50},
+    {ID_QUICK_GRAMS_FIRST + 3, EQuickKind::kGrams, 75},
+    {ID_QUICK_GRAMS_FIRST + 4, EQuickKind::kGrams, 100},
+    {ID_QUICK_GRAMS_FIRST + 5, EQuickKind::kGrams, 150},
+    {ID_QUICK_GRAMS_FIRST + 6, EQuickKind::kGrams, 200},
+    {ID_QUICK_GRAMS_FIRST + 7, EQuickKind::kGrams, 250},
+    {ID_QUICK_GRAMS_FIRST + 8, EQuickKind::kGrams, 300},
+    {ID_QUICK_GRAMS_FIRST + 9, EQuickKind::kGrams, 500},
 };
 // The inert last line of a servings menu is IDS_UNITS.
 
+// The menu text of a quick amount: a serving multiple's number, "3 oz." or "50 g".
+std::string QuickAmountLabel(const SQuickAmount& amount);
 // The quick amount of a command, absent for other commands.
 std::optional<SQuickAmount> QuickAmountOfCommand(int command);
 // Grams that a quick amount gives for a food of the serving weight, before the amount

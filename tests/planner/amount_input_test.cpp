@@ -46,10 +46,12 @@ TEST(AmountInput, QuickAmountsRoundAsTheMenusPromise) {
 
 TEST(AmountInput, MenusHoldTheirItemsInOrder) {
   std::string labels;
-  for (const SQuickAmount& a : kServingMultiples) labels += std::string(a.label) + " ";
+  for (const SQuickAmount& a : kServingMultiples) labels += QuickAmountLabel(a) + " ";
   EXPECT_EQ(labels, ".1 .2 .25 .33 .5 .75 1 1.5 2 3 4 5 ");
-  EXPECT_STREQ(kOunceAmounts[7].label, "8 oz.");
-  EXPECT_STREQ(kGramAmounts[9].label, "500 g");
+  EXPECT_EQ(QuickAmountLabel(kOunceAmounts[0]), "1 oz.");
+  EXPECT_EQ(QuickAmountLabel(kOunceAmounts[7]), "8 oz.");
+  EXPECT_EQ(QuickAmountLabel(kGramAmounts[0]), "10 g");
+  EXPECT_EQ(QuickAmountLabel(kGramAmounts[9]), "500 g");
 }
 
 TEST(AmountInput, ServingTexts) {

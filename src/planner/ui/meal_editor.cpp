@@ -30,7 +30,7 @@ QString GramsText(uint32_t grams) { return QString::number(grams) + QStringLiter
 std::vector<SPopupItem> MenuOf(const SQuickAmount* first, const SQuickAmount* last, bool units) {
   std::vector<SPopupItem> items;
   for (const SQuickAmount* a = first; a != last; ++a)
-    items.push_back({QString::fromLatin1(a->label), a->command});
+    items.push_back({QString::fromStdString(QuickAmountLabel(*a)), a->command});
   if (units) items.push_back({Text(IDS_UNITS), 0});
   return items;
 }
