@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "base/csv_text.h"
 #include "base/string_table.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
@@ -181,15 +182,7 @@ std::string JsonEscape(const std::string& s) {
   return out + "\"";
 }
 
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
+std::string CsvField(const std::string& s) { return CsvQuoted(s); }
 
 const char* const kAmountKeys[kNutrientCount] = {
     "weight",      "energy", "protein", "carbohydrate", "total_fat",

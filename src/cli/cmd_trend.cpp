@@ -56,11 +56,7 @@ int Trend(const SOptions& o) {
                               .c_str());
       break;
     case EFormat::kCsv:
-      std::printf("kind,date,file,%s\n", AmountsCsvHeader().c_str());
-      for (const STrendDay& d : t.days)
-        std::printf("day,%s,%s,%s\n", IsoDateText(d.date).c_str(), CsvField(d.file).c_str(),
-                    AmountsCsv(d.total).c_str());
-      std::printf("average,,,%s\n", AmountsCsv(t.average).c_str());
+      std::printf("%s", TrendCsv(t, kAmountKeys).c_str());
       break;
     case EFormat::kJsonl:  // not offered by its --format
     case EFormat::kJson: {

@@ -9,6 +9,8 @@
 #include <map>
 #include <system_error>
 
+#include "base/csv_text.h"
+
 namespace {
 
 bool HasDayExtension(const std::string& name) {
@@ -94,4 +96,30 @@ STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDat
   }
   t.average = sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));
   return t;
+}
+
+std::vector<std::pair<SDayDate, const STrendDay*>> TrendCalendar(const STrend& trend) {
+  std::vector<std::pair<SDayDate, const STrendDay*>> out;
+  size_t next = 0;
+  for (SDayDate d = trend.from; d <= trend.to; d += std::chrono::days(1)) {
+    while (next < trend.days.size() && trend.days[next].date < d) ++next;
+    const bool has = next < trend.days.size() && trend.days[next].date == d;
+    out.push_back({d, has ? &trend.days[next] : nullptr});
+  }
+  return out;
+}
+
+std::string TrendCsv(const STrend& trend, const char* const keys[kNutrientCount]) {
+  auto amounts = [](const CNutrients& n) {
+    std::string s;
+    for (int i = 0; i < kNutrientCount; ++i) s += (i > 0 ? "," : "") + std::to_string(n[i]);
+    return s;
+  };
+  std::string out = "kind,date,file";
+  for (int i = 0; i < kNutrientCount; ++i) out += std::string(",") + keys[i];
+  out += "\n";
+  for (const STrendDay& d : trend.days)
+    out += "day," + IsoDateText(d.date) + "," + CsvQuoted(d.file) + "," + amounts(d.total) + "\n";
+  out += "average,,," + amounts(trend.average) + "\n";
+  return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "day/day_file.h"
@@ -43,3 +44,16 @@ struct STrend {
 };
 
 STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDate to);
+
+// The last n days up to and including today.
+inline std::pair<SDayDate, SDayDate> LastDays(SDayDate today, int n) {
+  return {today - std::chrono::days(n - 1), today};
+}
+
+// Every date of the range in order, with the day of each date that has one (or nullptr), so
+// that a table or chart shows the gaps as gaps.
+std::vector<std::pair<SDayDate, const STrendDay*>> TrendCalendar(const STrend& trend);
+
+// The daily totals as CSV: a header of the given nutrient keys, a row per day with a file,
+// then the average.
+std::string TrendCsv(const STrend& trend, const char* const keys[kNutrientCount]);

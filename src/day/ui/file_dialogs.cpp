@@ -69,6 +69,26 @@ std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open,
 
 QString PromptOpenDayFile(QWidget* parent) { return Ask(parent, true, QString()); }
 
+QString PromptSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& extension, const QString& proposed) {
+  Last() = {title, {filter}, proposed};
+  QString name;
+  if (!NextNames().isEmpty()) {
+    name = NextNames().dequeue();
+  } else {
+    QFileDialog dlg(parent, title, QDir::currentPath(), filter);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(extension.mid(1));
+    if (!proposed.isEmpty()) dlg.selectFile(proposed);
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+      name = dlg.selectedFiles().constFirst();
+  }
+  if (name.isEmpty()) return {};
+  if (QFileInfo(name).suffix().isEmpty()) name += extension;
+  return QFileInfo(name).absoluteFilePath();
+}
+
 QString PromptSaveDayFile(QWidget* parent, const QString& proposed) {
   return Ask(parent, false, proposed);
 }

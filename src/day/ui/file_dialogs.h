@@ -12,6 +12,11 @@ class QWidget;
 QString PromptOpenDayFile(QWidget* parent);
 QString PromptSaveDayFile(QWidget* parent, const QString& proposed);
 
+// Any other file to save (an export): the filter's extension (".csv") is added when the
+// name has none; the queued test answers stand in for it too. Empty when cancelled.
+QString PromptSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& extension, const QString& proposed);
+
 // The two filters of both dialogs: "Velmora (*.ov3)" and "All Files (*.*)".
 QStringList DayFileFilters();
 // The dialog behind the two prompts, not yet shown.

@@ -1,0 +1,487 @@
+#include "diary/ui/trends_dialog.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "base/ui/message_box.h"
+#include "base/ui/print_setup.h"
+#include "base/ui/string_text.h"
+#include "day/ui/file_dialogs.h"
+#include "planner/nutrient_analysis.h"
+#include "res/string_ids.h"
+
+namespace {
+
+// The JSON and CSV keys of the ten amounts, as orvanel-cli writes them.
+const char* const kCsvKeys[kNutrientCount] = {"weight",    "energy",      "protein", "carbohydrate",
+                                              "total_fat", "cholesterol", "sodium",  "fiber",
+                                              "potassium", "calcium"};
+
+QDate ToQDate(SDayDate d) {
+  const std::chrono::year_month_day ymd{d};
+  return QDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+               static_cast<int>(static_cast<unsigned>(ymd.day())));
+}
+
+SDayDate FromQDate(QDate d) {
+  return SDayDate{std::chrono::year_month_day{std::chrono::year{d.year()},
+                                              std::chrono::month{static_cast<unsigned>(d.month())},
+                                              std::chrono::day{static_cast<unsigned>(d.day())}}};
+}
+
+qreal AxisTime(SDayDate d) {
+  return static_cast<qreal>(QDateTime(ToQDate(d), QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+int IntakeClassText(EIntakeClass c) {
+  switch (c) {
+    case EIntakeClass::kBelow:
+      return IDS_INTAKE_CLASS_BELOW;
+    case EIntakeClass::kWithin:
+      return IDS_INTAKE_CLASS_WITHIN;
+    case EIntakeClass::kAbove:
+      return IDS_INTAKE_CLASS_ABOVE;
+    case EIntakeClass::kFarAbove:
+      return IDS_INTAKE_CLASS_FAR_ABOVE;
+  }
+  return IDS_INTAKE_CLASS_WITHIN;
+}
+
+QColor Rgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+constexpr int kFirstValueColumn = 2;
+
+}  // namespace
+
+CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& targets, QDate today,
+                       QWidget* parent)
+    : QDialog(parent), m_folder(std::move(folder)), m_targets(targets), m_today(today) {
+  setWindowTitle(Text(IDS_TRENDS_TITLE));
+  setSizeGripEnabled(true);
+
+  m_range = new QComboBox(this);
+  for (int id : {IDS_TRENDS_LAST_7, IDS_TRENDS_LAST_30, IDS_TRENDS_LAST_90, IDS_TRENDS_FROM_TO})
+    m_range->addItem(Text(id));
+  m_range->setCurrentIndex(kLast30);
+  m_from = new QDateEdit(today.addDays(-29), this);
+  m_to = new QDateEdit(today, this);
+  for (QDateEdit* e : {m_from, m_to}) {
+    e->setCalendarPopup(true);
+    e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  }
+  m_from->setAccessibleName(Text(IDS_TRENDS_FROM));
+  m_to->setAccessibleName(Text(IDS_TRENDS_TO));
+  m_nutrientChooser = new QComboBox(this);
+  for (int n = 1; n < kNutrientCount; ++n) m_nutrientChooser->addItem(Text(kNutrientNameBase + n));
+
+  auto* rangeLabel = new QLabel(Text(IDS_TRENDS_RANGE), this);
+  rangeLabel->setBuddy(m_range);
+  auto* nutrientLabel = new QLabel(Text(IDS_TRENDS_NUTRIENT), this);
+  nutrientLabel->setBuddy(m_nutrientChooser);
+  auto* top = new QHBoxLayout;
+  top->addWidget(rangeLabel);
+  top->addWidget(m_range);
+  top->addWidget(m_from);
+  top->addWidget(new QLabel(QStringLiteral("-"), this));
+  top->addWidget(m_to);
+  top->addSpacing(16);
+  top->addWidget(nutrientLabel);
+  top->addWidget(m_nutrientChooser);
+  top->addStretch();
+
+  m_chartView = new QChartView(new QChart, this);
+  m_chartView->setRenderHint(QPainter::Antialiasing);
+  m_chartView->setMinimumHeight(220);
+  m_chartView->setAccessibleName(Text(IDS_TRENDS_TITLE));
+  m_chartView->setAccessibleDescription(Text(IDS_TRENDS_CHART_DESCRIPTION));
+
+  m_table = new QTableWidget(this);
+  m_table->setAccessibleName(Text(IDS_TRENDS_TABLE));
+  m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->verticalHeader()->hide();
+  m_summary = new QLabel(this);
+
+  auto* buttons = new QDialogButtonBox(this);
+  auto add = [&](int id, auto slot) {
+    QPushButton* b = buttons->addButton(Text(id), QDialogButtonBox::ActionRole);
+    connect(b, &QPushButton::clicked, this, slot);
+    return b;
+  };
+  add(IDS_TRENDS_EXPORT_CSV, &CTrendsDlg::AskExportCsv);
+  add(IDS_TRENDS_PREVIEW, &CTrendsDlg::Preview);
+  add(IDS_TRENDS_EXPORT_PDF, &CTrendsDlg::AskExportPdf);
+  add(IDS_TRENDS_PRINT, &CTrendsDlg::Print);
+  QPushButton* close = buttons->addButton(Text(IDS_TRENDS_CLOSE), QDialogButtonBox::RejectRole);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(m_chartView, 3);
+  layout->addWidget(m_summary);
+  layout->addWidget(m_table, 2);
+  layout->addWidget(buttons);
+  resize(900, 640);
+
+  connect(m_range, &QComboBox::currentIndexChanged, this, [this](int) { Reload(); });
+  connect(m_from, &QDateEdit::dateChanged, this, [this] { Reload(); });
+  connect(m_to, &QDateEdit::dateChanged, this, [this] { Reload(); });
+  connect(m_nutrientChooser, &QComboBox::currentIndexChanged, this, [this](int i) {
+    m_nutrient = i + 1;
+    FillChart();
+  });
+  m_nutrientChooser->setCurrentIndex(m_nutrient - 1);
+  Reload();
+}
+
+QChart* CTrendsDlg::Chart() const { return m_chartView->chart(); }
+
+void CTrendsDlg::SetRange(ERange range, QDate from, QDate to) {
+  const QSignalBlocker b1(m_from), b2(m_to), b3(m_range);
+  m_range->setCurrentIndex(range);
+  if (range == kFromTo) {
+    m_from->setDate(from);
+    m_to->setDate(to);
+  }
+  Reload();
+}
+
+void CTrendsDlg::SetNutrient(int nutrient) { m_nutrientChooser->setCurrentIndex(nutrient - 1); }
+
+void CTrendsDlg::Reload() {
+  const int range = m_range->currentIndex();
+  const bool custom = range == kFromTo;
+  m_from->setEnabled(custom);
+  m_to->setEnabled(custom);
+  SDayDate from, to;
+  if (custom) {
+    from = FromQDate(std::min(m_from->date(), m_to->date()));
+    to = FromQDate(std::max(m_from->date(), m_to->date()));
+  } else {
+    const int days = range == kLast7 ? 7 : range == kLast30 ? 30 : 90;
+    std::tie(from, to) = LastDays(FromQDate(m_today), days);
+    const QSignalBlocker b1(m_from), b2(m_to);
+    m_from->setDate(ToQDate(from));
+    m_to->setDate(ToQDate(to));
+  }
+  std::vector<SDiaryFile> files;
+  std::string error;
+  m_scanError.clear();
+  if (!ScanDiary(m_folder, &files, &error))
+    m_scanError =
+        Text(IDS_TRENDS_FOLDER_UNREADABLE)
+            .arg(QString::fromStdString(m_folder.string()), QString::fromStdString(error));
+  m_trend = ComputeTrend(files, from, to);
+  const int span = static_cast<int>((to - from).count()) + 1;
+  m_summary->setText(
+      !m_scanError.isEmpty() ? m_scanError
+      : m_trend.days.empty()
+          ? Text(IDS_TRENDS_NO_DAYS).arg(QString::fromStdString(m_folder.string()))
+          : Text(IDS_TRENDS_SUMMARY).arg(static_cast<int>(m_trend.days.size())).arg(span));
+  FillChart();
+  FillTable();
+}
+
+void CTrendsDlg::FillChart() {
+  QChart* chart = m_chartView->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* a : chart->axes()) {
+    chart->removeAxis(a);
+    delete a;
+  }
+  const int n = m_nutrient;
+  chart->setTitle(Text(kNutrientNameBase + n) + QStringLiteral(" (") + Text(kNutrientUnitBase + n) +
+                  QStringLiteral(")"));
+  const qreal x0 = AxisTime(m_trend.from), x1 = AxisTime(m_trend.to);
+
+  double top = std::max<double>(m_targets.recommended[n], m_trend.average[n]);
+  for (const STrendDay& d : m_trend.days) top = std::max<double>(top, d.total[n]);
+  // A preferred high far above everything eaten would flatten the chart.
+  const bool highShown = m_targets.high[n] > 0 && m_targets.high[n] <= std::max(top, 1.0) * 2;
+  if (highShown) top = std::max<double>(top, m_targets.high[n]);
+  top = std::max(top * 1.1, 10.0);
+
+  auto* axisX = new QDateTimeAxis;
+  axisX->setFormat(QStringLiteral("MMM d"));
+  axisX->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x0) - 43200000),
+                  QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x1) + 43200000));
+  axisX->setTickCount(std::min(8, static_cast<int>((m_trend.to - m_trend.from).count()) + 2));
+  auto* axisY = new QValueAxis;
+  axisY->setRange(0, top);
+  axisY->setLabelFormat(QStringLiteral("%d"));
+  chart->addAxis(axisX, Qt::AlignBottom);
+  chart->addAxis(axisY, Qt::AlignLeft);
+  auto attach = [&](QAbstractSeries* s) {
+    chart->addSeries(s);
+    s->attachAxis(axisX);
+    s->attachAxis(axisY);
+  };
+
+  // The preferred range as a band behind everything else.
+  auto* lower = new QLineSeries;
+  auto* upper = new QLineSeries;
+  const double high = highShown ? m_targets.high[n] : top;
+  for (qreal x : {x0 - 43200000, x1 + 43200000}) {
+    lower->append(x, m_targets.low[n]);
+    upper->append(x, high);
+  }
+  auto* band = new QAreaSeries(upper, lower);
+  band->setName(Text(IDS_TRENDS_PREFERRED));
+  band->setColor(QColor(0, 160, 0, 40));
+  band->setBorderColor(QColor(0, 160, 0, 90));
+  attach(band);
+
+  auto* recommended = new QLineSeries;
+  recommended->setName(Text(IDS_TRENDS_RECOMMENDED));
+  recommended->append(x0 - 43200000, m_targets.recommended[n]);
+  recommended->append(x1 + 43200000, m_targets.recommended[n]);
+  recommended->setPen(QPen(QColor(0, 0, 200), 2, Qt::DashLine));
+  attach(recommended);
+
+  // One line per run of days that have a file, so a missing day breaks the line.
+  const QColor dayColour(30, 30, 30);
+  QLineSeries* run = nullptr;
+  auto* points = new QScatterSeries;
+  points->setName(Text(kNutrientNameBase + n));
+  points->setColor(dayColour);
+  points->setMarkerSize(7);
+  for (const auto& [date, day] : TrendCalendar(m_trend)) {
+    if (day == nullptr) {
+      run = nullptr;
+      continue;
+    }
+    if (run == nullptr) {
+      run = new QLineSeries;
+      run->setPen(QPen(dayColour, 2));
+      attach(run);
+      // The points carry the legend entry; the lines between them need none.
+      for (QLegendMarker* m : chart->legend()->markers(run)) m->setVisible(false);
+    }
+    run->append(AxisTime(date), day->total[n]);
+    points->append(AxisTime(date), day->total[n]);
+  }
+  attach(points);
+
+  if (!m_trend.days.empty()) {
+    auto* average = new QLineSeries;
+    average->setName(Text(IDS_TRENDS_AVERAGE));
+    average->append(x0 - 43200000, m_trend.average[n]);
+    average->append(x1 + 43200000, m_trend.average[n]);
+    average->setPen(QPen(QColor(200, 40, 0), 2));
+    attach(average);
+  }
+  chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void CTrendsDlg::FillTable() {
+  const auto calendar = TrendCalendar(m_trend);
+  m_table->clear();
+  m_table->setColumnCount(kFirstValueColumn + kNutrientCount);
+  m_table->setRowCount(static_cast<int>(calendar.size()) + 1);
+  QStringList headers{Text(IDS_TRENDS_DATE), Text(IDS_TRENDS_FILE)};
+  for (int n = 0; n < kNutrientCount; ++n) headers << Text(kNutrientShortNameBase + n);
+  m_table->setHorizontalHeaderLabels(headers);
+  auto valueItem = [&](int n, int32_t v) {
+    auto* item = new QTableWidgetItem(QString::number(v));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (n >= 1) {
+      const EIntakeClass c =
+          PercentOfRecommended(v, m_targets.recommended[n], m_targets.low[n], m_targets.high[n])
+              .intakeClass;
+      item->setBackground(Rgb(IntakeClassRgb(c)));
+      item->setForeground(Qt::black);
+      // The colour's meaning, for those who cannot see it.
+      item->setToolTip(Text(IntakeClassText(c)));
+      item->setData(Qt::AccessibleDescriptionRole, Text(IntakeClassText(c)));
+    }
+    return item;
+  };
+  int row = 0;
+  for (const auto& [date, day] : calendar) {
+    m_table->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(IsoDateText(date))));
+    if (day != nullptr) {
+      m_table->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(day->file)));
+      for (int n = 0; n < kNutrientCount; ++n)
+        m_table->setItem(row, kFirstValueColumn + n, valueItem(n, day->total[n]));
+    }
+    ++row;
+  }
+  m_table->setItem(row, 0, new QTableWidgetItem(Text(IDS_TRENDS_AVERAGE)));
+  if (!m_trend.days.empty())
+    for (int n = 0; n < kNutrientCount; ++n)
+      m_table->setItem(row, kFirstValueColumn + n, valueItem(n, m_trend.average[n]));
+  m_table->resizeColumnsToContents();
+}
+
+QString CTrendsDlg::Heading() const {
+  return Text(IDS_TRENDS_HEADING)
+      .arg(QString::fromStdString(m_folder.filename().string()),
+           QString::fromStdString(IsoDateText(m_trend.from)),
+           QString::fromStdString(IsoDateText(m_trend.to)));
+}
+
+int CTrendsDlg::PaintPages(QPaintDevice* device, QPainter* painter, const QRectF& page,
+                           int pageIndex) const {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(9);
+  const QFontMetricsF fm(font, device);
+  const qreal line = fm.height() * 1.35;
+  const qreal chartHeight = page.height() * 0.42;
+  const auto calendar = TrendCalendar(m_trend);
+  const int rows = static_cast<int>(calendar.size()) + 2;  // header and average rows
+  const int firstPageRows =
+      std::max(1, static_cast<int>((page.height() - 2 * line - chartHeight - line) / line) - 1);
+  const int otherRows = std::max(1, static_cast<int>((page.height() - 3 * line) / line) - 1);
+  const int pages =
+      rows <= firstPageRows ? 1 : 1 + (rows - firstPageRows + otherRows - 1) / otherRows;
+  if (painter == nullptr) return pages;
+
+  painter->save();
+  painter->setFont(font);
+  painter->setPen(Qt::black);
+  qreal y = page.top();
+  QFont bold = font;
+  bold.setBold(true);
+  painter->setFont(bold);
+  painter->drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                    Heading());
+  painter->setFont(font);
+  painter->drawText(QRectF(page.left(), page.bottom() - line, page.width(), line),
+                    Qt::AlignRight | Qt::AlignVCenter,
+                    Text(IDS_TRENDS_PAGE).arg(pageIndex + 1).arg(pages));
+  y += line * 1.5;
+  int firstRow = 0, rowCount = firstPageRows;
+  if (pageIndex == 0) {
+    const QRectF target(page.left(), y, page.width(), chartHeight);
+    m_chartView->chart()->scene()->render(painter, target,
+                                          m_chartView->chart()->sceneBoundingRect());
+    y += chartHeight + line * 0.5;
+  } else {
+    firstRow = firstPageRows + (pageIndex - 1) * otherRows;
+    rowCount = otherRows;
+  }
+  // Columns: date, then the ten amounts; the file names are on screen and in the CSV.
+  const qreal dateWidth = fm.horizontalAdvance(QStringLiteral("0000-00-00  "));
+  const qreal valueWidth = (page.width() - dateWidth) / kNutrientCount;
+  auto cell = [&](int col, const QString& text, qreal rowY, Qt::Alignment a) {
+    const QRectF r =
+        col < 0 ? QRectF(page.left(), rowY, dateWidth, line)
+                : QRectF(page.left() + dateWidth + col * valueWidth, rowY, valueWidth - 4, line);
+    painter->drawText(r, a | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, r.width()));
+  };
+  cell(-1, Text(IDS_TRENDS_DATE), y, Qt::AlignLeft);
+  for (int n = 0; n < kNutrientCount; ++n)
+    cell(n, Text(kNutrientShortNameBase + n), y, Qt::AlignRight);
+  y += line;
+  for (int r = firstRow; r < std::min(rows - 1, firstRow + rowCount); ++r, y += line) {
+    const bool average = r == static_cast<int>(calendar.size());
+    const STrendDay* day = average ? nullptr : calendar[static_cast<size_t>(r)].second;
+    cell(-1,
+         average ? Text(IDS_TRENDS_AVERAGE)
+                 : QString::fromStdString(IsoDateText(calendar[static_cast<size_t>(r)].first)),
+         y, Qt::AlignLeft);
+    const CNutrients* values = average ? (m_trend.days.empty() ? nullptr : &m_trend.average)
+                                       : (day != nullptr ? &day->total : nullptr);
+    if (values == nullptr) continue;
+    for (int n = 0; n < kNutrientCount; ++n)
+      cell(n, QString::number((*values)[n]), y, Qt::AlignRight);
+  }
+  painter->restore();
+  return pages;
+}
+
+namespace {
+
+void PaintAll(const CTrendsDlg& dlg, QPrinter* printer) {
+  QPainter p;
+  if (!p.begin(printer)) return;
+  const QRectF page =
+      printer->pageLayout()
+          .paintRectPixels(printer->resolution())
+          .translated(-printer->pageLayout().paintRectPixels(printer->resolution()).topLeft());
+  const int pages = dlg.PaintPages(printer, nullptr, page, 0);
+  const int from = printer->fromPage() > 0 ? printer->fromPage() - 1 : 0;
+  const int to = printer->toPage() > 0 ? std::min(pages, printer->toPage()) : pages;
+  for (int i = from; i < to; ++i) {
+    if (i > from) printer->newPage();
+    dlg.PaintPages(printer, &p, page, i);
+  }
+  p.end();
+}
+
+}  // namespace
+
+bool CTrendsDlg::ExportCsv(const QString& path) const {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(QByteArray::fromStdString(TrendCsv(m_trend, kCsvKeys)));
+  return f.commit();
+}
+
+bool CTrendsDlg::ExportPdf(const QString& path) const {
+  // Written aside first, so that a failed export leaves an earlier PDF whole.
+  const QString aside = path + QStringLiteral(".part");
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(aside);
+    printer.setPageLayout(AppPrinter().pageLayout());
+    printer.setDocName(Heading());
+    PaintAll(*this, &printer);
+  }
+  if (!QFile::exists(aside)) return false;
+  QFile::remove(path);
+  return QFile::rename(aside, path);
+}
+
+void CTrendsDlg::Preview() {
+  QPrintPreviewDialog dlg(&AppPrinter(), this);
+  connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { PaintAll(*this, printer); });
+  dlg.exec();
+}
+
+void CTrendsDlg::Print() {
+  QPrinter& printer = AppPrinter();
+  QPrintDialog dlg(&printer, this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  PaintAll(*this, &printer);
+}
+
+void CTrendsDlg::AskExportCsv() {
+  const QString path = PromptSaveFile(this, Text(IDS_TRENDS_EXPORT_CSV).remove(QLatin1Char('&')),
+                                      Text(IDS_CSV_FILTER), QStringLiteral(".csv"),
+                                      Heading() + QStringLiteral(".csv"));
+  if (path.isEmpty()) return;
+  if (!ExportCsv(path)) ShowMessage(this, Text(IDS_TRENDS_WRITE_FAILED).arg(path));
+}
+
+void CTrendsDlg::AskExportPdf() {
+  const QString path = PromptSaveFile(this, Text(IDS_TRENDS_EXPORT_PDF).remove(QLatin1Char('&')),
+                                      Text(IDS_PDF_FILTER), QStringLiteral(".pdf"),
+                                      Heading() + QStringLiteral(".pdf"));
+  if (path.isEmpty()) return;
+  if (!ExportPdf(path)) ShowMessage(this, Text(IDS_TRENDS_WRITE_FAILED).arg(path));
+}

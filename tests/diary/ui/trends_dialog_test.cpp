@@ -1,0 +1,93 @@
+#include "diary/ui/trends_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QFile>
+#include <QScatterSeries>
+#include <QTableWidget>
+
+#include "day/day_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using orvanel::test::TestDir;
+
+class TrendsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = TestDir() / "diary";
+    std::filesystem::create_directories(dir);
+    Save("2026-12-20.ov3", 1, 244);
+    Save("2026-12-21.ov3", 300, 0);
+    Save("2026-12-23.ov3", 567, 0);  // 12-22 is a gap
+    for (int n = 1; n < kNutrientCount; ++n) {
+      targets.recommended[n] = 100;
+      targets.low[n] = 80;
+      targets.high[n] = 120;
+    }
+  }
+  void Save(const char* name, uint16_t food, uint16_t grams) {
+    CDay day;
+    day.Meal(0).Append(CFood(food, grams));
+    ASSERT_EQ(SaveDayFile(dir / name, day), EDayFileError::kNone);
+  }
+  std::filesystem::path dir;
+  STrendTargets targets;
+};
+
+TEST_F(TrendsDialog, ShowsEveryDateWithGapsLeftEmptyAndTheAverage) {
+  CTrendsDlg dlg(dir, targets, QDate(2026, 12, 23));
+  dlg.SetRange(CTrendsDlg::kLast7);
+  QTableWidget* t = dlg.Table();
+  ASSERT_EQ(t->rowCount(), 8);  // seven dates and the average
+  EXPECT_EQ(t->item(0, 0)->text(), "2026-12-17");
+  EXPECT_EQ(t->item(5, 0)->text(), "2026-12-22");
+  EXPECT_EQ(t->item(5, 3), nullptr);  // the gap has no values, not zeros
+  EXPECT_EQ(t->item(6, 1)->text(), "2026-12-23.ov3");
+  const STrend& trend = dlg.Trend();
+  ASSERT_EQ(trend.days.size(), 3u);
+  EXPECT_EQ(t->item(7, 2 + kCalcium)->text(), QString::number(trend.average[kCalcium]));
+  // A cell's colour has its meaning as text.
+  EXPECT_FALSE(t->item(3, 2 + kEnergy)->toolTip().isEmpty());
+
+  dlg.SetNutrient(kCalcium);
+  int points = -1;
+  for (QAbstractSeries* s : dlg.Chart()->series())
+    if (auto* sc = qobject_cast<QScatterSeries*>(s)) points = static_cast<int>(sc->count());
+  EXPECT_EQ(points, 3);
+
+  dlg.SetRange(CTrendsDlg::kFromTo, QDate(2026, 12, 21), QDate(2026, 12, 22));
+  EXPECT_EQ(dlg.Trend().days.size(), 1u);
+  EXPECT_EQ(dlg.Table()->rowCount(), 3);
+}
+
+TEST_F(TrendsDialog, ExportsTheTableAsCsvAndThePrintoutAsPdf) {
+  CTrendsDlg dlg(dir, targets, QDate(2026, 12, 23));
+  dlg.SetRange(CTrendsDlg::kLast90);
+  const QString csv = QString::fromStdString((TestDir() / "t.csv").string());
+  ASSERT_TRUE(dlg.ExportCsv(csv));
+  const std::string text = orvanel::test::ReadFile(csv.toStdString());
+  EXPECT_EQ(text.rfind("kind,date,file,weight,energy,", 0), 0u) << text;
+  EXPECT_NE(text.find("day,2026-12-21,2026-12-21.ov3,"), std::string::npos);
+  EXPECT_EQ(text.find("2026-12-22"), std::string::npos);
+
+  // 90 rows do not fit one page: the printout runs on and says which page is which.
+  const QString pdf = QString::fromStdString((TestDir() / "t.pdf").string());
+  ASSERT_TRUE(dlg.ExportPdf(pdf));
+  std::string out;
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.toStdString() + "' '" +
+                         (TestDir() / "t.txt").string() + "'")
+                            .c_str()),
+            0);
+  const std::string pages = orvanel::test::ReadFile(TestDir() / "t.txt");
+  EXPECT_NE(pages.find("Page 1 of 3"), std::string::npos) << pages.substr(0, 400);
+  EXPECT_NE(pages.find("Page 3 of 3"), std::string::npos);
+  EXPECT_NE(pages.find("2026-12-23"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(pdf + ".part"));
+
+  EXPECT_FALSE(dlg.ExportCsv(QString::fromStdString((TestDir() / "no/such/t.csv").string())));
+}
+
+}  // namespace
