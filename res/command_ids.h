@@ -15,6 +15,7 @@ inline constexpr int ID_FILE_SAVE = 57603;
 inline constexpr int ID_FILE_SAVE_AS = 57604;
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
+inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616;
 inline constexpr int ID_FILE_MRU_FILE4 = 57619;
 inline constexpr int ID_EDIT_CLEAR_MEAL = 57633;
@@ -24,6 +25,8 @@ inline constexpr int ID_EDIT_PASTE_MEAL = 57637;
 inline constexpr int ID_EDIT_UNDO = 57643;
 // Our own: no framework number exists for redo.
 inline constexpr int ID_EDIT_REDO = 32990;
+// Our own: the printout as a PDF file.
+inline constexpr int ID_FILE_EXPORT_PDF = 32991;
 inline constexpr int ID_WINDOW_ARRANGE = 57649;
 inline constexpr int ID_WINDOW_CASCADE = 57650;
 inline constexpr int ID_WINDOW_TILE = 57651;

@@ -132,6 +132,7 @@ inline constexpr int IDB_LOCAL_SEARCH = 163;
 inline constexpr int IDC_GRAPH = 181;
 inline constexpr int IDC_NUTRIENT_LIST = 182;
 inline constexpr int IDC_GRAPH_PRINT = 222;
+inline constexpr int IDC_GRAPH_PREVIEW = 223;
 inline constexpr int IDC_GRAPHDAYINFO = 183;
 inline constexpr int IDC_GRAPHFATPERCENT = 184;
 // Weight control plan (111).
@@ -140,6 +141,7 @@ inline constexpr int IDC_PLAN_REMOVE = 130;
 inline constexpr int IDC_PLAN_ADD = 131;
 inline constexpr int IDC_SPINDAY = 134;
 inline constexpr int IDC_PLAN_PRINT = 136;
+inline constexpr int IDC_PLAN_PREVIEW = 232;
 inline constexpr int IDC_PLAN_LIST = 142;
 inline constexpr int IDC_PLAN_WEIGHT = 145;
 inline constexpr int IDC_PLAN_ACTIVITY = 146;

@@ -88,6 +88,17 @@ inline constexpr int IDS_HELP_USING_HELP = 30603;
 // The program's --help text.
 inline constexpr int IDS_APP_DESCRIPTION = 30610;
 inline constexpr int IDS_APP_FILE_ARGUMENT = 30611;
+// The print path shared by every printout.
+inline constexpr int IDS_PAGE_N_OF_M = 61720;
+inline constexpr int IDS_PAGES_PAST_END = 61721;
+inline constexpr int IDS_EXPORT_PDF_TITLE = 61722;
+inline constexpr int IDS_PDF_FILTER = 61723;
+inline constexpr int IDS_PDF_NOT_WRITTEN = 61724;
+inline constexpr int IDS_PRINT_PREVIEW_TITLE = 61725;
+inline constexpr int IDS_EXPORT_PDF_ACTION = 61726;
+inline constexpr int IDS_PREVIEW_BUTTON = 61727;
+inline constexpr int IDS_PRINT_PREVIEW_ITEM = 61728;
+inline constexpr int IDS_PRINT_ITEM = 61729;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129
@@ -181,6 +192,8 @@ inline constexpr int IDS_REPORT_DOCTOR_NOTICE = 30405;
 inline constexpr int IDS_REPORT_FAT_FOOTNOTE = 30406;
 inline constexpr int IDS_NO_PRINTER_DEFAULTS = 30410;
 inline constexpr int IDS_NO_PRINTER_CONTEXT = 30411;
+inline constexpr int IDS_CONTINUED = 20095;  // after a meal title on the next page
+inline constexpr int IDS_PERCENT_RDA = 774;
 
 // --- cli ---
 // orvanel-cli's help, messages and the words of its text output; "%1" to "%4" are filled in.
@@ -214,6 +227,9 @@ inline constexpr int IDS_CLI_PDF_HELP = 30725;
 inline constexpr int IDS_CLI_FONT_HELP = 30726;
 inline constexpr int IDS_CLI_FAT_LEVEL_HELP = 30727;
 inline constexpr int IDS_CLI_PRINT_EXAMPLES = 30728;
+inline constexpr int IDS_CLI_FONT_SIZE_HELP = 30850;
+inline constexpr int IDS_CLI_PAPER_HELP = 30851;
+inline constexpr int IDS_CLI_LANDSCAPE_HELP = 30852;
 inline constexpr int IDS_CLI_PRINT_CORE_HELP = 30729;
 inline constexpr int IDS_CLI_FOODS_HELP = 30730;
 inline constexpr int IDS_CLI_GROUP_HELP = 30731;

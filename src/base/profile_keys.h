@@ -113,6 +113,12 @@ inline constexpr SProfileText RecentFileKey(int i) {
   return {kSectionRecentFileList, kRecentFileKeys[i], ""};
 }
 inline constexpr SProfileInt kPreviewPages{kSectionSettings, "PreviewPages", 0};
+// Printing: the paper (its page size key, "A4", "Letter", "Legal", ...; "" for the
+// printer's own), 1 for landscape, and the printer font as Qt writes a font description
+// ("" while none was chosen).
+inline constexpr SProfileText kPrintPaper{kSectionSettings, "Print Paper", ""};
+inline constexpr SProfileInt kPrintLandscape{kSectionSettings, "Print Landscape", 0};
+inline constexpr SProfileText kPrinterFont{kSectionSettings, "Printer Font", ""};
 
 // Reading and writing a key; the profile of the running program unless one is given.
 inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p = CProfile::Instance()) {

@@ -6,13 +6,15 @@
 #include "calc/weight_plan.h"
 #include "report/report_canvas.h"
 
-// The printer page of the plan: printable width in pixels, resolution and the line
-// height (character height plus external leading) of the printer font.
+// The printer page of the plan: printable width in pixels, resolution, the line height
+// (character height plus external leading) of the printer font, and the printable
+// height (0: as tall as the plan needs, one page).
 struct SPlanPage {
   int width = 0;
   int dpiX = 0;
   int dpiY = 0;
   int lineHeight = 0;
+  int height = 0;
 };
 
 // Column geometry of the plan printout.
@@ -20,6 +22,7 @@ struct SPlanColumns {
   int x0, y0, width, c0, cw;
   int CellRight(int i) const { return c0 + (i + 1) * cw; }
 };
+// The page's geometry before any text is measured.
 SPlanColumns PlanColumns(const SPlanPage& page);
 
 // What the printout shows: the plan entries in list order with their day totals read
@@ -36,5 +39,45 @@ struct SPlanPrintout {
   CWeightPlan::SProjection projection{};
 };
 
-// Lays the plan out on one page.
+// Lays the plan out page by page: the heading on every page, the entries as they fit,
+// and always the summary at the end, kept on one page where it fits on one.
+class CWeightPlanReport {
+ public:
+  explicit CWeightPlanReport(const SPlanPrintout& plan) : m_plan(plan) {}
+
+  struct SProgress {
+    size_t entry = 0;
+    size_t summaryLine = 0;
+    bool finished = false;
+  };
+  void Reset() { m_p = SProgress{}; }
+  bool Finished() const { return m_p.finished; }
+  const SProgress& Progress() const { return m_p; }
+  void Restore(const SProgress& p) { m_p = p; }
+  void PrintPage(CReportCanvas& canvas, const SPlanPage& page);
+
+ private:
+  // One line of the summary: the space before it, a label and a value.
+  struct SLine {
+    int before;  // in line heights times two
+    bool rule;
+    bool atColumn;  // label at C0 instead of X0
+    std::string label;
+    std::string value;
+    bool valueAtColumn;  // value at C0 instead of the value column
+    bool wrapped;
+  };
+  std::vector<SLine> SummaryLines() const;
+  int LineHeight(CReportCanvas& c, const SLine& l, bool first) const;
+  void PrintLine(CReportCanvas& c, const SLine& l, bool first);
+
+  const SPlanPrintout& m_plan;
+  SProgress m_p;
+  // Geometry of the page being printed.
+  SPlanColumns m_col{};
+  int m_lh = 0, m_right = 0, m_bottom = 0, m_y = 0, m_bodyTop = 0, m_value = 0;
+  bool m_valueBelow = false;
+};
+
+// Lays the plan out on one page (as tall as the plan needs).
 void PrintWeightPlan(CReportCanvas& canvas, const SPlanPage& page, const SPlanPrintout& plan);

@@ -1,20 +1,23 @@
 #include <QApplication>
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
+#include <QPageLayout>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
+#include "base/ui/print_setup.h"
+#include "base/ui/printout.h"
+#include "calc/recommended_intake.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "day/day_file.h"
 #include "food/nutrients.h"
 #include "food/personal_foods.h"
+#include "planner/nutrient_analysis.h"
 #include "report/ui/print_day.h"
 #include "report/ui/printer_font.h"
 #include "res/string_ids.h"
@@ -30,17 +33,49 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
   }
 }
 
-// print DAY.ov3 -o OUT.pdf [--font FAMILY] [--fat-level N]: the printed analysis as a
-// Letter-size PDF at 300 dots per inch. Qt's PDF writer does not report failed writes,
-// so the PDF is made in a scratch folder and then saved as a day file is: a full disk or
-// a read-only target gets its message and an earlier PDF there stays whole.
+// print DAY.ov3 -o OUT.pdf: the printed analysis as a PDF at 300 dots per inch, on the
+// paper and in the printer font kept by the desktop program unless the options say
+// otherwise (Letter and the default font when it kept none). The PDF is saved as a day
+// file is: a full disk or a read-only target gets its message and an earlier PDF there
+// stays whole.
 struct SPrintOptions {
   std::string day;
   std::string out;
   std::optional<std::string> font;
+  std::optional<int> fontSize;
+  std::optional<std::string> paper;
+  bool landscape = false;
   std::optional<int> fatLevel;
   std::string userFood;
 };
+
+// The printer font of the options: a family or size given replaces that of the kept font.
+void ChooseFont(const SPrintOptions& o) {
+  CPrinterFont& pf = CPrinterFont::Instance();
+  QFont f = pf.DialogFont();
+  const bool chosen = pf.Chosen();
+  if (o.font) {
+    if (chosen || o.fontSize) {
+      f.setFamily(QString::fromStdString(*o.font));
+    } else {
+      pf.SetFamily(QString::fromStdString(*o.font));
+    }
+  }
+  if (o.fontSize) f.setPointSize(*o.fontSize);
+  if (o.fontSize || (o.font && chosen)) pf.SetChosen(f);
+}
+
+// The day section's "% RDA" row, where the caloric need was ever confirmed.
+std::optional<CNutrients> PercentOfRecommendedRow(const CDay& day) {
+  SCaloricNeed need;
+  if (!StoredCaloricNeed(CProfile::Instance(), &need)) return std::nullopt;
+  const CNutrients rda = ComputeRecommendedIntake(need.age, need.weight, need.activity);
+  const CNutrients totals = day.Totals();
+  CNutrients row;
+  for (int i = 1; i < kNutrientCount; ++i)
+    row[i] = PercentOfRecommended(totals[i], rda[i], 0, 0).pct;
+  return row;
+}
 
 int Print(const SPrintOptions& o) {
   const uint16_t level =
@@ -59,27 +94,19 @@ int Print(const SPrintOptions& o) {
   qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   SetFatWarningLevel(level);
-  if (o.font) CPrinterFont::Instance().SetFamily(QString::fromStdString(*o.font));
+  ChooseFont(o);
 
-  const std::string& target = o.out;
-  auto failed = [&](EDayFileError e) { return DataError(DayFileErrorMessage(e, true, target)); };
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) return failed(EDayFileError::kIo);
-  const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
-
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setResolution(300);
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  printer.setFullPage(true);
+  QPageSize paper(QPageSize::Letter);
+  if (!o.paper || !PaperFromName(QString::fromStdString(*o.paper), &paper))
+    PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper)), &paper);
+  const bool landscape = o.landscape || ReadProfileInt(kPrintLandscape) == 1;
+  const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
   const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
-  if (!PrintDayTo(&printer, day, title)) return failed(EDayFileError::kIo);
-
-  QFile made(pdf);
-  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
-  if (!bytes.trimmed().endsWith("%%EOF")) return failed(EDayFileError::kIo);
-  return WriteOutputOrReport(target, bytes.toStdString()) ? kExitOk : kExitData;
+  CDayPrintout printout(day, title, PercentOfRecommendedRow(day));
+  const QByteArray bytes = PrintoutPdfBytes(printout, layout);
+  if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
+  return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;
 }
 
 }  // namespace
@@ -90,6 +117,13 @@ void RegisterPrint(CLI::App& app) {
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
   sub->add_option("-o,--output", o->out, StringOrEmpty(IDS_CLI_PDF_HELP))->required();
   sub->add_option("--font", o->font, StringOrEmpty(IDS_CLI_FONT_HELP))->option_text("FAMILY");
+  sub->add_option("--font-size", o->fontSize, StringOrEmpty(IDS_CLI_FONT_SIZE_HELP))
+      ->check(CLI::Range(8, 72))
+      ->option_text("PT");
+  sub->add_option("--paper", o->paper, StringOrEmpty(IDS_CLI_PAPER_HELP))
+      ->check(CLI::IsMember({"a4", "letter", "legal"}, CLI::ignore_case))
+      ->option_text("PAPER");
+  sub->add_flag("--landscape", o->landscape, StringOrEmpty(IDS_CLI_LANDSCAPE_HELP));
   sub->add_option("--fat-level", o->fatLevel, StringOrEmpty(IDS_CLI_FAT_LEVEL_HELP))
       ->check(CLI::Range(0, 100));
   AddUserFoodOption(sub, &o->userFood);

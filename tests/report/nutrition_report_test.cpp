@@ -84,8 +84,18 @@ TEST(NutritionReport, HeadingsFallBackToShortTextsInNarrowColumns) {
   EXPECT_EQ(c.Find("(milligram)"), nullptr);
   EXPECT_NE(c.Find("(gram)"), nullptr);  // exactly as wide as the column: kept
   const auto* carb = c.Find("Carb.");
-  EXPECT_EQ(carb->x, 1200 + 4 * 120);
   EXPECT_EQ(carb->weight, 700);
+  // The columns widen to what the font needs and end at the right margin; every
+  // heading fits its column.
+  const SReportColumns cols = FittedReportColumns(Letter300(), c);
+  EXPECT_GT(cols.cwid, 120);
+  EXPECT_EQ(cols.ColumnRight(9), 2400);
+  EXPECT_EQ(carb->x, cols.ColumnRight(3));
+  for (const auto& t : c.texts) {
+    if (t.align == 'r' && t.y == carb->y) {
+      EXPECT_LE(static_cast<int>(t.text.size()) * 20, cols.cwid) << t.text;
+    }
+  }
 }
 
 TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
@@ -134,7 +144,8 @@ TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
 }
 
 // Every page height from cramped to roomy: each block is printed exactly once, a meal
-// title never repeats on a later page, and the report always ends.
+// that runs onto a later page repeats its title there with "(continued)" before anything
+// else, and the report always ends.
 TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
   CDay day;
   for (int i = 0; i < 12; ++i) day.Meal(0).Append(CFood(static_cast<uint16_t>(i * 50), 100));
@@ -159,17 +170,30 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
         EXPECT_LT(t.y, bottom) << height;
       }
     }
-    // A total block that starts a page follows the header directly.
+    // Each later page of lunch's milk starts with lunch's continued title.
+    const auto* lunch = c.Find("LUNCH");
+    for (const auto& t : c.texts) {
+      if (t.text != "Milk, human[1 cup x 1.0]" || t.page == lunch->page) continue;
+      const CRecordingCanvas::SText* first = nullptr;
+      for (const auto& u : c.texts) {
+        if (u.page == t.page && u.y >= bodyTop && (!first || u.y < first->y)) first = &u;
+      }
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->text, "LUNCH (continued)") << height;
+    }
+    // A total block that starts a page follows the header and the continued title.
     const auto* total = c.Find("Total");
     const auto* title = c.Find("BREAKFAST");
     if (total->page > title->page) {
       bool firstOnPage = true;
       for (const auto& t : c.texts) {
-        if (t.page == total->page && t.y >= bodyTop && t.y < total->y) firstOnPage = false;
+        if (t.page == total->page && t.y >= bodyTop && t.y < total->y &&
+            t.text != "BREAKFAST (continued)")
+          firstOnPage = false;
       }
       if (firstOnPage) {
         sawTotalAfterBreak = true;
-        EXPECT_EQ(total->y, bodyTop + 25) << height;
+        EXPECT_EQ(total->y, bodyTop + 100 / 3 + 50 / 3 + 50 + 25) << height;
       }
     }
   }

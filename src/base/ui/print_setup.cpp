@@ -4,21 +4,51 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "base/profile_keys.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
+
+bool PaperFromName(const QString& name, QPageSize* size) {
+  for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal}) {
+    if (name.compare(QPageSize::key(id), Qt::CaseInsensitive) == 0) {
+      *size = QPageSize(id);
+      return true;
+    }
+  }
+  for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+    const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+    if (sizeId != QPageSize::Custom && name == QPageSize::key(sizeId)) {
+      *size = QPageSize(sizeId);
+      return true;
+    }
+  }
+  return false;
+}
 
 QPrinter& AppPrinter() {
   static QPrinter* printer = [] {
     auto* p = new QPrinter(QPrinter::HighResolution);
     // Released with the application, before the print system goes away.
     QObject::connect(qApp, &QObject::destroyed, [p] { delete p; });
+    QPageSize paper;
+    if (PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper)), &paper))
+      p->setPageSize(paper);
+    p->setPageOrientation(ReadProfileInt(kPrintLandscape) == 1 ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
     return p;
   }();
   return *printer;
 }
 
+void RememberPageLayout() {
+  const QPageLayout layout = AppPrinter().pageLayout();
+  if (layout.pageSize().id() != QPageSize::Custom)
+    WriteProfileText(kPrintPaper, QPageSize::key(layout.pageSize().id()).toStdString());
+  WriteProfileInt(kPrintLandscape, layout.orientation() == QPageLayout::Landscape ? 1 : 0);
+}
+
 void RunPrintSetup(QWidget* owner) {
   QPageSetupDialog dlg(&AppPrinter(), owner);
   dlg.setWindowTitle(Text(IDS_PRINT_SETUP_TITLE));  // as its menu item
-  dlg.exec();
+  if (dlg.exec() == QDialog::Accepted) RememberPageLayout();
 }

@@ -63,6 +63,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   SetUpSpin(Spin(IDC_SPINDAY), 100);
   ShowProjection();
   Button(IDC_PLAN_PRINT)->setEnabled(false);
+  Button(IDC_PLAN_PREVIEW)->setEnabled(false);
 
   if (Button3D* graph = Button3DControl(IDC_CMDGRAPH)) {
     graph->setIconSize(graph->size() - QSize(8, 8));
@@ -75,6 +76,8 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   connect(Button(IDC_PLAN_REMOVE), &QAbstractButton::clicked, this,
           &CWeightControlPlanDlg::OnRemove);
   connect(Button(IDC_PLAN_PRINT), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
+  connect(Button(IDC_PLAN_PREVIEW), &QAbstractButton::clicked, this,
+          &CWeightControlPlanDlg::OnPreview);
   connect(Spin(IDC_SPINWEIGHT), &SpinControl::Event, this, &CWeightControlPlanDlg::OnWeightSpin);
   connect(Spin(IDC_SPINACTIVITY), &SpinControl::Event, this,
           &CWeightControlPlanDlg::OnActivitySpin);
@@ -87,7 +90,10 @@ void CWeightControlPlanDlg::OnAdd() {
   m_plan->addItem(item->text());
   UpdatePlan(item->text(), true);
   ShowProjection();
-  if (m_plan->count() == 1) Button(IDC_PLAN_PRINT)->setEnabled(true);
+  if (m_plan->count() == 1) {
+    Button(IDC_PLAN_PRINT)->setEnabled(true);
+    Button(IDC_PLAN_PREVIEW)->setEnabled(true);
+  }
 }
 
 void CWeightControlPlanDlg::OnRemove() {
@@ -100,7 +106,10 @@ void CWeightControlPlanDlg::OnRemove() {
   m_plan->setCurrentItem(nullptr);
   UpdatePlan(name, false);
   ShowProjection();
-  if (m_plan->count() == 0) Button(IDC_PLAN_PRINT)->setEnabled(false);
+  if (m_plan->count() == 0) {
+    Button(IDC_PLAN_PRINT)->setEnabled(false);
+    Button(IDC_PLAN_PREVIEW)->setEnabled(false);
+  }
 }
 
 void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
@@ -189,7 +198,15 @@ SPlanPrintout CWeightControlPlanDlg::Printout() const {
   return p;
 }
 
-void CWeightControlPlanDlg::OnPrint() { PrintWeightPlanOnDefaultPrinter(Printout()); }
+void CWeightControlPlanDlg::OnPrint() {
+  CPlanPrintout printout(Printout());
+  PrintWithDialog(this, printout);
+}
+
+void CWeightControlPlanDlg::OnPreview() {
+  CPlanPrintout printout(Printout());
+  PreviewPrintout(this, printout);
+}
 
 void CWeightControlPlanDlg::accept() {
   CProfile& profile = CProfile::Instance();

@@ -26,6 +26,7 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   void OnAdd();
   void OnRemove();
   void OnPrint();
+  void OnPreview();
   void OnGraph();
   void OnWeightSpin(const QString& event);
   void OnActivitySpin(const QString& event);

@@ -1,53 +1,46 @@
 #include "calc/ui/weight_plan_printer.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include "report/ui/printer_font.h"
 #include "report/ui/qt_report_canvas.h"
 
 namespace {
-QString& NextPrintFile() {
-  static QString path;
-  return path;
-}
+// A runaway layout stops here.
+constexpr int kMaxPages = 10000;
 }  // namespace
 
-void SetNextWeightPlanPrintFile(const QString& pdfPath) { NextPrintFile() = pdfPath; }
+CPlanPrintout::CPlanPrintout(SPlanPrintout plan) : m_plan(std::move(plan)), m_report(m_plan) {}
 
-bool PrintWeightPlanTo(QPagedPaintDevice* device, const SPlanPrintout& plan) {
-  QPainter painter;
-  if (!painter.begin(device)) return false;
-  const QFont base = CPrinterFont::Instance().BeginJob(device).base;
-  const QFontMetrics fm(base, device);
-  SPlanPage page;
-  page.width = device->width();
-  page.dpiX = device->logicalDpiX();
-  page.dpiY = device->logicalDpiY();
-  page.lineHeight = fm.height() + fm.leading();
-  CQtReportCanvas canvas(&painter, base);
-  PrintWeightPlan(canvas, page, plan);
-  return painter.end();
+QString CPlanPrintout::DocName() const { return QStringLiteral("WCP"); }
+
+QFont CPlanPrintout::HeaderFont(QPaintDevice* device) const {
+  return CPrinterFont::Instance().HeaderFont(device);
 }
 
-void PrintWeightPlanOnDefaultPrinter(const SPlanPrintout& plan) {
-  const QString file = NextPrintFile();
-  NextPrintFile().clear();
-  QPrinter printer(QPrinter::HighResolution);
-  if (!file.isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-  } else {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return;
-    printer.setPrinterName(info.printerName());
-    if (!printer.isValid()) return;
+int CPlanPrintout::Paginate(QPaintDevice* device, const QSize& body) {
+  m_base = CPrinterFont::Instance().BeginJob(device).base;
+  const QFontMetrics fm(m_base, device);
+  m_page = SPlanPage{};
+  m_page.width = body.width();
+  m_page.height = body.height();
+  m_page.dpiX = device->logicalDpiX();
+  m_page.dpiY = device->logicalDpiY();
+  m_page.lineHeight = fm.height() + fm.leading();
+  CQtReportCanvas measure(device, m_base);
+  m_pageStarts.clear();
+  m_report.Reset();
+  while (!m_report.Finished() && static_cast<int>(m_pageStarts.size()) < kMaxPages) {
+    m_pageStarts.push_back(m_report.Progress());
+    m_report.PrintPage(measure, m_page);
   }
-  printer.setDocName(QStringLiteral("WCP"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  PrintWeightPlanTo(&printer, plan);
-  QApplication::restoreOverrideCursor();
+  return static_cast<int>(m_pageStarts.size());
+}
+
+void CPlanPrintout::PaintPage(QPainter& painter, int page) {
+  if (page < 1 || page > static_cast<int>(m_pageStarts.size())) return;
+  m_report.Restore(m_pageStarts[static_cast<size_t>(page - 1)]);
+  CQtReportCanvas canvas(&painter, m_base);
+  m_report.PrintPage(canvas, m_page);
 }

@@ -1,14 +1,25 @@
 #pragma once
-#include <QString>
+#include <QFont>
+#include <vector>
 
+#include "base/ui/printout.h"
 #include "calc/weight_plan_print.h"
 
-class QPagedPaintDevice;
+// The weight control plan as a printout, in the printer font, over as many pages as the
+// plan needs.
+class CPlanPrintout : public CPrintout {
+ public:
+  explicit CPlanPrintout(SPlanPrintout plan);
 
-// Prints the plan on one page of the system's default printer, without a dialog; with
-// no printer, or a job that cannot start, nothing happens and nothing is shown.
-void PrintWeightPlanOnDefaultPrinter(const SPlanPrintout& plan);
-// The next plan printout goes to this PDF file in place of the printer (used once).
-void SetNextWeightPlanPrintFile(const QString& pdfPath);
-// Lays the plan out on a printer or PDF device; false when it cannot be painted on.
-bool PrintWeightPlanTo(QPagedPaintDevice* device, const SPlanPrintout& plan);
+  QString DocName() const override;
+  QFont HeaderFont(QPaintDevice* device) const override;
+  int Paginate(QPaintDevice* device, const QSize& body) override;
+  void PaintPage(QPainter& painter, int page) override;
+
+ private:
+  SPlanPrintout m_plan;
+  CWeightPlanReport m_report;
+  std::vector<CWeightPlanReport::SProgress> m_pageStarts;
+  SPlanPage m_page;
+  QFont m_base;
+};

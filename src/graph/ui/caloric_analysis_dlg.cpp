@@ -1,6 +1,8 @@
 #include "graph/ui/caloric_analysis_dlg.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +45,11 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
   for (int n : {kProtein, kCarbohydrate, kTotalFat})
     grams->SetProperty(QStringLiteral("GraphData"), static_cast<double>(values[n]));
 
+  // On paper the pie names its slices, as the bars do on screen.
+  QStringList shares;
+  for (int n : {kProtein, kCarbohydrate, kTotalFat}) shares << Text(kNutrientNameBase + n);
+  share->SetPrintLegends(shares);
+  SetPrintName(Text(IDS_NUTRIENTS_FROM) + sourceName);
   for (GraphControl* g : {share, grams}) {
     // The graphs touch the window's edges; keep them inside its border.
     g->setGeometry(g->geometry().intersected(rect().adjusted(1, 1, -1, -1)));
@@ -54,6 +61,32 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
 
 CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, const QString& fileName) {
   return new CCaloricAnalysisDlg(owner, DayTotalsOfFile(fileName.toStdString()), fileName);
+}
+
+void CCaloricAnalysisDlg::SetPrintName(const QString& name) {
+  for (int id : {IDC_GRAPHFATPERCENT, IDC_GRAPHDAYINFO}) {
+    if (GraphControl* g = Graph(id)) g->SetPrintName(name);
+  }
+}
+
+void CCaloricAnalysisDlg::PrintGraphs(EPrintWay way) {
+  GraphControl* share = Graph(IDC_GRAPHFATPERCENT);
+  GraphControl* grams = Graph(IDC_GRAPHDAYINFO);
+  if (!share || !grams) return;
+  CGraphPrintout printout(share->PrintName(), {grams, share});
+  RunPrintout(this, printout, way);
+}
+
+void CCaloricAnalysisDlg::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  const std::pair<int, EPrintWay> items[] = {{IDS_PRINT_PREVIEW_ITEM, EPrintWay::kPreview},
+                                             {IDS_EXPORT_PDF_ACTION, EPrintWay::kPdf},
+                                             {IDS_PRINT_ITEM, EPrintWay::kPrint}};
+  for (const auto& [text, way] : items) {
+    const EPrintWay w = way;
+    connect(menu.addAction(Text(text)), &QAction::triggered, this, [this, w] { PrintGraphs(w); });
+  }
+  menu.exec(event->globalPos());
 }
 
 void CCaloricAnalysisDlg::showEvent(QShowEvent* event) {

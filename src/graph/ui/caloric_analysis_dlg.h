@@ -1,4 +1,5 @@
 #pragma once
+#include "base/ui/printout.h"
 #include "food/nutrients.h"
 #include "graph/ui/template_dialog.h"
 
@@ -14,12 +15,18 @@ class CCaloricAnalysisDlg : public CTemplateDialog {
   static CCaloricAnalysisDlg* ForDayFile(QWidget* owner, const QString& fileName);
 
   const CNutrients& Values() const { return m_values; }
+  // The name heading the printout (the source name until set).
+  void SetPrintName(const QString& name);
+  // Print, Print Preview or Export PDF of both graphs on one page.
+  void PrintGraphs(EPrintWay way);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The right button offers the printout; it does not close the window.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   CNutrients m_values;

@@ -4,13 +4,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QtMath>
@@ -21,12 +20,12 @@
 #include "res/string_ids.h"
 
 namespace {
-
-QString& NextPrintFile() {
-  static QString path;
-  return path;
-}
-
+// The resolution a graph is laid out at for paper: that of a common screen.
+constexpr qreal kPrintLayoutDpi = 96;
+// Texts on paper: the title's size in points; the others are a little smaller.
+constexpr qreal kPrintTitlePoints = 14;
+// Point size of the printout's heading with the day's name.
+constexpr int kHeadingPoints = 14;
 }  // namespace
 
 GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
@@ -50,8 +49,6 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
 }
 
 GraphControl::~GraphControl() = default;
-
-void GraphControl::SetNextPrintFile(const QString& pdfPath) { NextPrintFile() = pdfPath; }
 
 QColor GraphControl::PaletteColor(int index) {
   static const QColor kPalette[16] = {
@@ -155,8 +152,24 @@ QColor GraphControl::PointColor(int i) const {
   return PaletteColor(c >= 0 ? c : 1 + i % 14);
 }
 
+const QStringList& GraphControl::LegendTexts() const {
+  if (!m_printing) return m_legends;
+  for (const QString& s : m_legends) {
+    if (!s.isEmpty()) return m_legends;
+  }
+  return m_printLegends;
+}
+
 QFont GraphControl::ScaledFont(int use) const {
   QFont f = font();
+  if (m_printing) {
+    const qreal points =
+        (use == 0 ? kPrintTitlePoints : kPrintTitlePoints * 0.8) * FontPercent(use) / 100.0;
+    // Pixels of the print layout, which the painter scales to the device.
+    f.setPixelSize(qMax(1, qRound(points * kPrintLayoutDpi / 72)));
+    f.setBold(use == 0);
+    return f;
+  }
   const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
   // Point labels, axes and legend a little smaller than the title, so that short labels
   // fit a narrow column unelided.
@@ -186,7 +199,7 @@ void GraphControl::BuildBarChart() {
     m_chart->removeAxis(a);
     delete a;
   }
-  m_builtSmall = IsSmall();
+  m_builtSmall = !m_printing && IsSmall();
   const QMarginsF margins = m_builtSmall ? QMarginsF() : m_layoutMargins;
   m_chart->layout()->setContentsMargins(margins.left(), margins.top(), margins.right(),
                                         margins.bottom());
@@ -199,14 +212,15 @@ void GraphControl::BuildBarChart() {
   auto* series = new QStackedBarSeries();
   double max = 0;
   bool anyLegend = false;
+  const QStringList& legends = LegendTexts();
   for (int i = 0; i < m_numPoints; ++i) {
-    auto* set = new QBarSet(m_legends[i]);
+    auto* set = new QBarSet(legends.value(i));
     for (int j = 0; j < m_numPoints; ++j) set->append(j == i ? m_drawnData[i] : 0.0);
     set->setColor(PointColor(i));
     set->setBorderColor(Qt::black);
     series->append(set);
     max = std::max(max, m_drawnData[i]);
-    anyLegend = anyLegend || !m_legends[i].isEmpty();
+    anyLegend = anyLegend || !legends.value(i).isEmpty();
   }
   series->setBarWidth(0.6);
   m_chart->addSeries(series);
@@ -236,7 +250,7 @@ void GraphControl::BuildBarChart() {
   m_chart->legend()->setFont(ScaledFont(3));
   // The legend entries of the empty sets would be confusing; hide markers without text.
   const auto markers = m_chart->legend()->markers(series);
-  for (int i = 0; i < markers.size(); ++i) markers[i]->setVisible(!m_legends.value(i).isEmpty());
+  for (int i = 0; i < markers.size(); ++i) markers[i]->setVisible(!legends.value(i).isEmpty());
 }
 
 void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
@@ -252,24 +266,25 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
     p->drawText(t, Qt::AlignCenter, m_title);
     r.setTop(t.bottom());
   }
+  const QStringList& legends = LegendTexts();
   bool anyLegend = false;
-  for (const QString& s : m_legends) anyLegend = anyLegend || !s.isEmpty();
+  for (const QString& s : legends) anyLegend = anyLegend || !s.isEmpty();
   if (anyLegend) {
     p->setFont(ScaledFont(3));
     const QFontMetricsF fm(p->font());
     qreal w = 0;
-    for (const QString& s : m_legends) w = std::max(w, fm.horizontalAdvance(s));
+    for (const QString& s : legends) w = std::max(w, fm.horizontalAdvance(s));
     const qreal box = fm.height() * 0.8;
     const qreal legendW = w + box + 12;
     qreal y = r.center().y() - m_numPoints * fm.height() * 1.3 / 2;
     for (int i = 0; i < m_numPoints; ++i, y += fm.height() * 1.3) {
-      if (m_legends[i].isEmpty()) continue;
+      if (legends.value(i).isEmpty()) continue;
       const QRectF b(r.right() - legendW, y + (fm.height() - box) / 2, box, box);
       p->fillRect(b, PointColor(i));
       p->setPen(Qt::black);
       p->drawRect(b);
       p->setPen(text);
-      p->drawText(QPointF(b.right() + 6, y + fm.ascent()), m_legends[i]);
+      p->drawText(QPointF(b.right() + 6, y + fm.ascent()), legends.value(i));
     }
     r.setRight(r.right() - legendW - 8);
   }
@@ -368,28 +383,32 @@ void GraphControl::Render(QPainter* painter, const QRectF& rect) {
   m_chart->resize(old);
 }
 
-bool GraphControl::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setColorMode(m_printStyle == 1 ? QPrinter::Color : QPrinter::GrayScale);
-  printer.setDocName(m_title.isEmpty() ? QStringLiteral("Graph") : m_title);
-  const QString file = NextPrintFile();
-  if (!file.isEmpty()) {
-    NextPrintFile().clear();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+void GraphControl::RenderForPrint(QPainter* painter, const QRect& rect) {
+  if (m_dirty) Redraw();
+  const qreal scale = painter->device()->logicalDpiX() / kPrintLayoutDpi;
+  const QRectF layout(QPointF(0, 0), QSizeF(rect.size()) / scale);
+  m_printing = true;
+  painter->save();
+  painter->translate(rect.topLeft());
+  painter->scale(scale, scale);
+  if (m_type == 2) {
+    PaintPie(painter, layout);
   } else {
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    BuildBarChart();
+    const QSizeF old = m_chart->size();
+    m_chart->resize(layout.size());
+    m_chart->scene()->render(painter, layout, layout);
+    m_chart->resize(old);
   }
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // Keep the graph's proportions on the page, in screen-sized units so fonts match.
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-  const QSizeF screen = size().isEmpty() ? QSizeF(sizeHint()) : QSizeF(size());
-  const qreal scale = page.width() / (screen.width() * 1.5);
-  painter.scale(scale, scale);
-  Render(&painter, QRectF(QPointF(0, 0), screen * 1.5));
-  return painter.end();
+  painter->restore();
+  m_printing = false;
+  // Back to the screen's fonts and legend.
+  if (m_type != 2) BuildBarChart();
+}
+
+void GraphControl::Print() {
+  CGraphPrintout printout(PrintName(), {this});
+  PrintWithDialog(this, printout);
 }
 
 void GraphControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -414,4 +433,37 @@ bool GraphControl::IsSmall() const { return height() < kSmallHeight; }
 void GraphControl::showEvent(QShowEvent* event) {
   if (m_dirty) Redraw();
   QWidget::showEvent(event);
+}
+
+CGraphPrintout::CGraphPrintout(QString dayName, QVector<GraphControl*> graphs)
+    : m_dayName(std::move(dayName)), m_graphs(std::move(graphs)) {}
+
+int CGraphPrintout::Paginate(QPaintDevice*, const QSize& body) {
+  m_body = body;
+  return 1;
+}
+
+void CGraphPrintout::PaintPage(QPainter& painter, int) {
+  QPaintDevice* device = painter.device();
+  const int mx = device->logicalDpiX() / 2;
+  const int my = device->logicalDpiY() / 2;
+  QFont heading(QStringLiteral("Sans Serif"));
+  heading.setBold(true);
+  heading.setPixelSize(kHeadingPoints * device->logicalDpiY() / 72);
+  const QFontMetrics fm(heading, device);
+  const QRect line(mx, my / 2, m_body.width() - 2 * mx, fm.height());
+  painter.setFont(heading);
+  painter.setPen(Qt::black);
+  painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                   fm.elidedText(m_dayName, Qt::ElideMiddle, line.width()));
+  if (m_graphs.isEmpty()) return;
+  // The sections share the rest of the page, one above the other, with a gap between.
+  const int top = line.bottom() + fm.height();
+  const int gap = my / 2;
+  const int n = static_cast<int>(m_graphs.size());
+  const int height = (m_body.height() - my - top - (n - 1) * gap) / n;
+  for (int i = 0; i < n; ++i) {
+    const QRect section(mx, top + i * (height + gap), m_body.width() - 2 * mx, height);
+    m_graphs[i]->RenderForPrint(&painter, section);
+  }
 }

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "base/ui/printout.h"
+
 class QChart;
 class QChartView;
 class QPainter;
@@ -42,10 +44,6 @@ class GraphControl : public QWidget {
   // Index 0 to 15 of the standard palette; other indices give black.
   static QColor PaletteColor(int index);
 
-  // The next print (DrawMode 5) of any graph goes to this PDF file, without the dialog.
-  // Used once, then cleared.
-  static void SetNextPrintFile(const QString& pdfPath);
-
   // What the graph holds (after the last assignments; not necessarily drawn yet).
   QString Title() const { return m_title; }
   int NumPoints() const { return m_numPoints; }
@@ -66,8 +64,18 @@ class GraphControl : public QWidget {
   // Draws the graph as it is now into rect (screen, image or printer).
   void Render(QPainter* painter, const QRectF& rect);
 
-  // Prints as "DrawMode" 5 does; false when cancelled or the printer failed.
-  bool Print();
+  // Draws the graph into rect on a printer or PDF page: laid out as on a screen of the
+  // section's size in inches and scaled to the device, so its texts keep their sizes in
+  // points; a graph without legend texts uses its print legend.
+  void RenderForPrint(QPainter* painter, const QRect& rect);
+  // The legend shown on paper where the graph has none on screen.
+  void SetPrintLegends(const QStringList& legends) { m_printLegends = legends; }
+  // The name in the page header and heading of the graph's printout.
+  void SetPrintName(const QString& name) { m_printName = name; }
+  QString PrintName() const { return m_printName.isEmpty() ? m_title : m_printName; }
+
+  // Prints as "DrawMode" 5 does: the print dialog, then the graph on its own page.
+  void Print();
 
   QSize sizeHint() const override { return {240, 180}; }
 
@@ -87,6 +95,8 @@ class GraphControl : public QWidget {
   void Resize(int numPoints);
   void Advance();
   QColor PointColor(int i) const;
+  // The legend texts in use: on paper the print legend where the screen has none.
+  const QStringList& LegendTexts() const;
   QFont ScaledFont(int use) const;
   // Graphs below this height in pixels get smaller fonts and no margins.
   static constexpr int kSmallHeight = 150;
@@ -107,8 +117,29 @@ class GraphControl : public QWidget {
   int m_fontUse = 0;
   int m_fontPercent[4] = {100, 100, 100, 100};
 
+  QStringList m_printLegends;
+  QString m_printName;
+  // While painting on paper: fonts in pixels of the print layout, larger than on screen.
+  bool m_printing = false;
+
   bool m_dirty = true;
   QVector<double> m_drawnData;
   QChart* m_chart = nullptr;
   QChartView* m_view = nullptr;
+};
+
+// Graphs on one page: the day's name as a heading, then each graph filling its own
+// section of the page, drawn at the printer's resolution with its labels and legend.
+class CGraphPrintout : public CPrintout {
+ public:
+  CGraphPrintout(QString dayName, QVector<GraphControl*> graphs);
+
+  QString DocName() const override { return m_dayName; }
+  int Paginate(QPaintDevice* device, const QSize& body) override;
+  void PaintPage(QPainter& painter, int page) override;
+
+ private:
+  QString m_dayName;
+  QVector<GraphControl*> m_graphs;
+  QSize m_body;
 };

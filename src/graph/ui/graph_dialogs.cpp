@@ -7,14 +7,17 @@
 #include "graph/ui/nutrient_graph_dlg.h"
 #include "res/string_ids.h"
 
-void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]) {
-  CNutrientGraphDlg dialog(owner, mealTotals);
+void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6], const QString& dayName) {
+  CNutrientGraphDlg dialog(owner, mealTotals, dayName);
   dialog.exec();
 }
 
-void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source) {
+void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source,
+                         const QString& dayName) {
   const int id = source == ECaloricSource::kCurrentDay ? IDS_CURRENT_DAY : IDS_FOOD_ITEM;
-  ShowCaloricAnalysis(owner, values, Text(id));
+  CCaloricAnalysisDlg dialog(owner, values, Text(id));
+  if (!dayName.isEmpty()) dialog.SetPrintName(dayName);
+  dialog.exec();
 }
 
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source) {

@@ -6,12 +6,16 @@
 class QWidget;
 
 // Nutrient graph (ID_VIEW_NUTRIENT_ANALYSIS): a nutrient's share from each of the six meal totals.
-void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6]);
+// dayName heads its printout.
+void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6],
+                       const QString& dayName = QString());
 
 // Where the values of the caloric analysis come from, named in its title.
 enum class ECaloricSource { kCurrentDay, kFoodItem };
 // Caloric analysis (ID_VIEW_CALORIC_ANALYSIS, button 113) of the day total or the current entry.
-void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source);
+// dayName heads its printout.
+void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, ECaloricSource source,
+                         const QString& dayName = QString());
 // The same with the source named by text.
 void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString& source);
 // Caloric analysis of a day file (the weight plan's button 218): its day totals, zeros

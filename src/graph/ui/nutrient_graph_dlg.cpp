@@ -18,7 +18,8 @@ int CNutrientGraphDlg::StoredNutrient() {
   return v < 0 || v >= kNutrientCount ? kEnergy : v;
 }
 
-CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount])
+CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount],
+                                     const QString& dayName)
     : CTemplateDialog(IDD_NUTRIENT_GRAPH, owner) {
   std::copy(std::begin(mealTotals), std::end(mealTotals), std::begin(m_mealTotals));
   if (owner) SetCentreOver(owner->window());
@@ -30,6 +31,7 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
   m_nutrient = static_cast<int16_t>(StoredNutrient());
   m_list->setCurrentIndex(m_nutrient);
 
+  graph->SetPrintName(dayName);
   graph->SetProperty(QStringLiteral("GraphType"), 2);
   graph->SetProperty(QStringLiteral("NumPoints"), kMealCount);
   SetTitle();
@@ -43,6 +45,12 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
     connect(print, &QAbstractButton::clicked, this, [graph] {
       graph->SetProperty(QStringLiteral("PrintStyle"), 1);
       graph->SetProperty(QStringLiteral("DrawMode"), 5);
+    });
+  }
+  if (auto* preview = Button(IDC_GRAPH_PREVIEW)) {
+    connect(preview, &QAbstractButton::clicked, this, [this, graph] {
+      CGraphPrintout printout(graph->PrintName(), {graph});
+      PreviewPrintout(this, printout);
     });
   }
 }

@@ -10,7 +10,9 @@ class QComboBox;
 class CNutrientGraphDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount]);
+  // dayName heads the printout.
+  CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount],
+                    const QString& dayName = QString());
 
   int CurrentNutrient() const { return m_nutrient; }
   // The stored choice: a value outside 0 to 9 becomes Energy.

@@ -215,7 +215,7 @@ void CVekView::ShowItemAnalysis() {
 
 void CVekView::ShowDayAnalysis() {
   AnalysisValues() = m_analysis.m_dayTotal;
-  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kCurrentDay);
+  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kCurrentDay, m_doc->Title());
 }
 
 // ---- screen colour and background

@@ -30,8 +30,17 @@ bool CVekView::OnCommand(int id) {
       ChooseScreenColor();
       return true;
     case ID_FILE_PRINT:
-      PrintDay(this, *m_doc);
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_EXPORT_PDF: {
+      // The "% RDA" row as the analysis panel shows it.
+      CNutrients rda;
+      for (int i = 1; i < kNutrientCount; ++i) rda[i] = PercentOfRecommended(m_analysis, i).pct;
+      const EPrintWay way = id == ID_FILE_PRINT           ? EPrintWay::kPrint
+                            : id == ID_FILE_PRINT_PREVIEW ? EPrintWay::kPreview
+                                                          : EPrintWay::kPdf;
+      PrintDay(this, *m_doc, way, rda);
       return true;
+    }
     case ID_APP_ABOUT:
       emit AboutRequested();
       return true;
@@ -39,7 +48,7 @@ bool CVekView::OnCommand(int id) {
       ShowDayAnalysis();
       return true;
     case ID_VIEW_NUTRIENT_ANALYSIS:
-      ShowNutrientGraph(this, m_analysis.m_mealTotal);
+      ShowNutrientGraph(this, m_analysis.m_mealTotal, m_doc->Title());
       return true;
     case ID_OPTIONS_FAT_WARNING:
     case ID_OPTIONS_INTAKE_PREFERENCE:
@@ -86,6 +95,8 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_OPTIONS_PRINTER_FONT:
     case ID_OPTIONS_SCREEN_COLOR:
     case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_FILE_EXPORT_PDF:
     case ID_APP_ABOUT:
     case ID_VIEW_CALORIC_ANALYSIS:
     case ID_VIEW_NUTRIENT_ANALYSIS:

@@ -2,60 +2,72 @@
 
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "base/ui/message_box.h"
-#include "base/ui/print_setup.h"
 #include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
-#include "report/nutrition_report.h"
 #include "report/ui/printer_font.h"
 #include "report/ui/qt_report_canvas.h"
 #include "res/string_ids.h"
 
-bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title, int fromPage,
-                int toPage) {
-  QPainter painter;
-  if (!painter.begin(device)) return false;
-  const CPrinterFont::SJobFont font = CPrinterFont::Instance().BeginJob(device);
-  SPageMetrics m;
-  m.width = device->width();
-  m.height = device->height();
-  m.dpiX = device->logicalDpiX();
-  m.dpiY = device->logicalDpiY();
-  m.lineHeight = font.lineHeight;
-  m.avgCharWidth = font.avgCharWidth;
+namespace {
+// A runaway layout stops here.
+constexpr int kMaxPages = 10000;
+}  // namespace
 
-  CNutritionReport report(day, title.toStdString(), FatWarningLevel());
-  CQtReportCanvas canvas(&painter, font.base);
-  const int first = fromPage > 0 ? fromPage : 1;
-  bool printed = false;
-  for (int page = 1; !report.Finished() && (toPage <= 0 || page <= toPage); ++page) {
-    const bool shown = page >= first;
-    if (shown && printed && !device->newPage()) break;
-    canvas.SetDrawing(shown);
-    report.PrintPage(canvas, m);
-    printed = printed || shown;
-  }
-  painter.end();
-  return true;
+CDayPrintout::CDayPrintout(const CDay& day, QString title,
+                           std::optional<CNutrients> percentOfRecommended)
+    : m_title(std::move(title)),
+      m_report(day, m_title.toStdString(), FatWarningLevel(), percentOfRecommended) {}
+
+QFont CDayPrintout::HeaderFont(QPaintDevice* device) const {
+  return CPrinterFont::Instance().HeaderFont(device);
 }
 
-void PrintDay(QWidget* owner, const CVekDoc& doc) {
-  // The printer, paper and orientation of Print Setup are the run's; the page range is
-  // chosen anew for each printout.
-  QPrinter& printer = AppPrinter();
-  printer.setDocName(doc.Title());
-  printer.setPrintRange(QPrinter::AllPages);
-  printer.setFromTo(0, 0);
-  QPrintDialog dialog(&printer, owner);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintDayTo(&printer, doc.Day(), doc.Title(), printer.fromPage(), printer.toPage());
+int CDayPrintout::Paginate(QPaintDevice* device, const QSize& body) {
+  const CPrinterFont::SJobFont font = CPrinterFont::Instance().BeginJob(device);
+  m_base = font.base;
+  m_metrics = SPageMetrics{};
+  m_metrics.width = body.width();
+  m_metrics.height = body.height();
+  m_metrics.dpiX = device->logicalDpiX();
+  m_metrics.dpiY = device->logicalDpiY();
+  m_metrics.lineHeight = font.lineHeight;
+  m_metrics.avgCharWidth = font.avgCharWidth;
+
+  CQtReportCanvas measure(device, m_base);
+  m_pageStarts.clear();
+  m_report.Reset();
+  while (!m_report.Finished() && static_cast<int>(m_pageStarts.size()) < kMaxPages) {
+    m_pageStarts.push_back(m_report.Progress());
+    m_report.PrintPage(measure, m_metrics);
+  }
+  return static_cast<int>(m_pageStarts.size());
+}
+
+void CDayPrintout::PaintPage(QPainter& painter, int page) {
+  if (page < 1 || page > static_cast<int>(m_pageStarts.size())) return;
+  m_report.Restore(m_pageStarts[static_cast<size_t>(page - 1)]);
+  CQtReportCanvas canvas(&painter, m_base);
+  m_report.PrintPage(canvas, m_metrics);
+}
+
+bool PrintDayTo(QPrinter* printer, const CDay& day, const QString& title, int fromPage,
+                int toPage) {
+  CDayPrintout printout(day, title, std::nullopt);
+  return PrintPrintout(printer, printout, fromPage, toPage) == EPrintResult::kPrinted;
+}
+
+void PrintDay(QWidget* owner, const CVekDoc& doc, EPrintWay way,
+              std::optional<CNutrients> percentOfRecommended) {
+  CDayPrintout printout(doc.Day(), doc.Title(), percentOfRecommended);
+  RunPrintout(owner, printout, way);
 }
 
 void ChoosePrinterFont(QWidget* owner) {
@@ -70,8 +82,10 @@ void ChoosePrinterFont(QWidget* owner) {
     return;
   }
   QFontDialog* dialog = NewPrinterFontDialog(owner);
-  if (dialog->exec() == QDialog::Accepted)
+  if (dialog->exec() == QDialog::Accepted) {
     CPrinterFont::Instance().SetChosen(dialog->selectedFont());
+    CPrinterFont::Instance().Remember();
+  }
   delete dialog;
 }
 

@@ -1,23 +1,50 @@
 #pragma once
+#include <QFont>
 #include <QString>
+#include <optional>
+#include <vector>
+
+#include "base/ui/printout.h"
+#include "day/day.h"
+#include "report/nutrition_report.h"
 
 class QFontDialog;
 class QWidget;
-class QPagedPaintDevice;
+class QPrinter;
 class CVekDoc;
-class CDay;
 
-// Print (ID_FILE_PRINT): the print dialog, then the nutritional analysis of the day.
-void PrintDay(QWidget* owner, const CVekDoc& doc);
-// Choose Printer Font (ID_OPTIONS_PRINTER_FONT): the font dialog; the choice is kept for the run.
+// The nutritional analysis of a day as a printout: laid out once, each page painted on
+// its own from the progress kept at its start.
+class CDayPrintout : public CPrintout {
+ public:
+  CDayPrintout(const CDay& day, QString title, std::optional<CNutrients> percentOfRecommended);
+
+  QString DocName() const override { return m_title; }
+  QFont HeaderFont(QPaintDevice* device) const override;
+  int Paginate(QPaintDevice* device, const QSize& body) override;
+  void PaintPage(QPainter& painter, int page) override;
+
+ private:
+  QString m_title;
+  CNutritionReport m_report;
+  std::vector<CNutritionReport::SProgress> m_pageStarts;
+  SPageMetrics m_metrics;
+  QFont m_base;
+};
+
+// Print (ID_FILE_PRINT), Print Preview (ID_FILE_PRINT_PREVIEW) and Export PDF
+// (ID_FILE_EXPORT_PDF) of a day's analysis.
+void PrintDay(QWidget* owner, const CVekDoc& doc, EPrintWay way,
+              std::optional<CNutrients> percentOfRecommended);
+// Choose Printer Font (ID_OPTIONS_PRINTER_FONT): the font dialog; the choice is kept in the
+// profile.
 void ChoosePrinterFont(QWidget* owner);
 // The font dialog of Choose Printer Font, starting from the current printer font; it
 // offers no effects (underline, strike-out), which the printout would not honour.
 QFontDialog* NewPrinterFontDialog(QWidget* owner);
 
-// Lays the analysis of a day out on a printer or PDF device, page by page; false when
-// the device cannot be painted on. With a page range (1-based, 0 for none) only those
-// pages are printed; the pages before it are still laid out, so each page holds what it
-// would hold in the whole printout.
-bool PrintDayTo(QPagedPaintDevice* device, const CDay& day, const QString& title, int fromPage = 0,
+// Lays the analysis of a day out on a printer or PDF printer, page by page; false when
+// it cannot be painted on or the range starts after the last page. With a page range
+// (1-based, 0 for none) only those pages are printed, each as in the whole printout.
+bool PrintDayTo(QPrinter* printer, const CDay& day, const QString& title, int fromPage = 0,
                 int toPage = 0);

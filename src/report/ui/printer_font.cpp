@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <algorithm>
+
+#include "base/profile_keys.h"
 
 namespace {
 QFont DefaultSerif(const QString& family) {
@@ -18,6 +21,14 @@ CPrinterFont& CPrinterFont::Instance() {
 }
 
 CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
+  const SJobFont job = MakeBase(device);
+  // Lines and columns are measured in the font in use, whatever its size.
+  const QFontMetrics fm(job.base, device);
+  return {qMax(1, fm.height()), qMax(1, fm.averageCharWidth()), job.base};
+}
+
+CPrinterFont::SJobFont CPrinterFont::MakeBase(QPaintDevice* device) {
+  LoadStored();
   QFontMetrics deviceDefault(QFont(), device);
   SJobFont job{deviceDefault.height(), deviceDefault.averageCharWidth(), QFont()};
   if (m_chosen) {
@@ -42,7 +53,29 @@ CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   return job;
 }
 
-QFont CPrinterFont::DialogFont() const {
+QFont CPrinterFont::HeaderFont(QPaintDevice* device) {
+  // No header text is larger than this, so a large printer font keeps its room for the
+  // table.
+  constexpr int kMaxHeaderPoints = 10;
+  QFont f = BeginJob(device).base;
+  f.setPixelSize(
+      std::min(f.pixelSize(), std::max(1, kMaxHeaderPoints * device->logicalDpiY() / 72)));
+  return f;
+}
+
+void CPrinterFont::LoadStored() {
+  if (m_loaded) return;
+  m_loaded = true;
+  QFont stored;
+  const QString text = QString::fromStdString(ReadProfileText(kPrinterFont));
+  if (!m_chosen && !text.isEmpty() && stored.fromString(text) && stored.pointSizeF() > 0) {
+    m_chosenFont = stored;
+    m_chosen = true;
+  }
+}
+
+QFont CPrinterFont::DialogFont() {
+  LoadStored();
   if (m_chosen) return m_chosenFont;
   QFont f = DefaultSerif(m_family);
   f.setPointSize(10);
@@ -52,12 +85,18 @@ QFont CPrinterFont::DialogFont() const {
 void CPrinterFont::SetChosen(const QFont& font) {
   m_chosenFont = font;
   m_chosen = true;
+  m_loaded = true;
+}
+
+void CPrinterFont::Remember() const {
+  if (m_chosen) WriteProfileText(kPrinterFont, m_chosenFont.toString().toStdString());
 }
 
 void CPrinterFont::SetFamily(const QString& family) { m_family = family; }
 
 void CPrinterFont::Reset() {
   m_chosen = false;
+  m_loaded = false;
   m_firstJob = true;
   m_family.clear();
   m_defaultPixelSize = 0;

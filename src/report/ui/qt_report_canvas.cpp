@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 // Room for any single line of text; drawing never clips.
@@ -10,17 +11,43 @@ constexpr int kFar = 1 << 20;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QFont::Weight QtWeight(int w) {
-  if (w >= 900) return QFont::Black;
-  if (w >= 700) return QFont::Bold;
-  if (w >= 600) return QFont::DemiBold;
+  if (w >= CReportCanvas::kBlack) return QFont::Black;
+  if (w >= CReportCanvas::kBold) return QFont::Bold;
+  if (w >= CReportCanvas::kSemiBold) return QFont::DemiBold;
   return QFont::Normal;
+}
+
+// Word-wrapped lines of text at width, a word wider than the width broken where it must.
+struct SWrapped {
+  QStringList lines;
+  int lineHeight = 0;
+};
+SWrapped Wrap(const QFont& font, QPaintDevice* device, const QString& text, int width) {
+  SWrapped w;
+  const QFontMetrics fm(font, device);
+  w.lineHeight = fm.height();
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(qMax(1, width));
+    w.lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  if (w.lines.isEmpty()) w.lines << QString();
+  return w;
 }
 }  // namespace
 
 CQtReportCanvas::CQtReportCanvas(QPainter* painter, const QFont& baseFont)
-    : m_painter(painter), m_base(baseFont) {
+    : m_painter(painter), m_device(painter->device()), m_base(baseFont), m_font(baseFont) {
   m_painter->setFont(m_base);
 }
+
+CQtReportCanvas::CQtReportCanvas(QPaintDevice* device, const QFont& baseFont)
+    : m_painter(nullptr), m_device(device), m_base(baseFont), m_font(baseFont), m_drawing(false) {}
 
 void CQtReportCanvas::SelectFont(int heightNum, int heightDen, int weight, bool italic) {
   QFont f = m_base;
@@ -31,17 +58,17 @@ void CQtReportCanvas::SelectFont(int heightNum, int heightDen, int weight, bool 
   }
   if (weight != kBaseWeight) f.setWeight(QtWeight(weight));
   if (italic) f.setItalic(true);
-  m_painter->setFont(f);
+  m_font = f;
+  if (m_painter) m_painter->setFont(f);
 }
 
 int CQtReportCanvas::TextWidth(const std::string& text) {
-  return m_painter->fontMetrics().horizontalAdvance(Q(text));
+  return QFontMetrics(m_font, m_device).horizontalAdvance(Q(text));
 }
 
 int CQtReportCanvas::WrappedHeight(const std::string& text, int width) {
-  return m_painter->fontMetrics()
-      .boundingRect(QRect(0, 0, width, kFar), Qt::TextWordWrap, Q(text))
-      .height();
+  const SWrapped w = Wrap(m_font, m_device, Q(text), width);
+  return static_cast<int>(w.lines.size()) * w.lineHeight;
 }
 
 void CQtReportCanvas::DrawText(int x, int y, const std::string& text) {
@@ -56,6 +83,16 @@ void CQtReportCanvas::DrawTextRight(int right, int y, const std::string& text) {
                       Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, Q(text));
 }
 
+void CQtReportCanvas::DrawNarrowed(int x, int y, int width, int textWidth,
+                                   const std::string& text) {
+  m_painter->save();
+  m_painter->translate(x, y);
+  m_painter->scale(static_cast<qreal>(width) / textWidth, 1.0);
+  m_painter->drawText(QRect(0, 0, textWidth, kFar), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                      Q(text));
+  m_painter->restore();
+}
+
 void CQtReportCanvas::DrawTextRightWithin(int right, int y, int width, const std::string& text) {
   if (!m_drawing) return;
   const int w = TextWidth(text);
@@ -63,24 +100,39 @@ void CQtReportCanvas::DrawTextRightWithin(int right, int y, int width, const std
     DrawTextRight(right, y, text);
     return;
   }
-  m_painter->save();
-  m_painter->translate(right, y);
-  m_painter->scale(static_cast<qreal>(width) / w, 1.0);
-  m_painter->drawText(QRect(-w, 0, w, kFar), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip,
-                      Q(text));
-  m_painter->restore();
+  DrawNarrowed(right - width, y, width, w, text);
+}
+
+void CQtReportCanvas::DrawTextWithin(int x, int y, int width, const std::string& text) {
+  if (!m_drawing) return;
+  const int w = TextWidth(text);
+  if (w <= width || w <= 0 || width <= 0) {
+    DrawText(x, y, text);
+    return;
+  }
+  DrawNarrowed(x, y, width, w, text);
 }
 
 void CQtReportCanvas::DrawTextCentred(int left, int right, int y, const std::string& text) {
   if (!m_drawing) return;
+  const int w = TextWidth(text);
+  if (w > right - left && right > left) {
+    DrawNarrowed(left, y, right - left, w, text);
+    return;
+  }
   m_painter->drawText(QRect(left, y, right - left, kFar),
                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, Q(text));
 }
 
 void CQtReportCanvas::DrawWrapped(int left, int top, int width, const std::string& text) {
   if (!m_drawing) return;
-  m_painter->drawText(QRect(left, top, width, kFar),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(text));
+  const SWrapped w = Wrap(m_font, m_device, Q(text), width);
+  int y = top;
+  for (const QString& line : w.lines) {
+    m_painter->drawText(QRect(left, y, kFar, kFar), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                        line);
+    y += w.lineHeight;
+  }
 }
 
 void CQtReportCanvas::FillBlack(int left, int top, int right, int bottom) {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/ui/printout.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/desirable_weight_dialog.h"
 #include "calc/ui/fat_warning_dialog.h"
@@ -218,7 +219,7 @@ TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {
   CBmiDlg dlg;
   Open(dlg);
   const auto pdf = orvanel::test::TestDir() / "bmi.pdf";
-  GraphControl::SetNextPrintFile(QString::fromStdString(pdf.string()));
+  SetNextPrintToPdf(QString::fromStdString(pdf.string()));
   Click(dlg, IDC_BMI_PRINT);
   EXPECT_EQ(dlg.Graph(IDC_GRAPHBMI)->PrintStyle(), 1);
   EXPECT_EQ(orvanel::test::ReadFile(pdf).rfind("%PDF", 0), 0u);

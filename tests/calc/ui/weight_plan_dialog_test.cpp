@@ -13,6 +13,7 @@
 
 #include "base/profile.h"
 #include "base/ui/message_box.h"
+#include "base/ui/printout.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
 #include "graph/ui/button_3d.h"
@@ -234,7 +235,7 @@ TEST_F(WeightPlanDialog, PrintPlanPutsEveryEntryAndTheSummaryOnOnePage) {
   AddFile(d, 0);
   AddFile(d, 1);
   const QString pdf = QString::fromStdString((orvanel::test::TestDir() / "plan.pdf").string());
-  SetNextWeightPlanPrintFile(pdf);
+  SetNextPrintToPdf(pdf);
   d.Button(IDC_PLAN_PRINT)->click();
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});

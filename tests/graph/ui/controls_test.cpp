@@ -12,6 +12,7 @@
 #include <QStackedBarSeries>
 #include <QTest>
 
+#include "base/ui/printout.h"
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
@@ -195,7 +196,7 @@ TEST(GraphControl, ClickSendsClickAndDrawModeFivePrintsToTheChosenFile) {
   EXPECT_EQ(Names(spy), QStringList{"CLICK"});
 
   const auto pdf = orvanel::test::TestDir() / "graph.pdf";
-  GraphControl::SetNextPrintFile(QString::fromStdString(pdf.string()));
+  SetNextPrintToPdf(QString::fromStdString(pdf.string()));
   g.SetProperty("NumPoints", 3);
   for (double v : {1.0, 2.0, 3.0}) g.SetProperty("GraphData", v);
   g.SetProperty("PrintStyle", 1);

@@ -66,11 +66,28 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
   ASSERT_GT(pages, 3);
   EXPECT_EQ(PdfPages(second), 1);
   EXPECT_EQ(PdfText(second), PdfText(all, 2, 2));
-  // Every page repeats the header; the meal titles appear once in the whole printout.
+  // Every page repeats the header and names its place; a meal title appears once as
+  // such and on each later page of its meal with "(continued)".
   const std::string text = PdfText(all);
   EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "long.ov3")), "");
-  for (const char* title : {"BREAKFAST", "LUNCH", "DINNER"}) {
-    EXPECT_EQ(text.find(title), text.rfind(title)) << title;
+  auto count = [](const std::string& in, const std::string& what) {
+    int n = 0;
+    for (size_t p = in.find(what); p != std::string::npos; p = in.find(what, p + 1)) ++n;
+    return n;
+  };
+  for (const std::string title : {"BREAKFAST", "LUNCH", "DINNER"}) {
+    EXPECT_EQ(count(text, title) - count(text, title + " (continued)"), 1) << title;
+  }
+  EXPECT_GT(count(text, "(continued)"), 0);
+  for (int page = 1; page <= pages; ++page) {
+    const std::string one = PdfText(all, page, page);
+    EXPECT_EQ(one.find("long.ov3 "), 0u) << page;
+    EXPECT_NE(one.find("Page " + std::to_string(page) + " of " + std::to_string(pages)),
+              std::string::npos)
+        << page;
+    if (page > 1) {
+      EXPECT_NE(one.find("(continued)"), std::string::npos) << page;
+    }
   }
   size_t headers = 0;
   for (size_t p = text.find("NUTRITIONAL ANALYSIS"); p != std::string::npos;

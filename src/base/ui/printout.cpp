@@ -1,0 +1,263 @@
+#include "base/ui/printout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <algorithm>
+#include <cerrno>
+
+#include "base/atomic_file.h"
+#include "base/ui/message_box.h"
+#include "base/ui/print_setup.h"
+#include "base/ui/string_text.h"
+#include "res/string_ids.h"
+
+namespace {
+
+QString& NextPdfPath() {
+  static QString path;
+  return path;
+}
+bool& HasNextPdfPath() {
+  static bool set = false;
+  return set;
+}
+QString& NextPrintPdf() {
+  static QString path;
+  return path;
+}
+void (*&PreviewHook())(QWidget*) {
+  static void (*hook)(QWidget*) = nullptr;
+  return hook;
+}
+
+// The header line: its top, the gap below it and where the body starts.
+struct SHeaderGeometry {
+  int left, right, top, height, bodyTop;
+};
+
+SHeaderGeometry HeaderGeometry(QPaintDevice* device, const QFontMetrics& fm) {
+  SHeaderGeometry g{};
+  g.left = device->logicalDpiX() / 2;
+  g.right = std::max(g.left + 1, device->width() - device->logicalDpiX() / 2);
+  g.top = device->logicalDpiY() / 4;
+  g.height = fm.height();
+  g.bodyTop = g.top + g.height + g.height / 2;
+  return g;
+}
+
+// Name at the left, date in the middle, "Page n of m" at the right, a rule below. A
+// name too long for the line is shortened with "...", never run into the date.
+void PaintHeader(QPainter& p, const CPrintout& printout, int page, int pages) {
+  QPaintDevice* device = p.device();
+  const QFont font = printout.HeaderFont(device);
+  p.setFont(font);
+  const QFontMetrics fm(font, device);
+  const SHeaderGeometry g = HeaderGeometry(device, fm);
+  const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  const QString pageText = Text(IDS_PAGE_N_OF_M).arg(page).arg(pages);
+  const int gap = fm.averageCharWidth() * 2;
+  const int width = g.right - g.left;
+  const int dateW = fm.horizontalAdvance(date);
+  const int pageW = fm.horizontalAdvance(pageText);
+  const int nameRoom = (width - dateW) / 2 - gap;
+  const QString name = fm.elidedText(printout.DocName(), Qt::ElideRight, std::max(0, nameRoom));
+  const int flags = Qt::AlignTop | Qt::TextSingleLine;
+  p.drawText(QRect(g.left, g.top, std::max(0, nameRoom), g.height), flags | Qt::AlignLeft, name);
+  if (dateW + 2 * (pageW + gap) <= width)
+    p.drawText(QRect(g.left, g.top, width, g.height), flags | Qt::AlignHCenter, date);
+  p.drawText(QRect(g.left, g.top, width, g.height), flags | Qt::AlignRight, pageText);
+  p.save();
+  p.setPen(QPen(Qt::black, 0));
+  const int rule = g.top + g.height + g.height / 4;
+  p.drawLine(g.left, rule, g.right, rule);
+  p.restore();
+}
+
+}  // namespace
+
+QFont CPrintout::HeaderFont(QPaintDevice*) const {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPointSize(9);
+  return f;
+}
+
+QRect PrintBody(QPaintDevice* device, const CPrintout& printout) {
+  const SHeaderGeometry g =
+      HeaderGeometry(device, QFontMetrics(printout.HeaderFont(device), device));
+  return QRect(0, g.bodyTop, device->width(), std::max(1, device->height() - g.bodyTop));
+}
+
+EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage, int toPage) {
+  const QRect body = PrintBody(printer, printout);
+  const int pages = std::max(1, printout.Paginate(printer, body.size()));
+  const int first = std::max(1, fromPage);
+  const int last = toPage > 0 ? std::min(toPage, pages) : pages;
+  // Checked before the job starts: a started job always sends at least one sheet.
+  if (first > pages || first > last) return EPrintResult::kPastEnd;
+  QPainter painter;
+  if (!painter.begin(printer)) return EPrintResult::kCannotPaint;
+  for (int page = first; page <= last; ++page) {
+    if (page > first && !printer->newPage()) break;
+    PaintHeader(painter, printout, page, pages);
+    painter.save();
+    painter.translate(body.topLeft());
+    printout.PaintPage(painter, page);
+    painter.restore();
+  }
+  painter.end();
+  return EPrintResult::kPrinted;
+}
+
+namespace {
+
+void SayResult(QWidget* owner, EPrintResult r) {
+  if (r == EPrintResult::kPastEnd) ShowMessage(owner, Text(IDS_PAGES_PAST_END));
+}
+
+// The page range chosen in a print dialog, 0 for all pages.
+EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout) {
+  const bool range = printer->printRange() == QPrinter::PageRange;
+  return PrintPrintout(printer, printout, range ? printer->fromPage() : 0,
+                       range ? printer->toPage() : 0);
+}
+
+}  // namespace
+
+void PrintWithDialog(QWidget* owner, CPrintout& printout) {
+  if (!NextPrintPdf().isEmpty()) {
+    const QString path = NextPrintPdf();
+    NextPrintPdf().clear();
+    WritePrintoutPdf(owner, printout, path);
+    return;
+  }
+  // The printer, paper and orientation of Print Setup are the run's; the page range is
+  // chosen anew for each printout.
+  QPrinter& printer = AppPrinter();
+  printer.setDocName(printout.DocName());
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  QPrintDialog dialog(&printer, owner);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) return;
+  RememberPageLayout();
+  SayResult(owner, PrintChosenRange(&printer, printout));
+}
+
+void PreviewPrintout(QWidget* owner, CPrintout& printout) {
+  QPrinter& printer = AppPrinter();
+  printer.setDocName(printout.DocName());
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  QPrintPreviewDialog preview(&printer, owner);
+  preview.setWindowTitle(Text(IDS_PRINT_PREVIEW_TITLE) + QStringLiteral(" - ") +
+                         printout.DocName());
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&](QPrinter* p) { SayResult(&preview, PrintChosenRange(p, printout)); });
+  // The preview's own tool bar gets the export beside its print button.
+  if (QToolBar* bar = preview.findChild<QToolBar*>()) {
+    QAction* pdf = bar->addAction(Text(IDS_EXPORT_PDF_ACTION));
+    pdf->setObjectName(QStringLiteral("exportPdf"));
+    QObject::connect(pdf, &QAction::triggered, &preview,
+                     [&] { ExportPrintoutPdf(&preview, printout); });
+  }
+  preview.resize(900, 700);
+  if (PreviewHook()) {
+    preview.show();
+    PreviewHook()(&preview);
+  } else {
+    preview.exec();
+  }
+  // Paper and orientation changed in the preview hold for the run.
+  RememberPageLayout();
+}
+
+void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way) {
+  switch (way) {
+    case EPrintWay::kPrint:
+      PrintWithDialog(owner, printout);
+      break;
+    case EPrintWay::kPreview:
+      PreviewPrintout(owner, printout);
+      break;
+    case EPrintWay::kPdf:
+      ExportPrintoutPdf(owner, printout);
+      break;
+  }
+}
+
+void SetPreviewHook(void (*hook)(QWidget*)) { PreviewHook() = hook; }
+
+void SetNextPrintToPdf(const QString& path) { NextPrintPdf() = path; }
+
+void SetNextPdfExportPath(const QString& path) {
+  NextPdfPath() = path;
+  HasNextPdfPath() = true;
+}
+
+void ExportPrintoutPdf(QWidget* owner, CPrintout& printout) {
+  QString path;
+  if (HasNextPdfPath()) {
+    path = NextPdfPath();
+    HasNextPdfPath() = false;
+  } else {
+    QFileDialog dialog(owner, Text(IDS_EXPORT_PDF_TITLE));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Text(IDS_PDF_FILTER));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    QString base = printout.DocName();
+    if (base.endsWith(QLatin1String(".ov3"), Qt::CaseInsensitive)) base.chop(4);
+    dialog.selectFile(base + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    path = dialog.selectedFiles().first();
+  }
+  if (path.isEmpty()) return;
+  WritePrintoutPdf(owner, printout, path);
+}
+
+QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout) {
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return {};
+  const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    printer.setPageLayout(layout);
+    printer.setDocName(printout.DocName());
+    if (PrintPrintout(&printer, printout) != EPrintResult::kPrinted) return {};
+  }
+  QFile made(pdf);
+  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
+  return bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
+}
+
+SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path) {
+  const QByteArray bytes = PrintoutPdfBytes(printout, layout);
+  if (bytes.isEmpty()) return {EIO, true};
+  const SAtomicWriteResult r =
+      WriteFileAtomically(path.toStdString(), reinterpret_cast<const uint8_t*>(bytes.constData()),
+                          static_cast<size_t>(bytes.size()));
+  return {r.err, r.creating};
+}
+
+bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const SPdfResult r = SavePrintoutPdf(printout, AppPrinter().pageLayout(), path);
+  QApplication::restoreOverrideCursor();
+  if (r.err == 0) return true;
+  ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(path));
+  return false;
+}

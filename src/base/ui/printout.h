@@ -1,0 +1,67 @@
+#pragma once
+#include <QFont>
+#include <QPageLayout>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+class QWidget;
+
+// A printout laid out once and painted one page at a time, so the preview, a PDF and the
+// printer all show the same pages. The page header (document name, date, "Page n of m")
+// is drawn by the print path; a printout gets the page below it.
+class CPrintout {
+ public:
+  virtual ~CPrintout() = default;
+  // The name in the page header and of the print job.
+  virtual QString DocName() const = 0;
+  // The font of the page header on this device.
+  virtual QFont HeaderFont(QPaintDevice* device) const;
+  // Lays the printout out on the device (measuring only) for a body of the given size
+  // in device pixels; returns the number of pages, at least 1.
+  virtual int Paginate(QPaintDevice* device, const QSize& body) = 0;
+  // Paints page n (1-based) of the last layout; the painter's origin is the body's top left.
+  virtual void PaintPage(QPainter& painter, int page) = 0;
+};
+
+enum class EPrintResult { kPrinted, kCannotPaint, kPastEnd };
+
+// Lays the printout out on the printer and prints the pages fromPage..toPage (1-based;
+// 0 for all). A range that starts after the last page prints nothing.
+EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage = 0,
+                           int toPage = 0);
+// The page header's height and the body below it on a device of this size.
+QRect PrintBody(QPaintDevice* device, const CPrintout& printout);
+
+// The three ways out for every printout, each on the printer of the run (its paper and
+// orientation): the print dialog, the print preview (which can also print and export),
+// and a PDF file chosen in a file dialog.
+void PrintWithDialog(QWidget* owner, CPrintout& printout);
+void PreviewPrintout(QWidget* owner, CPrintout& printout);
+void ExportPrintoutPdf(QWidget* owner, CPrintout& printout);
+enum class EPrintWay { kPrint, kPreview, kPdf };
+void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way);
+// Writes the printout as a PDF on the run's paper; a file that cannot be written gets
+// its message and an earlier file there stays whole. False on failure.
+bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path);
+// The same without messages: Qt's PDF writer does not report failed writes, so the PDF is
+// made in a scratch folder and then saved as a day file is. errno of the failure, 0 when
+// saved (EIO when the PDF could not be made).
+struct SPdfResult {
+  int err = 0;
+  bool creating = false;
+};
+SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path);
+// The PDF itself, made in a scratch folder; empty when it could not be made.
+QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout);
+
+// Tests: the next file dialog of Export PDF answers with this path ("" cancels) in place
+// of asking; used once.
+void SetNextPdfExportPath(const QString& path);
+// Tests: the next print (with its dialog) goes to this PDF file on the run's paper, without
+// the dialog; used once.
+void SetNextPrintToPdf(const QString& path);
+// Tests: every preview opened from now on is handed here, shown but not run.
+void SetPreviewHook(void (*hook)(QWidget* preview));
