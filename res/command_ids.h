@@ -73,6 +73,8 @@ inline constexpr int ID_FIND_HIGHEST = 32937;
 // Sent to the main frame to redraw the caloric-equivalence text.
 inline constexpr int ID_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_OPTIONS_REVERSE_GROUPS = 32941;
+inline constexpr int ID_OPTIONS_USDA_FOOD = 32960;
+inline constexpr int ID_OPTIONS_EDIT_PERSONAL = 32961;
 
 // Pop-up menus of the planner view, delivered to the view alone.
 // Quick amounts: servings .1 to 5, ounces 1 to 8, grams 10 to 500.

@@ -5,6 +5,34 @@
 inline constexpr int IDS_NO_PERSONAL_FOODS = 30100;
 // A whole number's text where the number is negative.
 inline constexpr int IDS_NOT_AVAILABLE = 30101;
+// Personal food editor and the survey table dialog.
+inline constexpr int IDS_PERSONAL_FIELD_NAME = 31000;
+inline constexpr int IDS_PERSONAL_FIELD_SERVING = 31001;
+inline constexpr int IDS_PERSONAL_FIELD_GRAMS = 31002;
+inline constexpr int IDS_PERSONAL_BAD_NAME = 31003;
+inline constexpr int IDS_PERSONAL_BAD_SERVING = 31004;
+inline constexpr int IDS_PERSONAL_BAD_VALUE = 31005;
+inline constexpr int IDS_PERSONAL_TOO_LONG = 31006;
+inline constexpr int IDS_PERSONAL_FILE_FULL = 31007;
+inline constexpr int IDS_PERSONAL_WRITE_FAILED = 31008;
+inline constexpr int IDS_PERSONAL_READ_FAILED = 31009;
+inline constexpr int IDS_USDA_DIALOG_TITLE = 31010;
+inline constexpr int IDS_PERSONAL_EDITOR_TITLE = 31011;
+inline constexpr int IDS_USDA_SEARCH = 31012;
+inline constexpr int IDS_USDA_PORTION = 31013;
+inline constexpr int IDS_USDA_ADD = 31014;
+inline constexpr int IDS_PERSONAL_NEW = 31015;
+inline constexpr int IDS_PERSONAL_SAVE = 31016;
+inline constexpr int IDS_PERSONAL_DELETE = 31017;
+inline constexpr int IDS_PERSONAL_CLOSE = 31018;
+inline constexpr int IDS_USDA_PER_SERVING = 31019;
+inline constexpr int IDS_USDA_ADDED = 31020;
+inline constexpr int IDS_USDA_FOUND = 31021;
+inline constexpr int IDS_PERSONAL_DELETE_ASK = 31022;
+inline constexpr int IDS_PERSONAL_NAME_LABEL = 31023;
+inline constexpr int IDS_PERSONAL_SERVING_LABEL = 31024;
+inline constexpr int IDS_PERSONAL_NEW_ITEM = 31025;
+inline constexpr int IDS_USDA_FILE_NOTE = 31026;
 
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).

@@ -10,6 +10,7 @@
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/number_text.h"
+#include "food/personal_food_file.h"
 #include "food/personal_foods.h"
 #include "food/usda_table.h"
 #include "res/string_ids.h"
@@ -175,9 +176,12 @@ int Foods(const SFoodsOptions& o) {
   }
   // A search without a group looks at the personal foods too, as the food list's does.
   if (personal || (search && !group)) {
-    const std::vector<std::string> names = db.Names();
-    for (uint16_t k = 0; k < names.size(); ++k) {
-      if (!search || search->MatchesName(names[k])) rows.push_back(PersonalRow(k, names[k]));
+    const std::vector<std::string> lines = db.Lines();
+    for (uint16_t k = 0; k < lines.size(); ++k) {
+      // Removed lines still name the food of a day but leave the listing.
+      if (IsRemovedPersonalFoodLine(lines[k])) continue;
+      std::string name = ParsePersonalFoodName(lines[k]);
+      if (!search || search->MatchesName(name)) rows.push_back(PersonalRow(k, std::move(name)));
     }
   }
 

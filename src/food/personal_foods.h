@@ -32,6 +32,8 @@ class CPersonalFoods {
   void Close();
 
   bool Present() const { return m_present; }
+  // The file named at the last Open, whether or not it was there.
+  const std::filesystem::path& Path() const { return m_path; }
   uint16_t Count() const { return m_count; }
 
   // Name of line k: the text between the first character and the next double quote.

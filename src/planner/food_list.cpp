@@ -85,7 +85,8 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
       m_personal.NeedAll();
       const CPersonalTable& table = m_personal.Table();
       for (size_t k = 0; k < table.Count(); ++k) {
-        if (search.MatchesName(table.Name(k))) m_items.push_back({PersonalFood(k)});
+        if (!table.Removed(k) && search.MatchesName(table.Name(k)))
+          m_items.push_back({PersonalFood(k)});
       }
     }
   } catch (const std::bad_alloc&) {
@@ -114,7 +115,9 @@ EFoodListResult CFoodList::FillPersonal() {
   m_personal.NeedAll();
   const size_t n = m_personal.Table().Count();
   m_items.reserve(n);
-  for (size_t k = 0; k < n; ++k) m_items.push_back({PersonalFood(k)});
+  for (size_t k = 0; k < n; ++k) {
+    if (!m_personal.Table().Removed(k)) m_items.push_back({PersonalFood(k)});
+  }
   ViewState().listSorted = false;
   return EFoodListResult::kDone;
 }

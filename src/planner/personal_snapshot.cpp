@@ -2,6 +2,7 @@
 
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/personal_food_file.h"
 #include "food/personal_foods.h"
 
 CPersonalTable::CPersonalTable(const std::vector<std::string>& lines) {
@@ -18,6 +19,11 @@ CPersonalTable::CPersonalTable(const std::vector<std::string>& lines) {
 std::string_view CPersonalTable::Name(size_t k) const {
   const uint32_t start = k == 0 ? 0 : m_nameEnd[k - 1];
   return std::string_view(m_names).substr(start, m_nameEnd[k] - start);
+}
+
+bool CPersonalTable::Removed(size_t k) const {
+  const uint32_t start = k == 0 ? 0 : m_lineEnd[k - 1];
+  return IsRemovedPersonalFoodLine(std::string_view(m_lines).substr(start, m_lineEnd[k] - start));
 }
 
 const std::array<int32_t, 10>& CPersonalTable::Values(size_t k) const {

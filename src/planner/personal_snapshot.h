@@ -18,6 +18,8 @@ class CPersonalTable {
   size_t Count() const { return m_nameEnd.size(); }
   std::string_view Name(size_t k) const;
   const std::array<int32_t, 10>& Values(size_t k) const;
+  // A line the personal food editor removed: days still use it, lists leave it out.
+  bool Removed(size_t k) const;
 
  private:
   std::string m_names;              // all names, one after the other

@@ -153,6 +153,20 @@ TEST_F(FoodListTest, PersonalListsFollowTheFileWhenItChanges) {
   EXPECT_EQ(list.Text(list.Count() - 1), "691;Apricot jam");
 }
 
+// Lines the personal food editor removed stay in the file for the days that use them but
+// leave the personal list and the search.
+TEST_F(FoodListTest, RemovedPersonalLinesLeaveTheListsButKeepTheirIndex) {
+  CPersonalFile file(PersonalLine("Apple", {100, 10}) + "~Quince paste\",100,20\n" +
+                     PersonalLine("Apple tart", {100, 30}));
+  ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
+  ASSERT_EQ(list.Count(), 2u);
+  EXPECT_EQ(list.Text(0), "691;Apple");
+  EXPECT_EQ(list.Text(1), "693;Apple tart");
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("quince paste")), EFoodListResult::kNoMatch);
+  EXPECT_EQ(FoodName(692), "692;Quince paste");
+  EXPECT_EQ(ComputeFoodNutrients(692, 50)[kEnergy], 10);
+}
+
 TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
   // Energy per serving and per 100 g order differently here: per 100 g decides.
   CPersonalFile file(PersonalLine("Big", {400, 400}) + PersonalLine("Small", {10, 50}) +

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "base/ui/dialog_colors.h"
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
@@ -100,13 +101,7 @@ CTemplateDialog::CTemplateDialog(const SDialogTemplate& layout, QWidget* owner) 
 void CTemplateDialog::Build(const SDialogTemplate& t) {
   setWindowTitle(QString::fromStdString(t.caption));
   setFont(DialogFont(t));
-  QPalette pal = palette();
-  for (auto role : {QPalette::Window, QPalette::Base}) pal.setColor(role, Qt::white);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    pal.setColor(QPalette::Active, role, Qt::blue),
-        pal.setColor(QPalette::Inactive, role, Qt::blue);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  ApplyDialogColors(this);
 
   // Base units as the classic dialog manager measured them: the mean width of the 52
   // letters, rounded, and the font's line height.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "base/ui/message_box.h"
@@ -72,6 +73,7 @@ void CFoodChooser::FillFromGroup() {
   const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
   m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
+  m_personalShown = false;
   ShowList(true);
 }
 
@@ -120,6 +122,7 @@ void CFoodChooser::FocusSearchField() {
 void CFoodChooser::GlobalSearch() {
   const CFoodSearch search(m_parts.searchField->text().toStdString());
   if (search.Empty()) return;
+  m_personalShown = false;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const EFoodListResult result = m_list.GlobalSearch(search);
   ShowList(false);
@@ -147,7 +150,16 @@ void CFoodChooser::FillPersonal() {
     ShowMessage(m_parts.owner, Text(IDS_NO_PERSONAL_FOODS));
     return;
   }
+  m_personalShown = true;
   ShowList(true);
+}
+
+void CFoodChooser::PersonalFoodsChanged() {
+  const int selected = m_parts.list->CurSel();
+  if (m_personalShown) m_list.FillPersonal();
+  ShowList(false);
+  const int count = m_parts.list->Count();
+  if (count > 0) m_parts.list->SetCurSel(std::clamp(selected, 0, count - 1));
 }
 
 void CFoodChooser::SortMenu(bool ascending) {

@@ -55,6 +55,9 @@ class CFoodChooser : public QObject {
   void GlobalSearch();
   void LocalSearch();
   void FillPersonal();
+  // The personal food file was edited: a personal list is read anew, any other list
+  // shows the foods' names as they now are.
+  void PersonalFoodsChanged();
   // The sort pop-up of IDC_SORT_ASCENDING or IDC_SORT_DESCENDING; then sorts by the
   // nutrient chosen.
   void SortMenu(bool ascending);
@@ -75,4 +78,5 @@ class CFoodChooser : public QObject {
   CFoodList m_list;
   bool m_reverseGroupOrder = false;
   bool m_searchMode = false;
+  bool m_personalShown = false;
 };

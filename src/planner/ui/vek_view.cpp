@@ -17,6 +17,7 @@
 #include "calc/ui/caloric_need_dialog.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
+#include "food/ui/personal_food_events.h"
 #include "graph/ui/graph_dialogs.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/food_chooser.h"
@@ -129,6 +130,9 @@ void CVekView::CreateParts() {
   for (const auto& [id, w] : c.All()) m_mnemonics->Watch(w);
 
   m_foodChooser = new CFoodChooser(FoodChooserParts(c, l, this), this);
+  // Every day window shows an edit of the personal food file at once.
+  connect(&CPersonalFoodEvents::Instance(), &CPersonalFoodEvents::Changed, m_foodChooser,
+          &CFoodChooser::PersonalFoodsChanged);
 
   SMealEditorParts meal;
   meal.owner = this;

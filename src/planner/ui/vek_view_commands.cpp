@@ -3,6 +3,8 @@
 #include "base/ui/command_target.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
+#include "food/ui/personal_food_editor.h"
+#include "food/ui/usda_food_dialog.h"
 #include "graph/ui/graph_dialogs.h"
 #include "planner/meal_clipboard.h"
 #include "planner/ui/food_chooser.h"
@@ -26,6 +28,16 @@ bool CVekView::OnCommand(int id) {
     case ID_OPTIONS_PRINTER_FONT:
       ChoosePrinterFont(this);
       return true;
+    case ID_OPTIONS_USDA_FOOD: {
+      CUsdaFoodDialog dialog(this);
+      dialog.exec();
+      return true;
+    }
+    case ID_OPTIONS_EDIT_PERSONAL: {
+      CPersonalFoodEditor dialog(this);
+      dialog.exec();
+      return true;
+    }
     case ID_OPTIONS_SCREEN_COLOR:
       ChooseScreenColor();
       return true;
@@ -93,6 +105,8 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_OPTIONS_PERSONAL_DB:
     case ID_OPTIONS_REVERSE_GROUPS:
     case ID_OPTIONS_PRINTER_FONT:
+    case ID_OPTIONS_USDA_FOOD:
+    case ID_OPTIONS_EDIT_PERSONAL:
     case ID_OPTIONS_SCREEN_COLOR:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:

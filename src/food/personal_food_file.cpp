@@ -1,0 +1,207 @@
+#include "food/personal_food_file.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "base/atomic_file.h"
+#include "base/string_table.h"
+#include "food/personal_foods.h"
+#include "res/string_ids.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Characters of one read, less the line end.
+constexpr size_t kMaxLineChars = CPersonalFoods::kReadChars - 1;
+
+bool HasBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// The content of a read without its line end.
+std::string_view Content(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == '\n') bytes.remove_suffix(1);
+  if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+  return bytes;
+}
+
+std::string FieldName(int field) {
+  if (field == SPersonalFoodProblem::kName) return StringOrEmpty(IDS_PERSONAL_FIELD_NAME);
+  if (field == SPersonalFoodProblem::kServing) return StringOrEmpty(IDS_PERSONAL_FIELD_SERVING);
+  if (field == 0) return StringOrEmpty(IDS_PERSONAL_FIELD_GRAMS);
+  return StringOrEmpty(800 + field);
+}
+
+}  // namespace
+
+std::optional<SPersonalFoodProblem> ValidatePersonalFood(const SPersonalFood& food) {
+  using P = SPersonalFoodProblem;
+  if (food.name.empty() || food.name.find('"') != std::string::npos || HasBreak(food.name))
+    return P{P::kName, FormatString(IDS_PERSONAL_BAD_NAME, {FieldName(P::kName)})};
+  if (HasBreak(food.serving))
+    return P{P::kServing, FormatString(IDS_PERSONAL_BAD_SERVING, {FieldName(P::kServing)})};
+  for (int i = 0; i < 10; ++i) {
+    const int32_t low = i == 0 ? 1 : 0;
+    const int32_t v = food.values[static_cast<size_t>(i)];
+    if (v < low || v > CPersonalFoodFile::kMaxValue) {
+      return P{
+          i, FormatString(IDS_PERSONAL_BAD_VALUE, {FieldName(i), std::to_string(low),
+                                                   std::to_string(CPersonalFoodFile::kMaxValue)})};
+    }
+  }
+  if (PersonalFoodLine(food).size() > kMaxLineChars) {
+    return P{P::kName,
+             FormatString(IDS_PERSONAL_TOO_LONG, {FieldName(P::kName), FieldName(P::kServing),
+                                                  std::to_string(kMaxLineChars)})};
+  }
+  return std::nullopt;
+}
+
+std::string PersonalFoodLine(const SPersonalFood& food) {
+  std::string line = "\"" + food.name + "\"";
+  for (int32_t v : food.values) line += "," + std::to_string(v);
+  if (!food.serving.empty()) line += "," + food.serving;
+  return line;
+}
+
+std::string ParsePersonalFoodServing(std::string_view line) {
+  line = Content(line);
+  if (line.empty()) return {};
+  line.remove_prefix(1);
+  line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
+  const size_t quote = line.find('"');
+  if (quote == std::string_view::npos) return {};
+  std::string_view rest = line.substr(quote + 1);
+  // Ten fields that are not empty, as the values are read; the rest is the serving.
+  int fields = 0;
+  while (!rest.empty() && fields < 10) {
+    const size_t comma = rest.find(',');
+    if (comma != 0) ++fields;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+  return std::string(rest);
+}
+
+bool IsRemovedPersonalFoodLine(std::string_view line) {
+  return !line.empty() && line.front() == CPersonalFoodFile::kRemovedMark;
+}
+
+std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest) {
+  std::string out;
+  for (char c : name) {
+    if (c == '"') {
+      out += '\'';
+    } else if (c == '[') {
+      out += '(';
+    } else if (c == ']') {
+      out += ')';
+    } else if (c != '\r' && c != '\n') {
+      out += c;
+    }
+  }
+  SPersonalFood probe = rest;
+  probe.name.clear();
+  const size_t room = kMaxLineChars - std::min(kMaxLineChars, PersonalFoodLine(probe).size());
+  if (out.size() > room) out.resize(room);
+  while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
+  return out;
+}
+
+bool CPersonalFoodFile::Load(const fs::path& path) {
+  m_path = path;
+  m_lines.clear();
+  m_lineEnd = "\n";
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return !ec;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  std::string_view rest(bytes);
+  bool atLineStart = true;
+  while (true) {
+    // The reads the program counts, with their raw bytes ("\r\n" kept as it was).
+    std::string text;
+    const size_t used = ReadPersonalFoodLine(rest, &text);
+    if (used == 0) break;
+    SLine line{std::string(rest.substr(0, used)), false};
+    const bool ends = line.bytes.back() == '\n' || used == rest.size();
+    line.wholeLine = atLineStart && ends;
+    atLineStart = line.bytes.back() == '\n';
+    if (m_lines.empty() && line.bytes.size() >= 2 && line.bytes.ends_with("\r\n"))
+      m_lineEnd = "\r\n";
+    m_lines.push_back(std::move(line));
+    rest.remove_prefix(used);
+  }
+  return true;
+}
+
+int CPersonalFoodFile::Save() const {
+  std::string bytes;
+  for (const SLine& l : m_lines) bytes += l.bytes;
+  const SAtomicWriteResult r =
+      WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return r.err;
+}
+
+bool CPersonalFoodFile::Removed(size_t k) const {
+  return k < m_lines.size() && IsRemovedPersonalFoodLine(m_lines[k].bytes);
+}
+
+std::optional<SPersonalFood> CPersonalFoodFile::Food(size_t k) const {
+  if (k >= m_lines.size() || !m_lines[k].wholeLine || Removed(k)) return std::nullopt;
+  const std::string_view content = Content(m_lines[k].bytes);
+  if (content.size() < 2 || content.front() != '"' || content[1] == '"' ||
+      content.find('"', 1) == std::string_view::npos)
+    return std::nullopt;
+  SPersonalFood food;
+  food.name = ParsePersonalFoodName(content);
+  food.values = ParsePersonalFoodValues(content);
+  food.serving = ParsePersonalFoodServing(content);
+  return food;
+}
+
+std::vector<size_t> CPersonalFoodFile::EditableLines() const {
+  std::vector<size_t> out;
+  for (size_t k = 0; k < m_lines.size(); ++k) {
+    if (Food(k)) out.push_back(k);
+  }
+  return out;
+}
+
+void CPersonalFoodFile::AppendLine(const std::string& text) {
+  // The last line gets its line end first, so the new food starts a line of its own.
+  if (!m_lines.empty() && m_lines.back().bytes.back() != '\n') m_lines.back().bytes += m_lineEnd;
+  m_lines.push_back({text + m_lineEnd, true});
+}
+
+std::optional<size_t> CPersonalFoodFile::Add(const SPersonalFood& food,
+                                             SPersonalFoodProblem* problem) {
+  if (auto p = ValidatePersonalFood(food)) {
+    if (problem) *problem = *p;
+    return std::nullopt;
+  }
+  if (LineCount() >= CPersonalFoods::kMaxLines) {
+    if (problem) *problem = {SPersonalFoodProblem::kName, StringOrEmpty(IDS_PERSONAL_FILE_FULL)};
+    return std::nullopt;
+  }
+  AppendLine(PersonalFoodLine(food));
+  return m_lines.size() - 1;
+}
+
+std::optional<size_t> CPersonalFoodFile::Change(size_t k, const SPersonalFood& food,
+                                                SPersonalFoodProblem* problem) {
+  if (!Food(k)) return std::nullopt;
+  if (*Food(k) == food) return k;
+  const std::optional<size_t> added = Add(food, problem);
+  if (added) Remove(k);
+  return added;
+}
+
+bool CPersonalFoodFile::Remove(size_t k) {
+  if (!Food(k)) return false;
+  m_lines[k].bytes[0] = kRemovedMark;
+  return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A personal food as the editor shows it: its name, serving text and the ten values of
+// one serving (serving grams first, then energy to calcium, in whole display units).
+struct SPersonalFood {
+  std::string name;
+  std::string serving;
+  std::array<int32_t, 10> values{};
+
+  bool operator==(const SPersonalFood&) const = default;
+};
+
+// What is wrong with a food, and the field to put right: -1 name, -2 serving text,
+// 0-9 a value.
+struct SPersonalFoodProblem {
+  static constexpr int kName = -1;
+  static constexpr int kServing = -2;
+  int field = 0;
+  std::string message;
+};
+
+// Changes the personal food file in place of a text editor. A saved day names a personal
+// food by its line, so no line ever moves: a new food is appended; a changed food is
+// appended anew and its old line marked removed; a removed line keeps its name and values
+// (days that use it keep their food and totals) and only leaves the lists. Lines the
+// program cannot read are kept byte for byte. The file is written atomically.
+class CPersonalFoodFile {
+ public:
+  // A removed line starts with this in place of its opening quote; read as the file's
+  // format says, its name and values stay what they were.
+  static constexpr char kRemovedMark = '~';
+  static constexpr int32_t kMaxValue = 32767;
+
+  // Reads the file; a missing file is an empty one. False when it exists but cannot be
+  // read.
+  bool Load(const std::filesystem::path& path);
+  // Writes the file atomically; errno of the failure, 0 on success.
+  int Save() const;
+
+  const std::filesystem::path& Path() const { return m_path; }
+  // Lines as the program counts them (one per read of at most 118 characters).
+  size_t LineCount() const { return m_lines.size(); }
+  // The food of line k when the editor can change it: a whole line that opens with a
+  // quote, closes its name and is not removed.
+  std::optional<SPersonalFood> Food(size_t k) const;
+  bool Removed(size_t k) const;
+  // The lines the editor lists, in file order.
+  std::vector<size_t> EditableLines() const;
+
+  // Each returns the line of the food, or nothing (with the problem) when it is not valid.
+  std::optional<size_t> Add(const SPersonalFood& food, SPersonalFoodProblem* problem = nullptr);
+  std::optional<size_t> Change(size_t k, const SPersonalFood& food,
+                               SPersonalFoodProblem* problem = nullptr);
+  bool Remove(size_t k);
+
+ private:
+  struct SLine {
+    std::string bytes;  // as read, line end included
+    bool wholeLine = false;
+  };
+  void AppendLine(const std::string& text);
+
+  std::filesystem::path m_path;
+  std::vector<SLine> m_lines;
+  std::string m_lineEnd = "\n";
+};
+
+// The problem of a food, if any: the name must be non-empty and hold no double quote or
+// line break, the serving text no line break, serving grams 1 to 32767 and every other
+// value 0 to 32767, and the whole line must fit in one read (117 characters).
+std::optional<SPersonalFoodProblem> ValidatePersonalFood(const SPersonalFood& food);
+// The line of a food in the file's format, without its line end.
+std::string PersonalFoodLine(const SPersonalFood& food);
+// The serving text of a line: what follows its ten values (empty when none).
+std::string ParsePersonalFoodServing(std::string_view line);
+// True when a line is marked removed.
+bool IsRemovedPersonalFoodLine(std::string_view line);
+// A survey name made fit for a personal food: no double quotes, "[" or line breaks,
+// and cut to leave room for a serving of the given text in one line.
+std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest);

@@ -1,0 +1,34 @@
+#include "food/ui/personal_food_events.h"
+
+#include <cstring>
+
+#include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
+#include "food/personal_foods.h"
+#include "res/string_ids.h"
+
+CPersonalFoodEvents& CPersonalFoodEvents::Instance() {
+  static CPersonalFoodEvents events;
+  return events;
+}
+
+bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file) {
+  const auto& path = CPersonalFoods::Instance().Path();
+  if (file->Load(path.empty() ? std::filesystem::path(CPersonalFoods::kFileName) : path))
+    return true;
+  ShowMessage(owner, QString::fromStdString(
+                         FormatString(IDS_PERSONAL_READ_FAILED, {file->Path().string()})));
+  return false;
+}
+
+bool SavePersonalFoodFile(QWidget* owner, const CPersonalFoodFile& file) {
+  if (const int err = file.Save(); err != 0) {
+    ShowMessage(owner, QString::fromStdString(FormatString(
+                           IDS_PERSONAL_WRITE_FAILED, {file.Path().string(), std::strerror(err)})));
+    return false;
+  }
+  // The line count grows with every food added: count the file anew.
+  CPersonalFoods::Instance().Open(file.Path());
+  emit CPersonalFoodEvents::Instance().Changed();
+  return true;
+}
