@@ -120,7 +120,6 @@ inline constexpr int IDS_APP_FILE_ARGUMENT = 30611;
 inline constexpr int IDS_PAGE_N_OF_M = 61720;
 inline constexpr int IDS_PAGES_PAST_END = 61721;
 inline constexpr int IDS_EXPORT_PDF_TITLE = 61722;
-inline constexpr int IDS_PDF_FILTER = 61723;
 inline constexpr int IDS_PDF_NOT_WRITTEN = 61724;
 inline constexpr int IDS_PRINT_PREVIEW_TITLE = 61725;
 inline constexpr int IDS_EXPORT_PDF_ACTION = 61726;
