@@ -33,6 +33,7 @@ inline constexpr int IDS_PERSONAL_NAME_LABEL = 31023;
 inline constexpr int IDS_PERSONAL_SERVING_LABEL = 31024;
 inline constexpr int IDS_PERSONAL_NEW_ITEM = 31025;
 inline constexpr int IDS_USDA_FILE_NOTE = 31026;
+inline constexpr int IDS_APP_USERFOOD_OPTION = 31027;
 
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).

@@ -119,6 +119,9 @@ inline constexpr SProfileInt kPreviewPages{kSectionSettings, "PreviewPages", 0};
 inline constexpr SProfileText kPrintPaper{kSectionSettings, "Print Paper", ""};
 inline constexpr SProfileInt kPrintLandscape{kSectionSettings, "Print Landscape", 0};
 inline constexpr SProfileText kPrinterFont{kSectionSettings, "Printer Font", ""};
+// The personal food file, for one kept beside the day files in a synced folder; empty is
+// userfood.txt in the current folder.
+inline constexpr SProfileText kPersonalFoodFile{kSectionSettings, "Personal Food File", ""};
 
 // Reading and writing a key; the profile of the running program unless one is given.
 inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p = CProfile::Instance()) {

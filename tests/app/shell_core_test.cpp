@@ -34,12 +34,26 @@ TEST(StartAction, ExactSwitchesAndEveryFile) {
       {{"my day.ov3"}, EStartAction::kOpenFiles, {"my day.ov3"}},
       {{"a.ov3", "b.ov3"}, EStartAction::kOpenFiles, {"a.ov3", "b.ov3"}},
       {{"caf\xE9.ov3"}, EStartAction::kOpenFiles, {"caf\xE9.ov3"}},
+      // The personal food option and its value are no day.
+      {{"--userfood", "/sync/food.txt"}, EStartAction::kNewDay, {}},
+      {{"--userfood=/sync/food.txt", "a.ov3"}, EStartAction::kOpenFiles, {"a.ov3"}},
+      {{"a.ov3", "--userfood", "b.txt", "-e"}, EStartAction::kOpenFiles, {"a.ov3"}},
   };
   for (const auto& c : cases) {
     const std::string shown = ::testing::PrintToString(c.args);
     EXPECT_EQ(StartActionOf(c.args), c.want) << shown;
     EXPECT_EQ(StartFilesOf(c.args), c.files) << shown;
   }
+}
+
+TEST(StartAction, PersonalFoodFileFromTheCommandLineElseTheProfile) {
+  using Args = std::vector<std::string>;
+  EXPECT_EQ(PersonalFoodFileOf({}, ""), "userfood.txt");
+  EXPECT_EQ(PersonalFoodFileOf({}, "/sync/food.txt"), "/sync/food.txt");
+  EXPECT_EQ(PersonalFoodFileOf(Args{"--userfood", "/a.txt"}, "/sync/food.txt"), "/a.txt");
+  EXPECT_EQ(PersonalFoodFileOf(Args{"--userfood=/a.txt", "--userfood", "/b.txt"}, ""), "/b.txt");
+  // A last option without its value names nothing.
+  EXPECT_EQ(UserFoodOf(Args{"a.ov3", "--userfood"}), "");
 }
 
 // The running copy reads requests as the socket delivers them: in one piece, split

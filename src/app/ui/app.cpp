@@ -92,7 +92,8 @@ bool CApp::InitInstance(const QStringList& arguments) {
   // Process-wide objects come first.
   MealClipboard().clear();
   CurrentCaloricValue() = -1;
-  CPersonalFoods::Instance().Open();
+  CPersonalFoods::Instance().Open(
+      PersonalFoodFileOf(Bytes(arguments), ReadProfileText(kPersonalFoodFile)));
 
   LoadStdProfileSettings();
   m_frame = new CMainFrame(nullptr, this);
@@ -105,7 +106,8 @@ bool CApp::InitInstance(const QStringList& arguments) {
   m_frame->repaint();
 
   qApp->installEventFilter(this);
-  if (!m_frame->isMinimized() && arguments.isEmpty() && m_splashFactory) {
+  if (!m_frame->isMinimized() && StartActionOf(Bytes(arguments)) == EStartAction::kNewDay &&
+      m_splashFactory) {
     m_splash = m_splashFactory(m_frame);
     if (m_splash) {
       m_splash->show();

@@ -24,6 +24,8 @@ int ShowInfo(int argc, char** argv) {
   parser.setApplicationDescription(Text(IDS_APP_DESCRIPTION));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(QStringLiteral("userfood"), Text(IDS_APP_USERFOOD_OPTION),
+                                      QStringLiteral("FILE")));
   parser.addPositionalArgument(QStringLiteral("FILE"), Text(IDS_APP_FILE_ARGUMENT),
                                QStringLiteral("[FILE]"));
   parser.process(core);  // prints the text and exits
