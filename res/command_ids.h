@@ -85,3 +85,8 @@ inline constexpr int ID_QUICK_GRAMS_FIRST = 32825;
 // ID_CALORIC_EQUIVALENCE, which never reaches the view through routing.
 inline constexpr int ID_FIND_NUTRIENT_FIRST = 32939;
 inline constexpr int ID_FIND_NUTRIENT_LAST = 32947;
+
+// The diary: today's day file, trends over weeks, food suggestions for the active day.
+inline constexpr int ID_FILE_TODAY = 33600;
+inline constexpr int ID_VIEW_TRENDS = 33601;
+inline constexpr int ID_TOOLS_SUGGEST_FOODS = 33602;

@@ -366,6 +366,7 @@ inline constexpr int IDS_INTAKE_CLASS_ABOVE = 33029;
 inline constexpr int IDS_INTAKE_CLASS_FAR_ABOVE = 33030;
 inline constexpr int IDS_TRENDS_PAGE = 33031;
 inline constexpr int IDS_TRENDS_FOLDER_UNREADABLE = 33032;
+inline constexpr int IDS_DIARY_FOLDER_FAILED = 33040;
 
 // --- suggest ---
 inline constexpr int IDS_SUGGEST_TITLE = 33100;
@@ -390,3 +391,4 @@ inline constexpr int IDS_SUGGEST_UNMET = 33118;
 inline constexpr int IDS_SUGGEST_STOPPED = 33119;
 inline constexpr int IDS_SUGGEST_RANGE_TEXT = 33120;
 inline constexpr int IDS_SUGGEST_CHANGES = 33121;
+inline constexpr int IDS_SUGGEST_BUTTON_TIP = 33122;

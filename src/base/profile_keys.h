@@ -33,6 +33,10 @@ inline constexpr const char kSectionCholesterolProfile[] = "Cholesterol Profile"
 inline constexpr const char kSectionVelGraph[] = "VelGraph";
 inline constexpr const char kSectionRecentFileList[] = "Recent File List";
 inline constexpr const char kSectionSettings[] = "Settings";
+inline constexpr const char kSectionDiary[] = "Diary";
+
+// The folder of dated day files; empty: Documents/Orvanel in the home folder.
+inline constexpr SProfileText kDiaryFolder{kSectionDiary, "Folder", ""};
 
 // Options: fat warning level, quick input.
 inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};

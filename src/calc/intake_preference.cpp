@@ -4,6 +4,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "calc/recommended_intake.h"
 #include "planner/analysis_values.h"
 
 namespace {}  // namespace
@@ -80,5 +81,18 @@ void StoreIntakePreference(CProfile& profile, SIntakePreference* pref) {
     PreferredLow()[k] = pref->from[k];
     WriteProfileText(NipHighKey(k), std::to_string(pref->to[k]), profile);
     PreferredHigh()[k] = pref->to[k];
+  }
+}
+
+void ProfileIntakeTargets(const CProfile& profile, CNutrients* recommended, CNutrients* low,
+                          CNutrients* high) {
+  const SCaloricNeed need = ReadCaloricNeed(profile);
+  *recommended = ComputeRecommendedIntake(need.age, need.weight, need.activity);
+  CNutrients suggestedLow, suggestedHigh;
+  SuggestIntakeRanges(*recommended, &suggestedLow, &suggestedHigh);
+  const SIntakePreference p = ReadIntakePreference(profile, suggestedLow, suggestedHigh);
+  for (int n = 1; n < kNutrientCount; ++n) {
+    (*low)[n] = p.from[n];
+    (*high)[n] = p.to[n];
   }
 }

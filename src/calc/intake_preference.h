@@ -31,5 +31,11 @@ enum class EIntakeField { kOk, kNotInteger, kOutOfRange };
 // A field of the dialog: an integer from 0 to 9999.
 EIntakeField ParseIntakeField(const std::string& text, int16_t* value);
 
+// What a day is set against when no day window is open to ask: the recommended intake of the
+// stored (or default) caloric need, and the stored preferred ranges or, where none are
+// stored, the ranges suggested around that intake.
+void ProfileIntakeTargets(const CProfile& profile, CNutrients* recommended, CNutrients* low,
+                          CNutrients* high);
+
 // Puts every row in order, then writes "F"k and "T"k and sets PreferredLow / PreferredHigh.
 void StoreIntakePreference(CProfile& profile, SIntakePreference* pref);

@@ -21,21 +21,6 @@
 
 namespace {
 
-// The preferred ranges the day view uses: the stored ones, or those suggested around the
-// recommended intake of the stored (or default) caloric need.
-void PreferredRanges(CNutrients* low, CNutrients* high) {
-  const CProfile& profile = CProfile::Instance();
-  const SCaloricNeed need = ReadCaloricNeed(profile);
-  CNutrients sLow, sHigh;
-  SuggestIntakeRanges(ComputeRecommendedIntake(need.age, need.weight, need.activity), &sLow,
-                      &sHigh);
-  const SIntakePreference p = ReadIntakePreference(profile, sLow, sHigh);
-  for (int n = 1; n < kNutrientCount; ++n) {
-    (*low)[n] = p.from[n];
-    (*high)[n] = p.to[n];
-  }
-}
-
 // Quarter servings are exact in decimal: "0.25", "3".
 std::string ServingsNumber(double servings) {
   char text[32];
@@ -64,7 +49,8 @@ int Suggest(const SOptions& a) {
 
   SSuggestRequest r;
   r.dayTotal = day.Totals();
-  PreferredRanges(&r.low, &r.high);
+  CNutrients recommended;
+  ProfileIntakeTargets(CProfile::Instance(), &recommended, &r.low, &r.high);
   r.amountOf = SuggestedEntryAmounts;
   const int count = kBuiltInFoodCount + (personal.Present() ? personal.Count() : 0);
   r.foods.reserve(static_cast<size_t>(count));

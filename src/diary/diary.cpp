@@ -1,15 +1,19 @@
 #include "diary/diary.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <system_error>
 
 #include "base/csv_text.h"
+#include "base/profile_keys.h"
 
 namespace {
 
@@ -31,7 +35,31 @@ std::optional<SDayDate> LocalDateOf(time_t t) {
   return SDayDate{ymd};
 }
 
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
+  // Without HOME the password database still knows the user's home.
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr)
+    return pw->pw_dir;
+  return {};
+}
+
 }  // namespace
+
+std::filesystem::path DiaryFolder(const CProfile& profile) {
+  const std::string stored = ReadProfileText(kDiaryFolder, profile);
+  if (!stored.empty()) return stored;
+  return HomeFolder() / "Documents" / "Orvanel";
+}
+
+bool EnsureDiaryFolder(const std::filesystem::path& dir, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  if (dir.empty() || !std::filesystem::create_directories(dir, ec) || ec) {
+    *error = ec ? ec.message() : std::string("no home folder");
+    return false;
+  }
+  return true;
+}
 
 bool ScanDiary(const std::filesystem::path& dir, std::vector<SDiaryFile>* files,
                std::string* error) {

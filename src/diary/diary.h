@@ -8,6 +8,13 @@
 #include "diary/day_date.h"
 #include "food/nutrients.h"
 
+class CProfile;
+
+// The diary folder the profile names, or Documents/Orvanel in the user's home folder.
+std::filesystem::path DiaryFolder(const CProfile& profile);
+// Creates the folder (and its parents) when it is not there; false with the reason.
+bool EnsureDiaryFolder(const std::filesystem::path& dir, std::string* error);
+
 // A day file of the diary folder with the date it stands for.
 struct SDiaryFile {
   SDayDate date;

@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/ui/about_box.h"
+#include "app/ui/diary_commands.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/help_window.h"
 #include "app/ui/instance_channel.h"
@@ -249,6 +250,7 @@ bool CApp::OnCommand(int id) {
     docs.OpenRecentFile(id - ID_FILE_MRU_FILE1);
     return true;
   }
+  if (RunDiaryCommand(id, m_frame)) return true;
   switch (id) {
     case ID_FILE_NEW:
       docs.NewDay();
@@ -284,6 +286,7 @@ bool CApp::OnCommand(int id) {
 }
 
 bool CApp::OnUpdateCommand(int id, SCommandState* state) {
+  if (m_frame != nullptr && UpdateDiaryCommand(id, m_frame, state)) return true;
   switch (id) {
     case ID_FILE_MRU_FILE1:
       state->enabled = !m_recent.Entries().empty();

@@ -235,15 +235,19 @@ void CMealEditor::PasteMeal() {
     ShowMessage(m_parts.owner, Text(IDS_CLIPBOARD_EMPTY));
     return;
   }
+  InsertEntries(MealClipboard());
+}
+
+void CMealEditor::InsertEntries(const std::vector<CFood>& entries) {
   const int meal = m_currentMeal;
   const int sel = m_parts.mealList->CurSel();
   const size_t pos = sel < 0 ? 0 : static_cast<size_t>(sel) + 1;
   const bool listed = Listed(meal);
-  if (!Perform(CDayChange::Insert(meal, pos, MealClipboard()))) return;
+  if (!Perform(CDayChange::Insert(meal, pos, entries))) return;
   ClearItemDisplay();
-  // The pasted items go into the list where they went into the meal, so the list
+  // The inserted items go into the list where they went into the meal, so the list
   // holds the meal without being built anew.
-  if (listed) m_parts.mealList->InsertStrings(static_cast<int>(pos), ItemTexts(MealClipboard()));
+  if (listed) m_parts.mealList->InsertStrings(static_cast<int>(pos), ItemTexts(entries));
   m_parts.mealChooser->setCurrentIndex(meal);
   ShowMeal();
   PaintTotals();

@@ -62,6 +62,9 @@ class CMealEditor : public QObject {
   void CutMeal();
   void ClearMeal();
   void PasteMeal();
+  // Entries into the current meal after the selected entry (at its top without one), as one
+  // step of the history: the meal clipboard's, or the suggested foods that "I Eat" adds.
+  void InsertEntries(const std::vector<CFood>& entries);
   // The find menus of ID_FIND_LOWEST (lowest) and ID_FIND_HIGHEST (highest); then finds by the
   // nutrient chosen.
   void FindMenu(int mode);

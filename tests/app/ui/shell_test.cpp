@@ -325,15 +325,16 @@ TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
 TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
-  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
+  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "-",
                                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
   Frame()->SendCommand(ID_FILE_NEW);
   EXPECT_EQ(MenuTitles(),
             QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
-  EXPECT_EQ(ItemTexts(3, 0),
-            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                         "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view...",
-                         "&Export PDF...", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(
+      ItemTexts(3, 0),
+      QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "&Close", "&Save\tCtrl+S",
+                   "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view...", "&Export PDF...",
+                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
   EXPECT_EQ(ItemTexts(3, 1), QStringList({"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
                                           "&Paste Meal\tCtrl+V", "C&lear Meal"}));
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();

@@ -1,0 +1,113 @@
+#include "app/ui/diary_commands.h"
+
+#include <QFileInfo>
+
+#include "app/ui/child_frame.h"
+#include "app/ui/doc_manager.h"
+#include "app/ui/main_frame.h"
+#include "base/profile.h"
+#include "base/ui/command_target.h"
+#include "base/ui/message_box.h"
+#include "base/ui/string_text.h"
+#include "calc/intake_preference.h"
+#include "day/day_file.h"
+#include "day/ui/vek_doc.h"
+#include "diary/diary.h"
+#include "diary/ui/trends_dialog.h"
+#include "food/personal_foods.h"
+#include "planner/analysis_values.h"
+#include "planner/ui/meal_editor.h"
+#include "planner/ui/vek_view.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
+#include "suggest/ui/suggest_dialog.h"
+
+namespace {
+
+SDayDate DayDateOf(QDate d) {
+  return SDayDate{std::chrono::year_month_day{std::chrono::year{d.year()},
+                                              std::chrono::month{static_cast<unsigned>(d.month())},
+                                              std::chrono::day{static_cast<unsigned>(d.day())}}};
+}
+
+// Today's day file of the diary folder, made empty when there is none yet.
+void OpenToday(CMainFrame* frame, QDate today) {
+  const std::filesystem::path dir = DiaryFolder(CProfile::Instance());
+  std::string error;
+  if (!EnsureDiaryFolder(dir, &error)) {
+    ShowMessage(frame,
+                Text(IDS_DIARY_FOLDER_FAILED)
+                    .arg(QString::fromStdString(dir.string()), QString::fromStdString(error)));
+    return;
+  }
+  const std::filesystem::path path = dir / DiaryFileName(DayDateOf(today));
+  const QString name = QString::fromStdString(path.string());
+  if (!QFileInfo::exists(name)) {
+    if (const EDayFileError e = SaveDayFile(path, CDay()); e != EDayFileError::kNone) {
+      ShowMessage(frame, QString::fromStdString(DayFileErrorMessage(e, true, path.string())));
+      return;
+    }
+  }
+  frame->Documents().OpenDay(name);
+}
+
+// The day view's own targets when a day is open (they follow what its panel shows), the
+// profile's otherwise.
+STrendTargets Targets(const CMainFrame* frame) {
+  STrendTargets t;
+  if (frame->ActiveView() != nullptr) {
+    t.recommended = RecommendedIntake();
+    t.low = PreferredLow();
+    t.high = PreferredHigh();
+  } else {
+    ProfileIntakeTargets(CProfile::Instance(), &t.recommended, &t.low, &t.high);
+  }
+  return t;
+}
+
+void SuggestFoods(CMainFrame* frame) {
+  CVekView* view = frame->ActiveView();
+  if (view == nullptr || view->MealEditor() == nullptr) return;
+  SSuggestContext c;
+  c.dayTotal = view->Analysis().m_dayTotal;
+  c.low = PreferredLow();
+  c.high = PreferredHigh();
+  CPersonalFoods& personal = CPersonalFoods::Instance();
+  c.personalCount = personal.Present() ? personal.Count() : 0;
+  c.eat = [view](const std::vector<CFood>& entries) { view->MealEditor()->InsertEntries(entries); };
+  CSuggestFoodsDlg dlg(std::move(c), frame);
+  dlg.exec();
+}
+
+}  // namespace
+
+bool RunDiaryCommand(int id, CMainFrame* frame, QDate today) {
+  switch (id) {
+    case ID_FILE_TODAY:
+      OpenToday(frame, today);
+      return true;
+    case ID_VIEW_TRENDS: {
+      CTrendsDlg dlg(DiaryFolder(CProfile::Instance()), Targets(frame), today, frame);
+      dlg.exec();
+      return true;
+    }
+    case ID_TOOLS_SUGGEST_FOODS:
+      SuggestFoods(frame);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool UpdateDiaryCommand(int id, const CMainFrame* frame, SCommandState* state) {
+  switch (id) {
+    case ID_FILE_TODAY:
+    case ID_VIEW_TRENDS:
+      return true;
+    case ID_TOOLS_SUGGEST_FOODS:
+      state->enabled = frame->ActiveView() != nullptr;
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,69 @@
+#include "app/ui/diary_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/ui/child_frame.h"
+#include "app/ui/doc_manager.h"
+#include "app/ui/main_frame.h"
+#include "base/profile_keys.h"
+#include "base/ui/command_target.h"
+#include "day/day_file.h"
+#include "day/ui/vek_doc.h"
+#include "planner/ui/editing_fixture.h"
+#include "planner/ui/meal_editor.h"
+#include "res/command_ids.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using DiaryCommands = EditingTest;
+
+// File > Today opens the dated file of the diary folder, made (with its folder) on first use,
+// and the same window again the next time.
+TEST_F(DiaryCommands, TodayOpensTheDatedFileOfTheDiaryFolder) {
+  const std::filesystem::path home = orvanel::test::TestDir();
+  CMainFrame frame;
+  frame.show();
+  ASSERT_TRUE(RunDiaryCommand(ID_FILE_TODAY, &frame, QDate(2026, 12, 23)));
+  const std::filesystem::path today = home / "Documents" / "Orvanel" / "2026-12-23.ov3";
+  ASSERT_TRUE(std::filesystem::exists(today));
+  ASSERT_EQ(frame.Documents().Frames().size(), 1);
+  CVekDoc* doc = frame.Documents().Frames().front()->Document();
+  EXPECT_EQ(std::filesystem::path(doc->PathName().toStdString()), today);
+  RunDiaryCommand(ID_FILE_TODAY, &frame, QDate(2026, 12, 23));
+  EXPECT_EQ(frame.Documents().Frames().size(), 1);
+
+  // A folder named in the profile that cannot be made gets a message and opens nothing.
+  orvanel::test::WriteFile(home / "blocker", "a file where the folder would go");
+  WriteProfileText(kDiaryFolder, (home / "blocker" / "diary").string());
+  messages.clear();
+  RunDiaryCommand(ID_FILE_TODAY, &frame, QDate(2026, 12, 24));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("blocker")) << messages[0].toStdString();
+  EXPECT_EQ(frame.Documents().Frames().size(), 1);
+}
+
+TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
+  CMainFrame frame;
+  frame.show();
+  SCommandState state;
+  ASSERT_TRUE(UpdateDiaryCommand(ID_TOOLS_SUGGEST_FOODS, &frame, &state));
+  EXPECT_FALSE(state.enabled);
+  CVekView* v = frame.NewDay();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  UpdateDiaryCommand(ID_TOOLS_SUGGEST_FOODS, &frame, &state);
+  EXPECT_TRUE(state.enabled);
+
+  // What "I Eat" of the dialog does: the entries in one step, undone by one undo.
+  v->MealEditor()->InsertEntries({CFood(1, 244), CFood(300, 0)});
+  EXPECT_EQ(v->Document()->Meal(0).Count(), 2u);
+  EXPECT_EQ(v->Analysis().m_dayTotal, v->Document()->Day().Totals());
+  v->OnCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(v->Document()->Meal(0).Count(), 0u);
+  EXPECT_EQ(v->Analysis().m_dayTotal, CNutrients());
+  v->Document()->SetModified(false);
+}
+
+}  // namespace
