@@ -41,25 +41,25 @@ int CFoodRank::RankOfLower(std::string_view name) const {
     if (!found) return kNoMatch;
     if (!starts) rank = kInside;
   }
-  return rank;
+  return rank == kWordStarts && name.compare(0, m_words[0].size(), m_words[0]) == 0 ? kNameStarts
+                                                                                    : rank;
 }
 
 int CFoodRank::Rank(std::string_view name) const { return RankOfLower(LowerAscii(name)); }
 
 std::vector<size_t> CFoodRank::Order(const std::vector<std::string>& lowerNames,
                                      size_t limit) const {
-  std::vector<size_t> first, other;
+  std::vector<size_t> ranked[3];
   for (size_t i = 0; i < lowerNames.size(); ++i) {
     const int r = RankOfLower(lowerNames[i]);
-    if (r == kWordStarts) {
-      first.push_back(i);
-      // The best rank alone fills the limit: nothing after it can come before.
-      if (limit != 0 && first.size() == limit) return first;
-    } else if (r == kInside && (limit == 0 || first.size() + other.size() < limit)) {
-      other.push_back(i);
-    }
+    if (r == kNoMatch) continue;
+    ranked[r].push_back(i);
+    // The best rank alone fills the limit: nothing after it can come before.
+    if (limit != 0 && ranked[kNameStarts].size() == limit) return ranked[kNameStarts];
   }
-  first.insert(first.end(), other.begin(), other.end());
-  if (limit != 0 && first.size() > limit) first.resize(limit);
-  return first;
+  std::vector<size_t> order = std::move(ranked[kNameStarts]);
+  for (int r : {kWordStarts, kInside})
+    order.insert(order.end(), ranked[r].begin(), ranked[r].end());
+  if (limit != 0 && order.size() > limit) order.resize(limit);
+  return order;
 }

@@ -5,18 +5,19 @@
 #include <vector>
 
 // How well a food's name answers what the user typed: every word of the query must occur
-// in the name (case-insensitive). Names in which each query word starts a word come first,
-// then the other matches.
+// in the name (case-insensitive). Names in which each query word starts a word come first
+// (those that begin with the first query word before the rest), then the other matches.
 class CFoodRank {
  public:
   static constexpr int kNoMatch = -1;
-  static constexpr int kWordStarts = 0;
-  static constexpr int kInside = 1;
+  static constexpr int kNameStarts = 0;
+  static constexpr int kWordStarts = 1;
+  static constexpr int kInside = 2;
 
   explicit CFoodRank(std::string_view query);
 
   bool Empty() const { return m_words.empty(); }
-  // kWordStarts, kInside or kNoMatch; lowerName is the name in lower case.
+  // kNameStarts, kWordStarts, kInside or kNoMatch; lowerName is the name in lower case.
   int RankOfLower(std::string_view lowerName) const;
   int Rank(std::string_view name) const;
 

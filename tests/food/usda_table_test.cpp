@@ -17,10 +17,11 @@ TEST(FoodRank, WordStartsComeBeforeOtherMatches) {
     std::vector<size_t> order;
   };
   const Case cases[] = {
-      // "Pineapple" holds "apple" inside a word: after the names where a word starts so.
-      {"apple", {"Pineapple juice", "Apple, raw", "Candy apple", "Grape"}, {1, 2, 0}},
+      // "Pineapple" holds "apple" inside a word: after the names where a word starts so;
+      // a name that begins with the query comes first of all.
+      {"apple", {"Pineapple juice", "Candy apple", "Apple, raw", "Grape"}, {2, 1, 0}},
       // Every word must match; each word may start a word anywhere in the name.
-      {"juice orange", {"Orange juice", "Orange, raw", "Juice of an orange"}, {0, 2}},
+      {"juice orange", {"Orange juice", "Orange, raw", "Juice of an orange"}, {2, 0}},
       {"ORANGE Jui", {"orange juice", "Blood orange"}, {0}},
       // One word starting and one inside makes the whole name an inside match.
       {"milk nut", {"Coconut milk", "Milk, nut based", "Nutmeg"}, {1, 0}},
@@ -32,15 +33,16 @@ TEST(FoodRank, WordStartsComeBeforeOtherMatches) {
     EXPECT_EQ(CFoodRank(c.query).Order(lower), c.order) << c.query;
   }
   EXPECT_EQ(CFoodRank("apple").Rank("Pineapple"), CFoodRank::kInside);
-  EXPECT_EQ(CFoodRank("apple").Rank("Apple-cinnamon"), CFoodRank::kWordStarts);
+  EXPECT_EQ(CFoodRank("apple").Rank("Apple-cinnamon"), CFoodRank::kNameStarts);
+  EXPECT_EQ(CFoodRank("apple").Rank("Candy apple-cinnamon"), CFoodRank::kWordStarts);
   EXPECT_EQ(CFoodRank("pear").Rank("Apple"), CFoodRank::kNoMatch);
 }
 
 TEST(FoodRank, LimitKeepsTheBestMatches) {
-  const std::vector<std::string> lower = {"pineapple", "apple a", "crabapple", "apple b",
-                                          "apple c"};
+  const std::vector<std::string> lower = {"pineapple", "apple a",     "crabapple",
+                                          "apple b",   "candy apple", "apple c"};
   EXPECT_EQ(CFoodRank("apple").Order(lower, 2), (std::vector<size_t>{1, 3}));
-  EXPECT_EQ(CFoodRank("apple").Order(lower, 4), (std::vector<size_t>{1, 3, 4, 0}));
+  EXPECT_EQ(CFoodRank("apple").Order(lower, 5), (std::vector<size_t>{1, 3, 5, 4, 0}));
 }
 
 TEST(UsdaTable, HoldsEveryFoodOfTheSurveyInCodeOrder) {
@@ -81,6 +83,7 @@ TEST(UsdaTable, SearchRanksAndSkipsBadRows) {
       "4\tApple, raw\t\t1\t2\t3\t4\t5\t6\t7\t8\t9\n");
   ASSERT_EQ(t.Count(), 3u);
   EXPECT_EQ(t.Search("apple"), (std::vector<size_t>{1, 2, 0}));
+  EXPECT_EQ(t.Search("juice"), (std::vector<size_t>{0, 1}));
   EXPECT_EQ(t.Search("apple juice"), (std::vector<size_t>{1, 0}));
   EXPECT_TRUE(t.Search("pear").empty());
   EXPECT_TRUE(t.Food(2).portions.empty());
