@@ -1,5 +1,7 @@
 #include "planner/view_layout.h"
 
+#include <algorithm>
+
 SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   SViewLayout l;
   l.r = {0, 0, m.clientWidth, m.clientHeight};
@@ -48,6 +50,9 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
     fatLeft = l.eatButton.left;
     fatTop = l.foodList.bottom - 2 * l.cyi - 4 + hl / 2;
   }
+  l.sortAscendingTop = l.foodList.bottom - l.cyi + (l.smallScreen ? hl / 3 : 0);
+  // Beside the food list the indicator stays above the sort buttons, whatever the font.
+  if (fatLeft == l.eatButton.left) fatTop = std::min(fatTop, l.sortAscendingTop - l.cyi);
   l.fatPlace = {fatLeft, fatTop, fatLeft + l.cxi, fatTop + l.cyi};
   l.caloricAnalysisLeft = l.fatPlace.right;
   l.caloricAnalysisTop = l.fatPlace.top;
@@ -57,8 +62,24 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   l.reverseOrderLeft = l.eatButton.left + l.cxi;
   l.reverseOrderTop = hl;
   l.sortAscendingLeft = l.eatButton.left;
-  l.sortAscendingTop = l.foodList.bottom - l.cyi + (l.smallScreen ? hl / 3 : 0);
   l.sortDescendingLeft = l.eatButton.left + l.cxi;
   l.sortDescendingTop = l.sortAscendingTop;
   return l;
+}
+
+SViewSize MinimumViewSize(const SViewMetrics& m) {
+  SViewMetrics probe = m;
+  probe.clientWidth = 0;
+  probe.clientHeight = 0;
+  const SViewLayout u = ComputeViewLayout(probe);
+  const int cw = u.cw, lh = u.lh, hl = u.hl, h15 = u.h15, bw = u.bw;
+  const int smallShift = u.smallScreen ? hl / 2 : 0;
+  // Choosers and lists 16 characters wide; the panel's six columns 13 characters each.
+  const int width = std::max(2 * (16 * cw + 3 * hl + bw), 6 * 13 * cw + 7 * hl);
+  // Beside the meal list: Delete, the amount field and Amt. OK, a gap between each; beside
+  // the food list: I Eat, the fat indicator and the sort buttons; and six rows of list.
+  const int listHeight =
+      std::max({4 * lh + 3 * hl + h15 + smallShift, 2 * lh + 2 * u.cyi + 4 + hl / 3 + hl, 6 * lh});
+  const int height = listHeight + 4 * hl + hl / 2 + 12 * lh + h15;
+  return {width, height};
 }

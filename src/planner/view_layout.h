@@ -14,8 +14,8 @@ struct SRect {
   bool operator==(const SRect&) const = default;
 };
 
-// What the layout is computed from: the maximised frame's client size, the view
-// font's metrics, the icon size and the screen.
+// What the layout is computed from: the view's client size, the view font's metrics,
+// the icon size and the screen.
 struct SViewMetrics {
   int clientWidth = 0;   // R.right (R.left is 0)
   int clientHeight = 0;  // R.bottom (R.top is 0)
@@ -28,9 +28,9 @@ struct SViewMetrics {
   bool monochrome = false;
 };
 
-// Every rectangle of the planner view, computed once per run by the first view.
+// Every rectangle of the planner view, computed from its client size on each resize.
 struct SViewLayout {
-  SRect r;  // client rectangle of the maximised frame
+  SRect r;  // the view's client rectangle
   int cw = 0, lh = 0, hl = 0, h15 = 0, bw = 0, w6 = 0;
   int cxi = 0, cyi = 0;
   bool smallScreen = false;  // less than 480 pixels high
@@ -56,3 +56,15 @@ struct SViewLayout {
 };
 
 SViewLayout ComputeViewLayout(const SViewMetrics& m);
+
+struct SViewSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SViewSize&) const = default;
+};
+
+// The smallest client size (the metrics' own size ignored) at which every control keeps
+// its use: the choosers and lists at least 16 characters wide and tall enough for the
+// buttons beside them, the panel's columns wide enough for their names. Below it the
+// view scrolls.
+SViewSize MinimumViewSize(const SViewMetrics& m);

@@ -120,3 +120,93 @@ TEST(PanelGeometry, CalorieBarsScaleAndPercentageBars) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SPlaced {
+  const char* name;
+  SRect r;
+};
+
+bool Overlap(const SRect& a, const SRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+bool Inside(const SRect& a, const SRect& outer) {
+  return a.left >= outer.left && a.top >= outer.top && a.right <= outer.right &&
+         a.bottom <= outer.bottom;
+}
+
+// What shows together in the food groups mode: the choosers closed, every picture as a
+// CXI x CYI box (no picture is larger), the panel as one block.
+std::vector<SPlaced> Shown(const SViewLayout& l) {
+  const auto icon = [&](int left, int top) { return SRect{left, top, left + l.cxi, top + l.cyi}; };
+  return {
+      {"meal chooser",
+       {l.mealChooser.left, l.mealChooser.top, l.mealChooser.right, l.mealChooser.top + l.h15}},
+      {"group chooser", l.searchField},
+      {"meal list", l.mealList},
+      {"food list", l.foodList},
+      {"Delete", l.deleteButton},
+      {"Amt. OK", l.amountOk},
+      {"amount field", l.amountField},
+      {"I Eat", l.eatButton},
+      {"fat indicator", l.fatPlace},
+      {"item analysis", icon(l.caloricAnalysisLeft, l.caloricAnalysisTop)},
+      {"normal order", icon(l.normalOrderLeft, l.normalOrderTop)},
+      {"reverse order", icon(l.reverseOrderLeft, l.reverseOrderTop)},
+      {"sort ascending", icon(l.sortAscendingLeft, l.sortAscendingTop)},
+      {"sort descending", icon(l.sortDescendingLeft, l.sortDescendingTop)},
+      {"panel", PanelBackground(l)},
+  };
+}
+
+TEST(ViewLayout, FromTheLeastSizeUpNoControlOverlapsAnotherOrLeavesTheView) {
+  const struct {
+    int cw, charHeight, screenHeight;
+  } fonts[] = {{7, 16, 768}, {7, 17, 1080}, {8, 19, 1080}, {10, 22, 1440}, {7, 16, 479}};
+  for (const auto& f : fonts) {
+    SViewMetrics m = Example(f.screenHeight);
+    m.averageCharWidth = f.cw;
+    m.charHeight = f.charHeight;
+    const SViewSize least = MinimumViewSize(m);
+    for (int w = least.width; w <= 2600; w += 97) {
+      for (int h = least.height; h <= 1600; h += 61) {
+        m.clientWidth = w;
+        m.clientHeight = h;
+        const SViewLayout l = ComputeViewLayout(m);
+        const std::vector<SPlaced> shown = Shown(l);
+        for (size_t i = 0; i < shown.size(); ++i) {
+          ASSERT_TRUE(Inside(shown[i].r, l.r)) << shown[i].name << " at " << w << "x" << h;
+          ASSERT_GT(shown[i].r.Width(), 0) << shown[i].name;
+          for (size_t j = i + 1; j < shown.size(); ++j) {
+            ASSERT_FALSE(Overlap(shown[i].r, shown[j].r))
+                << shown[i].name << " and " << shown[j].name << " at " << w << "x" << h << " font "
+                << f.cw << "x" << f.charHeight;
+          }
+        }
+        // Six list rows at least, the choosers 16 characters wide, every panel column
+        // 13 characters wide.
+        ASSERT_GE(l.mealList.Height(), 6 * l.lh);
+        ASSERT_GE(l.mealChooser.Width(), 16 * l.cw);
+        ASSERT_GE(l.w6, 13 * l.cw);
+      }
+    }
+  }
+}
+
+TEST(ViewLayout, LeastSizeFollowsTheFont) {
+  SViewMetrics m = Example();
+  const SViewSize at16 = MinimumViewSize(m);
+  m.clientWidth = 5000;  // the metrics' own size plays no part
+  EXPECT_EQ(MinimumViewSize(m), at16);
+  m.charHeight = 22;
+  m.averageCharWidth = 10;
+  const SViewSize at22 = MinimumViewSize(m);
+  EXPECT_GT(at22.width, at16.width);
+  EXPECT_GT(at22.height, at16.height);
+  // The worked example's 632 x 380 is above it.
+  EXPECT_LE(at16.width, 632);
+  EXPECT_LE(at16.height, 380);
+}
+
+}  // namespace

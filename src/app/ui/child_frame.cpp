@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
+#include <QScrollArea>
 
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
@@ -11,7 +12,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CVekDoc> doc, QWidget* parent)
     : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CVekView(m_doc.get())) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/pictures/day_document.svg")));
-  setWidget(m_view);
+  // Below the smallest size that keeps every control usable the view scrolls.
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(m_view);
+  setWidget(scroll);
   connect(m_doc.get(), &CVekDoc::TitleChanged, this, &CChildFrame::UpdateTitle);
   connect(m_doc.get(), &CVekDoc::ModifiedChanged, this, &QWidget::setWindowModified);
   connect(m_doc.get(), &CVekDoc::CloseRequested, this, &CChildFrame::CloseWithoutAsking);

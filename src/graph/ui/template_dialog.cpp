@@ -52,17 +52,19 @@ QFont DialogFont(const SDialogTemplate& t) {
   return f;
 }
 
-QPixmap PictureOf(const QString& path, const QSize& size) {
+// Drawn at the device pixel ratio, so the picture is sharp at any scale.
+QPixmap PictureOf(const QString& path, const QSize& size, qreal dpr) {
   QSvgRenderer svg(path);
-  QPixmap pm(size);
+  QPixmap pm(size * dpr);
   pm.fill(Qt::transparent);
   if (svg.isValid()) {
     QPainter p(&pm);
-    svg.render(&p, QRectF(QPointF(0, 0), size));
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size) * dpr));
   } else {
     pm.load(path);
-    if (!pm.isNull()) pm = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!pm.isNull()) pm = pm.scaled(size * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
+  pm.setDevicePixelRatio(dpr);
   return pm;
 }
 
@@ -247,7 +249,8 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
     }
     case EDialogControlKind::kPicture: {
       auto* l = new QLabel(this);
-      l->setPixmap(PictureOf(text, QSize(UnitsToPixelsX(c.w), UnitsToPixelsY(c.h))));
+      l->setPixmap(
+          PictureOf(text, QSize(UnitsToPixelsX(c.w), UnitsToPixelsY(c.h)), devicePixelRatioF()));
       l->setAlignment(Qt::AlignCenter);
       return l;
     }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 
 #include "planner/panel_geometry.h"
@@ -18,8 +19,13 @@ CAnalysisPanel::CAnalysisPanel(QWidget* host, SPanelSource source)
 bool CAnalysisPanel::CanvasReady() {
   const SViewLayout* l = m_source.layout();
   if (l == nullptr) return false;
-  if (m_canvas.width() != l->r.right || m_canvas.height() != l->r.bottom) {
-    m_canvas = QImage(std::max(1, l->r.right), std::max(1, l->r.bottom), QImage::Format_RGB32);
+  // Device pixels, so the panel is as sharp as the screen it is on; the ratio can change
+  // when the window moves to another screen.
+  const qreal dpr = m_host->devicePixelRatioF();
+  const QSize pixels(std::max(1, qCeil(l->r.right * dpr)), std::max(1, qCeil(l->r.bottom * dpr)));
+  if (m_canvas.size() != pixels || m_canvas.devicePixelRatio() != dpr) {
+    m_canvas = QImage(pixels, QImage::Format_RGB32);
+    m_canvas.setDevicePixelRatio(dpr);
     m_valid = false;
   }
   if (!m_valid) PaintAll();
@@ -78,6 +84,10 @@ void CAnalysisPanel::Show(QPainter& p, QRegion* region) {
   if (!CanvasReady()) return;
   const QRect panel = ToQRect(PanelBackground(*m_source.layout()));
   const QRegion part = region->intersected(panel);
-  for (const QRect& r : part) p.drawImage(r, m_canvas, r);
+  const qreal dpr = m_canvas.devicePixelRatio();
+  for (const QRect& r : part) {
+    p.drawImage(QRectF(r), m_canvas,
+                QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  }
   *region -= panel;
 }

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -31,7 +32,7 @@
 #include "res/command_ids.h"
 
 namespace {
-std::optional<SViewLayout>& SharedLayout() {
+std::optional<SViewLayout>& FixedLayout() {
   static std::optional<SViewLayout> layout;
   return layout;
 }
@@ -61,8 +62,7 @@ int32_t ProfileNumber(const SProfileText& key, const char* def) {
 CVekView::CVekView(CVekDoc* doc, QWidget* parent)
     : QWidget(parent),
       m_doc(doc),
-      m_panel(this, {[] { return SharedLayout() ? &*SharedLayout() : nullptr; }, &m_analysis,
-                     [this] { return CurrentMeal(); },
+      m_panel(this, {[this] { return Layout(); }, &m_analysis, [this] { return CurrentMeal(); },
                      [this] {
                        return m_mealEditor != nullptr ? m_mealEditor->ShownServings()
                                                       : std::nullopt;
@@ -84,14 +84,13 @@ CVekView::~CVekView() {
   }
 }
 
-const std::optional<SViewLayout>& CVekView::Layout() { return SharedLayout(); }
-void CVekView::UseLayout(std::optional<SViewLayout> layout) { SharedLayout() = layout; }
+void CVekView::UseLayout(std::optional<SViewLayout> layout) { FixedLayout() = layout; }
 CVekView* CVekView::ActiveView() { return SharedActiveView(); }
 
 void CVekView::OnInitialUpdate() {
   if (m_initialized) return;
   m_initialized = true;
-  if (!SharedLayout()) ComputeLayout();
+  ComputeLayout();
   CreateParts();
   m_mealEditor->FillMealChooser();
   m_foodChooser->FillGroupChooser();
@@ -115,15 +114,39 @@ void CVekView::OnInitialUpdate() {
 }
 
 void CVekView::ComputeLayout() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sub->showMaximized();
-    QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+  // The run's first day window fills the frame; those that follow keep the area's choice.
+  for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w);
+    if (sub == nullptr) continue;
+    if (sub->mdiArea() != nullptr && sub->mdiArea()->subWindowList().size() <= 1) {
+      sub->showMaximized();
+      QCoreApplication::sendPostedEvents(sub, QEvent::LayoutRequest);
+    }
+    break;
   }
-  SharedLayout() = ComputeViewLayout(MeasureViewMetrics(*this));
+  if (FixedLayout()) {
+    m_layout = FixedLayout();
+    return;
+  }
+  const SViewMetrics m = MeasureViewMetrics(*this);
+  // Below this the window around the view scrolls it.
+  const SViewSize least = MinimumViewSize(m);
+  setMinimumSize(least.width, least.height);
+  m_layout = ComputeViewLayout(m);
+}
+
+void CVekView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!m_initialized || FixedLayout()) return;
+  const SViewLayout before = *m_layout;
+  m_layout = ComputeViewLayout(MeasureViewMetrics(*this));
+  if (m_layout->r == before.r) return;
+  m_controls->Place(*m_layout);
+  Invalidate();
 }
 
 void CVekView::CreateParts() {
-  const SViewLayout& l = *SharedLayout();
+  const SViewLayout& l = *m_layout;
   m_controls = std::make_unique<CViewControls>(this, l);
   const CViewControls& c = *m_controls;
   m_mnemonics = new CMnemonicKeys(this);

@@ -29,9 +29,11 @@ class CVekView : public QWidget, public CCommandTarget {
   // Called once after the view is placed in its window.
   virtual void OnInitialUpdate();
 
-  // The layout every view of this run uses; computed by the first initial update.
-  static const std::optional<SViewLayout>& Layout();
-  // Tests fix the layout (std::nullopt: the next view computes it again).
+  // The view's layout, computed from its size on every resize; null before the initial
+  // update.
+  const SViewLayout* Layout() const { return m_layout ? &*m_layout : nullptr; }
+  // Tests fix one layout for every view, which then no longer follows its size
+  // (std::nullopt: each view computes its own again).
   static void UseLayout(std::optional<SViewLayout> layout);
   // The view that last received the input focus.
   static CVekView* ActiveView();
@@ -120,6 +122,7 @@ class CVekView : public QWidget, public CCommandTarget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -139,6 +142,7 @@ class CVekView : public QWidget, public CCommandTarget {
 
   CVekDoc* m_doc;
   CNutrientAnalysis m_analysis;
+  std::optional<SViewLayout> m_layout;
   CAnalysisPanel m_panel;
   std::unique_ptr<CViewControls> m_controls;
   CFoodChooser* m_foodChooser = nullptr;

@@ -18,6 +18,9 @@ class CViewControls {
  public:
   CViewControls(QWidget* view, const SViewLayout& layout);
 
+  // Puts every control at its place in the layout (again after a resize).
+  void Place(const SViewLayout& layout);
+
   // By id; the fat OK and fat warning buttons share IDC_FAT_INDICATOR: it gives the one
   // shown, else the fat warning button.
   QWidget* Control(int id) const;

@@ -11,6 +11,7 @@
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/view_fixture.h"
+#include "planner/ui/view_metrics.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -228,7 +229,7 @@ TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
   EXPECT_FALSE(v->ItemAnalysisButton()->isVisibleTo(v));
 }
 
-TEST_F(ViewTest, LayoutIsComputedOnceForTheRun) {
+TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
   FillProfile();
   CVekView::UseLayout(std::nullopt);
   auto* doc = new CVekDoc;
@@ -236,16 +237,26 @@ TEST_F(ViewTest, LayoutIsComputedOnceForTheRun) {
   doc->setParent(m_view.get());
   m_view->resize(700, 500);
   m_view->OnInitialUpdate();
-  ASSERT_TRUE(CVekView::Layout().has_value());
-  const SViewLayout first = *CVekView::Layout();
-  EXPECT_EQ(first.r, (SRect{0, 0, 700, 500}));
+  ASSERT_NE(m_view->Layout(), nullptr);
+  EXPECT_EQ(m_view->Layout()->r, (SRect{0, 0, 700, 500}));
+  const SViewSize least = MinimumViewSize(MeasureViewMetrics(*m_view));
+  EXPECT_EQ(m_view->minimumSize(), QSize(least.width, least.height));
 
-  CVekDoc second;
-  CVekView other(&second);
-  other.resize(300, 200);
-  other.OnInitialUpdate();
-  EXPECT_EQ(CVekView::Layout()->r, first.r);
-  EXPECT_EQ(other.Control(IDC_EAT)->geometry(), m_view->Control(IDC_EAT)->geometry());
+  m_view->show();  // a hidden widget hears of its new size only once shown
+  for (const QSize size : {QSize(1000, 650), QSize(1600, 1000), QSize(least.width, least.height)}) {
+    m_view->resize(size);
+    const SViewLayout want = ComputeViewLayout(MeasureViewMetrics(*m_view));
+    EXPECT_EQ(m_view->Layout()->r, (SRect{0, 0, size.width(), size.height()}));
+    const SRect eat = want.eatButton;
+    EXPECT_EQ(m_view->EatButton()->geometry(), QRect(eat.left, eat.top, eat.Width(), eat.Height()))
+        << size.width() << "x" << size.height();
+    EXPECT_EQ(m_view->SortAscendingButton()->pos(),
+              QPoint(want.sortAscendingLeft, want.sortAscendingTop));
+    // Every control stays inside the view.
+    for (const auto& [id, w] : m_view->Controls()->All()) {
+      EXPECT_TRUE(m_view->rect().contains(w->geometry())) << id << " at " << size.width();
+    }
+  }
 }
 
 TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
