@@ -33,6 +33,7 @@ inline constexpr const char kSectionCholesterolProfile[] = "Cholesterol Profile"
 inline constexpr const char kSectionVelGraph[] = "VelGraph";
 inline constexpr const char kSectionRecentFileList[] = "Recent File List";
 inline constexpr const char kSectionSettings[] = "Settings";
+inline constexpr const char kSectionMainWindow[] = "Main Window";
 inline constexpr const char kSectionDiary[] = "Diary";
 
 // The folder of dated day files; empty: Documents/Orvanel in the home folder.
@@ -126,6 +127,14 @@ inline constexpr SProfileText kPrinterFont{kSectionSettings, "Printer Font", ""}
 // The personal food file, for one kept beside the day files in a synced folder; empty is
 // userfood.txt in the current folder.
 inline constexpr SProfileText kPersonalFoodFile{kSectionSettings, "Personal Food File", ""};
+
+// The main window's place when it was last closed, not maximised (a width of 0: never
+// stored), and whether it was maximised (the first start is).
+inline constexpr SProfileInt kMainWindowLeft{kSectionMainWindow, "Left", 0};
+inline constexpr SProfileInt kMainWindowTop{kSectionMainWindow, "Top", 0};
+inline constexpr SProfileInt kMainWindowWidth{kSectionMainWindow, "Width", 0};
+inline constexpr SProfileInt kMainWindowHeight{kSectionMainWindow, "Height", 0};
+inline constexpr SProfileInt kMainWindowMaximized{kSectionMainWindow, "Maximized", 1};
 
 // Reading and writing a key; the profile of the running program unless one is given.
 inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p = CProfile::Instance()) {

@@ -99,9 +99,7 @@ bool CApp::InitInstance(const QStringList& arguments) {
   LoadStdProfileSettings();
   m_frame = new CMainFrame(nullptr, this);
   m_frame->Documents().SetRecentFiles(&m_recent);
-  // Without a window manager "maximised" means nothing; the frame then fills the screen.
-  if (const QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
-  m_frame->showMaximized();
+  m_frame->RestorePlacement();
   // As on classic desktops the shown frame has the keyboard, with or without a window manager.
   m_frame->activateWindow();
   m_frame->repaint();

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "app/ui/doc_manager.h"
 #include "app/ui/menu_table.h"
 #include "app/ui/status_bar.h"
+#include "base/profile_keys.h"
 #include "base/recent_file_list.h"
 #include "base/ui/string_text.h"
 #include "calc/caloric_equivalence.h"
@@ -330,11 +332,47 @@ bool CMainFrame::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+void CMainFrame::RestorePlacement() {
+  const QRect stored(ReadProfileInt(kMainWindowLeft), ReadProfileInt(kMainWindowTop),
+                     ReadProfileInt(kMainWindowWidth), ReadProfileInt(kMainWindowHeight));
+  QRect place;
+  if (const QScreen* s = screen()) place = s->availableGeometry();
+  // A stored place is used only while some screen still shows its greater part.
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect seen = stored.intersected(s->availableGeometry());
+    if (stored.isValid() && seen.width() * 2 >= stored.width() &&
+        seen.height() * 2 >= stored.height()) {
+      place = stored;
+      break;
+    }
+  }
+  // Without a window manager "maximised" means nothing; the frame then has the place it
+  // had, or the whole screen.
+  setGeometry(place);
+  if (ReadProfileInt(kMainWindowMaximized) != 0) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
+void CMainFrame::SavePlacement() const {
+  const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  if (normal.isValid()) {
+    WriteProfileInt(kMainWindowLeft, normal.x());
+    WriteProfileInt(kMainWindowTop, normal.y());
+    WriteProfileInt(kMainWindowWidth, normal.width());
+    WriteProfileInt(kMainWindowHeight, normal.height());
+  }
+  WriteProfileInt(kMainWindowMaximized, isMaximized() ? 1 : 0);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (!m_docs->SaveAllModified()) {
     event->ignore();
     return;
   }
+  SavePlacement();
   m_docs->CloseAll();
   QMainWindow::closeEvent(event);
 }

@@ -34,6 +34,10 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   CVekView* ActiveView() const;
   CVekDoc* ActiveDocument() const;
 
+  // Shows the frame where it was last closed (kept in the profile), maximised the first time.
+  void RestorePlacement();
+  void SavePlacement() const;
+
   // Opens a window for a new, empty day.
   CVekView* NewDay();
 
