@@ -1,12 +1,16 @@
 #include "cli/cli_args.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "base/csv_text.h"
 #include "base/string_table.h"
+#include "day/day_file.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
@@ -33,7 +37,45 @@ void AddUserFoodOption(CLI::App* sub, std::string* path) {
   sub->add_option("--userfood", *path, StringOrEmpty(IDS_CLI_USERFOOD_HELP))->option_text("FILE");
 }
 
+namespace {
+
+std::string g_stdinCopy;
+
+void RemoveStdinCopy() {
+  if (!g_stdinCopy.empty()) std::remove(g_stdinCopy.c_str());
+}
+
+// The personal food file is read line by line as it is needed, so standard input is
+// kept in a scratch file for the run.
+std::string CopyStandardInput() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string name = std::string(dir && *dir ? dir : "/tmp") + "/orvanel-userfood-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return "";
+  g_stdinCopy = name;
+  std::atexit(RemoveStdinCopy);
+  char buf[65536];
+  bool ok = true;
+  for (size_t n; ok && (n = std::fread(buf, 1, sizeof buf, stdin)) > 0;)
+    ok = ::write(fd, buf, n) == static_cast<ssize_t>(n);
+  ::close(fd);
+  return ok && !std::ferror(stdin) ? name : "";
+}
+
+}  // namespace
+
 void OpenPersonalFoods(const std::string& path) {
+  if (path == "-") {
+    const std::string copy = CopyStandardInput();
+    if (!copy.empty()) {
+      CPersonalFoods::Instance().Open(copy);
+    } else {
+      // Without the copy there are no personal foods, and the reader is told why.
+      DataError(DayFileErrorMessage(EDayFileError::kIo, false, "-"));
+      CPersonalFoods::Instance().Close();
+    }
+    return;
+  }
   CPersonalFoods::Instance().Open(path.empty() ? std::string(CPersonalFoods::kFileName) : path);
 }
 

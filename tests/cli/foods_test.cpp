@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "food/food_search.h"
+#include "food/personal_foods.h"
+#include "planner/food_list.h"
 #include "support/temp_dir.h"
 
 using orvanel::test::RunCli;
@@ -176,6 +179,39 @@ TEST(CliFoods, UsdaListsTheWholeSurveyTableInEveryFormat) {
   EXPECT_EQ(none, "{\"usda_foods\": []}\n");
   EXPECT_EQ(RunCli("foods --usda --personal", &none), 2);
   EXPECT_EQ(RunCli("foods --usda --group 3", &none), 2);
+}
+
+// A search lists the foods in the order the program's food list shows them.
+TEST(CliFoods, SearchOrderIsTheFoodListsOrder) {
+  WriteFile("userfood.txt", "\"Apple pie, mine\",120,300\n\"Baked apple\",150,90\n");
+  CPersonalFoods::Instance().Open("userfood.txt");
+  for (const char* query : {"apple", "!apple", "pie", "raw"}) {
+    CFoodList list;
+    list.GlobalSearch(CFoodSearch(query));
+    std::string want;
+    for (const SFoodListItem& item : list.Items()) want += std::to_string(item.food) + "\n";
+    std::string out;
+    ASSERT_EQ(RunCli(std::string("foods --search '") + query + "' --format csv", &out), 0);
+    std::string got;
+    for (const std::string& line : Lines(out))
+      if (line.compare(0, 5, "food,") != 0) got += line.substr(0, line.find(',')) + "\n";
+    EXPECT_EQ(got, want) << query;
+    EXPECT_FALSE(want.empty()) << query;
+  }
+  CPersonalFoods::Instance().Close();
+}
+
+// The personal food file may come from standard input.
+TEST(CliFoods, PersonalFoodsFromStandardInput) {
+  WriteFile("mine.txt", "\"Granola bar\",28,120\n");
+  std::string out, err;
+  ASSERT_EQ(RunCli("foods --personal --userfood - --format csv < mine.txt", &out, &err), 0) << err;
+  EXPECT_NE(out.find("\n691,Granola bar,,28,,"), std::string::npos) << out;
+  ASSERT_EQ(RunCli("add d.ov3 --meal 0 --food 'granola bar' --userfood - < mine.txt", &out, &err),
+            0)
+      << err;
+  ASSERT_EQ(RunCli("export d.ov3", &out, &err), 0) << err;
+  EXPECT_EQ(out, "meal,food,grams\n0,691,28\n");
 }
 
 }  // namespace
