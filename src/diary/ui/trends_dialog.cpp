@@ -127,6 +127,8 @@ CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& target
   auto* buttons = new QDialogButtonBox(this);
   auto add = [&](int id, auto slot) {
     QPushButton* b = buttons->addButton(Text(id), QDialogButtonBox::ActionRole);
+    // Return in the dialog must not export or print by surprise.
+    b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
@@ -135,6 +137,7 @@ CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& target
   add(IDS_TRENDS_EXPORT_PDF, &CTrendsDlg::AskExportPdf);
   add(IDS_TRENDS_PRINT, &CTrendsDlg::Print);
   QPushButton* close = buttons->addButton(Text(IDS_TRENDS_CLOSE), QDialogButtonBox::RejectRole);
+  close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
@@ -230,6 +233,7 @@ void CTrendsDlg::FillChart() {
   axisX->setTickCount(std::min(8, static_cast<int>((m_trend.to - m_trend.from).count()) + 2));
   auto* axisY = new QValueAxis;
   axisY->setRange(0, top);
+  axisY->applyNiceNumbers();
   axisY->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
