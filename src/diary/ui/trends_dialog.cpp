@@ -15,8 +15,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -28,6 +26,7 @@
 
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
+#include "base/ui/printout.h"
 #include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
 #include "planner/nutrient_analysis.h"
@@ -366,16 +365,6 @@ int CTrendsDlg::PaintPages(QPaintDevice* device, QPainter* painter, const QRectF
   painter->setFont(font);
   painter->setPen(Qt::black);
   qreal y = page.top();
-  QFont bold = font;
-  bold.setBold(true);
-  painter->setFont(bold);
-  painter->drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-                    Heading());
-  painter->setFont(font);
-  painter->drawText(QRectF(page.left(), page.bottom() - line, page.width(), line),
-                    Qt::AlignRight | Qt::AlignVCenter,
-                    Text(IDS_TRENDS_PAGE).arg(pageIndex + 1).arg(pages));
-  y += line * 1.5;
   int firstRow = 0, rowCount = firstPageRows;
   if (pageIndex == 0) {
     const QRectF target(page.left(), y, page.width(), chartHeight);
@@ -418,22 +407,25 @@ int CTrendsDlg::PaintPages(QPaintDevice* device, QPainter* painter, const QRectF
 
 namespace {
 
-void PaintAll(const CTrendsDlg& dlg, QPrinter* printer) {
-  QPainter p;
-  if (!p.begin(printer)) return;
-  const QRectF page =
-      printer->pageLayout()
-          .paintRectPixels(printer->resolution())
-          .translated(-printer->pageLayout().paintRectPixels(printer->resolution()).topLeft());
-  const int pages = dlg.PaintPages(printer, nullptr, page, 0);
-  const int from = printer->fromPage() > 0 ? printer->fromPage() - 1 : 0;
-  const int to = printer->toPage() > 0 ? std::min(pages, printer->toPage()) : pages;
-  for (int i = from; i < to; ++i) {
-    if (i > from) printer->newPage();
-    dlg.PaintPages(printer, &p, page, i);
+// The trends printout on the program's one print path.
+class CTrendsPrintout : public CPrintout {
+ public:
+  explicit CTrendsPrintout(const CTrendsDlg& dlg) : m_dlg(dlg) {}
+  QString DocName() const override { return m_dlg.Heading(); }
+  int Paginate(QPaintDevice* device, const QSize& body) override {
+    m_device = device;
+    m_body = QRectF(QPointF(0, 0), QSizeF(body));
+    return m_dlg.PaintPages(device, nullptr, m_body, 0);
   }
-  p.end();
-}
+  void PaintPage(QPainter& painter, int page) override {
+    m_dlg.PaintPages(m_device, &painter, m_body, page - 1);
+  }
+
+ private:
+  const CTrendsDlg& m_dlg;
+  QPaintDevice* m_device = nullptr;
+  QRectF m_body;
+};
 
 }  // namespace
 
@@ -445,33 +437,18 @@ bool CTrendsDlg::ExportCsv(const QString& path) const {
 }
 
 bool CTrendsDlg::ExportPdf(const QString& path) const {
-  // Written aside first, so that a failed export leaves an earlier PDF whole.
-  const QString aside = path + QStringLiteral(".part");
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(aside);
-    printer.setPageLayout(AppPrinter().pageLayout());
-    printer.setDocName(Heading());
-    PaintAll(*this, &printer);
-  }
-  if (!QFile::exists(aside)) return false;
-  QFile::remove(path);
-  return QFile::rename(aside, path);
+  CTrendsPrintout printout(*this);
+  return SavePrintoutPdf(printout, AppPrinter().pageLayout(), path).err == 0;
 }
 
 void CTrendsDlg::Preview() {
-  QPrintPreviewDialog dlg(&AppPrinter(), this);
-  connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* printer) { PaintAll(*this, printer); });
-  dlg.exec();
+  CTrendsPrintout printout(*this);
+  PreviewPrintout(this, printout);
 }
 
 void CTrendsDlg::Print() {
-  QPrinter& printer = AppPrinter();
-  QPrintDialog dlg(&printer, this);
-  if (dlg.exec() != QDialog::Accepted) return;
-  PaintAll(*this, &printer);
+  CTrendsPrintout printout(*this);
+  PrintWithDialog(this, printout);
 }
 
 void CTrendsDlg::AskExportCsv() {
@@ -483,9 +460,6 @@ void CTrendsDlg::AskExportCsv() {
 }
 
 void CTrendsDlg::AskExportPdf() {
-  const QString path = PromptSaveFile(this, Text(IDS_TRENDS_EXPORT_PDF).remove(QLatin1Char('&')),
-                                      Text(IDS_PDF_FILTER), QStringLiteral(".pdf"),
-                                      Heading() + QStringLiteral(".pdf"));
-  if (path.isEmpty()) return;
-  if (!ExportPdf(path)) ShowMessage(this, Text(IDS_TRENDS_WRITE_FAILED).arg(path));
+  CTrendsPrintout printout(*this);
+  ExportPrintoutPdf(this, printout);
 }

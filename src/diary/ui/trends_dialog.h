@@ -44,6 +44,9 @@ class CTrendsDlg : public QDialog {
   // when painter is set.
   int PaintPages(QPaintDevice* device, QPainter* painter, const QRectF& page, int pageIndex) const;
 
+  // The printout's name: "Trends of FOLDER, FROM to TO".
+  QString Heading() const;
+
   bool ExportCsv(const QString& path) const;
   bool ExportPdf(const QString& path) const;
 
@@ -55,7 +58,6 @@ class CTrendsDlg : public QDialog {
   void Print();
   void AskExportCsv();
   void AskExportPdf();
-  QString Heading() const;
 
   std::filesystem::path m_folder;
   STrendTargets m_targets;
