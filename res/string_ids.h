@@ -204,6 +204,11 @@ inline constexpr int IDS_ONE_UNIT = 30531;
 // Quick input menus: "%1 oz." and "%1 g".
 inline constexpr int IDS_QUICK_OUNCES = 30532;
 inline constexpr int IDS_QUICK_GRAMS = 30533;
+// Amounts typed in any unit: the units every food knows, a text that is no amount ("%1" the
+// text, "%2" the units of the food), an amount past what an entry holds.
+inline constexpr int IDS_AMOUNT_UNITS = 33700;
+inline constexpr int IDS_AMOUNT_UNREADABLE = 33701;
+inline constexpr int IDS_AMOUNT_TOO_LARGE = 33702;
 
 // --- editing ---
 

@@ -1,8 +1,6 @@
 #include "cli/food_choice.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "base/string_table.h"
@@ -14,6 +12,7 @@
 #include "food/food_table.h"
 #include "food/personal_foods.h"
 #include "planner/amount_input.h"
+#include "planner/amount_text.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -62,47 +61,6 @@ bool ExistingFood(uint16_t f, int* status) {
     return false;
   }
   return true;
-}
-
-// "1.5", ".5" or "1/2"; nothing for any other text.
-std::optional<double> ParseQuantity(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  const size_t slash = text.find('/');
-  if (slash != std::string::npos) {
-    const auto a = ParseWord(text.substr(0, slash)), b = ParseWord(text.substr(slash + 1));
-    if (!a || !b || *b == 0) return std::nullopt;
-    return static_cast<double>(*a) / *b;
-  }
-  if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-bool UnitIs(const std::string& unit, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (unit == n) return true;
-  return false;
-}
-
-// Grams of "N UNIT" where UNIT is the measure of one of the food's household portions
-// ("2 cups" of a food with a portion "1 cup" of 244 g; "cup" and "cups" alike).
-std::optional<double> GramsOfPortion(uint16_t food, double count, const std::string& unit) {
-  for (const SFoodPortion& p : FoodPortions(food)) {
-    const std::string text = Lower(p.text);
-    const size_t space = text.find(' ');
-    if (space == std::string::npos) continue;
-    const auto per = ParseQuantity(text.substr(0, space));
-    const std::string whole = Trimmed(text.substr(space + 1));
-    const std::string head = Trimmed(whole.substr(0, whole.find_first_of(",(")));
-    if (!per || *per <= 0) continue;
-    for (const std::string& m : {whole, head}) {
-      if (!m.empty() && (unit == m || unit == m + "s" || unit == m + "es"))
-        return count / *per * p.grams;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -177,29 +135,9 @@ std::optional<uint16_t> AmountGrams(const SAmountChoice& choice, uint16_t food, 
     what = "--servings";
   } else if (choice.amount) {
     what = "--amount";
-    const std::string text = Lower(Trimmed(*choice.amount));
-    size_t n = 0;
-    while (n < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[n])) || text[n] == '.' || text[n] == '/'))
-      ++n;
-    const auto count = ParseQuantity(text.substr(0, n));
-    std::string unit = Trimmed(text.substr(n));
-    if (!unit.empty() && unit.back() == '.') unit.pop_back();
-    if (count && UnitIs(unit, {"g", "gram", "grams"})) {
-      if (*count > 0xFFFF) {
-        *status = UsageError(FormatString(
-            IDS_CLI_AMOUNT_TOO_LARGE, {"--amount", std::to_string(static_cast<uint64_t>(*count))}));
-        return std::nullopt;
-      }
-      return static_cast<uint16_t>(*count);
-    }
-    if (count && UnitIs(unit, {"oz", "ounce", "ounces"}))
-      quick = SQuickAmount{0, EQuickKind::kOunces, static_cast<float>(*count), ""};
-    else if (count && UnitIs(unit, {"serving", "servings", "unit", "units"}))
-      quick = SQuickAmount{0, EQuickKind::kServings, static_cast<float>(*count), ""};
-    else if (auto grams = count ? GramsOfPortion(food, *count, unit) : std::nullopt)
-      quick = SQuickAmount{0, EQuickKind::kGrams, static_cast<float>(*grams), ""};
-    if (!quick) {
+    const CAmountText units = CAmountText::OfFood(food);
+    quick = units.Read(*choice.amount);
+    if (!quick || QuickAmountGrams(*quick, serving) == 0) {
       std::string measure;
       for (const SFoodPortion& p : FoodPortions(food))
         measure += (measure.empty() ? "" : ", ") + p.text;

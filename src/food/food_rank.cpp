@@ -1,5 +1,9 @@
 #include "food/food_rank.h"
 
+#include <algorithm>
+
+#include "food/food_search.h"
+
 namespace {
 
 bool IsWordChar(char c) {
@@ -62,4 +66,28 @@ std::vector<size_t> CFoodRank::Order(const std::vector<std::string>& lowerNames,
     order.insert(order.end(), ranked[r].begin(), ranked[r].end());
   if (limit != 0 && order.size() > limit) order.resize(limit);
   return order;
+}
+
+std::vector<size_t> TypedSearchOrder(std::string_view query,
+                                     const std::vector<std::string>& lowerNames) {
+  const CFoodRank rank(query);
+  const CFoodSearch search(query);
+  std::vector<size_t> out = rank.Order(lowerNames);
+  if (search.Empty()) return out;
+  // Among the best, the names that begin with the query's first word lead: "oat" finds
+  // oatmeal before oatmeal bread.
+  const std::string first = LowerAscii(query.substr(0, query.find(' ')));
+  const auto inside = std::find_if(out.begin(), out.end(), [&](size_t i) {
+    return rank.RankOfLower(lowerNames[i]) != CFoodRank::kWordStarts;
+  });
+  std::stable_partition(out.begin(), inside, [&](size_t i) {
+    return std::string_view(lowerNames[i]).substr(0, first.size()) == first;
+  });
+  // The ranked ones are marked so the rest is found in one more pass.
+  std::vector<bool> listed(lowerNames.size(), false);
+  for (size_t i : out) listed[i] = true;
+  for (size_t i = 0; i < lowerNames.size(); ++i) {
+    if (!listed[i] && search.MatchesName(lowerNames[i])) out.push_back(i);
+  }
+  return out;
 }

@@ -31,3 +31,11 @@ class CFoodRank {
 
 // ASCII lower case of a text.
 std::string LowerAscii(std::string_view text);
+
+// What type-to-find lists for a query: the names in which each word of the query starts
+// a word (those that begin with its first word first), then the other names holding every
+// word, then the rest of what the search field's global search matches (CFoodSearch: the
+// query as one piece, "!" negating); each group in list order. lowerNames are the names
+// in lower case.
+std::vector<size_t> TypedSearchOrder(std::string_view query,
+                                     const std::vector<std::string>& lowerNames);

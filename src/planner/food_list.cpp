@@ -6,6 +6,7 @@
 
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/food_rank.h"
 #include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
@@ -89,6 +90,36 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
           m_items.push_back({PersonalFood(k)});
       }
     }
+  } catch (const std::bad_alloc&) {
+    return EFoodListResult::kOutOfMemory;
+  }
+  return m_items.empty() ? EFoodListResult::kNoMatch : EFoodListResult::kDone;
+}
+
+EFoodListResult CFoodList::TypedSearch(std::string_view query) {
+  ViewState().listSorted = false;
+  try {
+    m_personal = CPersonalSnapshot();
+    if (CPersonalFoods::Instance().Present()) m_personal.NeedAll();
+    const CPersonalTable& table = m_personal.Table();
+    if (&m_typedPersonal.Table() != &table || m_typedFoods.empty()) {
+      m_typedNames.clear();
+      m_typedFoods.clear();
+      for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
+        // The index before ";" is no part of the name.
+        const std::string text = FoodListItemText(f);
+        m_typedNames.push_back(LowerAscii(std::string_view(text).substr(text.find(';') + 1)));
+        m_typedFoods.push_back(f);
+      }
+      for (size_t k = 0; k < table.Count(); ++k) {
+        if (table.Removed(k)) continue;
+        m_typedNames.push_back(LowerAscii(table.Name(k)));
+        m_typedFoods.push_back(PersonalFood(k));
+      }
+      m_typedPersonal = m_personal;
+    }
+    m_items.clear();
+    for (size_t i : TypedSearchOrder(query, m_typedNames)) m_items.push_back({m_typedFoods[i]});
   } catch (const std::bad_alloc&) {
     return EFoodListResult::kOutOfMemory;
   }

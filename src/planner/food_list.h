@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planner/personal_snapshot.h"
@@ -36,6 +37,10 @@ class CFoodList {
   EFoodListResult GlobalSearch(const CFoodSearch& search);
   // Keeps only the items that match; the sorted flag stays as it was.
   EFoodListResult LocalSearch(const CFoodSearch& search);
+  // Type-to-find: every built-in and personal food in the order TypedSearchOrder gives for
+  // the query. Clears the sorted flag. The names are read once and kept while the
+  // personal file stays as it is.
+  EFoodListResult TypedSearch(std::string_view query);
   // Every personal food in file order. Clears the sorted flag.
   EFoodListResult FillPersonal();
   // Orders the items by nutrient k (1-9) per 100 g and sets the sorted flag; fewer than
@@ -48,6 +53,10 @@ class CFoodList {
   std::vector<SFoodListItem> m_items;
   CPersonalSnapshot m_personal;
   size_t m_failedSortCount = 0;
+  // Type-to-find's names in lower case and their foods, of the personal table taken.
+  std::vector<std::string> m_typedNames;
+  std::vector<uint16_t> m_typedFoods;
+  CPersonalSnapshot m_typedPersonal;  // holds the table the names are of
 };
 
 // The group shown at position p of the group chooser.

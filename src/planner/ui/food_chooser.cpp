@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 
@@ -40,6 +42,100 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
   connect(parts.list, &CFoodListBox::SelectionChanged, this, [this] {
     if (ViewState().listSorted) ShowSortValue();
   });
+  connect(parts.searchField, &QLineEdit::textEdited, this, [this] {
+    if (m_typing) FindAsTyped();
+  });
+  parts.list->installEventFilter(this);
+  parts.searchField->installEventFilter(this);
+  if (parts.owner != nullptr) {
+    auto* find = new QShortcut(QKeySequence::Find, parts.owner);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, [this] { StartTypeToFind(QString()); });
+  }
+}
+
+bool CFoodChooser::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+  const auto* key = static_cast<QKeyEvent*>(e);
+  const bool plain =
+      (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+  if (watched == m_parts.searchField) return m_typing && plain && SearchFieldKey(key->key());
+  // A letter or digit typed in the food list starts a search with it.
+  const QString text = key->text();
+  if (watched == m_parts.list && plain && !text.isEmpty() && text.at(0).isLetterOrNumber()) {
+    StartTypeToFind(text);
+    return true;
+  }
+  return QObject::eventFilter(watched, e);
+}
+
+bool CFoodChooser::SearchFieldKey(int key) {
+  CFoodListBox* list = m_parts.list;
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      if (list->Count() == 0) return true;
+      const int step = key == Qt::Key_Up ? -1 : 1;
+      list->SetCurSel(std::clamp(list->CurSel() + step, 0, list->Count() - 1));
+      return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The field is cleared for the next food; the list stays until it is typed.
+      if (m_parts.addSelected && m_parts.addSelected()) {
+        m_parts.searchField->clear();
+        m_parts.searchField->setFocus();
+      }
+      return true;
+    case Qt::Key_Escape:
+      EndTypeToFind();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CFoodChooser::StartTypeToFind(const QString& typed) {
+  if (!m_typing) {
+    m_modeBefore = m_personalShown ? EMode::kPersonal
+                   : m_searchMode  ? EMode::kSearch
+                                   : EMode::kGroups;
+    m_typing = true;
+  }
+  ShowModeControls(true);
+  QLineEdit* field = m_parts.searchField;
+  field->setText(typed);
+  field->setFocus();
+  field->end(false);
+  FindAsTyped();
+}
+
+void CFoodChooser::FindAsTyped() {
+  const std::string query = m_parts.searchField->text().toStdString();
+  // An emptied field keeps the list: the next letter filters anew.
+  if (query.find_first_not_of(' ') == std::string::npos) return;
+  m_personalShown = false;
+  if (m_list.TypedSearch(query) == EFoodListResult::kOutOfMemory)
+    ShowMessage(m_parts.owner, Text(IDS_LIST_OUT_OF_MEMORY));
+  ShowList(true);
+}
+
+void CFoodChooser::EndTypeToFind() {
+  if (!m_typing) return;
+  m_typing = false;
+  switch (m_modeBefore) {
+    case EMode::kGroups:
+      FoodGroupsMode();
+      break;
+    case EMode::kPersonal:
+      ShowModeControls(false);
+      FillPersonal();
+      break;
+    case EMode::kSearch:
+      SearchMode();
+      return;  // the search field keeps the focus
+  }
+  m_parts.list->setFocus();
 }
 
 std::optional<uint16_t> CFoodChooser::SelectedFood() const {
@@ -102,6 +198,7 @@ void CFoodChooser::ShowModeControls(bool search) {
 }
 
 void CFoodChooser::SearchMode() {
+  m_typing = false;
   ShowModeControls(true);
   m_parts.searchField->setText(Text(IDS_SEARCH_PROMPT));
   m_parts.searchField->selectAll();
@@ -109,6 +206,7 @@ void CFoodChooser::SearchMode() {
 }
 
 void CFoodChooser::FoodGroupsMode() {
+  m_typing = false;
   ShowModeControls(false);
   FillFromGroup();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "planner/food_list.h"
@@ -25,6 +26,9 @@ struct SFoodChooserParts {
   CPictureButton* reverseOrder = nullptr;
   CPictureButton* sortAscending = nullptr;
   CPictureButton* sortDescending = nullptr;
+  // Adds the selected food to the current meal with the amount typed, one serving when none
+  // was; false when nothing was added.
+  std::function<bool()> addSelected;
   // The layout's screen size, which picks the pictures' sizes.
   bool smallScreen = false;
   bool largeScreen = false;
@@ -63,9 +67,23 @@ class CFoodChooser : public QObject {
   void SortMenu(bool ascending);
   void Sort(int nutrient);
 
+  // Type-to-find: the search field shows typed and the list every food that answers it,
+  // best first and selected; Escape returns to the mode before.
+  void StartTypeToFind(const QString& typed);
+  void EndTypeToFind();
+  bool InTypeToFind() const { return m_typing; }
+
   bool OnCommand(int id);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
+  enum class EMode { kGroups, kSearch, kPersonal };
+  void FindAsTyped();
+  // The keys of the search field during type-to-find; true when taken.
+  bool SearchFieldKey(int key);
+
   // Shows the search field and its buttons, or the group chooser and its.
   void ShowModeControls(bool search);
   // Puts m_list's texts into the list box and selects the first item when asked.
@@ -79,4 +97,6 @@ class CFoodChooser : public QObject {
   bool m_reverseGroupOrder = false;
   bool m_searchMode = false;
   bool m_personalShown = false;
+  bool m_typing = false;
+  EMode m_modeBefore = EMode::kGroups;
 };

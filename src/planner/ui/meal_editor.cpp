@@ -1,8 +1,10 @@
 #include "planner/ui/meal_editor.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "base/profile_keys.h"
 #include "base/ui/command_target.h"
@@ -11,6 +13,7 @@
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "planner/amount_input.h"
+#include "planner/amount_text.h"
 #include "planner/find_food.h"
 #include "planner/food_list.h"
 #include "planner/meal_clipboard.h"
@@ -45,6 +48,47 @@ CMealEditor::CMealEditor(const SMealEditorParts& parts, QObject* parent)
   connect(parts.deleteButton, &QAbstractButton::clicked, this, [this] { DeleteEntry(); });
   connect(parts.amountOkButton, &QAbstractButton::clicked, this, [this] { ApplyAmount(); });
   connect(parts.doc, &CVekDoc::Saved, this, [this] { m_history.MarkSaved(); });
+  parts.mealList->installEventFilter(this);
+  parts.amountField->installEventFilter(this);
+  if (parts.owner != nullptr) {
+    // Alt+1 to Alt+6 choose the six meals from anywhere in the day window.
+    for (int m = 0; m < kMealCount; ++m) {
+      auto* key =
+          new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + m)), parts.owner);
+      key->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(key, &QShortcut::activated, this, [this, m] { ChooseMeal(m); });
+    }
+  }
+}
+
+void CMealEditor::ChooseMeal(int meal) {
+  m_parts.mealChooser->setCurrentIndex(meal);
+  ShowMeal();
+}
+
+bool CMealEditor::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+  const auto* key = static_cast<QKeyEvent*>(e);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+    return QObject::eventFilter(watched, e);
+  if (watched == m_parts.mealList && m_parts.mealList->CurSel() >= 0) {
+    if (enter) {
+      // The selected entry's amount, ready to be typed over.
+      m_parts.amountField->selectAll();
+      m_parts.amountField->setFocus();
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete) {
+      DeleteEntry();
+      return true;
+    }
+  }
+  if (watched == m_parts.amountField && enter) {
+    ApplyAmount();
+    return true;
+  }
+  return QObject::eventFilter(watched, e);
 }
 
 void CMealEditor::FillMealChooser() {
@@ -136,21 +180,37 @@ void CMealEditor::ShowMeal() {
   emit CaloricValueChanged(-1);
 }
 
-void CMealEditor::AddFood() {
+void CMealEditor::AddFood() { AddSelectedFood(false); }
+
+bool CMealEditor::AddSelectedFood(bool typedAmount) {
   const std::optional<uint16_t> food = m_parts.selectedFood();
-  if (!food) return;
+  if (!food) return false;
   const int meal = m_currentMeal;
   const size_t pos = m_parts.doc->Meal(meal).Count();
-  if (!Perform(CDayChange::AddFood(meal, pos, *food))) return;
+  // Only what the user typed is an amount for the new entry: the field shows the grams of
+  // the selected entry otherwise, and those belong to another food.
+  QLineEdit* field = m_parts.amountField;
+  CDayChange change = CDayChange::AddFood(meal, pos, *food);
+  const bool typed = typedAmount && field->isModified() && !field->text().trimmed().isEmpty();
+  if (typed) {
+    const std::optional<uint16_t> grams = TypedGrams(*food);
+    if (!grams) return false;
+    change = CDayChange::Insert(meal, pos, {CFood(*food, *grams)});
+  }
+  if (!Perform(std::move(change))) return false;
+  emit FoodAdded(*food);
   CFoodListBox* list = m_parts.mealList;
   list->SetCurSel(list->AddString(QString::fromStdString(MealListItemText(*food))));
   const CNutrients& item = m_parts.analysis->m_itemValues;
   emit EntryShown(item);
-  m_parts.amountField->setText(GramsText(m_parts.doc->Meal(meal).At(pos).Grams()));
+  const CFood& added = m_parts.doc->Meal(meal).At(pos);
+  field->setText(GramsText(added.Grams()));
   m_parts.panel->PaintColumn(0, item);
-  m_parts.panel->PaintServings(Text(IDS_ONE_UNIT));
+  m_parts.panel->PaintServings(typed ? QString::fromStdString(ServingsText(*food, added.Grams()))
+                                     : Text(IDS_ONE_UNIT));
   PaintTotals();
   emit CaloricValueChanged(item[kEnergy]);
+  return true;
 }
 
 void CMealEditor::SelectEntry() {
@@ -166,10 +226,32 @@ void CMealEditor::SelectEntry() {
   emit CaloricValueChanged(item[kEnergy]);
 }
 
+std::optional<uint16_t> CMealEditor::TypedGrams(uint16_t food) {
+  QLineEdit* field = m_parts.amountField;
+  const std::string text = field->text().toStdString();
+  const CAmountText units = CAmountText::OfFood(food);
+  const std::optional<uint32_t> grams = units.Grams(text);
+  if (grams && *grams <= kMaxTypedGrams) return static_cast<uint16_t>(*grams);
+  ShowMessage(m_parts.owner,
+              grams ? Text(IDS_AMOUNT_TOO_LARGE).arg(field->text()).arg(*grams)
+                    : Text(IDS_AMOUNT_UNREADABLE)
+                          .arg(field->text(), QString::fromStdString(units.UnitNames())));
+  field->selectAll();
+  field->setFocus();
+  return std::nullopt;
+}
+
 void CMealEditor::ApplyAmount() {
   const int sel = m_parts.mealList->CurSel();
+  const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
+  if (sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return;
+  if (const std::optional<uint16_t> grams = TypedGrams(meal.At(static_cast<size_t>(sel)).Food()))
+    ApplyGrams(*grams);
+}
+
+void CMealEditor::ApplyGrams(uint16_t grams) {
+  const int sel = m_parts.mealList->CurSel();
   const int meal = m_currentMeal;
-  const uint16_t grams = ParseAmountField(m_parts.amountField->text().toStdString());
   if (sel < 0 || !Perform(CDayChange::SetGrams(meal, static_cast<size_t>(sel), grams))) return;
   const CFood& entry = m_parts.doc->Meal(meal).At(static_cast<size_t>(sel));
   m_parts.amountField->setText(GramsText(entry.Grams()));
@@ -196,8 +278,9 @@ void CMealEditor::QuickAmount(int command) {
   const std::optional<SQuickAmount> amount = QuickAmountOfCommand(command);
   if (!amount || sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return;
   const uint16_t food = meal.At(static_cast<size_t>(sel)).Food();
-  m_parts.amountField->setText(GramsText(QuickAmountGrams(*amount, ServingWeightOf(food))));
-  ApplyAmount();
+  // The quick amounts keep the amount field's four digits, as they always have.
+  const QString text = GramsText(QuickAmountGrams(*amount, ServingWeightOf(food)));
+  ApplyGrams(ParseAmountField(text.toStdString()));
 }
 
 void CMealEditor::CopyMeal() {

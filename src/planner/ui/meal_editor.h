@@ -43,6 +43,8 @@ struct SMealEditorParts {
 class CMealEditor : public QObject {
   Q_OBJECT
  public:
+  // The most an amount typed in any unit may come to, as before amounts had units.
+  static constexpr uint32_t kMaxTypedGrams = 10000;
   CMealEditor(const SMealEditorParts& parts, QObject* parent);
 
   // The meal chooser's six meals, the first chosen.
@@ -53,7 +55,13 @@ class CMealEditor : public QObject {
   std::optional<QString> ShownServings() const;
 
   void ShowMeal();
+  // Meal m chosen in the meal chooser and shown.
+  void ChooseMeal(int meal);
+  // The food chosen, one serving of it.
   void AddFood();
+  // The food chosen with the amount typed into the amount field (one serving when none was
+  // typed); false when nothing was added.
+  bool AddSelectedFood(bool typedAmount);
   void SelectEntry();
   void ApplyAmount();
   void DeleteEntry();
@@ -82,14 +90,25 @@ class CMealEditor : public QObject {
   bool OnCommand(int id);
   bool OnUpdateCommand(int id, SCommandState* state);
 
+ protected:
+  // Return and Delete on the meal list, Return in the amount field.
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  signals:
   // An entry's values are shown in the food item column, or none is shown any more.
   void EntryShown(const CNutrients& values);
   void EntryCleared();
   // The caloric value of the entry shown (-1: none).
   void CaloricValueChanged(int32_t value);
+  // A food was added from the food list.
+  void FoodAdded(uint16_t food);
 
  private:
+  // The grams the amount field's text gives for food; nothing after the message for a
+  // text that is no amount of it.
+  std::optional<uint16_t> TypedGrams(uint16_t food);
+  // Sets the selected entry's grams.
+  void ApplyGrams(uint16_t grams);
   // Marks the day modified and applies the change to it and to the totals; false when
   // the change did not fit (nothing changed).
   bool Perform(CDayChange change);

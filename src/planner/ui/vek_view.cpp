@@ -152,7 +152,11 @@ void CVekView::CreateParts() {
   m_mnemonics = new CMnemonicKeys(this);
   for (const auto& [id, w] : c.All()) m_mnemonics->Watch(w);
 
-  m_foodChooser = new CFoodChooser(FoodChooserParts(c, l, this), this);
+  SFoodChooserParts chooser = FoodChooserParts(c, l, this);
+  chooser.addSelected = [this] {
+    return m_mealEditor != nullptr && m_mealEditor->AddSelectedFood(true);
+  };
+  m_foodChooser = new CFoodChooser(chooser, this);
   // Every day window shows an edit of the personal food file at once.
   connect(&CPersonalFoodEvents::Instance(), &CPersonalFoodEvents::Changed, m_foodChooser,
           &CFoodChooser::PersonalFoodsChanged);

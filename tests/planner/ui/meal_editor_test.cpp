@@ -80,25 +80,51 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   EXPECT_EQ(Entries(v, 2).size(), 1u);
 }
 
-TEST_F(MealEditingTest, AmountFieldInputs) {
+TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
+  // Bar: 28 g a serving, a personal food, so grams, ounces and servings alone.
   const struct {
     const char* typed;
-    uint16_t grams;
-  } cases[] = {{"0", 100}, {"-5", 100}, {"abc", 100}, {"12345", 1234}, {"150g", 150}};
+    uint16_t grams;  // 0: refused, the entry keeps its 28 g
+    const char* message;
+  } cases[] = {
+      {"150g", 150, nullptr},
+      {"2", 56, nullptr},
+      {"1.5 servings", 42, nullptr},
+      {"3 oz", 85, nullptr},
+      {"abc", 0,
+       "\"abc\" is no amount of this food. Type a number of servings, or a number and "
+       "one of these units: g; oz; servings."},
+      {"0", 0, "is no amount"},
+      {"-5", 0, "is no amount"},
+      {"2 cups", 0, "is no amount"},
+      {"12345 g", 0, "\"12345 g\" comes to 12345 g; an entry holds at most 10000 g."},
+  };
   CVekView* v = MakeWithFoods();
   for (const auto& c : cases) {
-    Eat(v, 2);  // Bar, 28 g
+    Eat(v, 2);
     QLineEdit* amount = v->AmountField();
     amount->clear();
     QTest::keyClicks(amount, c.typed);
     v->Document()->SetModified(false);
+    messages.clear();
     Click(v->AmountOkButton());
+    const uint16_t grams = c.grams != 0 ? c.grams : 28;
     const size_t last = Entries(v, 0).size() - 1;
-    EXPECT_EQ(Entries(v, 0)[last].Grams(), c.grams) << c.typed;
-    EXPECT_EQ(amount->text(), QString::number(c.grams) + "g") << c.typed;
-    EXPECT_TRUE(v->Document()->IsModified());
-    EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, c.grams));
-    EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(693, c.grams)[kEnergy]);
+    EXPECT_EQ(Entries(v, 0)[last].Grams(), grams) << c.typed;
+    EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, grams)) << c.typed;
+    if (c.message == nullptr) {
+      EXPECT_TRUE(messages.isEmpty()) << c.typed;
+      EXPECT_EQ(amount->text(), QString::number(grams) + "g") << c.typed;
+      EXPECT_TRUE(v->Document()->IsModified());
+      EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(693, grams)[kEnergy]);
+    } else {
+      // The text stays for mending, selected; the day is untouched.
+      ASSERT_EQ(messages.size(), 1) << c.typed;
+      EXPECT_TRUE(messages[0].contains(c.message)) << messages[0].toStdString();
+      EXPECT_EQ(amount->text(), c.typed);
+      EXPECT_EQ(amount->selectedText(), c.typed);
+      EXPECT_FALSE(v->Document()->IsModified()) << c.typed;
+    }
   }
   CDay built;
   for (const CFood& e : Entries(v, 0)) built.Meal(0).Append(e);

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iostream>
+
+#include "day/day_file.h"
+#include "day/ui/vek_doc.h"
+#include "planner/amount_input.h"
+#include "planner/planner_fixtures.h"
+#include "planner/ui/editing_fixture.h"
+#include "planner/ui/food_chooser.h"
+#include "planner/ui/meal_editor.h"
+#include "res/command_ids.h"
+
+namespace {
+
+// Keys typed as a user types them: each to the widget that has the focus, counted.
+class QuickEntryTest : public EditingTest {
+ protected:
+  CVekView* MakeActiveView() {
+    CVekView* v = MakeFramedView();
+    QApplication::setActiveWindow(v->window());
+    return v;
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+    ++m_keys;
+  }
+  void Type(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClicks(focus, QString(QChar(*c)));
+      ++m_keys;
+    }
+  }
+  // The foods the food list shows, in order.
+  static std::vector<uint16_t> Listed(CVekView* v, size_t n) {
+    std::vector<uint16_t> out;
+    const CFoodList& list = v->FoodChooser()->List();
+    for (size_t i = 0; i < list.Count() && i < n; ++i) out.push_back(list.At(i).food);
+    return out;
+  }
+  int m_keys = 0;
+};
+
+TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
+  CVekView* v = MakeActiveView();
+  v->FoodList()->setFocus();
+  Type("r");
+  ASSERT_TRUE(v->FoodChooser()->InTypeToFind());
+  EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
+  EXPECT_TRUE(v->SearchField()->isVisibleTo(v));
+  EXPECT_FALSE(v->GroupChooser()->isVisibleTo(v));
+  Type("ice");
+  // Names beginning with the word first, in table order: Rice pudding, Rice, white, ...
+  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{14, 310, 311}));
+  EXPECT_EQ(v->FoodList()->CurSel(), 0);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(v->FoodList()->CurSel(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
+
+  Key(Qt::Key_Return);  // one serving of Rice, white, cooked: 158 g
+  EXPECT_EQ(v->Document()->Meal(0).Entries(), (std::vector<CFood>{CFood(310, 158)}));
+  EXPECT_EQ(v->MealList()->CurSel(), 0);
+  EXPECT_EQ(v->SearchField()->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
+
+  // An amount typed into the amount field is the next food's amount, in its units.
+  v->AmountField()->clear();
+  QTest::keyClicks(v->AmountField(), "2 cups");
+  v->SearchField()->setFocus();
+  Type("coffee b");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(v->Document()->Meal(0).At(1), CFood(640, 480));
+  // ... and only once: the field shows that entry's grams now.
+  Type("cof");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(v->Document()->Meal(0).At(2), CFood(640, 240));
+  // Return with nothing found adds nothing.
+  Type("qqq");
+  EXPECT_EQ(v->FoodChooser()->List().Count(), 0u);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(v->Document()->Meal(0).Count(), 3u);
+
+  // Escape: back to the food groups, the first group listed.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(v->FoodChooser()->InTypeToFind());
+  EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
+  EXPECT_FALSE(v->SearchField()->isVisibleTo(v));
+  EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");
+  EXPECT_EQ(QApplication::focusWidget(), v->FoodList());
+}
+
+TEST_F(QuickEntryTest, EscapeReturnsToTheSearchModeOrThePersonalList) {
+  CVekView* v = MakeActiveView();
+  v->SearchMode();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(v->FoodChooser()->InTypeToFind());
+  Type("milk");
+  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{0, 1}));
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(v->InSearchMode());
+  EXPECT_FALSE(v->FoodChooser()->InTypeToFind());
+  // Typing in the plain search mode leaves the list alone until a search button is used.
+  QTest::keyClicks(v->SearchField(), "rice");
+  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{0, 1}));
+}
+
+TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
+  auto* doc = new CVekDoc;
+  doc->Meal(2).Append(CFood(0, 246));
+  doc->Meal(2).Append(CFood(1, 244));
+  CVekView* v = MakeFramedView(doc);
+  QApplication::setActiveWindow(v->window());
+  v->EatButton()->setFocus();
+  Key(Qt::Key_3, Qt::AltModifier);
+  EXPECT_EQ(v->CurrentMeal(), 2);
+  EXPECT_EQ(v->MealList()->Count(), 2);
+  ClickItem(v->MealList(), 1);
+  v->MealList()->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), v->AmountField());
+  EXPECT_EQ(v->AmountField()->selectedText(), "244g");
+  Type("1/2 cup");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(doc->Meal(2).At(1), CFood(1, 122));
+  v->MealList()->setFocus();
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(doc->Meal(2).Entries(), (std::vector<CFood>{CFood(0, 246)}));
+  // One undo step brings the entry back.
+  v->OnCommand(ID_EDIT_UNDO);
+  EXPECT_EQ(doc->Meal(2).Entries(), (std::vector<CFood>{CFood(0, 246), CFood(1, 122)}));
+  Key(Qt::Key_6, Qt::AltModifier);
+  EXPECT_EQ(v->CurrentMeal(), 5);
+  Key(Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(v->CurrentMeal(), 0);
+}
+
+TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {
+  CVekView* v = MakeActiveView();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  // Breakfast: oatmeal, milk, banana, coffee.
+  Type("oa");
+  Key(Qt::Key_Return);
+  Type("m");
+  Key(Qt::Key_Down);  // Milk, whole after Milk, human
+  Key(Qt::Key_Return);
+  Type("ba r");
+  Key(Qt::Key_Return);
+  Type("cof");
+  Key(Qt::Key_Return);
+  // Lunch: turkey sandwich, apple, yogurt.
+  Key(Qt::Key_3, Qt::AltModifier);
+  Type("t sa");
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  Type("a r");
+  Key(Qt::Key_Return);
+  Type("y");
+  Key(Qt::Key_Return);
+  // Dinner: chicken breast, rice, broccoli, salad dressing.
+  Key(Qt::Key_5, Qt::AltModifier);
+  Type("chi");
+  Key(Qt::Key_Return);
+  Type("r c");
+  Key(Qt::Key_Return);
+  Type("br co");
+  Key(Qt::Key_Return);
+  Type("it");
+  Key(Qt::Key_Return);
+  // Evening snack: popcorn.
+  Key(Qt::Key_6, Qt::AltModifier);
+  Type("pop");
+  Key(Qt::Key_Return);
+  // Ctrl+S of the main frame saves; the view's test saves in its stead.
+  const auto path = orvanel::test::TestDir() / "twelve.ov3";
+  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())));
+  ++m_keys;
+
+  CDay saved;
+  ASSERT_EQ(LoadDayFile(path, &saved), EDayFileError::kNone);
+  const std::vector<std::vector<CFood>> expected = {
+      {CFood(312, 240), CFood(1, 244), CFood(426, 126), CFood(640, 240)},
+      {},
+      {CFood(157, 143), CFood(422, 200), CFood(2, 226)},
+      {},
+      {CFood(52, 0), CFood(310, 158), CFood(485, 155), CFood(593, 15)},
+      {CFood(300, 0)},
+  };
+  for (int m = 0; m < kMealCount; ++m) {
+    std::vector<uint16_t> foods;
+    for (const CFood& e : saved.Meal(m).Entries()) foods.push_back(e.Food());
+    std::vector<uint16_t> want;
+    for (const CFood& e : expected[static_cast<size_t>(m)]) want.push_back(e.Food());
+    EXPECT_EQ(foods, want) << "meal " << m;
+    for (const CFood& e : saved.Meal(m).Entries())
+      EXPECT_EQ(e.Grams(), ServingWeightOf(e.Food())) << "meal " << m << " food " << e.Food();
+  }
+  EXPECT_LE(m_keys, 60);
+  RecordProperty("keys", m_keys);
+  std::cout << "12-food day: " << m_keys << " key presses\n";
+}
+
+}  // namespace
