@@ -1,6 +1,7 @@
 #include "suggest/food_suggestion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -80,6 +81,78 @@ CNutrients AmountOf(const SSuggestRequest& r, const SSuggestFood& f, uint16_t gr
   return a;
 }
 
+// Every column within its bounds and every row within its range.
+bool Satisfies(const SMilpProblem& p, const std::vector<double>& x) {
+  constexpr double kTolerance = 1e-6;
+  for (size_t j = 0; j < p.columns.size(); ++j)
+    if (x[j] < p.columns[j].lower - kTolerance || x[j] > p.columns[j].upper + kTolerance)
+      return false;
+  for (const SMilpRow& row : p.rows) {
+    double a = 0;
+    for (const auto& [col, v] : row.terms) a += v * x[static_cast<size_t>(col)];
+    if (a < row.lower - kTolerance || a > row.upper + kTolerance) return false;
+  }
+  return true;
+}
+
+// The gap and excess columns that a choice of quarters leaves, and the use of each food.
+void Complete(const SMilpProblem& p, const std::vector<int>& qCol, const std::vector<int>& uCol,
+              const std::array<int, kNutrientCount>& slackCol,
+              const std::array<int, kNutrientCount>& slackRow, double sign,
+              std::vector<double>* x) {
+  for (size_t c = 0; c < qCol.size(); ++c)
+    (*x)[static_cast<size_t>(uCol[c])] = (*x)[static_cast<size_t>(qCol[c])] > 0 ? 1 : 0;
+  for (int n = 0; n < kNutrientCount; ++n) {
+    if (slackCol[n] < 0) continue;
+    const SMilpRow& row = p.rows[static_cast<size_t>(slackRow[n])];
+    double a = 0;
+    for (const auto& [col, v] : row.terms)
+      if (col != slackCol[n]) a += v * (*x)[static_cast<size_t>(col)];
+    // Gap rows read a + s >= gap, excess rows a - e <= room.
+    (*x)[static_cast<size_t>(slackCol[n])] =
+        sign > 0 ? std::max(0.0, row.lower - a) : std::max(0.0, a - row.upper);
+  }
+}
+
+// A solution to fall back on, so that even a search the time limit stops at once has an
+// answer: for each short nutrient in turn the foods richest in it, a quarter at a time,
+// while every row still holds. Nothing at all (always a solution) when that fails.
+std::vector<double> GreedyStart(const SSuggestRequest& r, const std::vector<size_t>& cand,
+                                const SMilpProblem& p, const std::vector<int>& qCol,
+                                const std::vector<int>& uCol,
+                                const std::array<int, kNutrientCount>& gapCol,
+                                const std::array<int, kNutrientCount>& gapRow,
+                                const std::array<int, kNutrientCount>& excessCol,
+                                const std::array<int, kNutrientCount>& excessRow) {
+  std::vector<double> x(p.columns.size(), 0);
+  auto complete = [&](std::vector<double>* v) {
+    Complete(p, qCol, uCol, gapCol, gapRow, +1, v);
+    Complete(p, qCol, uCol, excessCol, excessRow, -1, v);
+  };
+  complete(&x);
+  const std::vector<double> none = x;
+  for (int n = 1; n < kNutrientCount; ++n) {
+    if (gapCol[n] < 0) continue;
+    std::vector<size_t> order(cand.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return r.foods[cand[a]].perGram[n] * r.foods[cand[a]].servingGrams >
+             r.foods[cand[b]].perGram[n] * r.foods[cand[b]].servingGrams;
+    });
+    for (size_t c : order) {
+      if (r.foods[cand[c]].perGram[n] <= 0) break;
+      const size_t q = static_cast<size_t>(qCol[c]);
+      while (x[static_cast<size_t>(gapCol[n])] > 1e-9 && x[q] < p.columns[q].upper) {
+        std::vector<double> next = x;
+        next[q] += 1;
+        complete(&next);
+        if (!Satisfies(p, next)) break;
+        x = std::move(next);
+      }
+    }
+  }
+  return Satisfies(p, x) ? x : none;
+}
 }  // namespace
 
 std::vector<int> ShortNutrients(const CNutrients& total, const CNutrients& low) {
@@ -110,6 +183,11 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     return static_cast<int>(p.columns.size()) - 1;
   };
   std::vector<int> qCol, uCol;
+  std::array<int, kNutrientCount> gapCol, gapRow, excessCol, excessRow;
+  gapCol.fill(-1);
+  gapRow.fill(-1);
+  excessCol.fill(-1);
+  excessRow.fill(-1);
   for (size_t i : cand) {
     const SSuggestFood& f = r.foods[i];
     const int maxQ = MaxQuarters(r, f);
@@ -133,7 +211,9 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     };
     if (isShort) {
       const double gap = double(r.low[n]) - r.dayTotal[n];
-      const int s = addCol({0, gap, false, kGapWeight / gap});
+      const int s = addCol({0, kMilpInfinity, false, kGapWeight / gap});
+      gapCol[n] = s;
+      gapRow[n] = static_cast<int>(p.rows.size());
       SMilpRow row{gap, kMilpInfinity, {{s, 1}}};
       for (size_t c = 0; c < cand.size(); ++c)
         for (auto t : term(c, -1)) row.terms.push_back(t);
@@ -152,6 +232,8 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     if (!IsLimit(n)) {
       const int e = addCol({0, kMilpInfinity, false, kExcessWeight / std::max(1.0, room)});
       row.terms.push_back({e, -1});
+      excessCol[n] = e;
+      excessRow[n] = static_cast<int>(p.rows.size());
     }
     for (size_t c = 0; c < cand.size(); ++c)
       for (auto t : term(c, +1)) row.terms.push_back(t);
@@ -162,6 +244,7 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     out.solved = out.optimal = true;
     return out;
   }
+  p.start = GreedyStart(r, cand, p, qCol, uCol, gapCol, gapRow, excessCol, excessRow);
   const SMilpResult res = SolveMilp(p, r.timeLimit, r.cancel);
   if (res.values.empty()) {
     out.unmet = out.shortBefore;

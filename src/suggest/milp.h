@@ -30,6 +30,9 @@ struct SMilpProblem {
   // The search also ends after this many branch-and-bound nodes (0: no limit), which, unlike
   // the time limit, gives the same answer on every machine.
   int nodeLimit = 0;
+  // A known solution (every column's value) that stands when a stopped search found nothing
+  // better; empty when none is known.
+  std::vector<double> start;
 };
 
 enum class EMilpStatus {

@@ -50,7 +50,7 @@ bool Valid(const SMilpProblem& p) {
     for (const auto& [col, v] : r.terms)
       if (col < 0 || col >= static_cast<int>(p.columns.size()) || !std::isfinite(v)) return false;
   }
-  return !p.columns.empty();
+  return !p.columns.empty() && (p.start.empty() || p.start.size() == p.columns.size());
 }
 
 SMilpResult Solve(glp_prob* lp, const SMilpProblem& problem, std::chrono::milliseconds limit,
@@ -116,6 +116,18 @@ SMilpResult Solve(glp_prob* lp, const SMilpProblem& problem, std::chrono::millis
     r.values.resize(p.columns.size());
     for (int j = 0; j < nCols; ++j) r.values[static_cast<size_t>(j)] = glp_mip_col_val(lp, j + 1);
     r.objective = glp_mip_obj_val(lp);
+  }
+  // A stopped search may not have reached the known solution (the presolved problem GLPK
+  // searches has other columns, so it cannot be handed in): the better of the two stands.
+  if (!p.start.empty() && r.status != EMilpStatus::kOptimal &&
+      r.status != EMilpStatus::kInfeasible) {
+    double startObjective = 0;
+    for (size_t j = 0; j < p.columns.size(); ++j) startObjective += p.columns[j].cost * p.start[j];
+    if (r.values.empty() || startObjective < r.objective) {
+      r.status = EMilpStatus::kFeasible;
+      r.values = p.start;
+      r.objective = startObjective;
+    }
   }
   return r;
 }

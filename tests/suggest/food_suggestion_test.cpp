@@ -97,6 +97,29 @@ TEST(SuggestFoods, WhatCannotBeMetIsNamedWithTheBestFound) {
   EXPECT_EQ(none.unmet, (std::vector<int>{kFiber, kCalcium}));
 }
 
+// A search stopped at once (a slow or loaded machine) still answers with foods that keep
+// every limit: the greedy start the search begins from.
+TEST(SuggestFoods, AStoppedSearchStillAnswers) {
+  SSuggestRequest r = Request();
+  r.low[kFiber] = 25;
+  r.low[kCalcium] = 900;
+  r.dayTotal[kSodium] = 2000;
+  r.high[kSodium] = 2400;
+  r.foods = {Food(1, 100, {{kFiber, 6}, {kSodium, 300}}), Food(2, 100, {{kCalcium, 300}}),
+             Food(3, 100, {{kFiber, 4}, {kCalcium, 100}})};
+  r.nodeLimit = 1;
+  r.timeLimit = std::chrono::milliseconds(1);
+  std::atomic<bool> cancel{true};
+  r.cancel = &cancel;
+  const SSuggestion s = SuggestFoods(r);
+  ASSERT_TRUE(s.solved);
+  EXPECT_FALSE(s.foods.empty());
+  EXPECT_LE(s.total[kSodium], 2400);
+  for (int n : {kFiber, kCalcium})
+    if (std::find(s.unmet.begin(), s.unmet.end(), n) == s.unmet.end())
+      EXPECT_GE(s.total[n], r.low[n]) << n;
+}
+
 TEST(SuggestFoods, ADayInRangeNeedsNothing) {
   SSuggestRequest r = Request();
   r.foods = {Food(1, 100, {{kFiber, 10}})};
@@ -127,7 +150,7 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
   ASSERT_FALSE(s.shortBefore.empty());
   for (const SSuggestedFood& f : s.foods) {
     EXPECT_GE(f.quarters, 1);
-    EXPECT_LE(f.grams, 600);
+    EXPECT_LE(f.grams, 600) << r.foods[f.food].key;
     day.Meal(5).Append(CFood(static_cast<uint16_t>(r.foods[f.food].key), f.grams));
   }
   const CNutrients after = day.Totals();
