@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -34,8 +35,62 @@ ELine NextLine(std::FILE* in, std::string* line) {
   return ELine::kLine;
 }
 
-// Builds a day from rows "meal,food,grams" after a header row. Any bad row is reported
-// with its line number and nothing is written.
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// A meal as its number 0-5 or its title in any case ("Breakfast", "snack - morning").
+std::optional<uint16_t> ParseMeal(const std::string& text) {
+  if (const auto n = ParseWord(text)) {
+    if (*n < kMealCount) return n;
+    return std::nullopt;
+  }
+  const std::string t = Lower(Trimmed(text));
+  for (int m = 0; m < kMealCount; ++m) {
+    if (t == Lower(MealTitle(m))) return static_cast<uint16_t>(m);
+  }
+  return std::nullopt;
+}
+
+// Where the header puts each column the import needs.
+struct SColumns {
+  size_t count = 0;
+  size_t meal = 0, food = 0, grams = 0;
+};
+
+// Reads the header row: the columns meal, food and grams by name, in any order and any
+// case; other columns are left alone. The message when it is none.
+std::string ReadHeader(const std::string& line, SColumns* c) {
+  static const char* const kNames[] = {"meal", "food", "grams"};
+  size_t* const slots[] = {&c->meal, &c->food, &c->grams};
+  const std::vector<std::string> f = CsvFields(line).value_or(std::vector<std::string>());
+  c->count = f.size();
+  bool seen[3] = {false, false, false};
+  for (size_t i = 0; i < f.size(); ++i) {
+    const std::string name = Lower(Trimmed(f[i]));
+    for (int k = 0; k < 3; ++k) {
+      if (name != kNames[k]) continue;
+      if (seen[k]) return FormatString(IDS_CLI_HEADER_TWICE, {kNames[k]});
+      seen[k] = true;
+      *slots[k] = i;
+    }
+  }
+  if (!seen[0] && !seen[1] && !seen[2]) return StringOrEmpty(IDS_CLI_HEADER_MISSING);
+  for (int k = 0; k < 3; ++k) {
+    if (!seen[k]) return FormatString(IDS_CLI_HEADER_NO_COLUMN, {kNames[k]});
+  }
+  return {};
+}
+
+// Builds a day from the rows after a header row that names the columns. Any bad row or
+// header is reported with its line number and nothing is written.
 int Import(const std::string& csv, const std::string& out) {
   const int fd = csv == "-" ? ::dup(STDIN_FILENO) : OpenForReading(csv);
   std::FILE* in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
@@ -47,43 +102,54 @@ int Import(const std::string& csv, const std::string& out) {
 
   CDay day;
   std::string line;
-  bool bad = false;
+  bool bad = false, header = false;
+  SColumns columns;
   int number = 0;
+  auto report = [&](const std::string& why) {
+    DataError(csv + ":" + std::to_string(number) + ": " + why);
+    bad = true;
+  };
   for (ELine got; (got = NextLine(in, &line)) != ELine::kEnd;) {
     ++number;
     if (got == ELine::kTooLong) {
-      DataError(csv + ":" + std::to_string(number) + ": " + StringOrEmpty(IDS_CLI_ROW_TOO_LONG));
-      bad = true;
+      report(StringOrEmpty(IDS_CLI_ROW_TOO_LONG));
       break;
     }
-    if (number == 1 || line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (!header) {
+      header = true;
+      if (const std::string why = ReadHeader(line, &columns); !why.empty()) {
+        report(why);
+        break;  // without its header no row can be read
+      }
+      continue;
+    }
     // Quoted fields too, as spreadsheets write them; a broken quote is a wrong row.
     const std::vector<std::string> f = CsvFields(line).value_or(std::vector<std::string>());
     std::optional<uint16_t> meal, food, grams;
-    if (f.size() == 3) {
-      meal = ParseWord(f[0]);
-      food = ParseWord(f[1]);
-      grams = ParseWord(f[2]);
+    if (f.size() == columns.count) {
+      meal = ParseMeal(f[columns.meal]);
+      food = ParseWord(f[columns.food]);
+      grams = ParseWord(f[columns.grams]);
     }
-    int why = 0;
-    if (f.size() != 3)
-      why = IDS_CLI_ROW_FIELDS;
-    else if (!meal || *meal >= kMealCount)
-      why = IDS_CLI_ROW_MEAL;
+    if (f.size() != columns.count)
+      report(FormatString(IDS_CLI_ROW_FIELDS, {std::to_string(columns.count)}));
+    else if (!meal)
+      report(StringOrEmpty(IDS_CLI_ROW_MEAL));
     else if (!food)
-      why = IDS_CLI_ROW_FOOD;
+      report(StringOrEmpty(IDS_CLI_ROW_FOOD));
     else if (!grams)
-      why = IDS_CLI_ROW_GRAMS;
-    if (why != 0) {
-      DataError(csv + ":" + std::to_string(number) + ": " + StringOrEmpty(why));
-      bad = true;
-      continue;
-    }
-    if (!bad) day.Meal(*meal).Append(CFood(*food, *grams));
+      report(StringOrEmpty(IDS_CLI_ROW_GRAMS));
+    else if (!bad)
+      day.Meal(*meal).Append(CFood(*food, *grams));
   }
   const bool failed = std::ferror(in) != 0;
   std::fclose(in);
   if (failed) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
+  if (!header && !bad) {
+    number = 1;
+    report(StringOrEmpty(IDS_CLI_HEADER_MISSING));
+  }
   if (bad) return kExitData;
   return SaveDayOrReport(out, day) ? kExitOk : kExitData;
 }

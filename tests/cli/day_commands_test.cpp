@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "day/day_file.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -258,6 +260,61 @@ TEST(CliImport, BuildsADayFromRows) {
   EXPECT_EQ(ReadFile(TestDir() / "empty.ov3"), std::string(12, '\0'));
 }
 
+// The header says where each column is; a meal is its number or its title.
+TEST(CliImport, ReadsTheColumnsTheHeaderNames) {
+  const struct {
+    const char* csv;
+    int status;
+    const char* err;                                 // after "in.csv:"
+    std::vector<std::tuple<int, int, int>> entries;  // meal, food, grams
+  } cases[] = {
+      {"meal,food,grams\n0,1,100\n", 0, "", {{0, 1, 100}}},
+      {"food,grams,meal\n1,100,2\n3,50,0\n", 0, "", {{0, 3, 50}, {2, 1, 100}}},
+      {" Grams , MEAL,Food\n7,5,9\n", 0, "", {{5, 9, 7}}},
+      {"note,meal,x,food,grams\nhello,Lunch,,4,40\n", 0, "", {{2, 4, 40}}},
+      {"meal,food,grams\nBreakfast,1,1\nsnack - MORNING,2,2\nSNACK - Evening,3,3\n",
+       0,
+       "",
+       {{0, 1, 1}, {1, 2, 2}, {5, 3, 3}}},
+      {"\n\nmeal,food,grams\n\n0,1,1\n", 0, "", {{0, 1, 1}}},
+      {"meal,food,grams\n", 0, "", {}},
+      {"0,1,100\n2,3,50\n",
+       1,
+       "1: the first row must be a header naming the columns meal, food and grams\n",
+       {}},
+      {"", 1, "1: the first row must be a header naming the columns meal, food and grams\n", {}},
+      {"meal,food\n0,1\n", 1, "1: the header has no column \"grams\"\n", {}},
+      {"food,grams,amount\n1,2,3\n", 1, "1: the header has no column \"meal\"\n", {}},
+      {"meal,food,grams,meal\n0,1,2,3\n", 1, "1: the header names the column \"meal\" twice\n", {}},
+      {"meal,food,grams\nBrunch,1,1\n",
+       1,
+       "2: the meal must be a number from 0 to 5 or the title of a meal\n",
+       {}},
+      {"note,meal,food,grams\n0,1,1\n",
+       1,
+       "2: a row takes 4 fields, one for each column of the header\n",
+       {}},
+  };
+  for (const auto& c : cases) {
+    WriteFile("day.ov3", "previous");
+    WriteFile("in.csv", c.csv);
+    std::string out, err;
+    EXPECT_EQ(RunCli("import in.csv -o day.ov3", &out, &err), c.status) << c.csv;
+    EXPECT_EQ(err, c.err[0] ? "in.csv:" + std::string(c.err) : "") << c.csv;
+    if (c.status != 0) {
+      EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), "previous") << c.csv;
+      continue;
+    }
+    CDay want;
+    for (const auto& [meal, food, grams] : c.entries) {
+      want.Meal(meal).Append(CFood(static_cast<uint16_t>(food), static_cast<uint16_t>(grams)));
+    }
+    CDay got;
+    ASSERT_EQ(LoadDayFile(TestDir() / "day.ov3", &got), EDayFileError::kNone) << c.csv;
+    EXPECT_EQ(got, want) << c.csv;
+  }
+}
+
 TEST(CliImport, BadRowsAreReportedAndNothingIsWritten) {
   WriteFile("day.ov3", "previous");
   WriteFile("entries.csv",
@@ -265,12 +322,12 @@ TEST(CliImport, BadRowsAreReportedAndNothingIsWritten) {
   std::string out, err;
   EXPECT_EQ(RunCli("import entries.csv -o day.ov3", &out, &err), 1);
   EXPECT_EQ(err,
-            "entries.csv:3: the meal must be a number from 0 to 5\n"
+            "entries.csv:3: the meal must be a number from 0 to 5 or the title of a meal\n"
             "entries.csv:4: the food must be a number from 0 to 65535\n"
             "entries.csv:5: the grams must be a number from 0 to 65535\n"
-            "entries.csv:6: a row takes three fields: meal,food,grams\n"
-            "entries.csv:7: a row takes three fields: meal,food,grams\n"
-            "entries.csv:8: the meal must be a number from 0 to 5\n");
+            "entries.csv:6: a row takes 3 fields, one for each column of the header\n"
+            "entries.csv:7: a row takes 3 fields, one for each column of the header\n"
+            "entries.csv:8: the meal must be a number from 0 to 5 or the title of a meal\n");
   EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), "previous");
   EXPECT_EQ(RunCli("import missing.csv -o x.ov3", &out, &err), 1);
   EXPECT_FALSE(fs::exists(TestDir() / "x.ov3"));
@@ -307,6 +364,6 @@ TEST(CliImport, EndlessOrBinaryInputEndsTheImport) {
   ASSERT_EQ(::mkfifo((TestDir() / "pipe.ov3").c_str(), 0600), 0);
   EXPECT_EQ(RunCli("show pipe.ov3", &out, &err), 1);
   EXPECT_EQ(err, "Unexpected file format.\n");
-  EXPECT_EQ(RunCli("import pipe.ov3 -o day.ov3", &out, &err), 0) << "an empty list";
-  EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), std::string(12, '\0'));
+  EXPECT_EQ(RunCli("import pipe.ov3 -o day.ov3", &out, &err), 1) << "no header";
+  EXPECT_FALSE(fs::exists(TestDir() / "day.ov3"));
 }
