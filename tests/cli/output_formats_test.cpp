@@ -97,8 +97,8 @@ TEST(CliImport, ReadsQuotedCsvFields) {
   WriteFile("bad.csv", "meal,food,grams\n\"0,1,244\n0,\"1\"x,244\n0,\"1,2\",3\n");
   EXPECT_EQ(RunCli("import bad.csv -o e.ov3", &out, &err), 1);
   EXPECT_EQ(err,
-            "bad.csv:2: a row takes three fields: meal,food,grams\n"
-            "bad.csv:3: a row takes three fields: meal,food,grams\n"
+            "bad.csv:2: a row takes 3 fields, one for each column of the header\n"
+            "bad.csv:3: a row takes 3 fields, one for each column of the header\n"
             "bad.csv:4: the food must be a number from 0 to 65535\n");
 }
 
