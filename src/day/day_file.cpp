@@ -167,11 +167,14 @@ EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
   day->Clear();
   const int fd = OpenForReading(path);
   if (fd < 0) return DayFileErrorFromErrno(errno);
-  // Nothing past the largest day can matter, so no more is read however big the file.
+  // Day files are regular files: a pipe or a device would block or never end.
   struct stat st {};
-  size_t want = kMaxDayFileBytes;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    want = std::min(want, static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? EDayFileError::kOther : EDayFileError::kNotFound;
+  }
+  // Nothing past the largest day can matter, so no more is read however big the file.
+  const size_t want = std::min(kMaxDayFileBytes, static_cast<size_t>(st.st_size));
   std::vector<uint8_t> bytes(want);
   size_t have = 0;
   int err = 0;

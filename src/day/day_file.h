@@ -36,7 +36,8 @@ EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day);
 
 // Whole-file forms. Saving writes a temporary file beside the target and renames it
 // over the target only after every byte is written and flushed; on failure the old file
-// is untouched and no temporary file remains. Loading leaves the day empty on error.
+// is untouched and no temporary file remains. Loading reads only a regular file (a pipe or
+// a device is kNotFound, a folder kOther, before any read) and leaves the day empty on error.
 EDayFileError LoadDayFile(const std::filesystem::path& path, CDay* day);
 EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day);
 

@@ -363,7 +363,14 @@ TEST(CliImport, EndlessOrBinaryInputEndsTheImport) {
 
   ASSERT_EQ(::mkfifo((TestDir() / "pipe.ov3").c_str(), 0600), 0);
   EXPECT_EQ(RunCli("show pipe.ov3", &out, &err), 1);
-  EXPECT_EQ(err, "Unexpected file format.\n");
+  EXPECT_EQ(err,
+            "pipe.ov3\nCannot find this file.\nPlease verify that the correct path and file "
+            "name are given.\n");
+  // With a writer that keeps the pipe open and never writes, a read would wait for ever.
+  for (const char* args : {"show pipe.ov3", "totals pipe.ov3", "add pipe.ov3 --meal 0 --food 1"}) {
+    EXPECT_EQ(RunCli(std::string("3<>pipe.ov3 ") + args, &out, &err), 1) << args;
+    EXPECT_NE(err.find("pipe.ov3\nCannot find this file."), std::string::npos) << args << err;
+  }
   EXPECT_EQ(RunCli("import pipe.ov3 -o day.ov3", &out, &err), 1) << "no header";
   EXPECT_FALSE(fs::exists(TestDir() / "day.ov3"));
 }

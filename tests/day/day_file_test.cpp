@@ -1,5 +1,6 @@
 #include "day/day_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -326,17 +327,22 @@ TEST(DayFile, OpeningErrorsGiveTheirMessages) {
             "Failed to open document.");
 }
 
-// Opening a named pipe that no one writes to must not wait for a writer (alarm ends a
-// hang); a device is read only as far as a day can reach.
-TEST(DayFile, PipesAndDevicesNeverHang) {
+// A day file is a regular file: a named pipe (with or without a writer that never
+// writes) or a device is refused before any read, as a missing file (alarm ends a hang).
+TEST(DayFile, PipesAndDevicesAreRefusedBeforeReading) {
   const fs::path fifo = TestDir() / "pipe.ov3";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   CDay day = DayWith(0, 1);
   ::alarm(10);
-  EXPECT_EQ(LoadDayFile(fifo, &day), EDayFileError::kFormat);
+  EXPECT_EQ(LoadDayFile(fifo, &day), EDayFileError::kNotFound);
   EXPECT_EQ(day, CDay());
-  EXPECT_EQ(LoadDayFile("/dev/zero", &day), EDayFileError::kNone) << "six zero counts";
+  // A writer that holds the pipe open and never writes.
+  const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(LoadDayFile(fifo, &day), EDayFileError::kNotFound);
   EXPECT_EQ(DayTotalsOfFile(fifo), CNutrients());
+  ::close(writer);
+  EXPECT_EQ(LoadDayFile("/dev/zero", &day), EDayFileError::kNotFound);
   ::alarm(0);
 }
 

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -727,6 +729,24 @@ TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
     EXPECT_EQ(doc->Title(), "VM1");
     EXPECT_TRUE(doc->PathName().isEmpty());
   }
+}
+
+// A named pipe with a writer that never writes would block the program in its read:
+// refused as a file that is not there, from the command line, the Open dialog or a
+// hand-over alike (they all open through OpenDay).
+TEST_F(ShellTest, APipeIsRefusedWithoutBlocking) {
+  const QString pipe = Path("pipe.ov3");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ::alarm(20);
+  ASSERT_TRUE(m_app->InitInstance({pipe}));
+  EXPECT_TRUE(Days().isEmpty());
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_TRUE(m_messages[0].text.startsWith(pipe + "\nCannot find this file."))
+      << m_messages[0].text.toStdString();
+  ::alarm(0);
+  ::close(writer);
 }
 
 TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
