@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,9 +17,12 @@ struct SAtomicWriteResult {
 // temporary file beside it is written, flushed and renamed over it. On failure the old
 // file is untouched and the temporary file is gone. A file that cannot be opened for
 // writing (read-only, a folder) is refused as opening it would be; a device or pipe is
-// written in place; a symbolic link keeps pointing at the file, which is replaced.
+// written in place; a symbolic link keeps pointing at the file, which is replaced. The
+// temporary file is the owner's alone (0600); a file replaced keeps its mode, a new one
+// gets newFileMode less the umask. A good write removes the temporaries that killed
+// writes of the same file left behind.
 SAtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, const uint8_t* data,
-                                       size_t size);
+                                       size_t size, mode_t newFileMode = 0666);
 
 // Opens a file for reading without waiting: a named pipe with no writer opens at once
 // (and then reads as empty) instead of blocking the caller. Reads on the returned

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr mode_t kProfileMode = 0600;
 
 std::string Lower(std::string s) {
   for (char& c : s) {
@@ -96,7 +99,7 @@ bool Lookup(const std::vector<std::string>& lines, const std::string& section,
 class ProfileLock {
  public:
   explicit ProfileLock(const fs::path& path) {
-    m_fd = ::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_fd = ::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kProfileMode);
     while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
       if (errno != EINTR) {
         ::close(m_fd);
@@ -132,8 +135,14 @@ bool Storable(const std::string& section, const std::string& key, const std::str
 fs::path CProfile::DefaultPath() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "orvanel.ini";
+  // Without HOME the password database knows the home folder; never the folder the
+  // program happens to start in.
   const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : ".") / ".config" / "orvanel.ini";
+  if (home == nullptr || *home == '\0') {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir != '\0' ? pw->pw_dir : "/";
+  }
+  return fs::path(home) / ".config" / "orvanel.ini";
 }
 
 CProfile& CProfile::Instance() {
@@ -214,6 +223,8 @@ bool CProfile::WriteText(const std::string& section, const std::string& key,
   std::ostringstream text;
   for (const std::string& l : lines) text << l << '\n';
   const std::string bytes = text.str();
-  return WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())
+  // It holds the user's health data: a new profile is the user's alone.
+  return WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                             kProfileMode)
       .Ok();
 }

@@ -1,6 +1,7 @@
 #include "base/profile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +130,8 @@ TEST(Profile, WritesThatWouldBreakTheFileAreRefused) {
 }
 
 TEST(Profile, DamagedProfilesReadWithoutCrashing) {
+  // Its length from the array itself: the NULs inside would end a C string early.
+  static constexpr char kNulLines[] = "[Options]\n\0\0=\0\nFat Warning Percent=23\n";
   std::mt19937 rng(7);
   std::string garbage(64 * 1024, '\0');
   for (char& c : garbage) c = static_cast<char>(rng());
@@ -145,7 +148,7 @@ TEST(Profile, DamagedProfilesReadWithoutCrashing) {
       {"no sections", "Fat Warning Percent=12\nRight Button=1\n", 30},
       {"no line end", "[Options]\nFat Warning Percent=21", 21},
       {"CR LF lines", "[Options]\r\nFat Warning Percent=22\r\n", 22},
-      {"NUL bytes", std::string("[Options]\n\0\0=\0\nFat Warning Percent=23\n", 40), 23},
+      {"NUL bytes", std::string(kNulLines, sizeof kNulLines - 1), 23},
       {"unclosed section", "[Options\nFat Warning Percent=24\n", 30},
   };
   for (const auto& c : cases) {
@@ -258,4 +261,34 @@ TEST(ProfileKeys, NamesAreTheStringResources) {
       {IDS_PROFILE_NUTRIENT, kVelGraphNutrient.key},
   };
   for (const auto& c : cases) EXPECT_EQ(StringOrEmpty(c.id), c.name) << c.id;
+}
+
+// The profile holds health data: it and its lock are the user's alone, whatever the umask.
+TEST(Profile, FileAndLockAreTheOwnersAlone) {
+  const mode_t old = ::umask(0);
+  CProfile p(ProfilePath());
+  ASSERT_TRUE(p.WriteInt("Caloric Need", "Weight", 150));
+  ::umask(old);
+  EXPECT_EQ(fs::status(ProfilePath()).permissions(), static_cast<fs::perms>(0600));
+  EXPECT_EQ(fs::status(ProfilePath().string() + ".lock").permissions(),
+            static_cast<fs::perms>(0600));
+}
+
+// Without HOME the profile is in the home folder the password database gives, never in
+// whatever folder the program was started from.
+TEST(Profile, WithoutHomeThePasswordDatabaseGivesTheFolder) {
+  auto env = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v != nullptr ? v : "");
+  };
+  const std::string home = env("HOME"), xdg = env("XDG_CONFIG_HOME");
+  ::unsetenv("HOME");
+  ::unsetenv("XDG_CONFIG_HOME");
+  const fs::path path = CProfile::DefaultPath();
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+  const passwd* pw = ::getpwuid(::getuid());
+  ASSERT_NE(pw, nullptr);
+  EXPECT_EQ(path, fs::path(pw->pw_dir) / ".config" / "orvanel.ini");
+  EXPECT_TRUE(path.is_absolute());
 }

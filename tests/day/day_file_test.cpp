@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -458,4 +459,38 @@ TEST(DayFile, MessagesForOpeningAndSaving) {
     EXPECT_EQ(DayFileErrorMessage(c.e, false, "d.ov3"), c.opening);
     EXPECT_EQ(DayFileErrorMessage(c.e, true, "d.ov3"), c.saving);
   }
+}
+
+// A save killed part-way leaves its hidden temporary behind; the next good save of that
+// day removes those whose process is gone, and nothing else.
+TEST(DayFile, AGoodSaveRemovesTemporariesOfKilledSaves) {
+  const fs::path dir = TestDir() / "days";
+  fs::create_directory(dir);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // a process that is gone
+  const std::string dead = ".day.ov3." + std::to_string(child) + ".0.4711.tmp";
+  const std::string live = ".day.ov3." + std::to_string(::getppid()) + ".3.4711.tmp";
+  for (const std::string& name : {dead, live, std::string(".day.ov3.notes.tmp"),
+                                  ".other.ov3." + std::to_string(child) + ".0.1.tmp"}) {
+    WriteFile(dir / name, "partial");
+  }
+  ASSERT_EQ(SaveDayFile(dir / "day.ov3", DayWith(0, 1)), EDayFileError::kNone);
+  EXPECT_EQ(Listing(dir),
+            (std::vector<std::string>{
+                ".day.ov3." + std::to_string(::getppid()) + ".3.4711.tmp", ".day.ov3.notes.tmp",
+                ".other.ov3." + std::to_string(child) + ".0.1.tmp", "day.ov3"}));
+}
+
+// New days get the usual mode for new files; a replaced day keeps its own.
+TEST(DayFile, ModesOfNewAndReplacedDays) {
+  const mode_t old = ::umask(022);
+  const fs::path p = TestDir() / "mode.ov3";
+  ASSERT_EQ(SaveDayFile(p, DayWith(0, 1)), EDayFileError::kNone);
+  EXPECT_EQ(fs::status(p).permissions(), static_cast<fs::perms>(0644));
+  ::chmod(p.c_str(), 0640);
+  ASSERT_EQ(SaveDayFile(p, DayWith(0, 2)), EDayFileError::kNone);
+  EXPECT_EQ(fs::status(p).permissions(), static_cast<fs::perms>(0640));
+  ::umask(old);
 }

@@ -26,6 +26,8 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
   pal.setColor(QPalette::WindowText, Qt::blue);
   box.setPalette(pal);
   box.setWindowTitle(Text(IDS_MAIN_TITLE));
+  // Texts hold names from outside (file names): shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(text);
   switch (icon) {
     case EMessageIcon::kNone:
