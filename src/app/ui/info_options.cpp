@@ -27,7 +27,7 @@ int ShowInfo(int argc, char** argv) {
   parser.addOption(QCommandLineOption(QStringLiteral("userfood"), Text(IDS_APP_USERFOOD_OPTION),
                                       QStringLiteral("FILE")));
   parser.addPositionalArgument(QStringLiteral("FILE"), Text(IDS_APP_FILE_ARGUMENT),
-                               QStringLiteral("[FILE]"));
+                               QStringLiteral("[FILE...]"));
   parser.process(core);  // prints the text and exits
   return 0;
 }
