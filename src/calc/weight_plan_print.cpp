@@ -73,7 +73,8 @@ void CWeightPlanReport::PrintLine(CReportCanvas& c, const SLine& l, bool first) 
   if (l.valueAtColumn) {
     c.DrawTextWithin(m_col.c0, m_y, m_right - m_col.c0, l.value);
   } else if (m_valueBelow) {
-    c.DrawTextWithin(m_value, m_y + m_lh, m_right - m_value, l.value);
+    m_y += m_lh;
+    c.DrawTextWithin(m_value, m_y, m_right - m_value, l.value);
   } else {
     c.DrawText(m_value, m_y, l.value);
   }

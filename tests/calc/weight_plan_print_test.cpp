@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/plan_printout.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -24,21 +25,8 @@ CNutrients Day(int weight, int energy, int protein, int carbohydrate, int fat) {
 
 // The two-day plan of 1800 and 2200 kcal at 180 lbs., activity 5, 60 days.
 SPlanPrintout TwoDayPlan() {
-  CWeightPlan plan;
-  SPlanPrintout p;
-  for (const auto& [name, totals] : {std::pair{"monday.ov3", Day(900, 1800, 80, 250, 60)},
-                                     std::pair{"tuesday.ov3", Day(1100, 2200, 90, 300, 80)}}) {
-    plan.AddDay(totals);
-    p.entries.push_back({name, totals});
-  }
-  p.weight = 180;
-  p.activity = 5;
-  p.maintenance = MaintenanceCalories(5, 180);
-  p.days = 60;
-  p.averageEnergy = plan.Average()[kEnergy];
-  p.fatPercent = plan.FatPercent();
-  p.projection = plan.Project(180, 5, 60);
-  return p;
+  return orvanel::test::PlanPrintoutOf(
+      {{"monday.ov3", Day(900, 1800, 80, 250, 60)}, {"tuesday.ov3", Day(1100, 2200, 90, 300, 80)}});
 }
 
 // Letter paper at 300 dpi: X0 240, first line 180, width 2070, C0 757, Cw 155.

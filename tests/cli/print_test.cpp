@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "day/day_file.h"
+#include "support/pdf_boxes.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"
 
@@ -56,6 +57,49 @@ TEST(CliPrint, UnwritableTargetsGetTheirMessages) {
   ASSERT_EQ(RunCli("print three.ov3 -o old.pdf", &out, &err), 0) << err;
   EXPECT_EQ(err, "");
   EXPECT_EQ(ReadFile(TestDir() / "old.pdf").rfind("%PDF", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace orvanel::test;
+
+// Paper and orientation as asked, the font size from the command line, and no two words
+// of a two-page day touching at any of the sizes.
+TEST(CliPrint, PaperOrientationAndFontSize) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  CDay day;
+  for (int i = 0; i < 30; ++i) {
+    day.Meal(i % 3 * 2).Append(
+        CFood(static_cast<uint16_t>(i * 23 % 691), static_cast<uint16_t>(50 + i * 7)));
+  }
+  ASSERT_EQ(SaveDayFile(TestDir() / "two.ov3", day), EDayFileError::kNone);
+  std::string out, err;
+  const struct {
+    const char* args;
+    const char* size;
+  } cases[] = {{"--paper letter", "612 x 792"},
+               {"--paper A4", "595 x 842"},
+               {"--paper legal --landscape", "1008 x 612"},
+               {"--paper letter --font-size 8", "612 x 792"},
+               {"--paper letter --font-size 12", "612 x 792"},
+               {"--paper letter --font-size 16", "612 x 792"}};
+  int previousPages = 0;
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunCli(std::string("print two.ov3 -o out.pdf ") + c.args, &out, &err), 0) << err;
+    EXPECT_EQ(PdfPageSize(TestDir() / "out.pdf"), c.size) << c.args;
+    const auto pages = PdfWordBoxes(TestDir() / "out.pdf");
+    const auto faults = LayoutFaults(pages);
+    EXPECT_TRUE(faults.empty()) << c.args << "\n" << FaultText(faults);
+    // Larger type needs more pages.
+    if (std::string(c.args).find("--font-size") != std::string::npos) {
+      EXPECT_GT(static_cast<int>(pages.size()), previousPages) << c.args;
+      previousPages = static_cast<int>(pages.size());
+    }
+  }
+  EXPECT_EQ(RunCli("print two.ov3 -o out.pdf --paper tabloid", &out, &err), 2);
+  EXPECT_EQ(RunCli("print two.ov3 -o out.pdf --font-size 7", &out, &err), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QMouseEvent>
@@ -193,19 +194,22 @@ void GraphControl::Redraw() {
   update();
 }
 
-void GraphControl::BuildBarChart() {
-  m_chart->removeAllSeries();
-  for (QAbstractAxis* a : m_chart->axes()) {
-    m_chart->removeAxis(a);
+void GraphControl::BuildBarChart() { FillBarChart(m_chart); }
+
+void GraphControl::FillBarChart(QChart* chart) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* a : chart->axes()) {
+    chart->removeAxis(a);
     delete a;
   }
-  m_builtSmall = !m_printing && IsSmall();
-  const QMarginsF margins = m_builtSmall ? QMarginsF() : m_layoutMargins;
-  m_chart->layout()->setContentsMargins(margins.left(), margins.top(), margins.right(),
-                                        margins.bottom());
-  m_chart->setTitle(m_title);
-  m_chart->setTitleFont(ScaledFont(0));
-  m_chart->setTitleBrush(palette().color(QPalette::WindowText));
+  if (chart == m_chart) m_builtSmall = IsSmall();
+  const bool small = !m_printing && IsSmall();
+  const QMarginsF margins = small ? QMarginsF() : m_layoutMargins;
+  chart->layout()->setContentsMargins(margins.left(), margins.top(), margins.right(),
+                                      margins.bottom());
+  chart->setTitle(m_title);
+  chart->setTitleFont(ScaledFont(0));
+  chart->setTitleBrush(palette().color(QPalette::WindowText));
 
   // One set per point, each with its value only in its own column, so every bar has its
   // own colour and legend entry.
@@ -223,7 +227,7 @@ void GraphControl::BuildBarChart() {
     anyLegend = anyLegend || !legends.value(i).isEmpty();
   }
   series->setBarWidth(0.6);
-  m_chart->addSeries(series);
+  chart->addSeries(series);
 
   auto* x = new QBarCategoryAxis();
   QStringList cats;
@@ -240,16 +244,16 @@ void GraphControl::BuildBarChart() {
   y->setLabelFormat(QStringLiteral("%g"));
   y->setLabelsFont(ScaledFont(1));
   y->setTruncateLabels(false);
-  m_chart->addAxis(x, Qt::AlignBottom);
-  m_chart->addAxis(y, Qt::AlignLeft);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
   series->attachAxis(y);
 
-  m_chart->legend()->setVisible(anyLegend);
-  m_chart->legend()->setAlignment(Qt::AlignBottom);
-  m_chart->legend()->setFont(ScaledFont(3));
+  chart->legend()->setVisible(anyLegend);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setFont(ScaledFont(3));
   // The legend entries of the empty sets would be confusing; hide markers without text.
-  const auto markers = m_chart->legend()->markers(series);
+  const auto markers = chart->legend()->markers(series);
   for (int i = 0; i < markers.size(); ++i) markers[i]->setVisible(!legends.value(i).isEmpty());
 }
 
@@ -394,16 +398,19 @@ void GraphControl::RenderForPrint(QPainter* painter, const QRect& rect) {
   if (m_type == 2) {
     PaintPie(painter, layout);
   } else {
-    BuildBarChart();
-    const QSizeF old = m_chart->size();
-    m_chart->resize(layout.size());
-    m_chart->scene()->render(painter, layout, layout);
-    m_chart->resize(old);
+    // A chart of its own in a scene of its own: nothing of the screen's chart shows.
+    QGraphicsScene scene;
+    auto* chart = new QChart();
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    scene.addItem(chart);
+    FillBarChart(chart);
+    chart->resize(layout.size());
+    chart->layout()->activate();
+    scene.render(painter, layout, layout);
   }
   painter->restore();
   m_printing = false;
-  // Back to the screen's fonts and legend.
-  if (m_type != 2) BuildBarChart();
 }
 
 void GraphControl::Print() {

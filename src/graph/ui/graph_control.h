@@ -91,6 +91,8 @@ class GraphControl : public QWidget {
  private:
   void Redraw();
   void BuildBarChart();
+  // The bars, axes and legend of the graph into chart.
+  void FillBarChart(QChart* chart);
   void PaintPie(QPainter* p, const QRectF& rect) const;
   void Resize(int numPoints);
   void Advance();

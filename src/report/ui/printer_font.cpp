@@ -22,9 +22,18 @@ CPrinterFont& CPrinterFont::Instance() {
 
 CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   const SJobFont job = MakeBase(device);
-  // Lines and columns are measured in the font in use, whatever its size.
-  const QFontMetrics fm(job.base, device);
-  return {qMax(1, fm.height()), qMax(1, fm.averageCharWidth()), job.base};
+  // Lines and columns are measured in the font in use, whatever its size; a line is as
+  // tall as the tallest of the weights and slant the printouts use.
+  int lineHeight = 1;
+  for (const auto& [weight, italic] : {std::pair{-1, false}, std::pair{int(QFont::DemiBold), false},
+                                       std::pair{int(QFont::Bold), false},
+                                       std::pair{int(QFont::Black), false}, std::pair{-1, true}}) {
+    QFont f = job.base;
+    if (weight >= 0) f.setWeight(static_cast<QFont::Weight>(weight));
+    if (italic) f.setItalic(true);
+    lineHeight = std::max(lineHeight, QFontMetrics(f, device).lineSpacing());
+  }
+  return {lineHeight, qMax(1, QFontMetrics(job.base, device).averageCharWidth()), job.base};
 }
 
 CPrinterFont::SJobFont CPrinterFont::MakeBase(QPaintDevice* device) {
