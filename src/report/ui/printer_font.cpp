@@ -53,12 +53,14 @@ CPrinterFont::SJobFont CPrinterFont::MakeBase(QPaintDevice* device) {
     QFont probe = DefaultSerif(m_family);
     probe.setPixelSize(qMax(1, job.lineHeight));
     const int cell = QFontMetrics(probe, device).height();
-    m_defaultPixelSize =
-        qMax(1, cell > 0 ? job.lineHeight * job.lineHeight / cell : job.lineHeight);
+    const int pixels = qMax(1, cell > 0 ? job.lineHeight * job.lineHeight / cell : job.lineHeight);
+    // Kept in points, so a preview, a PDF and the printer, each of its own resolution,
+    // print the same pages.
+    m_defaultPoints = pixels * 72.0 / qMax(1, device->logicalDpiY());
     m_firstJob = false;
   }
   job.base = DefaultSerif(m_family);
-  job.base.setPixelSize(m_defaultPixelSize);
+  job.base.setPixelSize(qMax(1, qRound(m_defaultPoints * device->logicalDpiY() / 72.0)));
   return job;
 }
 
@@ -108,5 +110,5 @@ void CPrinterFont::Reset() {
   m_loaded = false;
   m_firstJob = true;
   m_family.clear();
-  m_defaultPixelSize = 0;
+  m_defaultPoints = 0;
 }

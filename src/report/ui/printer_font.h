@@ -41,5 +41,5 @@ class CPrinterFont {
   bool m_chosen = false;
   bool m_loaded = false;
   bool m_firstJob = true;
-  int m_defaultPixelSize = 0;
+  double m_defaultPoints = 0;
 };
