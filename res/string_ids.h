@@ -209,6 +209,11 @@ inline constexpr int IDS_QUICK_GRAMS = 30533;
 inline constexpr int IDS_AMOUNT_UNITS = 33700;
 inline constexpr int IDS_AMOUNT_UNREADABLE = 33701;
 inline constexpr int IDS_AMOUNT_TOO_LARGE = 33702;
+// The food group chooser's two lists after the groups, and the food list's menu of them.
+inline constexpr int IDS_RECENT_FOODS = 33703;
+inline constexpr int IDS_FAVOURITE_FOODS = 33704;
+inline constexpr int IDS_MARK_FAVOURITE = 33705;
+inline constexpr int IDS_UNMARK_FAVOURITE = 33706;
 
 // --- editing ---
 

@@ -39,6 +39,12 @@ inline constexpr const char kSectionDiary[] = "Diary";
 // The folder of dated day files; empty: Documents/Orvanel in the home folder.
 inline constexpr SProfileText kDiaryFolder{kSectionDiary, "Folder", ""};
 
+// Foods of type-to-find's lists, as food indexes "312,1,426": the last added (most recent
+// first) and the favourites.
+inline constexpr const char kSectionFoodLists[] = "Food Lists";
+inline constexpr SProfileText kRecentFoods{kSectionFoodLists, "Recent", ""};
+inline constexpr SProfileText kFavouriteFoods{kSectionFoodLists, "Favourites", ""};
+
 // Options: fat warning level, quick input.
 inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};
 inline constexpr SProfileInt kLeftButtonQInput{kSectionOptions, "Left Button QInput", 1};

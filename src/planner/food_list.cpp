@@ -138,6 +138,16 @@ EFoodListResult CFoodList::LocalSearch(const CFoodSearch& search) {
   return EFoodListResult::kDone;
 }
 
+void CFoodList::FillFoods(const std::vector<uint16_t>& foods) {
+  m_items.clear();
+  m_personal = CPersonalSnapshot();
+  for (uint16_t f : foods) {
+    m_personal.Need(f);
+    m_items.push_back({f});
+  }
+  ViewState().listSorted = false;
+}
+
 EFoodListResult CFoodList::FillPersonal() {
   CPersonalFoods& db = CPersonalFoods::Instance();
   if (!db.Present()) return EFoodListResult::kNoDatabase;

@@ -41,6 +41,8 @@ class CFoodList {
   // the query. Clears the sorted flag. The names are read once and kept while the
   // personal file stays as it is.
   EFoodListResult TypedSearch(std::string_view query);
+  // The foods given, in their order. Clears the sorted flag.
+  void FillFoods(const std::vector<uint16_t>& foods);
   // Every personal food in file order. Clears the sorted flag.
   EFoodListResult FillPersonal();
   // Orders the items by nutrient k (1-9) per 100 g and sets the sorted flag; fewer than

@@ -14,6 +14,7 @@
 #include "base/ui/string_text.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
+#include "planner/entry_session.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/popup_menu.h"
@@ -51,7 +52,21 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
     auto* find = new QShortcut(QKeySequence::Find, parts.owner);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, [this] { StartTypeToFind(QString()); });
+    auto* favourite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), parts.owner);
+    favourite->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(favourite, &QShortcut::activated, this, [this] { ToggleFavourite(); });
   }
+  parts.list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(parts.list, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    const std::optional<uint16_t> food = SelectedFood();
+    if (!food) return;
+    constexpr int kToggle = 1;
+    const bool marked = CEntrySession::Instance().IsFavourite(*food);
+    const int chosen = RunPopupMenu(
+        m_parts.owner, {{Text(marked ? IDS_UNMARK_FAVOURITE : IDS_MARK_FAVOURITE), kToggle}},
+        m_parts.list->viewport()->mapToGlobal(at), EPopupPlace::kLeftTop);
+    if (chosen == kToggle) ToggleFavourite();
+  });
 }
 
 bool CFoodChooser::eventFilter(QObject* watched, QEvent* e) {
@@ -94,6 +109,22 @@ bool CFoodChooser::SearchFieldKey(int key) {
       return false;
   }
 }
+
+void CFoodChooser::ToggleFavourite() {
+  const std::optional<uint16_t> food = SelectedFood();
+  if (!food) return;
+  CEntrySession::Instance().ToggleFavourite(*food);
+  // A favourites list shown follows at once.
+  if (!m_typing && !m_searchMode && !m_personalShown &&
+      m_parts.groupChooser->currentIndex() == kFavouritePosition) {
+    const int selected = m_parts.list->CurSel();
+    FillFromGroup();
+    if (m_parts.list->Count() > 0)
+      m_parts.list->SetCurSel(std::clamp(selected, 0, m_parts.list->Count() - 1));
+  }
+}
+
+void CFoodChooser::FoodAdded(uint16_t food) { CEntrySession::Instance().NoteAdded(food); }
 
 void CFoodChooser::StartTypeToFind(const QString& typed) {
   if (!m_typing) {
@@ -162,13 +193,21 @@ void CFoodChooser::FillGroupChooser() {
   for (int p = 0; p < kFoodGroupCount; ++p) {
     chooser->addItem(Text(kFoodGroupNameBase + GroupAtChooserPosition(p, m_reverseGroupOrder)));
   }
+  // Ours after the groups, whichever their order.
+  chooser->addItem(Text(IDS_RECENT_FOODS));
+  chooser->addItem(Text(IDS_FAVOURITE_FOODS));
   chooser->setCurrentIndex(0);
 }
 
 void CFoodChooser::FillFromGroup() {
   const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
-  m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
+  if (p >= kFoodGroupCount) {
+    const CEntrySession& session = CEntrySession::Instance();
+    m_list.FillFoods(p == kRecentPosition ? session.Recent() : session.Favourites());
+  } else {
+    m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
+  }
   m_personalShown = false;
   ShowList(true);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "food/food_names.h"
 #include "planner/food_list.h"
 
 class CFoodListBox;
@@ -72,6 +73,14 @@ class CFoodChooser : public QObject {
   void StartTypeToFind(const QString& typed);
   void EndTypeToFind();
   bool InTypeToFind() const { return m_typing; }
+
+  // The group chooser's positions of the recent and the favourite foods.
+  static constexpr int kRecentPosition = kFoodGroupCount;
+  static constexpr int kFavouritePosition = kFoodGroupCount + 1;
+  // Ctrl+D or the list's menu: the selected food marked or unmarked as a favourite.
+  void ToggleFavourite();
+  // A food of the list went into a meal: the first of the recent foods now.
+  void FoodAdded(uint16_t food);
 
   bool OnCommand(int id);
 

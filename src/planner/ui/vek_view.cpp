@@ -176,6 +176,7 @@ void CVekView::CreateParts() {
   m_mealEditor = new CMealEditor(meal, this);
 
   connect(c.FoodList(), &CFoodListBox::DoubleClicked, m_mealEditor, &CMealEditor::AddFood);
+  connect(m_mealEditor, &CMealEditor::FoodAdded, m_foodChooser, &CFoodChooser::FoodAdded);
   connect(m_mealEditor, &CMealEditor::EntryShown, this, &CVekView::ShowFatIndicator);
   connect(m_mealEditor, &CMealEditor::EntryCleared, this, &CVekView::HideFatIndicator);
   connect(m_mealEditor, &CMealEditor::CaloricValueChanged, this, &CVekView::NotifyCaloricValue);

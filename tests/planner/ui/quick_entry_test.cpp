@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <iostream>
 
 #include "day/day_file.h"
 #include "day/ui/vek_doc.h"
 #include "planner/amount_input.h"
+#include "planner/entry_session.h"
 #include "planner/planner_fixtures.h"
 #include "planner/ui/editing_fixture.h"
 #include "planner/ui/food_chooser.h"
@@ -142,6 +144,39 @@ TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
   EXPECT_EQ(v->CurrentMeal(), 5);
   Key(Qt::Key_1, Qt::AltModifier);
   EXPECT_EQ(v->CurrentMeal(), 0);
+}
+
+TEST_F(QuickEntryTest, RecentAndFavouriteFoodsFollowTheGroups) {
+  CVekView* v = MakeActiveView();
+  EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);  // the list starts on the first group
+  Key(Qt::Key_F, Qt::ControlModifier);
+  Type("cof");
+  Key(Qt::Key_Return);
+  Type("ba r");
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Escape);
+  v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
+  v->FillFromGroup();
+  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{426, 640}));
+  // Ctrl+D marks the selected food; the favourites list holds it, and unmarks it there.
+  v->FoodList()->SetCurSel(1);
+  v->FoodList()->setFocus();
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(CEntrySession::Instance().IsFavourite(640));
+  v->GroupChooser()->setCurrentIndex(CFoodChooser::kFavouritePosition);
+  v->FillFromGroup();
+  const std::vector<uint16_t> favourites = Listed(v, 100);
+  ASSERT_NE(std::find(favourites.begin(), favourites.end(), 640), favourites.end());
+  v->FoodList()->SetCurSel(
+      static_cast<int>(std::find(favourites.begin(), favourites.end(), 640) - favourites.begin()));
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_FALSE(CEntrySession::Instance().IsFavourite(640));
+  EXPECT_EQ(v->FoodList()->Count(), static_cast<int>(favourites.size()) - 1);
+  // What the list was is a food of it: I Eat adds from the recent foods too.
+  v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
+  v->FillFromGroup();
+  Click(v->EatButton());
+  EXPECT_EQ(v->Document()->Meal(0).Entries().back().Food(), 426);
 }
 
 TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {

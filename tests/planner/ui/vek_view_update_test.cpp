@@ -140,8 +140,11 @@ TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
   CVekView* v = MakeView();
   ASSERT_EQ(v->MealChooser()->count(), 6);
   EXPECT_EQ(v->MealChooser()->itemText(1), "SNACK - Morning");
-  ASSERT_EQ(v->GroupChooser()->count(), 51);
+  // The 51 groups, then the recent and the favourite foods.
+  ASSERT_EQ(v->GroupChooser()->count(), 53);
   EXPECT_EQ(v->GroupChooser()->itemText(50), "BEVERAGES, alcoholic");
+  EXPECT_EQ(v->GroupChooser()->itemText(51), "Recent foods");
+  EXPECT_EQ(v->GroupChooser()->itemText(52), "Favourite foods");
   EXPECT_EQ(v->MealChooser()->currentIndex(), 0);
   EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);
 }

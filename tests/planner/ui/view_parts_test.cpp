@@ -39,7 +39,7 @@ TEST(FoodChooserAlone, SmallScreenPicturesFollowTheOrderAndTheSort) {
 
   CFoodChooser chooser(FoodChooserParts(c, l, &host), &host);
   chooser.FillGroupChooser();
-  ASSERT_EQ(c.GroupChooser()->count(), kFoodGroupCount);
+  ASSERT_EQ(c.GroupChooser()->count(), kFoodGroupCount + 2);
   EXPECT_EQ(c.GroupChooser()->itemText(0), Text(kFoodGroupNameBase));
 
   QTest::mouseClick(c.ReverseOrderButton(), Qt::LeftButton);
