@@ -1,0 +1,92 @@
+// Type-to-find at 65,535 foods (691 built-in, 64,844 personal): one keystroke in the search
+// field, from the key event to the food list holding the ranked foods, best one selected.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/profile.h"
+#include "day/ui/vek_doc.h"
+#include "food/personal_foods.h"
+#include "planner/ui/food_chooser.h"
+#include "planner/ui/food_list_box.h"
+#include "planner/ui/vek_view.h"
+
+namespace {
+
+void FillProfile() {
+  CProfile& p = CProfile::Instance();
+  p.WriteInt("Caloric Need", "Age", 40);
+  p.WriteInt("Caloric Need", "Ideal Weight", 180);
+  p.WriteText("NIP", "F1", "1");
+  p.WriteInt("CalExp", "Current Weight", 200);
+}
+
+void WriteLimitFile(const std::filesystem::path& p) {
+  std::string text;
+  for (int k = 0; k < CPersonalFoods::kMaxLines; ++k) {
+    text += "\"Home-made granola bar no. " + std::to_string(k) +
+            ", with oats and honey\",28,120,2,18,5,0,75,1,90,15\r\n";
+  }
+  std::FILE* f = std::fopen(p.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+// Each iteration types the next letter of a query and, every few letters, starts over,
+// so both the widening first letter and the narrowing later ones are measured.
+void BM_KeystrokeInSearchField(benchmark::State& state, const char* query) {
+  auto* doc = new CVekDoc;
+  auto view = std::make_unique<CVekView>(doc);
+  doc->setParent(view.get());
+  view->resize(1280, 760);
+  view->OnInitialUpdate();
+  view->show();
+  QLineEdit* field = view->SearchField();
+  view->FoodChooser()->StartTypeToFind(QString());
+  const std::string q = query;
+  size_t at = 0;
+  for (auto _ : state) {
+    if (at == q.size()) {
+      state.PauseTiming();
+      field->clear();
+      at = 0;
+      state.ResumeTiming();
+    }
+    const QChar c = QLatin1Char(q[at++]);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+    benchmark::DoNotOptimize(view->FoodList()->CurSel());
+  }
+  state.counters["foods"] = static_cast<double>(view->FoodChooser()->List().Count());
+}
+BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, oats, "oats")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, granola_bar, "gran bar 9")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, rice, "rice")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QTemporaryDir dir;
+  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  FillProfile();
+  const std::filesystem::path foods = dir.path().toStdString() + "/" + CPersonalFoods::kFileName;
+  WriteLimitFile(foods);
+  CPersonalFoods::Instance().Open(foods);
+  CVekView::UseLayout(std::nullopt);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
