@@ -75,6 +75,9 @@ inline constexpr int ID_CALORIC_EQUIVALENCE = 32939;
 inline constexpr int ID_OPTIONS_REVERSE_GROUPS = 32941;
 inline constexpr int ID_OPTIONS_USDA_FOOD = 32960;
 inline constexpr int ID_OPTIONS_EDIT_PERSONAL = 32961;
+// Options > Reference Values: classic or current.
+inline constexpr int ID_OPTIONS_REFERENCE_CLASSIC = 32970;
+inline constexpr int ID_OPTIONS_REFERENCE_CURRENT = 32971;
 
 // Pop-up menus of the planner view, delivered to the view alone.
 // Quick amounts: servings .1 to 5, ounces 1 to 8, grams 10 to 500.

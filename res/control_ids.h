@@ -29,6 +29,8 @@ inline constexpr int IDC_NEED_AGE = 168;
 inline constexpr int IDC_NEED_WEIGHT = 167;  // also the weight text of 260
 inline constexpr int IDC_NEED_ACTIVITY = 146;
 inline constexpr int IDC_NEED_ENERGY = 170;
+// Dialog 141: how the energy was found (resting energy x activity factor).
+inline constexpr int IDC_NEED_BASIS = 171;
 inline constexpr int IDC_NEED_PROTEIN = 301;
 inline constexpr int IDC_NEED_CARBOHYDRATE = 302;
 inline constexpr int IDC_NEED_TOTAL_FAT = 303;

@@ -14,6 +14,8 @@ inline constexpr int IDD_SPLASH = 129;
 // --- calc ---
 inline constexpr int IDD_CHOLESTEROL = 102;
 inline constexpr int IDD_CALORIC_NEED = 103;
+// The caloric need with the current reference values: sex and height too.
+inline constexpr int IDD_CALORIC_NEED_CURRENT = 141;
 inline constexpr int IDD_INTAKE_PREFERENCE = 137;
 inline constexpr int IDD_CALORIC_EXPENDITURE = 260;
 

@@ -138,6 +138,15 @@ inline constexpr int IDS_CLASS_BORDERLINE_HIGH = 20077;
 inline constexpr int IDS_CLASS_HIGH = 20078;
 inline constexpr int IDS_CLASS_VERY_HIGH = 20079;
 inline constexpr int IDS_RISK_VERY_LOW = 20080;  // up to 20085 "Very High ..."
+// Reference values: BMI classes (six, underweight to obese III), the BMI graph's
+// current labels (three), an unsafe projection, cholesterol without a number.
+inline constexpr int IDS_BMI_CLASS_BASE = 21000;
+inline constexpr int IDS_BMI_LABEL_NORMAL = 21006;
+inline constexpr int IDS_BMI_LABEL_OVERWEIGHT = 21007;
+inline constexpr int IDS_BMI_LABEL_OBESE = 21008;
+inline constexpr int IDS_PLAN_NOT_SAFE = 21009;
+inline constexpr int IDS_AS_LOW_AS_POSSIBLE = 21010;
+inline constexpr int IDS_NEED_BASIS = 21011;  // %1 resting kcal, %2 activity factor
 inline constexpr int IDS_PARSE_INT = 61712;
 inline constexpr int IDS_PARSE_INT_RANGE = 61713;
 // Texts of the calculators and the printed weight control plan; "%1" to "%4" are filled in.

@@ -49,6 +49,8 @@ inline constexpr SProfileText kFavouriteFoods{kSectionFoodLists, "Favourites", "
 inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};
 inline constexpr SProfileInt kLeftButtonQInput{kSectionOptions, "Left Button QInput", 1};
 inline constexpr SProfileInt kRightButton{kSectionOptions, "Right Button", 0};
+// Reference values of the calculators and the day view: 0 classic, 1 current.
+inline constexpr SProfileInt kReferenceValues{kSectionOptions, "Reference Values", 0};
 
 // The day view's background colour in two 16-bit halves; both defaults give yellow.
 inline constexpr SProfileInt kViewColorLow{kSectionColor, "View LW", -1};
@@ -79,6 +81,10 @@ inline constexpr SProfileInt kCaloricNeedIdealWeight{kSectionCaloricNeed, "Ideal
 inline constexpr SProfileInt kCaloricNeedActivity{kSectionCaloricNeed, "Activity", 5};
 inline constexpr SProfileInt kIntakeAge{kSectionCaloricNeed, "Age", 0};
 inline constexpr SProfileInt kIntakeActivity{kSectionCaloricNeed, "Activity", 0};
+// Asked for by the current reference values only: sex (1 female, else male) and height
+// in inches.
+inline constexpr SProfileInt kCaloricNeedSex{kSectionCaloricNeed, "Sex", 0};
+inline constexpr SProfileInt kCaloricNeedHeight{kSectionCaloricNeed, "Height", 68};
 
 // Desirable weight dialog; Sex is also read by the recommended intake.
 inline constexpr SProfileInt kRecommendedWeightHeight{kSectionRecommendedWeight, "Height", 68};

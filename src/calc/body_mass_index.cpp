@@ -1,6 +1,8 @@
 #include "calc/body_mass_index.h"
 
+#include "base/string_table.h"
 #include "food/number_text.h"
+#include "res/string_ids.h"
 
 float BodyMassIndex(uint16_t pounds, uint16_t inches) {
   const float kilograms = static_cast<float>(pounds * 453.592 * 0.001);
@@ -13,3 +15,14 @@ std::string BodyMassIndexText(float index) { return FourDigitsToText(index); }
 
 float BmiAverage(int16_t sex) { return sex != 0 ? 22.7f : 22.1f; }
 float BmiObese(int16_t sex) { return sex != 0 ? 26.1f : 25.2f; }
+
+EBmiClass BmiClass(float index) {
+  constexpr float kFrom[] = {18.5f, 25.0f, 30.0f, 35.0f, 40.0f};
+  int c = 0;
+  while (c < 5 && index >= kFrom[c]) ++c;
+  return static_cast<EBmiClass>(c);
+}
+
+std::string BmiClassText(EBmiClass c) {
+  return StringOrEmpty(IDS_BMI_CLASS_BASE + static_cast<int>(c));
+}

@@ -18,3 +18,13 @@ std::string BodyMassIndexText(float index);
 // The comparison values of the graph.
 float BmiAverage(int16_t sex);
 float BmiObese(int16_t sex);
+
+// WHO classes of the index, adults: underweight below 18.5, normal from 18.5, overweight
+// from 25, obese class I from 30, II from 35, III from 40.
+enum class EBmiClass { kUnderweight, kNormal, kOverweight, kObese1, kObese2, kObese3 };
+EBmiClass BmiClass(float index);
+// Its name, string IDS_BMI_CLASS_BASE + class.
+std::string BmiClassText(EBmiClass c);
+
+// The reference bars of the current values: where normal, overweight and obese begin.
+inline constexpr float kBmiCurrentBars[3] = {18.5f, 25.0f, 30.0f};

@@ -41,6 +41,9 @@ SCholesterolProfile ReadCholesterolProfile(const CProfile& profile) {
     const int16_t mid = CholesterolReference(l, p.sex, 1, p.ageGroup);
     p.value[l] = ClampStored(ReadProfileInt(kKeys[l], mid, profile), kLipidMin, kLipidMax);
   }
+  // A stored empty LDL is an estimate that came out below 1: it reads as -1, "NA".
+  if (profile.ReadText(kCholesterolLdl.section, kCholesterolLdl.key, "-").empty())
+    p.value[kLdl] = static_cast<uint16_t>(-1);
   return p;
 }
 
@@ -48,9 +51,12 @@ void WriteCholesterolProfile(CProfile& profile, const SCholesterolProfile& p) {
   WriteProfileInt(kCholesterolSex, p.sex, profile);
   WriteProfileInt(kCholesterolAgeGroup, p.ageGroup, profile);
   for (ELipid l : {kTc, kLdl, kHdl, kTri}) {
-    // A negative estimate would read back as too large (500); store the lowest value.
-    const uint16_t v = l == kLdl && LdlIsEstimateBelowOne(p.value[l]) ? kLipidMin : p.value[l];
-    WriteProfileInt(kKeys[l], v, profile);
+    // An estimate below 1 is no value: the key is left empty and reads back as "NA".
+    if (l == kLdl && LdlIsEstimateBelowOne(p.value[l])) {
+      profile.WriteText(kKeys[l].section, kKeys[l].key, "");
+      continue;
+    }
+    WriteProfileInt(kKeys[l], p.value[l], profile);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/recommended_intake.h"
+#include "calc/reference_values.h"
 #include "planner/analysis_values.h"
 
 namespace {}  // namespace
@@ -24,6 +25,19 @@ void SuggestIntakeRanges(const CNutrients& r, CNutrients* low, CNutrients* high)
   hi[kCholesterol] = r[kCholesterol];
   lo[kSodium] = 500;
   hi[kSodium] = 2400;
+}
+
+void SuggestCurrentIntakeRanges(const CNutrients& r, CNutrients* low, CNutrients* high) {
+  SuggestIntakeRanges(r, low, high);
+  const int32_t e = r[kEnergy];
+  (*low)[kCarbohydrate] = GramsOfEnergyShare(e, kCarbohydrateAmdrLow, 4);
+  (*high)[kCarbohydrate] = GramsOfEnergyShare(e, kCarbohydrateAmdrHigh, 4);
+  (*low)[kTotalFat] = GramsOfEnergyShare(e, kFatAmdrLow, 9);
+  (*high)[kTotalFat] = GramsOfEnergyShare(e, kFatAmdrHigh, 9);
+  (*low)[kCholesterol] = 0;
+  (*high)[kCholesterol] = 300;
+  (*low)[kSodium] = kSodiumAi;
+  (*high)[kSodium] = kSodiumCdrr;
 }
 
 int32_t LeadingInteger(const std::string& text) {

@@ -18,6 +18,11 @@ struct SIntakePreference {
 
 // Suggested ranges around the recommended intake, rows 1 to 9.
 void SuggestIntakeRanges(const CNutrients& recommended, CNutrients* low, CNutrients* high);
+// The same for the current reference values: carbohydrate and fat over their shares of
+// energy (45-65 %, 20-35 %), sodium from its adequate intake 1500 mg to 2300 mg, and
+// cholesterol, which has no number, from 0 to the classic 300 mg so that the bar keeps
+// a scale.
+void SuggestCurrentIntakeRanges(const CNutrients& recommended, CNutrients* low, CNutrients* high);
 
 // The number a text starts with: spaces and tabs skipped, an optional sign, the digits up
 // to the first other character; 0 without digits.

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/string_table.h"
+#include "res/string_ids.h"
+
 uint16_t MaintenanceCalories(uint16_t activity, uint16_t weight) {
   return static_cast<uint16_t>((2u * activity + 25u) * 2u * weight / 5u);
 }
@@ -19,6 +22,19 @@ std::string PlanDecimalText(double v) {
 
 std::string ProjectedWeightText(int32_t pounds) {
   return pounds < 0 ? "0" : PlanDecimalText(static_cast<double>(pounds));
+}
+
+bool ProjectionIsSafe(double pounds) { return pounds >= kPlausibleWeightMin; }
+
+std::string ProjectionText(double pounds) {
+  if (ProjectionIsSafe(pounds)) return PlanDecimalText(pounds);
+  return FormatString(IDS_PLAN_NOT_SAFE, {std::to_string(kPlausibleWeightMin)});
+}
+
+double HallTimeConstantDays() { return kHallHalfTimeDays / std::log(2.0); }
+
+double HallWeightChange(int32_t deficit, double days) {
+  return deficit / kHallKcalPerPound * -std::expm1(-days / HallTimeConstantDays());
 }
 
 void CWeightPlan::AddDay(const CNutrients& dayTotals) {
@@ -52,5 +68,19 @@ CWeightPlan::SProjection CWeightPlan::Project(uint16_t weight, uint16_t activity
   p.perQuarter = a * 90 / 3200;
   p.projectedWeight =
       static_cast<int32_t>(weight - static_cast<int64_t>(p.difference) * days / 3200);
+  p.projectedPounds = p.projectedWeight;
+  return p;
+}
+
+CWeightPlan::SProjection CWeightPlan::ProjectDynamic(uint16_t weight, int32_t maintenance,
+                                                     uint16_t days) const {
+  SProjection p{};
+  p.difference = maintenance - Average()[kEnergy];
+  p.gain = p.difference < 0;
+  p.perWeek = std::abs(HallWeightChange(p.difference, 7));
+  p.perMonth = std::abs(HallWeightChange(p.difference, 30));
+  p.perQuarter = std::abs(HallWeightChange(p.difference, 90));
+  p.projectedPounds = weight - HallWeightChange(p.difference, days);
+  p.projectedWeight = static_cast<int32_t>(std::trunc(p.projectedPounds));
   return p;
 }

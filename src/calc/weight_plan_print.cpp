@@ -42,8 +42,11 @@ std::vector<CWeightPlanReport::SLine> CWeightPlanReport::SummaryLines() const {
       {2, false, true, FormatString(IDS_PLAN_PER_QUARTER, {PlanDecimalText(p.perQuarter)}), "",
        false, false},
       {3, false, false,
-       FormatString(IDS_PLAN_PROJECTION,
-                    {ProjectedWeightText(p.projectedWeight), std::to_string(m_plan.days)}),
+       // Below a plausible weight the line says the plan is not safe, never "0 lbs.".
+       ProjectionIsSafe(p.projectedPounds)
+           ? FormatString(IDS_PLAN_PROJECTION,
+                          {ProjectionText(p.projectedPounds), std::to_string(m_plan.days)})
+           : ProjectionText(p.projectedPounds),
        "", false, true},
   };
 }

@@ -134,8 +134,13 @@ TEST(Cholesterol, ProfileReadAndWrite) {
   WriteCholesterolProfile(p, c);
   EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Sex", -1), 1);
   EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Age Group", -1), 0);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "LDL", -1), 1);  // not -8, which would read as 500
+  // Not -8, which would read as 500, nor 1, which would read as "DESIRABLE": nothing.
+  EXPECT_EQ(p.ReadText("Cholesterol Profile", "LDL", "absent"), "");
   EXPECT_EQ(p.ReadInt("Cholesterol Profile", "TRI", -1), 150);
+  c = ReadCholesterolProfile(p);
+  EXPECT_TRUE(LdlIsEstimateBelowOne(c.value[kLdl]));  // shown "NA" again
+  EXPECT_EQ(CholesterolClassId(kLdl, c.value[kLdl], c.ageGroup), 0);
+  EXPECT_EQ(c.value[kTc], 200);
 }
 
 }  // namespace

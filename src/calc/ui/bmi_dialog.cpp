@@ -7,6 +7,7 @@
 #include "base/ui/string_text.h"
 #include "calc/body_mass_index.h"
 #include "calc/desirable_weight.h"
+#include "calc/reference_values.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
 #include "graph/ui/graph_control.h"
@@ -15,13 +16,16 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {}  // namespace
+namespace {
+QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+}  // namespace
 
 CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   if (!IsValid()) return;
   // Over the main window, also when a day window asked for it.
   if (owner) SetCentreOver(owner->window());
   const CProfile& profile = CProfile::Instance();
+  m_reference = ReadReferenceValues(profile);
   m_weight = ClampStored(ReadProfileInt(kBmiWeight, profile), kBmiWeightMin, kBmiWeightMax);
   ShowWeight();
   m_height = ClampStored(ReadProfileInt(kBmiHeight, profile), kBmiHeightMin, kBmiHeightMax);
@@ -38,12 +42,22 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   connect(Spin(IDC_SPINHEIGHT), &SpinControl::Event, this, &CBmiDlg::OnHeightSpin);
 
   GraphControl* graph = Graph(IDC_GRAPHBMI);
-  graph->SetProperty(QStringLiteral("NumPoints"), 3);
-  for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
-    graph->SetProperty(QStringLiteral("LabelText"), Text(text));
-  for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
-    graph->SetProperty(QStringLiteral("LegendText"), Text(text));
-  for (int color : {1, 8, 4}) graph->SetProperty(QStringLiteral("ColorData"), color);
+  if (m_reference == EReferenceValues::kCurrent) {
+    // Where the WHO classes normal, overweight and obese begin, then the index.
+    const QString labels[] = {Text(IDS_BMI_LABEL_NORMAL), Text(IDS_BMI_LABEL_OVERWEIGHT),
+                              Text(IDS_BMI_LABEL_OBESE), Text(IDS_GRAPH_YOU)};
+    graph->SetProperty(QStringLiteral("NumPoints"), 4);
+    for (const QString& text : labels) graph->SetProperty(QStringLiteral("LabelText"), text);
+    for (const QString& text : labels) graph->SetProperty(QStringLiteral("LegendText"), text);
+    for (int color : {10, 14, 12, 1}) graph->SetProperty(QStringLiteral("ColorData"), color);
+  } else {
+    graph->SetProperty(QStringLiteral("NumPoints"), 3);
+    for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
+      graph->SetProperty(QStringLiteral("LabelText"), Text(text));
+    for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
+      graph->SetProperty(QStringLiteral("LegendText"), Text(text));
+    for (int color : {1, 8, 4}) graph->SetProperty(QStringLiteral("ColorData"), color);
+  }
   graph->SetProperty(QStringLiteral("DrawMode"), 3);
 
   connect(Button(IDC_MALE), &QAbstractButton::clicked, this, [this] {
@@ -84,14 +98,21 @@ void CBmiDlg::ShowHeight() {
 void CBmiDlg::Recompute() {
   m_index = BodyMassIndex(m_weight, m_height);
   SetItemText(IDC_BMI_VALUE, QString::fromStdString(BodyMassIndexText(m_index)));
+  SetItemText(IDC_BMI_NOTE, QString::fromStdString(BmiClassText(BmiClass(m_index))));
   UpdateGraph();
 }
 
 void CBmiDlg::UpdateGraph() {
   GraphControl* graph = Graph(IDC_GRAPHBMI);
   graph->SetProperty(QStringLiteral("DataReset"), 1);
-  for (float v : {BmiAverage(m_sex), BmiObese(m_sex), m_index})
-    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
+  if (m_reference == EReferenceValues::kCurrent) {
+    for (float v : kBmiCurrentBars)
+      graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
+    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(m_index));
+  } else {
+    for (float v : {BmiAverage(m_sex), BmiObese(m_sex), m_index})
+      graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
+  }
   graph->SetProperty(QStringLiteral("DrawMode"), 3);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "calc/reference_values.h"
 #include "graph/ui/template_dialog.h"
 
 class QWidget;
 
 // Body mass index from weight and height, graphed against the average and obesity values
-// of the chosen sex (dialog 113). OK stores weight and height, never the sex.
+// of the chosen sex (dialog 113), or with the current reference values against the WHO
+// class limits; the class of the index is named in both. OK stores weight and height,
+// never the sex.
 class CBmiDlg : public CTemplateDialog {
   Q_OBJECT
  public:
@@ -28,6 +31,7 @@ class CBmiDlg : public CTemplateDialog {
   uint16_t m_height = 66;
   int16_t m_sex = 1;  // 1 male, 0 female; other non-zero values count as male
   float m_index = 0;
+  EReferenceValues m_reference = EReferenceValues::kClassic;
 };
 
 // Body mass index (dialog 113), modal.

@@ -1,10 +1,15 @@
 #include "calc/ui/caloric_need_dialog.h"
 
+#include <QAbstractButton>
+
 #include "base/profile.h"
+#include "base/string_table.h"
 #include "calc/stored_range.h"
+#include "food/number_text.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -24,10 +29,45 @@ constexpr SResultText kResults[] = {
     {IDC_NEED_CALCIUM, kCalcium},
 };
 
+int NeedTemplate(EReferenceValues r) {
+  return r == EReferenceValues::kCurrent ? IDD_CALORIC_NEED_CURRENT : IDD_CALORIC_NEED;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
 }  // namespace
 
-CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner) : CTemplateDialog(IDD_CALORIC_NEED, owner) {
+CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
+    : CTemplateDialog(NeedTemplate(ReadReferenceValues(CProfile::Instance())), owner) {
+  m_reference = TemplateId() == IDD_CALORIC_NEED_CURRENT ? EReferenceValues::kCurrent
+                                                         : EReferenceValues::kClassic;
   if (SpinControl* s = Spin(IDC_SPINWEIGHT)) s->SetProperty(QStringLiteral("Delay"), 100);
+  ReadBodyExtras(CProfile::Instance(), &m_body);
+  if (m_reference == EReferenceValues::kCurrent) {
+    ShowHeight();
+    CheckRadioButton(m_body.sex == ESex::kFemale ? IDC_FEMALE : IDC_MALE);
+    const struct {
+      int id;
+      ESex sex;
+    } radios[] = {{IDC_MALE, ESex::kMale}, {IDC_FEMALE, ESex::kFemale}};
+    for (const auto& r : radios) {
+      if (QAbstractButton* b = Button(r.id)) {
+        connect(b, &QAbstractButton::clicked, this, [this, r] {
+          m_body.sex = r.sex;
+          ShowResults();
+        });
+      }
+    }
+    if (SpinControl* spin = Spin(IDC_SPINHEIGHT)) {
+      connect(spin, &SpinControl::Event, this, [this](const QString& e) {
+        if (SpinStep(&m_body.height, e == QLatin1String("SPINUP"), kNeedHeightMin,
+                     kNeedHeightMax)) {
+          ShowHeight();
+          ShowResults();
+        }
+      });
+    }
+  }
   const SCaloricNeed n = ReadCaloricNeed(CProfile::Instance());
   m_age = n.age;
   m_weight = n.weight;
@@ -67,12 +107,38 @@ void CCaloricNeedDlg::ShowValue(int textId, uint16_t value) {
 }
 
 void CCaloricNeedDlg::ShowResults() {
+  if (m_reference == EReferenceValues::kCurrent) {
+    ShowCurrentResults();
+    return;
+  }
   const CNutrients r = ComputeRecommendedIntake(m_age, m_weight, m_activity);
   for (const SResultText& t : kResults) SetItemText(t.textId, QString::number(r[t.nutrient]));
 }
 
+void CCaloricNeedDlg::ShowCurrentResults() {
+  m_body.age = m_age;
+  m_body.weight = m_weight;
+  m_body.activity = m_activity;
+  const SCurrentIntake c = ComputeCurrentIntake(m_body);
+  for (const SResultText& t : kResults)
+    SetItemText(t.textId, QString::number(c.values[t.nutrient]));
+  const auto range = [](int32_t lo, int32_t hi) {
+    return QString::number(lo) + QStringLiteral(" - ") + QString::number(hi);
+  };
+  SetItemText(IDC_NEED_CARBOHYDRATE, range(c.carbohydrateLow, c.carbohydrateHigh));
+  SetItemText(IDC_NEED_TOTAL_FAT, range(c.fatLow, c.fatHigh));
+  SetItemText(IDC_NEED_CHOLESTEROL, Q(StringOrEmpty(IDS_AS_LOW_AS_POSSIBLE)));
+  SetItemText(IDC_NEED_BASIS, Q(StringOrEmpty(IDS_NEED_BASIS))
+                                  .arg(static_cast<int>(c.restingEnergy))
+                                  .arg(c.activityFactor, 0, 'f', 3));
+}
+
+void CCaloricNeedDlg::ShowHeight() { SetItemText(IDC_HEIGHT_TEXT, Q(InchesToText(m_body.height))); }
+
 void CCaloricNeedDlg::accept() {
-  WriteCaloricNeed(CProfile::Instance(), Values());
+  CProfile& profile = CProfile::Instance();
+  WriteCaloricNeed(profile, Values());
+  if (m_reference == EReferenceValues::kCurrent) WriteBodyExtras(profile, m_body);
   CTemplateDialog::accept();
 }
 
@@ -90,5 +156,5 @@ CNutrients GetRecommendedIntake(QWidget* owner) {
     if (!StoredCaloricNeed(CProfile::Instance(), &n)) n = dlg.Values();
     break;
   }
-  return ComputeRecommendedIntake(n.age, n.weight, n.activity);
+  return RecommendedIntakeFor(CProfile::Instance(), n);
 }

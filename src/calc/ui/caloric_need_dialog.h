@@ -1,11 +1,13 @@
 #pragma once
 #include "calc/recommended_intake.h"
+#include "calc/reference_values.h"
 #include "graph/ui/template_dialog.h"
 
 class QWidget;
 
 // Age, weight and activity level set with spin buttons; the caloric need and the
-// recommended intake follow at once. OK stores the three values.
+// recommended intake follow at once. OK stores the three values. With the current
+// reference values (dialog 141) height and sex are asked for and stored too.
 class CCaloricNeedDlg : public CTemplateDialog {
   Q_OBJECT
  public:
@@ -19,10 +21,14 @@ class CCaloricNeedDlg : public CTemplateDialog {
   void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
   void ShowValue(int textId, uint16_t value);
   void ShowResults();
+  void ShowCurrentResults();
+  void ShowHeight();
 
   uint16_t m_age = kCaloricNeedAge.def;
   uint16_t m_weight = kCaloricNeedWeight.def;
   uint16_t m_activity = kCaloricNeedActivity.def;
+  EReferenceValues m_reference = EReferenceValues::kClassic;
+  SBodyData m_body;  // sex and height of the current values
 };
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 
 #include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
+#include "calc/reference_values.h"
 #include "calc/stored_range.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
@@ -30,6 +32,9 @@ class CNoCaseItem : public QListWidgetItem {
   }
 };
 
+// Dialog units from the projected weight to the end of its group box.
+constexpr int kNotSafeWidth = 148;
+
 void SetUpSpin(SpinControl* spin, int delay) {
   spin->SetProperty(QStringLiteral("Delay"), delay);
   spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
@@ -49,6 +54,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
     m_dayFiles->addItem(new CNoCaseItem(name));
 
   const CProfile& profile = CProfile::Instance();
+  m_reference = ReadReferenceValues(profile);
   m_weight =
       ClampStored(ReadProfileInt(kPlanCurrentWeight, profile), kPlanWeightMin, kPlanWeightMax);
   SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
@@ -126,7 +132,7 @@ void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
 }
 
 void CWeightControlPlanDlg::ShowMaintenance() {
-  m_maintenance = MaintenanceCalories(m_activity, m_weight);
+  m_maintenance = PlanMaintenance(m_reference, CProfile::Instance(), m_activity, m_weight);
   SetItemText(IDC_PLAN_MAINTENANCE, QString::number(m_maintenance));
 }
 
@@ -138,7 +144,7 @@ void CWeightControlPlanDlg::ShowProjection() {
       SetItemText(id, QString());
     return;
   }
-  m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
+  m_projection = Projection();
   SetItemText(IDC_PLAN_GAIN_LOSE, Text(m_projection.gain ? IDS_GAIN : IDS_LOSE));
   SetItemText(IDC_PLAN_PER_WEEK, Q(PlanDecimalText(m_projection.perWeek)));
   SetItemText(IDC_PLAN_PER_MONTH, Q(PlanDecimalText(m_projection.perMonth)));
@@ -147,8 +153,23 @@ void CWeightControlPlanDlg::ShowProjection() {
 }
 
 void CWeightControlPlanDlg::ShowProjectedWeight() {
-  m_projection = m_planTotals.Project(m_weight, m_activity, m_days);
-  SetItemText(IDC_PLAN_PROJECTED_WEIGHT, Q(ProjectedWeightText(m_projection.projectedWeight)));
+  m_projection = Projection();
+  SetItemText(IDC_PLAN_PROJECTED_WEIGHT, Q(ProjectionText(m_projection.projectedPounds)));
+  // The not-safe text takes the whole line, over "lbs. in ... days.".
+  if (QLabel* label = Label(IDC_PLAN_PROJECTED_WEIGHT)) {
+    if (m_projectedGeometry.isNull()) m_projectedGeometry = label->geometry();
+    QRect r = m_projectedGeometry;
+    if (!ProjectionIsSafe(m_projection.projectedPounds)) {
+      r.setRight(m_projectedGeometry.left() + UnitsToPixelsX(kNotSafeWidth));
+      label->raise();
+    }
+    label->setAutoFillBackground(r != m_projectedGeometry);
+    label->setGeometry(r);
+  }
+}
+
+CWeightPlan::SProjection CWeightControlPlanDlg::Projection() const {
+  return ProjectPlan(m_reference, m_planTotals, m_weight, m_activity, m_maintenance, m_days);
 }
 
 void CWeightControlPlanDlg::OnWeightSpin(const QString& event) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <QRect>
 #include <cstdint>
 
 #include "base/profile_keys.h"
+#include "calc/reference_values.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
 #include "graph/ui/template_dialog.h"
@@ -35,6 +37,7 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   void ShowMaintenance();
   void ShowProjection();
   void ShowProjectedWeight();
+  CWeightPlan::SProjection Projection() const;
 
   QListWidget* m_plan = nullptr;
   QListWidget* m_dayFiles = nullptr;
@@ -46,6 +49,8 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   CWeightPlan m_planTotals;  // m_planTotal and m_dayCount
   CNutrients m_dayValues;
   CWeightPlan::SProjection m_projection{};
+  EReferenceValues m_reference = EReferenceValues::kClassic;
+  QRect m_projectedGeometry;  // the projected weight's own place
 };
 
 // The weight control plan (command ID_TOOLS_WEIGHT_PLAN), modal, owned by owner.

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
+#include "base/profile.h"
 #include "base/ui/string_text.h"
+#include "calc/reference_values.h"
+#include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
 #include "res/string_ids.h"
 
@@ -113,6 +116,7 @@ void CPanelPainter::PaintServings(const QString& text) {
 }
 
 void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
+  const bool current = ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent;
   for (int r = 1; r < kPanelRows; ++r) {
     const SRect cell = BarCell(m_l, r);
     Rectangle(cell, kLightGrey, kLightGrey);
@@ -124,7 +128,11 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
     }
+    // A nutrient without a recommended number (current cholesterol) has no percentage.
+    const bool noNumber = current && RecommendedIntake()[r] == 0;
+    const QString text =
+        noNumber ? QStringLiteral("-") : QString::number(pct.pct) + QLatin1Char('%');
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
-         QString::number(pct.pct) + QLatin1Char('%'), RowColour(r));
+         text, RowColour(r));
   }
 }

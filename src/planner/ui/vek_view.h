@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/ui/command_target.h"
+#include "calc/reference_values.h"
 #include "planner/nutrient_analysis.h"
 #include "planner/ui/analysis_panel.h"
 #include "planner/ui/view_controls.h"
@@ -84,6 +85,8 @@ class CVekView : public QWidget, public CCommandTarget {
   void PaintRecommendedBars() { m_panel.PaintRecommendedBars(); }
   // Repaints the whole view, the panel drawn anew from the analysis state.
   void Invalidate();
+  // Stores the choice and sets every open day against its recommended intake.
+  void ChooseReferenceValues(EReferenceValues r);
   // The fat OK or the fat warning button for the values, and the item analysis button.
   void ShowFatIndicator(const CNutrients& values);
   // Hides both fat buttons and the item analysis button.

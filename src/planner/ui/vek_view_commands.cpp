@@ -1,11 +1,17 @@
 // The planner view's command table: what it does itself, and what goes on to its
 // meal editor and food chooser.
+#include <QApplication>
+
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/command_target.h"
+#include "calc/reference_values.h"
 #include "calc/ui/calculators.h"
 #include "day/ui/vek_doc.h"
 #include "food/ui/personal_food_editor.h"
 #include "food/ui/usda_food_dialog.h"
 #include "graph/ui/graph_dialogs.h"
+#include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/meal_editor.h"
@@ -13,6 +19,20 @@
 #include "planner/view_state.h"
 #include "report/ui/print_day.h"
 #include "res/command_ids.h"
+
+void CVekView::ChooseReferenceValues(EReferenceValues r) {
+  CProfile& profile = CProfile::Instance();
+  WriteReferenceValues(profile, r);
+  // The current values need sex and height, which only their caloric need dialog asks.
+  if (r == EReferenceValues::kCurrent && ReadProfileInt(kCaloricNeedHeight, 0, profile) == 0) {
+    RunCalculatorDialog(ID_TOOLS_CALORIC_NEED, this);
+  }
+  // Every open day is set against the chosen values at once.
+  RecommendedIntake() = GetRecommendedIntake(this);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (CVekView* view : top->findChildren<CVekView*>()) view->Invalidate();
+  }
+}
 
 bool CVekView::OnCommand(int id) {
   switch (id) {
@@ -62,6 +82,12 @@ bool CVekView::OnCommand(int id) {
     case ID_VIEW_NUTRIENT_ANALYSIS:
       ShowNutrientGraph(this, m_analysis.m_mealTotal, m_doc->Title());
       return true;
+    case ID_OPTIONS_REFERENCE_CLASSIC:
+      ChooseReferenceValues(EReferenceValues::kClassic);
+      return true;
+    case ID_OPTIONS_REFERENCE_CURRENT:
+      ChooseReferenceValues(EReferenceValues::kCurrent);
+      return true;
     case ID_OPTIONS_FAT_WARNING:
     case ID_OPTIONS_INTAKE_PREFERENCE:
     case ID_TOOLS_WEIGHT_PLAN:
@@ -91,6 +117,12 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_QINPUT_SERVINGS:
       state->checkable = true;
       state->checked = s.rightQuickInputMode == id - ID_QINPUT_GRAMS;
+      return true;
+    case ID_OPTIONS_REFERENCE_CLASSIC:
+    case ID_OPTIONS_REFERENCE_CURRENT:
+      state->checkable = true;
+      state->checked = (ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent) ==
+                       (id == ID_OPTIONS_REFERENCE_CURRENT);
       return true;
     case ID_EDIT_CUT_MEAL:
     case ID_EDIT_COPY_MEAL:

@@ -123,7 +123,13 @@ TEST(CholesterolDialog, EstimateBelowOneShowsNoValueClassOrBar) {
   EXPECT_EQ(d.ItemText(ClassText(1)), "");
   EXPECT_EQ(Bars(d, 1).last(), 0);
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "LDL", -1), 1);
+  // Stored as nothing, so that the next opening shows "NA" again rather than 1.
+  EXPECT_EQ(p.ReadText("Cholesterol Profile", "LDL", "absent"), "");
+  CCholesterolDlg again(nullptr);
+  again.show();
+  EXPECT_EQ(again.ItemText(ValueText(1)), "NA ");
+  EXPECT_EQ(again.ItemText(ClassText(1)), "");
+  EXPECT_EQ(again.ItemText(ValueText(0)), "60");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "5'6\"");
   EXPECT_TRUE(dlg.IsChecked(IDC_MALE));
   EXPECT_EQ(Text(dlg, IDC_BMI_VALUE), "36.32");
-  EXPECT_EQ(Text(dlg, IDC_BMI_NOTE), "");
+  EXPECT_EQ(Text(dlg, IDC_BMI_NOTE), "Obese (class II)");  // the WHO class of 36.32
   GraphControl* g = dlg.Graph(IDC_GRAPHBMI);
   EXPECT_EQ(g->Title(), "Comparison BMI Values");
   EXPECT_EQ(g->GraphType(), 3);

@@ -170,10 +170,11 @@ TEST_F(WeightPlanDialog, ProjectionFollowsTheSpins) {
 
   Spin(d, IDC_SPINWEIGHT, "SPINDOWN", 100);  // 100 lbs.
   Spin(d, IDC_SPINACTIVITY, "SPINUP", 20);   // level 10
-  // Maintenance 1800 for a year of empty days: below zero pounds shows as 0.
+  // Maintenance 1800 for a year of empty days: below a plausible weight the plan is not
+  // safe, never "0 lbs.".
   EXPECT_EQ(Texts(d, {IDC_PLAN_WEIGHT, IDC_PLAN_ACTIVITY, IDC_PLAN_MAINTENANCE,
                       IDC_PLAN_PROJECTED_WEIGHT}),
-            (QStringList{"100", "10", "1800", "0"}));
+            (QStringList{"100", "10", "1800", "Not safe: below 80 lbs."}));
   Spin(d, IDC_SPINACTIVITY, "SPINDOWN", 20);
   EXPECT_EQ(Texts(d, {IDC_PLAN_ACTIVITY, IDC_PLAN_MAINTENANCE}), (QStringList{"1", "1080"}));
 }
