@@ -16,10 +16,6 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {
-QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
-}  // namespace
-
 CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   if (!IsValid()) return;
   // Over the main window, also when a day window asked for it.

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 #include "base/profile.h"
-#include "base/string_table.h"
+#include "base/ui/string_text.h"
 #include "calc/stored_range.h"
 #include "food/number_text.h"
 #include "graph/ui/spin_control.h"
@@ -127,10 +127,10 @@ void CCaloricNeedDlg::ShowCurrentResults() {
   };
   SetItemText(IDC_NEED_CARBOHYDRATE, range(c.carbohydrateLow, c.carbohydrateHigh));
   SetItemText(IDC_NEED_TOTAL_FAT, range(c.fatLow, c.fatHigh));
-  SetItemText(IDC_NEED_CHOLESTEROL, Q(StringOrEmpty(IDS_AS_LOW_AS_POSSIBLE)));
-  SetItemText(IDC_NEED_BASIS, Q(StringOrEmpty(IDS_NEED_BASIS))
-                                  .arg(static_cast<int>(c.restingEnergy))
-                                  .arg(c.activityFactor, 0, 'f', 3));
+  SetItemText(IDC_NEED_CHOLESTEROL, Text(IDS_AS_LOW_AS_POSSIBLE));
+  SetItemText(
+      IDC_NEED_BASIS,
+      Text(IDS_NEED_BASIS).arg(static_cast<int>(c.restingEnergy)).arg(c.activityFactor, 0, 'f', 3));
 }
 
 void CCaloricNeedDlg::ShowHeight() { SetItemText(IDC_HEIGHT_TEXT, Q(InchesToText(m_body.height))); }
