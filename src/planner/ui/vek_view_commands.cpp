@@ -7,6 +7,7 @@
 #include "base/ui/command_target.h"
 #include "calc/reference_values.h"
 #include "calc/ui/calculators.h"
+#include "calc/ui/caloric_need_dialog.h"
 #include "day/ui/vek_doc.h"
 #include "food/ui/personal_food_editor.h"
 #include "food/ui/usda_food_dialog.h"
