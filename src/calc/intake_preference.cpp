@@ -40,6 +40,15 @@ void SuggestCurrentIntakeRanges(const CNutrients& r, CNutrients* low, CNutrients
   (*high)[kSodium] = kSodiumCdrr;
 }
 
+void SuggestIntakeRangesFor(const CProfile& profile, const CNutrients& recommended, CNutrients* low,
+                            CNutrients* high) {
+  if (ReadReferenceValues(profile) == EReferenceValues::kCurrent) {
+    SuggestCurrentIntakeRanges(recommended, low, high);
+  } else {
+    SuggestIntakeRanges(recommended, low, high);
+  }
+}
+
 int32_t LeadingInteger(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -101,9 +110,9 @@ void StoreIntakePreference(CProfile& profile, SIntakePreference* pref) {
 void ProfileIntakeTargets(const CProfile& profile, CNutrients* recommended, CNutrients* low,
                           CNutrients* high) {
   const SCaloricNeed need = ReadCaloricNeed(profile);
-  *recommended = ComputeRecommendedIntake(need.age, need.weight, need.activity);
+  *recommended = RecommendedIntakeFor(profile, need);
   CNutrients suggestedLow, suggestedHigh;
-  SuggestIntakeRanges(*recommended, &suggestedLow, &suggestedHigh);
+  SuggestIntakeRangesFor(profile, *recommended, &suggestedLow, &suggestedHigh);
   const SIntakePreference p = ReadIntakePreference(profile, suggestedLow, suggestedHigh);
   for (int n = 1; n < kNutrientCount; ++n) {
     (*low)[n] = p.from[n];

@@ -23,6 +23,9 @@ void SuggestIntakeRanges(const CNutrients& recommended, CNutrients* low, CNutrie
 // cholesterol, which has no number, from 0 to the classic 300 mg so that the bar keeps
 // a scale.
 void SuggestCurrentIntakeRanges(const CNutrients& recommended, CNutrients* low, CNutrients* high);
+// The suggestions of the profile's reference values.
+void SuggestIntakeRangesFor(const CProfile& profile, const CNutrients& recommended, CNutrients* low,
+                            CNutrients* high);
 
 // The number a text starts with: spaces and tabs skipped, an optional sign, the digits up
 // to the first other character; 0 without digits.

@@ -11,6 +11,7 @@
 #include "base/ui/print_setup.h"
 #include "base/ui/printout.h"
 #include "calc/recommended_intake.h"
+#include "calc/reference_values.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
@@ -69,7 +70,7 @@ void ChooseFont(const SPrintOptions& o) {
 std::optional<CNutrients> PercentOfRecommendedRow(const CDay& day) {
   SCaloricNeed need;
   if (!StoredCaloricNeed(CProfile::Instance(), &need)) return std::nullopt;
-  const CNutrients rda = ComputeRecommendedIntake(need.age, need.weight, need.activity);
+  const CNutrients rda = RecommendedIntakeFor(CProfile::Instance(), need);
   const CNutrients totals = day.Totals();
   CNutrients row;
   for (int i = 1; i < kNutrientCount; ++i)

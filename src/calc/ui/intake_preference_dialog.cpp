@@ -5,7 +5,6 @@
 #include "base/profile.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
-#include "calc/reference_values.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "graph/ui/button_3d.h"
 #include "res/control_ids.h"
@@ -32,11 +31,7 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
 void CIntakePreferenceDlg::Suggest() {
   // Before the dialog is shown the caloric need dialog, if needed, belongs to the owner.
   m_recommended = GetRecommendedIntake(isVisible() ? this : parentWidget());
-  if (ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent) {
-    SuggestCurrentIntakeRanges(m_recommended, &m_suggestedLow, &m_suggestedHigh);
-  } else {
-    SuggestIntakeRanges(m_recommended, &m_suggestedLow, &m_suggestedHigh);
-  }
+  SuggestIntakeRangesFor(CProfile::Instance(), m_recommended, &m_suggestedLow, &m_suggestedHigh);
 }
 
 void CIntakePreferenceDlg::UseRda(int row) {
