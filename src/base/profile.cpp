@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -35,28 +36,51 @@ std::string Trim(const std::string& s) {
 }
 
 // Only a regular file is read: a pipe or a device in the profile's place (/dev/zero)
-// would block or never end.
+// would block or never end. Null, with *tooLarge set, for a file over the size limit.
+std::FILE* OpenProfile(const fs::path& path, bool* tooLarge = nullptr) {
+  if (tooLarge != nullptr) *tooLarge = false;
+  const int fd = OpenForReading(path);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const bool large = regular && static_cast<uint64_t>(st.st_size) > CProfile::kMaxBytes;
+  if (tooLarge != nullptr) *tooLarge = large;
+  std::FILE* f = regular && !large ? ::fdopen(fd, "rb") : nullptr;
+  if (f == nullptr) ::close(fd);
+  return f;
+}
+
+// Calls fn with each line (without its line end, NUL bytes kept) until it returns false.
+template <typename Fn>
+void ForEachLine(std::FILE* f, Fn&& fn) {
+  std::string line;
+  char buffer[1 << 16];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+    for (size_t at = 0; at < n;) {
+      const char* nl = static_cast<const char*>(std::memchr(buffer + at, '\n', n - at));
+      const size_t end = nl != nullptr ? static_cast<size_t>(nl - buffer) : n;
+      line.append(buffer + at, end - at);
+      at = end + 1;
+      if (nl == nullptr) break;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!fn(line)) return;
+      line.clear();
+    }
+  }
+  if (!line.empty()) {
+    if (line.back() == '\r') line.pop_back();
+    fn(line);
+  }
+}
+
 std::vector<std::string> ReadLines(const fs::path& path) {
   std::vector<std::string> lines;
-  const int fd = OpenForReading(path);
-  if (fd < 0) return lines;
-  struct stat st {};
-  std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
-  if (f == nullptr) {
-    ::close(fd);
-    return lines;
-  }
-  std::string text;
-  char buffer[1 << 16];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  for (size_t at = 0; at < text.size();) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    size_t len = end - at;
-    if (len > 0 && text[at + len - 1] == '\r') --len;
-    lines.emplace_back(text, at, len);
-    at = end + 1;
-  }
+  std::FILE* f = OpenProfile(path);
+  if (f == nullptr) return lines;
+  ForEachLine(f, [&](const std::string& line) {
+    lines.push_back(line);
+    return true;
+  });
   std::fclose(f);
   return lines;
 }
@@ -79,20 +103,25 @@ bool KeyOf(const std::string& line, std::string* key, std::string* value) {
   return !key->empty();
 }
 
-bool Lookup(const std::vector<std::string>& lines, const std::string& section,
-            const std::string& key, std::string* value) {
+// Reads the file only up to the key asked for.
+bool Lookup(const fs::path& path, const std::string& section, const std::string& key,
+            std::string* value) {
+  std::FILE* f = OpenProfile(path);
+  if (f == nullptr) return false;
   const std::string s = Lower(section), k = Lower(key);
-  bool in = false;
-  for (const std::string& line : lines) {
+  bool in = false, found = false;
+  ForEachLine(f, [&](const std::string& line) {
     std::string name, lk, v;
     if (SectionOf(line, &name)) {
       in = Lower(name) == s;
     } else if (in && KeyOf(line, &lk, &v) && Lower(lk) == k) {
       *value = v;
-      return true;
+      found = true;
     }
-  }
-  return false;
+    return !found;
+  });
+  std::fclose(f);
+  return found;
 }
 
 // Holds an exclusive lock on a lock file beside the profile for one write.
@@ -155,9 +184,15 @@ CProfile& CProfile::Instance() {
 
 CProfile::CProfile(fs::path path) : m_path(std::move(path)) {}
 
+bool CProfile::TooLarge() const {
+  bool tooLarge = false;
+  if (std::FILE* f = OpenProfile(m_path, &tooLarge)) std::fclose(f);
+  return tooLarge;
+}
+
 int16_t CProfile::ReadInt(const std::string& section, const std::string& key, int16_t def) const {
   std::string v;
-  if (!Lookup(ReadLines(m_path), section, key, &v)) return def;
+  if (!Lookup(m_path, section, key, &v)) return def;
   v = Trim(v);
   size_t i = 0;
   bool negative = false;
@@ -180,7 +215,7 @@ bool CProfile::WriteInt(const std::string& section, const std::string& key, int 
 std::string CProfile::ReadText(const std::string& section, const std::string& key,
                                const std::string& def) const {
   std::string v;
-  return Lookup(ReadLines(m_path), section, key, &v) ? v : def;
+  return Lookup(m_path, section, key, &v) ? v : def;
 }
 
 bool CProfile::WriteText(const std::string& section, const std::string& key,
@@ -191,7 +226,7 @@ bool CProfile::WriteText(const std::string& section, const std::string& key,
   // Read, change and replace under the lock, so that two running copies writing
   // different keys never lose each other's.
   ProfileLock lock(m_path);
-  if (!lock.Held()) return false;
+  if (!lock.Held() || TooLarge()) return false;
   std::vector<std::string> lines = ReadLines(m_path);
   const std::string s = Lower(section), k = Lower(key);
   bool in = false, done = false;

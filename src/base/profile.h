@@ -17,6 +17,11 @@ class CProfile {
 
   const std::filesystem::path& Path() const { return m_path; }
 
+  // A profile larger than this is damage, not settings: it reads as empty and is never
+  // written over (so nothing of it is lost), and the program says so once.
+  static constexpr uint64_t kMaxBytes = 4 << 20;
+  bool TooLarge() const;
+
   int16_t ReadInt(const std::string& section, const std::string& key, int16_t def) const;
   bool WriteInt(const std::string& section, const std::string& key, int value);
   std::string ReadText(const std::string& section, const std::string& key,

@@ -292,3 +292,21 @@ TEST(Profile, WithoutHomeThePasswordDatabaseGivesTheFolder) {
   EXPECT_EQ(path, fs::path(pw->pw_dir) / ".config" / "orvanel.ini");
   EXPECT_TRUE(path.is_absolute());
 }
+
+// A profile of many megabytes is damage: it reads as empty, is never written over (nothing
+// of it is lost), and the reader stops at the key it asks for.
+TEST(Profile, AProfileOverTheLimitIsLeftAlone) {
+  std::string big = "[Options]\nFat Warning Percent=44\n";
+  big += std::string(CProfile::kMaxBytes, 'x');
+  WriteFile(ProfilePath(), big);
+  CProfile p(ProfilePath());
+  EXPECT_TRUE(p.TooLarge());
+  EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), 30);
+  EXPECT_FALSE(p.WriteInt("Options", "Left Button QInput", 0));
+  EXPECT_EQ(ReadFile(ProfilePath()), big);
+
+  WriteFile(ProfilePath(),
+            "[Options]\nFat Warning Percent=44\n" + std::string(CProfile::kMaxBytes - 100, '\n'));
+  EXPECT_FALSE(p.TooLarge());
+  EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), 44);
+}

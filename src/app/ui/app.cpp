@@ -21,11 +21,14 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/file_name.h"
+#include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
+#include "base/ui/string_text.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -98,6 +101,12 @@ bool CApp::InitInstance(const QStringList& arguments) {
 
   LoadStdProfileSettings();
   m_frame = new CMainFrame(nullptr, this);
+  if (CProfile::Instance().TooLarge()) {
+    // Read as empty and never written over, so that nothing of it is lost; said once.
+    ShowMessage(m_frame, Text(IDS_PROFILE_TOO_LARGE)
+                             .arg(QString::fromStdString(CProfile::Instance().Path().string()))
+                             .arg(CProfile::kMaxBytes >> 20));
+  }
   m_frame->Documents().SetRecentFiles(&m_recent);
   m_frame->RestorePlacement();
   // As on classic desktops the shown frame has the keyboard, with or without a window manager.

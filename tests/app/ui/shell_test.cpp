@@ -171,6 +171,17 @@ TEST_F(ShellTest, FileOnTheCommandLineOpensWithoutSplash) {
   EXPECT_TRUE(m_messages.empty());
 }
 
+// A profile of many megabytes is damage: one message names it, and the program starts.
+TEST_F(ShellTest, AProfileOverTheLimitIsNamedOnceAtStart) {
+  const std::filesystem::path profile = CProfile::Instance().Path();
+  std::filesystem::create_directories(profile.parent_path());
+  orvanel::test::WriteFile(profile, std::string(CProfile::kMaxBytes + 1, 'x'));
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_TRUE(m_messages[0].text.contains(QString::fromStdString(profile.string())));
+  EXPECT_EQ(std::filesystem::file_size(profile), CProfile::kMaxBytes + 1);
+}
+
 TEST_F(ShellTest, MissingFileOnTheCommandLineRunsWithNoDay) {
   const QString path = Path("absent.ov3");
   ASSERT_TRUE(m_app->InitInstance({path}));
