@@ -223,6 +223,29 @@ inline constexpr int IDS_RECENT_FOODS = 33703;
 inline constexpr int IDS_FAVOURITE_FOODS = 33704;
 inline constexpr int IDS_MARK_FAVOURITE = 33705;
 inline constexpr int IDS_UNMARK_FAVOURITE = 33706;
+// Accessible names of the view's controls, also the picture buttons' tooltips; the fat
+// indicators' names take the warning level as %1.
+inline constexpr int IDS_NAME_MEAL_CHOOSER = 30540;
+inline constexpr int IDS_NAME_GROUP_CHOOSER = 30541;
+inline constexpr int IDS_NAME_MEAL_LIST = 30542;
+inline constexpr int IDS_NAME_FOOD_LIST = 30543;
+inline constexpr int IDS_NAME_AMOUNT = 30544;
+inline constexpr int IDS_NAME_SEARCH_TEXT = 30545;
+inline constexpr int IDS_NAME_FAT_WARNING = 30546;
+inline constexpr int IDS_NAME_FAT_OK = 30547;
+inline constexpr int IDS_NAME_ITEM_ANALYSIS = 30548;
+inline constexpr int IDS_NAME_GLOBAL_SEARCH = 30549;
+inline constexpr int IDS_NAME_LOCAL_SEARCH = 30550;
+inline constexpr int IDS_NAME_NORMAL_ORDER = 30551;
+inline constexpr int IDS_NAME_REVERSE_ORDER = 30552;
+inline constexpr int IDS_NAME_SORT_ASCENDING = 30553;
+inline constexpr int IDS_NAME_SORT_DESCENDING = 30554;
+// A meal list entry read aloud: food and serving, servings, grams.
+inline constexpr int IDS_MEAL_ENTRY_SPOKEN = 30555;
+// "Undo %1", "Redo %1" with the step's name, by the kind of change.
+inline constexpr int IDS_UNDO_STEP = 30556;
+inline constexpr int IDS_REDO_STEP = 30557;
+inline constexpr int IDS_STEP_NAME_BASE = 30558;  // + insert, remove, set grams, clear meal
 
 // --- editing ---
 

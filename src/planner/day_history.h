@@ -13,6 +13,9 @@ class CDayHistory {
   void Record(CDayChange applied);
   bool CanUndo() const { return m_done > 0; }
   bool CanRedo() const { return m_done < m_steps.size(); }
+  // The step Undo would take back and the one Redo would apply; null when there is none.
+  const CDayChange* NextUndo() const { return CanUndo() ? &m_steps[m_done - 1] : nullptr; }
+  const CDayChange* NextRedo() const { return CanRedo() ? &m_steps[m_done] : nullptr; }
   // Reverts the last step; the change undone, or nothing when there is none.
   const CDayChange* Undo(CDay& day, CNutrientAnalysis& totals);
   // Applies again the last undone step.

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -226,6 +227,16 @@ bool CApp::eventFilter(QObject* watched, QEvent* event) {
   if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis || shiftF1) &&
       watched->isWidgetType()) {
     ProvideWhatsThis(static_cast<QWidget*>(watched));
+  }
+  // F1 in a dialog opens the dialog's help page (its "helpPage" property, else the contents).
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    if (auto* dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window())) {
+      const QString page = dialog->property("helpPage").toString();
+      LaunchHelp(dialog, page.isEmpty() ? QLatin1String(kHelpContents) : page);
+      return true;
+    }
   }
   if (event->type() == QEvent::KeyRelease && m_frame != nullptr) {
     const int key = static_cast<QKeyEvent*>(event)->key();

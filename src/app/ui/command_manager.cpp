@@ -52,6 +52,10 @@ SCommandState CCommandManager::Query(int id) {
 
 void CCommandManager::Apply(QAction* action, const SCommandState& state) {
   action->setEnabled(state.enabled);
+  if (!state.text.isEmpty()) {
+    const QString keys = action->text().section(QLatin1Char('\t'), 1);
+    action->setText(keys.isEmpty() ? state.text : state.text + QLatin1Char('\t') + keys);
+  }
   // As in classic menus an item that is not checked shows no mark at all, not an empty box.
   action->setCheckable(state.checked);
   action->setChecked(state.checked);

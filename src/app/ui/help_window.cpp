@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVariant>
@@ -60,6 +61,9 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent), m_browser(new Q
   setWindowIcon(QIcon(QStringLiteral(":/pictures/orvanel.svg")));
   m_browser->setOpenExternalLinks(true);
   setCentralWidget(m_browser);
+  // Escape closes the help window, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   QToolBar* bar = addToolBar(QString());
   bar->setMovable(false);
   bar->addAction(Text(IDS_HELP_CONTENTS), this, [this] { ShowPage(QLatin1String(kHelpContents)); });

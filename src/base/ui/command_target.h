@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // State of a command's menu item or button, filled by the update chain.
 struct SCommandState {
@@ -6,6 +7,7 @@ struct SCommandState {
   bool enabled = true;
   bool checked = false;
   bool checkable = false;
+  QString text;  // the item's text, the accelerator text kept; empty: the menu's own
 };
 
 // Anything a command can be routed to: the active day view, its document, its child

@@ -97,6 +97,8 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner)
 }
 
 CTemplateDialog::CTemplateDialog(const SDialogTemplate& layout, QWidget* owner) : QDialog(owner) {
+  // The template dialogs are the calculators and graphs: F1 opens their help page.
+  setProperty("helpPage", QStringLiteral("calculators"));
   Build(layout);
 }
 
@@ -207,7 +209,9 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
     case EDialogControlKind::kButton:
     case EDialogControlKind::kDefButton: {
       auto* b = new QPushButton(text, this);
-      b->setAutoDefault(true);
+      // Return presses the dialog's default button (OK), never the one that has the focus
+      // ("Set Favorite Activity" would silently replace the stored favourite).
+      b->setAutoDefault(false);
       if (c.kind == EDialogControlKind::kDefButton) b->setDefault(true);
       if (c.id == IDOK) connect(b, &QPushButton::clicked, this, &QDialog::accept);
       if (c.id == IDCANCEL) connect(b, &QPushButton::clicked, this, &QDialog::reject);

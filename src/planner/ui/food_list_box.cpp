@@ -24,6 +24,10 @@ QString ListItemDrawText(const QString& item) {
   return t;
 }
 
+QString ListItemSpokenText(const QString& item) {
+  return item.mid(item.indexOf(QLatin1Char(';')) + 1).trimmed();
+}
+
 int CListBoxModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : Count();
 }
@@ -31,6 +35,10 @@ int CListBoxModel::rowCount(const QModelIndex& parent) const {
 QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   if (role == Qt::DisplayRole) return Text(index.row());
+  if (role == Qt::AccessibleTextRole) {
+    const QString spoken = m_spoken ? m_spoken(index.row()) : QString();
+    return spoken.isEmpty() ? ListItemSpokenText(Text(index.row())) : spoken;
+  }
   return {};
 }
 

@@ -11,6 +11,8 @@
 // drawn with that digit as "-" and the ";" as a blank, so the index stays hidden.
 QString ListItemMeasureText(const QString& item);
 QString ListItemDrawText(const QString& item);
+// What a screen reader says of an item: its text without the index.
+QString ListItemSpokenText(const QString& item);
 
 // Makes the text of item i of a list whose texts are made when shown.
 using ListTextSource = std::function<QString(int)>;
@@ -29,6 +31,8 @@ class CListBoxModel : public QAbstractListModel {
   QStringList Items() const;
   void SetItems(QStringList items);
   void SetSource(int count, ListTextSource source);
+  // What item i reads as to a screen reader; unset: its text without the index.
+  void SetSpokenText(ListTextSource spoken) { m_spoken = std::move(spoken); }
   void Insert(int pos, const QString& text);
   void Insert(int pos, const QStringList& texts);
   void Remove(int pos);
@@ -39,6 +43,7 @@ class CListBoxModel : public QAbstractListModel {
 
   QStringList m_items;
   ListTextSource m_source;
+  ListTextSource m_spoken;
   int m_sourceCount = 0;
 };
 
@@ -76,6 +81,7 @@ class CFoodListBox : public QListView {
   // Inserts several items in one step (a pasted meal into a long list).
   void InsertStrings(int pos, const QStringList& texts);
   void DeleteString(int pos);
+  void SetSpokenText(ListTextSource spoken) { m_model.SetSpokenText(std::move(spoken)); }
   // Replaces all items at once (fast for long lists).
   void SetItems(QStringList items);
   // Replaces all items by count texts that source makes when they are shown.

@@ -455,11 +455,16 @@ bool CMealEditor::OnUpdateCommand(int id, SCommandState* state) {
   if (QuickAmountOfCommand(id)) return true;
   switch (id) {
     case ID_EDIT_UNDO:
-      state->enabled = m_history.CanUndo();
+    case ID_EDIT_REDO: {
+      const bool undo = id == ID_EDIT_UNDO;
+      const CDayChange* step = undo ? m_history.NextUndo() : m_history.NextRedo();
+      state->enabled = step != nullptr;
+      // Greyed, the item says only what it does.
+      const QString name =
+          step != nullptr ? Text(IDS_STEP_NAME_BASE + static_cast<int>(step->Kind())) : QString();
+      state->text = Text(undo ? IDS_UNDO_STEP : IDS_REDO_STEP).arg(name).trimmed();
       return true;
-    case ID_EDIT_REDO:
-      state->enabled = m_history.CanRedo();
-      return true;
+    }
     default:
       return false;
   }

@@ -14,12 +14,14 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "food/ui/personal_food_events.h"
 #include "graph/ui/graph_dialogs.h"
+#include "planner/amount_input.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
@@ -30,6 +32,7 @@
 #include "planner/ui/view_metrics.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 std::optional<SViewLayout>& FixedLayout() {
@@ -175,6 +178,15 @@ void CVekView::CreateParts() {
   meal.selectedFood = [this] { return m_foodChooser->SelectedFood(); };
   m_mealEditor = new CMealEditor(meal, this);
 
+  // An entry reads as its food and serving, the servings and the grams, never its index.
+  c.MealList()->SetSpokenText([this](int i) {
+    const CMeal& meal = m_doc->Meal(CurrentMeal());
+    if (i < 0 || static_cast<size_t>(i) >= meal.Count()) return QString();
+    const CFood& e = meal.At(static_cast<size_t>(i));
+    return Text(IDS_MEAL_ENTRY_SPOKEN)
+        .arg(ListItemSpokenText(MealList()->Text(i)),
+             QString::fromStdString(ServingsText(e.Food(), e.Grams())), QString::number(e.Grams()));
+  });
   connect(c.FoodList(), &CFoodListBox::DoubleClicked, m_mealEditor, &CMealEditor::AddFood);
   connect(m_mealEditor, &CMealEditor::FoodAdded, m_foodChooser, &CFoodChooser::FoodAdded);
   connect(m_mealEditor, &CMealEditor::EntryShown, this, &CVekView::ShowFatIndicator);
@@ -232,7 +244,9 @@ void CVekView::ShowMeal() { m_mealEditor->ShowMeal(); }
 // ---- analysis display
 
 void CVekView::ShowFatIndicator(const CNutrients& values) {
-  if (m_controls) m_controls->ShowFatIndicator(ViewShowsFatWarning(values, FatWarningLevel()));
+  if (!m_controls) return;
+  m_controls->NameFatIndicator(FatWarningLevel());
+  m_controls->ShowFatIndicator(ViewShowsFatWarning(values, FatWarningLevel()));
 }
 
 void CVekView::NotifyCaloricValue(int32_t value) {

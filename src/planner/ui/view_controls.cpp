@@ -91,7 +91,35 @@ CViewControls::CViewControls(QWidget* view, const SViewLayout& l) : m_view(view)
       make.Picture(IDC_SORT_ASCENDING, QString(), large ? IDB_SORT_UP_LARGE : IDB_SORT_UP, true);
   m_sortDescending = make.Picture(IDC_SORT_DESCENDING, QString(),
                                   large ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN, true);
+  Name();
   Place(l);
+}
+
+void CViewControls::Name() {
+  const std::pair<QWidget*, int> names[] = {{m_mealChooser, IDS_NAME_MEAL_CHOOSER},
+                                            {m_groupChooser, IDS_NAME_GROUP_CHOOSER},
+                                            {m_mealList, IDS_NAME_MEAL_LIST},
+                                            {m_foodList, IDS_NAME_FOOD_LIST},
+                                            {m_amount, IDS_NAME_AMOUNT},
+                                            {m_searchText, IDS_NAME_SEARCH_TEXT},
+                                            {m_itemAnalysis, IDS_NAME_ITEM_ANALYSIS},
+                                            {m_globalSearch, IDS_NAME_GLOBAL_SEARCH},
+                                            {m_localSearch, IDS_NAME_LOCAL_SEARCH},
+                                            {m_normalOrder, IDS_NAME_NORMAL_ORDER},
+                                            {m_reverseOrder, IDS_NAME_REVERSE_ORDER},
+                                            {m_sortAscending, IDS_NAME_SORT_ASCENDING},
+                                            {m_sortDescending, IDS_NAME_SORT_DESCENDING}};
+  for (const auto& [w, id] : names) w->setAccessibleName(Text(id));
+  NameFatIndicator(30);
+}
+
+void CViewControls::NameFatIndicator(int level) {
+  m_fatWarning->setAccessibleName(Text(IDS_NAME_FAT_WARNING).arg(level));
+  m_fatOk->setAccessibleName(Text(IDS_NAME_FAT_OK).arg(level));
+  // A picture tells nothing to one who does not know it: each shows its name on hovering.
+  for (const auto& [id, w] : m_controls) {
+    if (qobject_cast<CPictureButton*>(w) != nullptr) w->setToolTip(w->accessibleName());
+  }
 }
 
 void CViewControls::Place(const SViewLayout& l) {

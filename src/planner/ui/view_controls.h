@@ -27,6 +27,9 @@ class CViewControls {
   // Every control with its id, in creation order.
   const std::vector<std::pair<int, QWidget*>>& All() const { return m_controls; }
 
+  // The fat indicators' names and tooltips with the warning level.
+  void NameFatIndicator(int level);
+
   // The fat OK or the fat warning button, and the item analysis button.
   void ShowFatIndicator(bool warn);
   // Hides both fat buttons and the item analysis button.
@@ -53,6 +56,9 @@ class CViewControls {
   CPictureButton* SortDescendingButton() const { return m_sortDescending; }
 
  private:
+  // Accessible names, and the picture buttons' tooltips.
+  void Name();
+
   QWidget* m_view;
   std::vector<std::pair<int, QWidget*>> m_controls;
   QComboBox* m_mealChooser = nullptr;

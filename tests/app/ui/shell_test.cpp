@@ -26,6 +26,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
@@ -58,6 +59,7 @@
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
+#include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/vek_view.h"
 #include "res/command_ids.h"
@@ -338,8 +340,9 @@ TEST_F(ShellTest, AboutCommandOpensTheSameBoxWithAndWithoutADay) {
 TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
-  EXPECT_EQ(ItemTexts(2, 0), QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "-",
-                                          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(ItemTexts(2, 0),
+            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "-",
+                         "P&rint Setup...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
   Frame()->SendCommand(ID_FILE_NEW);
   EXPECT_EQ(MenuTitles(),
             QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
@@ -347,9 +350,22 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
       ItemTexts(3, 0),
       QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "&Close", "&Save\tCtrl+S",
                    "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view...", "&Export PDF...",
-                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-  EXPECT_EQ(ItemTexts(3, 1), QStringList({"Cu&t Meal\tCtrl+X", "&Copy Meal\tCtrl+C",
-                                          "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+                   "P&rint Setup...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
+  EXPECT_EQ(ItemTexts(3, 1),
+            QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X",
+                         "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+  // Undo names the step it takes back, and is greyed while there is none.
+  SCommandState undo = Frame()->Commands().Query(ID_EDIT_UNDO);
+  EXPECT_FALSE(undo.enabled);
+  EXPECT_EQ(undo.text, "&Undo");
+  CVekView* view = Frame()->ActiveView();
+  view->FoodList()->SetCurSel(0);
+  view->EatButton()->click();
+  undo = Frame()->Commands().Query(ID_EDIT_UNDO);
+  EXPECT_TRUE(undo.enabled);
+  EXPECT_EQ(undo.text, "&Undo Add Food");
+  EXPECT_TRUE(Frame()->SendCommand(ID_EDIT_UNDO));
+  EXPECT_EQ(Frame()->Commands().Query(ID_EDIT_REDO).text, "&Redo Add Food");
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();
   ASSERT_TRUE(options.last()->menu() != nullptr);
   EXPECT_EQ(options.last()->text(), "&Right Mouse Button Options");
