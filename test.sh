@@ -7,7 +7,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANEL_TESTS=ON >/dev/null
 cmake --build build/test
 # A test that hangs fails instead of holding the run.
-ctest --test-dir build/test --output-on-failure --timeout 300 -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure --timeout 300 -j "$(nproc)" --schedule-random
 tools/fuzz_smoke.sh
 # CI (and ORVANEL_SANITIZE=1) also runs the core and command-line tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own; a

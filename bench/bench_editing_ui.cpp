@@ -14,6 +14,8 @@
 #include <fstream>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
@@ -252,6 +254,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
   std::filesystem::current_path(dir.path().toStdString());
   QApplication app(argc, argv);
+  CSession session;
+  CUiSession uiSession;
   CProfile& p = CProfile::Instance();
   p.WriteInt("Caloric Need", "Age", 40);
   p.WriteInt("Caloric Need", "Ideal Weight", 180);
@@ -259,7 +263,8 @@ int main(int argc, char** argv) {
   p.WriteInt("CalExp", "Current Weight", 200);
   WritePersonalFile();
   CPersonalFoods::Instance().Open();
-  SetPopupMenuHandler([](const std::vector<SPopupItem>&, QPoint, EPopupPlace) { return 0; });
+  const CScopedPopupMenuHandler menus(
+      [](const std::vector<SPopupItem>&, QPoint, EPopupPlace) { return 0; });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

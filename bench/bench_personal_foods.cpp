@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/session.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
 #include "food/food_table.h"
@@ -93,4 +94,10 @@ BENCHMARK(BM_SearchAllNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  CSession session;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
@@ -80,11 +82,12 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
+  CSession session;
+  CUiSession uiSession;
   FillProfile();
   const std::filesystem::path foods = dir.path().toStdString() + "/" + CPersonalFoods::kFileName;
   WriteLimitFile(foods);
   CPersonalFoods::Instance().Open(foods);
-  CVekView::UseLayout(std::nullopt);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
@@ -92,8 +94,9 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
+  CSession session;
+  CUiSession uiSession;
   FillProfile();
-  CVekView::UseLayout(std::nullopt);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

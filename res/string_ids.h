@@ -35,6 +35,12 @@ inline constexpr int IDS_PERSONAL_NEW_ITEM = 31025;
 inline constexpr int IDS_USDA_FILE_NOTE = 31026;
 inline constexpr int IDS_APP_USERFOOD_OPTION = 31027;
 
+// --- base ---
+// A programming error: code asked for a part no running session provides, or sessions
+// ended out of order.
+inline constexpr int IDS_NO_SESSION_PART = 30102;
+inline constexpr int IDS_SESSION_END_ORDER = 30103;
+
 // --- day ---
 // Profile section and key names ("BMI" is IDS_BMI_SECTION).
 inline constexpr int IDS_PROFILE_NUTRIENT = 20019;

@@ -1,12 +1,17 @@
 #include <QApplication>
 
+#include "app/session.h"
 #include "app/ui/app.h"
 #include "app/ui/info_options.h"
 #include "app/ui/instance_channel.h"
+#include "app/ui/ui_session.h"
 
 int main(int argc, char** argv) {
   if (IsInfoRequest(argc, argv)) return ShowInfo(argc, argv);
   QApplication qapp(argc, argv);
+  // What the program keeps for the run, ended before the application object.
+  CSession session;
+  CUiSession uiSession;
   QApplication::setApplicationName(QStringLiteral("orvanel"));
   QApplication::setDesktopFileName(QStringLiteral("org.orvanel.Orvanel"));
   // argv as Qt left it (its own options taken out), with every name's bytes kept.

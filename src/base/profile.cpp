@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/session_parts.h"
 
 namespace fs = std::filesystem;
 
@@ -174,13 +175,7 @@ fs::path CProfile::DefaultPath() {
   return fs::path(home) / ".config" / "orvanel.ini";
 }
 
-CProfile& CProfile::Instance() {
-  static CProfile profile;
-  // Follows the environment, so a changed XDG_CONFIG_HOME (each test's own folder)
-  // gets its own profile.
-  profile.m_path = DefaultPath();
-  return profile;
-}
+CProfile& CProfile::Instance() { return SessionPart<CProfile>(); }
 
 CProfile::CProfile(fs::path path) : m_path(std::move(path)) {}
 

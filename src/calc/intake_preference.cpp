@@ -4,9 +4,9 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "calc/intake_targets.h"
 #include "calc/recommended_intake.h"
 #include "calc/reference_values.h"
-#include "planner/analysis_values.h"
 
 namespace {}  // namespace
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
@@ -94,6 +95,7 @@ int Print(const SPrintOptions& o) {
   char* argv[] = {name, nullptr};
   qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
+  CUiSession uiSession;
   SetFatWarningLevel(level);
   ChooseFont(o);
 

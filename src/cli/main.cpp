@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -27,6 +28,7 @@ int FinishOutput(int status) {
 
 // Command-line companion for scripts: reads, writes and reports day files.
 int main(int argc, char** argv) {
+  CSession session;
   CLI::App app(StringOrEmpty(IDS_CLI_ABOUT), "orvanel-cli");
   app.set_version_flag("--version", FormatString(IDS_CLI_VERSION, {ORVANEL_VERSION}),
                        StringOrEmpty(IDS_CLI_VERSION_HELP));

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-uint16_t g_fatWarningLevel = 30;
-}
+#include "base/session_parts.h"
 
-uint16_t FatWarningLevel() { return g_fatWarningLevel; }
-void SetFatWarningLevel(uint16_t level) { g_fatWarningLevel = level; }
+uint16_t FatWarningLevel() { return SessionPart<SFatWarningLevel>().percent; }
+void SetFatWarningLevel(uint16_t level) { SessionPart<SFatWarningLevel>().percent = level; }
 
 CNutrients& CNutrients::Clear() {
   m_value.fill(0);

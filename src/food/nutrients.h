@@ -62,6 +62,11 @@ class CNutrients {
   std::array<int32_t, kNutrientCount> m_value{};
 };
 
-// The application-wide fat warning level, a percentage of energy from fat (30 until set).
+// The fat warning level of the run, a percentage of energy from fat (30 until set); the
+// session owns it.
+struct SFatWarningLevel {
+  uint16_t percent = 30;
+};
+// The running session's level.
 uint16_t FatWarningLevel();
 void SetFatWarningLevel(uint16_t level);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/session_parts.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,10 +94,7 @@ std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
   return v;
 }
 
-CPersonalFoods& CPersonalFoods::Instance() {
-  static CPersonalFoods db;
-  return db;
-}
+CPersonalFoods& CPersonalFoods::Instance() { return SessionPart<CPersonalFoods>(); }
 
 CPersonalFoods::~CPersonalFoods() { Close(); }
 

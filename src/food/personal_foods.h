@@ -24,7 +24,7 @@ class CPersonalFoods {
   CPersonalFoods(const CPersonalFoods&) = delete;
   CPersonalFoods& operator=(const CPersonalFoods&) = delete;
 
-  // The process-wide database, opened at start-up.
+  // The running session's database (see base/session_parts.h), opened at start-up.
   static CPersonalFoods& Instance();
 
   // Opens and counts the file; absent when it cannot be opened.

@@ -1,22 +1,6 @@
 #include "planner/analysis_values.h"
 
-CNutrients& RecommendedIntake() {
-  static CNutrients v;
-  return v;
-}
-CNutrients& PreferredLow() {
-  static CNutrients v;
-  return v;
-}
-CNutrients& PreferredHigh() {
-  static CNutrients v;
-  return v;
-}
-CNutrients& AnalysisValues() {
-  static CNutrients v;
-  return v;
-}
-int32_t& CurrentCaloricValue() {
-  static int32_t v = -1;
-  return v;
-}
+#include "base/session_parts.h"
+
+CNutrients& AnalysisValues() { return SessionPart<SAnalysisValues>().values; }
+int32_t& CurrentCaloricValue() { return SessionPart<SAnalysisValues>().currentCaloricValue; }

@@ -7,6 +7,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/session_parts.h"
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
@@ -54,10 +55,7 @@ constexpr size_t kFavouriteCap = 1000;
 
 }  // namespace
 
-CEntrySession& CEntrySession::Instance() {
-  static CEntrySession session(CProfile::Instance());
-  return session;
-}
+CEntrySession& CEntrySession::Instance() { return SessionPart<CEntrySession>(); }
 
 CEntrySession::CEntrySession(CProfile& profile)
     : m_profile(profile),

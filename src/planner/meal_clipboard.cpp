@@ -1,6 +1,5 @@
 #include "planner/meal_clipboard.h"
 
-std::vector<CFood>& MealClipboard() {
-  static std::vector<CFood> clipboard;
-  return clipboard;
-}
+#include "base/session_parts.h"
+
+std::vector<CFood>& MealClipboard() { return SessionPart<SMealClipboard>().entries; }

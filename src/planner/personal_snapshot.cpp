@@ -1,5 +1,6 @@
 #include "planner/personal_snapshot.h"
 
+#include "base/session_parts.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/personal_food_file.h"
@@ -42,15 +43,14 @@ namespace {
 
 // The table of the database's current generation, read when that changes.
 std::shared_ptr<const CPersonalTable> CurrentTable() {
-  static std::shared_ptr<const CPersonalTable> table;
-  static uint64_t generation = 0;
+  SPersonalTableCache& cache = SessionPart<SPersonalTableCache>();
   CPersonalFoods& db = CPersonalFoods::Instance();
   const uint64_t now = db.Generation();
-  if (table == nullptr || now != generation) {
-    table = std::make_shared<const CPersonalTable>(db.Lines());
-    generation = now;
+  if (cache.table == nullptr || now != cache.generation) {
+    cache.table = std::make_shared<const CPersonalTable>(db.Lines());
+    cache.generation = now;
   }
-  return table;
+  return cache.table;
 }
 
 }  // namespace

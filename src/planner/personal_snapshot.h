@@ -29,6 +29,13 @@ class CPersonalTable {
   mutable std::vector<std::array<int32_t, 10>> m_values;
 };
 
+// The table of the personal food file as last read, shared by every snapshot until the
+// database's generation changes. The session owns it.
+struct SPersonalTableCache {
+  std::shared_ptr<const CPersonalTable> table;
+  uint64_t generation = 0;
+};
+
 // The personal foods as they were when first needed, for the operations that visit
 // many foods (listing, sorting, searching, finding): one parse of the file instead of a
 // read per food. Built-in and deleted foods are computed as ComputeFoodNutrients does.

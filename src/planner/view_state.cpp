@@ -1,6 +1,5 @@
 #include "planner/view_state.h"
 
-SViewState& ViewState() {
-  static SViewState state;
-  return state;
-}
+#include "base/session_parts.h"
+
+SViewState& ViewState() { return SessionPart<SViewState>(); }

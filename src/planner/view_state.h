@@ -1,6 +1,6 @@
 #pragma once
 
-// Planner state shared by every day window for the whole run.
+// Planner state shared by every day window for the whole run; the session owns it.
 struct SViewState {
   bool leftQuickInput = true;   // profile "Options" / "Left Button QInput"
   int rightQuickInputMode = 0;  // 0 grams, 1 ounces, 2 servings
@@ -10,4 +10,5 @@ struct SViewState {
   int sortNutrient = 0;  // 1..9 once a sort ran
 };
 
+// The running session's view state.
 SViewState& ViewState();

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QVariant>
 
+#include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "graph/ui/template_dialog.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-QPointer<CHelpWindow>& Window() {
-  static QPointer<CHelpWindow> w;
-  return w;
-}
-
-QString& Root() {
-  static QString root = QStringLiteral(":/help");
-  return root;
-}
+QPointer<CHelpWindow>& Window() { return SessionPart<SHelpState>().window; }
+QString& Root() { return SessionPart<SHelpState>().root; }
 
 QString PagePath(const QString& page) { return QStringLiteral("%1/%2.html").arg(Root(), page); }
 QUrl PageUrl(const QString& page) {
@@ -112,7 +106,7 @@ bool LaunchHelp(QWidget* owner, const QString& page) {
 
 CHelpWindow* HelpWindow() { return Window().data(); }
 
-void SetHelpRoot(const QString& root) { Root() = root; }
+CScopedHelpRoot::CScopedHelpRoot(const QString& root) : CScopedReplacement(Root(), root) {}
 
 QString WhatsThisText(const QString& key) { return WhatsThisTable().value(key); }
 

@@ -1,5 +1,9 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "base/scoped_replacement.h"
 
 class QTextBrowser;
 class QWidget;
@@ -27,8 +31,18 @@ inline constexpr const char* kHelpDayWindow = "day_window";
 bool LaunchHelp(QWidget* owner, const QString& page);
 // The open help window, if any.
 CHelpWindow* HelpWindow();
-// Tests point the pages elsewhere (":/help" by default).
-void SetHelpRoot(const QString& root);
+
+// The help window of the run and the folder of its pages; the session owns them.
+struct SHelpState {
+  QPointer<CHelpWindow> window;
+  QString root = QStringLiteral(":/help");
+};
+
+// Tests: the pages are looked for in root while it lives.
+class CScopedHelpRoot : public CScopedReplacement<QString> {
+ public:
+  explicit CScopedHelpRoot(const QString& root);
+};
 
 // The What's This text of a command, or of a dialog's control ("<dialog>.<control>"),
 // from ":/help/whatsthis.tsv"; empty when there is none.

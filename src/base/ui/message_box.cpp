@@ -4,17 +4,16 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include "base/session_parts.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
 namespace {
-MessageHandler& Handler() {
-  static MessageHandler h;
-  return h;
-}
+MessageHandler& Handler() { return SessionPart<SMessageBoxHooks>().handler; }
 }  // namespace
 
-void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }
+CScopedMessageAnswers::CScopedMessageAnswers(MessageHandler handler)
+    : CScopedReplacement(Handler(), std::move(handler)) {}
 
 EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons buttons,
                            EMessageIcon icon) {

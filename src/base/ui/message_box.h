@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "base/scoped_replacement.h"
+
 class QWidget;
 
 enum class EMessageButtons { kOk, kYesNoCancel, kYesNo, kOkCancel };
@@ -13,7 +15,18 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text,
                            EMessageButtons buttons = EMessageButtons::kOk,
                            EMessageIcon icon = EMessageIcon::kExclamation);
 
-// Tests install a handler that records the text and answers in place of the user.
+// Tests answer in place of the user with a handler that may record the text too.
 using MessageHandler =
     std::function<EMessageAnswer(const QString& text, EMessageButtons, EMessageIcon)>;
-void SetMessageHandler(MessageHandler handler);
+
+// The handler of the run (empty: real message boxes); the session owns it.
+struct SMessageBoxHooks {
+  MessageHandler handler;
+};
+
+// Answers every message box with handler while it lives; the handler it replaced (usually
+// none) comes back after.
+class CScopedMessageAnswers : public CScopedReplacement<MessageHandler> {
+ public:
+  explicit CScopedMessageAnswers(MessageHandler handler);
+};

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "base/profile_keys.h"
+#include "base/session_parts.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
@@ -25,18 +26,19 @@ bool PaperFromName(const QString& name, QPageSize* size) {
   return false;
 }
 
+SAppPrinter::SAppPrinter() = default;
+SAppPrinter::~SAppPrinter() = default;
+
 QPrinter& AppPrinter() {
-  static QPrinter* printer = [] {
-    auto* p = new QPrinter(QPrinter::HighResolution);
-    // Released with the application, before the print system goes away.
-    QObject::connect(qApp, &QObject::destroyed, [p] { delete p; });
+  std::unique_ptr<QPrinter>& printer = SessionPart<SAppPrinter>().printer;
+  if (printer == nullptr) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPageSize paper;
     if (PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper)), &paper))
-      p->setPageSize(paper);
-    p->setPageOrientation(ReadProfileInt(kPrintLandscape) == 1 ? QPageLayout::Landscape
-                                                               : QPageLayout::Portrait);
-    return p;
-  }();
+      printer->setPageSize(paper);
+    printer->setPageOrientation(ReadProfileInt(kPrintLandscape) == 1 ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+  }
   return *printer;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 class QPageSize;
 class QPrinter;
 class QWidget;
 
-// The printer of the run: Print Setup (ID_FILE_PRINT_SETUP) changes it and every printout
-// uses it. It starts on the paper and orientation kept in the profile.
+// The printer of the run, made when first used; the session owns it.
+struct SAppPrinter {
+  SAppPrinter();
+  ~SAppPrinter();
+  std::unique_ptr<QPrinter> printer;
+};
+
+// The running session's printer: Print Setup (ID_FILE_PRINT_SETUP) changes it and every
+// printout uses it. It starts on the paper and orientation kept in the profile.
 QPrinter& AppPrinter();
 // Print Setup: the page set-up dialog on the printer of the run.
 void RunPrintSetup(QWidget* owner);

@@ -15,8 +15,10 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "base/atomic_file.h"
+#include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/string_text.h"
@@ -24,22 +26,7 @@
 
 namespace {
 
-QString& NextPdfPath() {
-  static QString path;
-  return path;
-}
-bool& HasNextPdfPath() {
-  static bool set = false;
-  return set;
-}
-QString& NextPrintPdf() {
-  static QString path;
-  return path;
-}
-void (*&PreviewHook())(QWidget*) {
-  static void (*hook)(QWidget*) = nullptr;
-  return hook;
-}
+SPrintoutHooks& Hooks() { return SessionPart<SPrintoutHooks>(); }
 
 // The header line: its top, the gap below it and where the body starts.
 struct SHeaderGeometry {
@@ -135,9 +122,8 @@ EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout) {
 }  // namespace
 
 void PrintWithDialog(QWidget* owner, CPrintout& printout) {
-  if (!NextPrintPdf().isEmpty()) {
-    const QString path = NextPrintPdf();
-    NextPrintPdf().clear();
+  if (!Hooks().nextPrintToPdf.isEmpty()) {
+    const QString path = std::exchange(Hooks().nextPrintToPdf, QString());
     WritePrintoutPdf(owner, printout, path);
     return;
   }
@@ -172,9 +158,9 @@ void PreviewPrintout(QWidget* owner, CPrintout& printout) {
                      [&] { ExportPrintoutPdf(&preview, printout); });
   }
   preview.resize(900, 700);
-  if (PreviewHook()) {
+  if (const PreviewHook hook = Hooks().previewHook) {
     preview.show();
-    PreviewHook()(&preview);
+    hook(&preview);
   } else {
     preview.exec();
   }
@@ -196,20 +182,19 @@ void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way) {
   }
 }
 
-void SetPreviewHook(void (*hook)(QWidget*)) { PreviewHook() = hook; }
+CScopedPdfExportAnswer::CScopedPdfExportAnswer(const QString& path)
+    : CScopedReplacement(Hooks().nextPdfExportPath, path) {}
 
-void SetNextPrintToPdf(const QString& path) { NextPrintPdf() = path; }
+CScopedPrintToPdf::CScopedPrintToPdf(const QString& path)
+    : CScopedReplacement(Hooks().nextPrintToPdf, path) {}
 
-void SetNextPdfExportPath(const QString& path) {
-  NextPdfPath() = path;
-  HasNextPdfPath() = true;
-}
+CScopedPreviewHook::CScopedPreviewHook(PreviewHook hook)
+    : CScopedReplacement(Hooks().previewHook, hook) {}
 
 void ExportPrintoutPdf(QWidget* owner, CPrintout& printout) {
   QString path;
-  if (HasNextPdfPath()) {
-    path = NextPdfPath();
-    HasNextPdfPath() = false;
+  if (std::optional<QString>& answer = Hooks().nextPdfExportPath) {
+    path = *std::exchange(answer, std::nullopt);
   } else {
     QFileDialog dialog(owner, Text(IDS_EXPORT_PDF_TITLE));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

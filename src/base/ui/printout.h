@@ -3,6 +3,9 @@
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
+#include <optional>
+
+#include "base/scoped_replacement.h"
 
 class QPainter;
 class QPaintDevice;
@@ -57,11 +60,29 @@ SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const
 // The PDF itself, made in a scratch folder; empty when it could not be made.
 QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout);
 
-// Tests: the next file dialog of Export PDF answers with this path ("" cancels) in place
-// of asking; used once.
-void SetNextPdfExportPath(const QString& path);
-// Tests: the next print (with its dialog) goes to this PDF file on the run's paper, without
-// the dialog; used once.
-void SetNextPrintToPdf(const QString& path);
-// Tests: every preview opened from now on is handed here, shown but not run.
-void SetPreviewHook(void (*hook)(QWidget* preview));
+// What tests put in place of the print path's dialogs; the session owns it.
+using PreviewHook = void (*)(QWidget* preview);
+struct SPrintoutHooks {
+  // The answer of the next Export PDF file dialog ("" cancels); used once.
+  std::optional<QString> nextPdfExportPath;
+  // The PDF file the next print (with its dialog) goes to, on the run's paper; used once.
+  QString nextPrintToPdf;
+  // Every preview opened is handed here, shown but not run.
+  PreviewHook previewHook = nullptr;
+};
+
+// Tests: while it lives, the next file dialog of Export PDF answers with path.
+class CScopedPdfExportAnswer : public CScopedReplacement<std::optional<QString>> {
+ public:
+  explicit CScopedPdfExportAnswer(const QString& path);
+};
+// Tests: while it lives, the next print goes to this PDF file without the dialog.
+class CScopedPrintToPdf : public CScopedReplacement<QString> {
+ public:
+  explicit CScopedPrintToPdf(const QString& path);
+};
+// Tests: while it lives, every preview is handed to hook.
+class CScopedPreviewHook : public CScopedReplacement<PreviewHook> {
+ public:
+  explicit CScopedPreviewHook(PreviewHook hook);
+};

@@ -6,21 +6,15 @@
 #include <QFileSystemModel>
 #include <QQueue>
 
+#include "base/session_parts.h"
 #include "base/ui/string_text.h"
 #include "day/ui/doc_template.h"
 #include "res/string_ids.h"
 
 namespace {
 
-QQueue<QString>& NextNames() {
-  static QQueue<QString> q;
-  return q;
-}
-
-SFileDialogRecord& Last() {
-  static SFileDialogRecord r;
-  return r;
-}
+QQueue<QString>& NextNames() { return SessionPart<SFileDialogHooks>().nextNames; }
+SFileDialogRecord& Last() { return SessionPart<SFileDialogHooks>().last; }
 
 QString Ask(QWidget* parent, bool open, const QString& proposed) {
   Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), DayFileFilters(), proposed};
@@ -98,6 +92,8 @@ QString WithDayExtension(const QString& name) {
   return name + DayDocTemplate().filterExt;
 }
 
-void SetNextFileName(const QString& name) { NextNames().enqueue(name); }
+CScopedFileDialogAnswers::CScopedFileDialogAnswers() : CScopedReplacement(NextNames(), {}) {}
+
+void CScopedFileDialogAnswers::Queue(const QString& name) { NextNames().enqueue(name); }
 
 SFileDialogRecord LastFileDialog() { return Last(); }

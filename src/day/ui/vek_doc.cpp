@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "base/session_parts.h"
 #include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
@@ -12,14 +13,8 @@
 
 namespace {
 
-CVekDoc::LoadFn& Loader() {
-  static CVekDoc::LoadFn f;
-  return f;
-}
-CVekDoc::SaveFn& Saver() {
-  static CVekDoc::SaveFn f;
-  return f;
-}
+CVekDoc::LoadFn& Loader() { return SessionPart<SDayFileIo>().load; }
+CVekDoc::SaveFn& Saver() { return SessionPart<SDayFileIo>().save; }
 
 std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(EncodeFileName(path).toStdString());
@@ -35,10 +30,8 @@ void ShowFileError(EDayFileError e, bool saving, const QString& path) {
 
 CVekDoc::CVekDoc(QObject* parent) : QObject(parent) {}
 
-void CVekDoc::SetFileIo(LoadFn load, SaveFn save) {
-  Loader() = std::move(load);
-  Saver() = std::move(save);
-}
+CScopedDayFileIo::CScopedDayFileIo(CVekDoc::LoadFn load, CVekDoc::SaveFn save)
+    : CScopedReplacement(SessionPart<SDayFileIo>(), {std::move(load), std::move(save)}) {}
 
 void CVekDoc::SetPathName(const QString& path) {
   m_pathName = AbsoluteFileName(path);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
 #include "day/day.h"
 #include "day/day_file.h"
@@ -45,7 +46,6 @@ class CVekDoc : public QObject, public CCommandTarget {
   // Tests replace the file reader and writer to produce each error.
   using LoadFn = std::function<EDayFileError(const std::filesystem::path&, CDay*)>;
   using SaveFn = std::function<EDayFileError(const std::filesystem::path&, const CDay&)>;
-  static void SetFileIo(LoadFn load, SaveFn save);
 
  signals:
   void ModifiedChanged(bool modified);
@@ -60,4 +60,18 @@ class CVekDoc : public QObject, public CCommandTarget {
   QString m_pathName;
   QString m_title;
   bool m_modified = false;
+};
+
+// The reader and writer that stand in for the day file's (empty: the real ones); the
+// session owns them.
+struct SDayFileIo {
+  CVekDoc::LoadFn load;
+  CVekDoc::SaveFn save;
+};
+
+// Tests: days are read with load and written with save while it lives (an empty function
+// means the real one); what it replaced comes back after.
+class CScopedDayFileIo : public CScopedReplacement<SDayFileIo> {
+ public:
+  CScopedDayFileIo(CVekDoc::LoadFn load, CVekDoc::SaveFn save);
 };

@@ -2,15 +2,13 @@
 
 #include <cstring>
 
+#include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
-CPersonalFoodEvents& CPersonalFoodEvents::Instance() {
-  static CPersonalFoodEvents events;
-  return events;
-}
+CPersonalFoodEvents& CPersonalFoodEvents::Instance() { return SessionPart<CPersonalFoodEvents>(); }
 
 bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file) {
   const auto& path = CPersonalFoods::Instance().Path();

@@ -4,10 +4,11 @@
 #include "food/personal_food_file.h"
 
 // Tells every open day window that the personal food file has changed, so that each
-// shows the new foods at once.
+// shows the new foods at once. The session owns it.
 class CPersonalFoodEvents : public QObject {
   Q_OBJECT
  public:
+  // The running session's.
   static CPersonalFoodEvents& Instance();
 
  signals:

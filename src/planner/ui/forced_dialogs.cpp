@@ -1,21 +1,16 @@
 #include "planner/ui/forced_dialogs.h"
 
-#include <utility>
-
+#include "base/session_parts.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "calc/ui/intake_preference_dialog.h"
 
 namespace {
-ForcedDialogRunner& Runner() {
-  static ForcedDialogRunner runner;
-  return runner;
-}
+ForcedDialogRunner& Runner() { return SessionPart<SForcedDialogHooks>().runner; }
 }  // namespace
 
-ForcedDialogRunner SetForcedDialogRunner(ForcedDialogRunner runner) {
-  return std::exchange(Runner(), std::move(runner));
-}
+CScopedForcedDialogRunner::CScopedForcedDialogRunner(ForcedDialogRunner runner)
+    : CScopedReplacement(Runner(), std::move(runner)) {}
 
 bool RunForcedDialog(EForcedDialog which, QWidget* owner) {
   if (Runner()) return Runner()(which, owner);

@@ -4,14 +4,14 @@
 #include <QMenu>
 #include <QPalette>
 
+#include "base/session_parts.h"
+
 namespace {
-PopupMenuHandler& Handler() {
-  static PopupMenuHandler handler;
-  return handler;
-}
+PopupMenuHandler& Handler() { return SessionPart<SPopupMenuHooks>().handler; }
 }  // namespace
 
-void SetPopupMenuHandler(PopupMenuHandler handler) { Handler() = std::move(handler); }
+CScopedPopupMenuHandler::CScopedPopupMenuHandler(PopupMenuHandler handler)
+    : CScopedReplacement(Handler(), std::move(handler)) {}
 
 int RunPopupMenu(QWidget* owner, const std::vector<SPopupItem>& items, QPoint pos,
                  EPopupPlace place) {

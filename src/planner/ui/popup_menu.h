@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/scoped_replacement.h"
+
 class QWidget;
 
 // One line of a pop-up menu: a command, or inert text when command is 0.
@@ -25,7 +27,17 @@ enum class EPopupPlace {
 int RunPopupMenu(QWidget* owner, const std::vector<SPopupItem>& items, QPoint pos,
                  EPopupPlace place);
 
-// Tests answer the pop-up menus in place of the user (an empty function restores them).
+// Tests answer the pop-up menus in place of the user (an empty function means the menus).
 using PopupMenuHandler =
     std::function<int(const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place)>;
-void SetPopupMenuHandler(PopupMenuHandler handler);
+
+// The handler of the run; the session owns it.
+struct SPopupMenuHooks {
+  PopupMenuHandler handler;
+};
+
+// Answers the pop-up menus with handler while it lives; the one it replaced comes back after.
+class CScopedPopupMenuHandler : public CScopedReplacement<PopupMenuHandler> {
+ public:
+  explicit CScopedPopupMenuHandler(PopupMenuHandler handler);
+};

@@ -14,6 +14,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/session_parts.h"
 #include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -35,18 +36,9 @@
 #include "res/string_ids.h"
 
 namespace {
-std::optional<SViewLayout>& FixedLayout() {
-  static std::optional<SViewLayout> layout;
-  return layout;
-}
-CVekView*& SharedActiveView() {
-  static CVekView* view = nullptr;
-  return view;
-}
-CVekView::ColorChooser& SharedColorChooser() {
-  static CVekView::ColorChooser chooser;
-  return chooser;
-}
+std::optional<SViewLayout>& FixedLayout() { return SessionPart<SVekViewShared>().fixedLayout; }
+CVekView*& SharedActiveView() { return SessionPart<SVekViewShared>().activeView; }
+CVekView::ColorChooser& SharedColorChooser() { return SessionPart<SVekViewShared>().colorChooser; }
 
 // A profile text read as a signed 32-bit decimal: spaces, a sign, then digits.
 int32_t ProfileNumber(const SProfileText& key, const char* def) {
@@ -87,7 +79,6 @@ CVekView::~CVekView() {
   }
 }
 
-void CVekView::UseLayout(std::optional<SViewLayout> layout) { FixedLayout() = layout; }
 CVekView* CVekView::ActiveView() { return SharedActiveView(); }
 
 void CVekView::OnInitialUpdate() {
@@ -274,7 +265,11 @@ QColor CVekView::ScreenColor() {
                 static_cast<int>((v >> 16) & 0xFF));
 }
 
-void CVekView::SetColorChooser(ColorChooser chooser) { SharedColorChooser() = std::move(chooser); }
+CScopedViewLayout::CScopedViewLayout(std::optional<SViewLayout> layout)
+    : CScopedReplacement(FixedLayout(), std::move(layout)) {}
+
+CScopedColorChooser::CScopedColorChooser(CVekView::ColorChooser chooser)
+    : CScopedReplacement(SharedColorChooser(), std::move(chooser)) {}
 
 void CVekView::ChooseScreenColor() {
   std::optional<QColor> chosen;

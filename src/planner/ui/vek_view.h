@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
 #include "calc/reference_values.h"
 #include "planner/nutrient_analysis.h"
@@ -33,9 +34,8 @@ class CVekView : public QWidget, public CCommandTarget {
   // The view's layout, computed from its size on every resize; null before the initial
   // update.
   const SViewLayout* Layout() const { return m_layout ? &*m_layout : nullptr; }
-  // Tests fix one layout for every view, which then no longer follows its size
-  // (std::nullopt: each view computes its own again).
-  static void UseLayout(std::optional<SViewLayout> layout);
+  // (Tests fix one layout for every view with CScopedViewLayout; it then no longer
+  // follows its size.)
   // The view that last received the input focus.
   static CVekView* ActiveView();
 
@@ -109,9 +109,9 @@ class CVekView : public QWidget, public CCommandTarget {
   // Background colour as stored in the profile ("Color" / "View HW", "View LW").
   static QColor ScreenColor();
   void ChooseScreenColor();
-  // Tests answer the colour dialog (nullopt: cancelled); empty restores the dialog.
+  // Tests answer the colour dialog (nullopt: cancelled) with CScopedColorChooser; empty
+  // means the dialog.
   using ColorChooser = std::function<std::optional<QColor>(QWidget* owner)>;
-  static void SetColorChooser(ColorChooser chooser);
 
   // The view's command table (vek_view_commands.cpp).
   bool OnCommand(int id) override;
@@ -152,4 +152,25 @@ class CVekView : public QWidget, public CCommandTarget {
   CMealEditor* m_mealEditor = nullptr;
   CMnemonicKeys* m_mnemonics = nullptr;
   bool m_initialized = false;
+};
+
+// What every view of the run shares; the session owns it.
+struct SVekViewShared {
+  // The layout a test fixed for every view; none: each view computes its own.
+  std::optional<SViewLayout> fixedLayout;
+  CVekView* activeView = nullptr;
+  CVekView::ColorChooser colorChooser;
+};
+
+// Tests: every view uses layout while it lives (std::nullopt: each view computes its own);
+// the layout it replaced comes back after.
+class CScopedViewLayout : public CScopedReplacement<std::optional<SViewLayout>> {
+ public:
+  explicit CScopedViewLayout(std::optional<SViewLayout> layout);
+};
+
+// Tests: the colour dialog is answered by chooser while it lives.
+class CScopedColorChooser : public CScopedReplacement<CVekView::ColorChooser> {
+ public:
+  explicit CScopedColorChooser(CVekView::ColorChooser chooser);
 };

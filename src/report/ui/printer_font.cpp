@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/profile_keys.h"
+#include "base/session_parts.h"
 
 namespace {
 QFont DefaultSerif(const QString& family) {
@@ -15,10 +16,7 @@ QFont DefaultSerif(const QString& family) {
 }
 }  // namespace
 
-CPrinterFont& CPrinterFont::Instance() {
-  static CPrinterFont font;
-  return font;
-}
+CPrinterFont& CPrinterFont::Instance() { return SessionPart<CPrinterFont>(); }
 
 CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   const SJobFont job = MakeBase(device);

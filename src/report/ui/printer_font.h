@@ -5,9 +5,10 @@ class QPaintDevice;
 class QPrinter;
 
 // The font of the printed reports: the default serif made at the first job, or the
-// font the user chose, which is kept in the profile.
+// font the user chose, which is kept in the profile. The session owns it.
 class CPrinterFont {
  public:
+  // The running session's font.
   static CPrinterFont& Instance();
 
   // At the start of a job: the base font made for this device with its line height and

@@ -39,6 +39,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/ui/about_box.h"
 #include "app/ui/app.h"
@@ -89,14 +90,14 @@ class ShellTest : public ::testing::Test {
   void TearDown() override {
     m_app.reset();
     Flush();
-    SetMessageHandler(nullptr);
-    CVekDoc::SetFileIo(nullptr, nullptr);
-    SetHelpRoot(QStringLiteral(":/help"));
+    m_messageAnswers.reset();
+    m_fileIo.reset();
+    m_helpRoot.reset();
   }
 
   // Records every message and answers with the queued answers, then OK.
   void AnswerFromQueue() {
-    SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
+    m_messageAnswers.emplace([this](const QString& text, EMessageButtons b, EMessageIcon i) {
       m_messages.push_back({text, b, i});
       if (m_answers.empty()) return EMessageAnswer::kOk;
       EMessageAnswer a = m_answers.front();
@@ -139,6 +140,11 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<CApp> m_app;
   std::vector<SMessage> m_messages;
   std::deque<EMessageAnswer> m_answers;
+  // The test's answers and stand-ins, ended after the application in TearDown.
+  std::optional<CScopedMessageAnswers> m_messageAnswers;
+  std::optional<CScopedDayFileIo> m_fileIo;
+  std::optional<CScopedHelpRoot> m_helpRoot;
+  CScopedFileDialogAnswers m_fileNames;
   uint32_t m_now = 1000;
 };
 
@@ -473,7 +479,7 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
   CVekDoc* active = Frame()->ActiveDocument();
   ASSERT_NE(active, nullptr);
   EXPECT_EQ(active->Title(), "VM2");
-  SetNextFileName(Path("second"));
+  m_fileNames.Queue(Path("second"));
   EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
   EXPECT_EQ(active->PathName(), Path("second.ov3"));
   EXPECT_TRUE(QFileInfo::exists(Path("second.ov3")));
@@ -595,13 +601,13 @@ TEST_F(ShellTest, SavePromptAnswers) {
 
   // Yes, but the file dialog is cancelled: the day stays.
   m_answers = {EMessageAnswer::kYes};
-  SetNextFileName(QString());
+  m_fileNames.Queue(QString());
   EXPECT_FALSE(day->close());
   EXPECT_EQ(LastFileDialog().proposed, "VM1");
 
   // Yes and a name: saved, then closed.
   m_answers = {EMessageAnswer::kYes};
-  SetNextFileName(Path("lunch.ov3"));
+  m_fileNames.Queue(Path("lunch.ov3"));
   EXPECT_TRUE(day->close());
   Flush();
   EXPECT_TRUE(Days().isEmpty());
@@ -626,11 +632,11 @@ TEST_F(ShellTest, SavePromptAnswers) {
 
 TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
   ASSERT_TRUE(m_app->InitInstance({}));
-  CVekDoc::SetFileIo(
+  m_fileIo.emplace(
       nullptr, [](const std::filesystem::path&, const CDay&) { return EDayFileError::kDiskFull; });
   Days()[0]->Document()->SetModified();
   m_answers = {EMessageAnswer::kYes};
-  SetNextFileName(Path("full.ov3"));
+  m_fileNames.Queue(Path("full.ov3"));
   EXPECT_FALSE(Days()[0]->close());
   ASSERT_EQ(m_messages.size(), 2u);
   EXPECT_EQ(m_messages[1].text, "Destination disk drive is full.");
@@ -683,7 +689,7 @@ TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
   Days()[2]->Document()->SetModified();
   // Each prompt is asked with its own day in front.
   QStringList inFront;
-  SetMessageHandler([&](const QString&, EMessageButtons, EMessageIcon) {
+  m_messageAnswers.emplace([&](const QString&, EMessageButtons, EMessageIcon) {
     inFront << Frame()->MdiArea()->activeSubWindow()->windowTitle();
     return inFront.size() == 1 ? EMessageAnswer::kNo : EMessageAnswer::kCancel;
   });
@@ -718,14 +724,14 @@ TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
        {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
         EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
         EDayFileError::kOther}) {
-    CVekDoc::SetFileIo(
+    m_fileIo.emplace(
         [e](const std::filesystem::path&, CDay* day) {
           day->Meal(0).Append(CFood(1, 1));  // a partly read day
           return e;
         },
         nullptr);
     m_messages.clear();
-    SetNextFileName(path);
+    m_fileNames.Queue(path);
     Frame()->SendCommand(ID_FILE_OPEN);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text,
@@ -744,9 +750,9 @@ TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
        {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
         EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
         EDayFileError::kOther}) {
-    CVekDoc::SetFileIo(nullptr, [e](const std::filesystem::path&, const CDay&) { return e; });
+    m_fileIo.emplace(nullptr, [e](const std::filesystem::path&, const CDay&) { return e; });
     m_messages.clear();
-    SetNextFileName(Path("out.ov3"));
+    m_fileNames.Queue(Path("out.ov3"));
     Frame()->SendCommand(ID_FILE_SAVE_AS);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text,
@@ -779,7 +785,7 @@ TEST_F(ShellTest, APipeIsRefusedWithoutBlocking) {
 TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   const auto path = orvanel::test::WriteFile("bad.ov3", std::string("\x01\x00\x02\x00", 4));
-  SetNextFileName(QString::fromStdString(path.string()));
+  m_fileNames.Queue(QString::fromStdString(path.string()));
   Frame()->SendCommand(ID_FILE_OPEN);
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0].text, "Unexpected file format.");
@@ -791,7 +797,7 @@ TEST_F(ShellTest, DamagedFileShowsUnexpectedFormat) {
 TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
   ASSERT_TRUE(m_app->InitInstance({}));
   QDir(Path("")).mkdir(QStringLiteral("days"));
-  SetNextFileName(Path("days/monday"));
+  m_fileNames.Queue(Path("days/monday"));
   Frame()->SendCommand(ID_FILE_SAVE_AS);
   EXPECT_EQ(LastFileDialog().title, "File Save As");
   EXPECT_EQ(LastFileDialog().filters, QStringList({"Velmora (*.ov3)", "All Files (*.*)"}));
@@ -800,9 +806,9 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
   EXPECT_EQ(Frame()->ActiveDocument()->Title(), "monday.ov3");
   EXPECT_FALSE(Frame()->ActiveDocument()->IsModified());
   // An existing name is replaced without asking; a name with an extension keeps it.
-  SetNextFileName(Path("days/monday.ov3"));
+  m_fileNames.Queue(Path("days/monday.ov3"));
   Frame()->SendCommand(ID_FILE_SAVE_AS);
-  SetNextFileName(Path("days/monday.txt"));
+  m_fileNames.Queue(Path("days/monday.txt"));
   Frame()->SendCommand(ID_FILE_SAVE_AS);
   EXPECT_TRUE(QFileInfo::exists(Path("days/monday.txt")));
   EXPECT_TRUE(m_messages.empty());
@@ -811,7 +817,7 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndMovesTheCurrentFolder) {
 TEST_F(ShellTest, OpenDialogAndAFileAlreadyOpenIsActivated) {
   const QString path = SavedDay("twice.ov3");
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
-  SetNextFileName(path);
+  m_fileNames.Queue(path);
   Frame()->SendCommand(ID_FILE_OPEN);
   EXPECT_EQ(LastFileDialog().title, "File Open");
   EXPECT_EQ(LastFileDialog().filters, QStringList({"Velmora (*.ov3)", "All Files (*.*)"}));
@@ -819,7 +825,7 @@ TEST_F(ShellTest, OpenDialogAndAFileAlreadyOpenIsActivated) {
   ASSERT_EQ(Days().size(), 2);
   // Another spelling of the same file.
   QDir::setCurrent(Path(""));
-  SetNextFileName(QStringLiteral("./sub/../twice.ov3"));
+  m_fileNames.Queue(QStringLiteral("./sub/../twice.ov3"));
   QDir(Path("")).mkdir(QStringLiteral("sub"));
   Frame()->SendCommand(ID_FILE_OPEN);
   EXPECT_EQ(Days().size(), 2);
@@ -932,17 +938,17 @@ TEST_F(ShellTest, HandedOverDaysThatAskTheUserLeaveTheRunningCopyWell) {
   orvanel::test::WriteFile("bad.ov3", "damaged");
   const QString good = SavedDay("good.ov3");
   // The user takes a moment over each box: events (the closed socket's among them) run.
-  SetMessageHandler([this](const QString& text, EMessageButtons b, EMessageIcon i) {
+  m_messageAnswers.emplace([this](const QString& text, EMessageButtons b, EMessageIcon i) {
     m_messages.push_back({text, b, i});
     QTest::qWait(100);
     return EMessageAnswer::kOk;
   });
   std::vector<EForcedDialog> asked;
-  ForcedDialogRunner answer;
-  answer = SetForcedDialogRunner([&asked, &answer](EForcedDialog d, QWidget* owner) {
+  std::optional<CScopedForcedDialogRunner> slow;
+  slow.emplace([&asked, &slow](EForcedDialog d, QWidget* owner) {
     asked.push_back(d);
     QTest::qWait(50);
-    return answer(d, owner);
+    return slow->Replaced()(d, owner);
   });
   EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("bad.ov3")}));
   EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("absent.ov3"), good}));
@@ -950,7 +956,7 @@ TEST_F(ShellTest, HandedOverDaysThatAskTheUserLeaveTheRunningCopyWell) {
   t.start();
   while ((m_messages.size() < 2 || Days().isEmpty()) && t.elapsed() < 5000) QTest::qWait(20);
   Flush();
-  SetForcedDialogRunner(answer);
+  slow.reset();
   ASSERT_EQ(m_messages.size(), 2u);
   EXPECT_EQ(m_messages[0].text, "Unexpected file format.");
   EXPECT_TRUE(m_messages[1].text.startsWith(Path("absent.ov3") + "\nCannot find this file."));
@@ -1102,7 +1108,7 @@ TEST_F(ShellTest, HelpCommandsOpenTheHelpPages) {
   QCoreApplication::sendEvent(eat, &query);  // as What's This mode asks, through the app
   EXPECT_TRUE(eat->whatsThis().startsWith("I Eat"));
 
-  SetHelpRoot(Path("no-help-here"));
+  m_helpRoot.emplace(Path("no-help-here"));
   Frame()->SendCommand(ID_HELP);
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0].text, "Failed to launch help.");

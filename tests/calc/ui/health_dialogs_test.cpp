@@ -219,7 +219,7 @@ TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {
   CBmiDlg dlg;
   Open(dlg);
   const auto pdf = orvanel::test::TestDir() / "bmi.pdf";
-  SetNextPrintToPdf(QString::fromStdString(pdf.string()));
+  const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));
   Click(dlg, IDC_BMI_PRINT);
   EXPECT_EQ(dlg.Graph(IDC_GRAPHBMI)->PrintStyle(), 1);
   EXPECT_EQ(orvanel::test::ReadFile(pdf).rfind("%PDF", 0), 0u);

@@ -26,14 +26,11 @@ void StoreDefaultCaloricNeed() {
 
 // Records message texts and answers OK.
 struct SMessages {
-  SMessages() {
-    SetMessageHandler([this](const QString& t, EMessageButtons, EMessageIcon) {
-      texts << t;
-      return EMessageAnswer::kOk;
-    });
-  }
-  ~SMessages() { SetMessageHandler(nullptr); }
   QStringList texts;
+  CScopedMessageAnswers answers{[this](const QString& t, EMessageButtons, EMessageIcon) {
+    texts << t;
+    return EMessageAnswer::kOk;
+  }};
 };
 
 TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "base/profile.h"
 #include "base/ui/message_box.h"
@@ -45,12 +46,12 @@ class WeightPlanDialog : public ::testing::Test {
     CProfile::Instance().WriteInt(kSection, "Current Weight", 180);
     CProfile::Instance().WriteInt(kSection, "Activity Level", 5);
     CProfile::Instance().WriteInt(kSection, "Days", 60);
-    SetMessageHandler([this](const QString& text, EMessageButtons, EMessageIcon) {
+    m_answers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {
       m_messages << text;
       return EMessageAnswer::kOk;
     });
   }
-  void TearDown() override { SetMessageHandler(nullptr); }
+  void TearDown() override { m_answers.reset(); }
 
   QListWidget* List(CWeightControlPlanDlg& d, int id) { return d.ControlAs<QListWidget>(id); }
   void Select(CWeightControlPlanDlg& d, int id, int row) { List(d, id)->setCurrentRow(row); }
@@ -69,6 +70,7 @@ class WeightPlanDialog : public ::testing::Test {
 
   CNutrients m_a, m_b;
   QStringList m_messages;
+  std::optional<CScopedMessageAnswers> m_answers;
 };
 
 TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
@@ -236,7 +238,7 @@ TEST_F(WeightPlanDialog, PrintPlanPutsEveryEntryAndTheSummaryOnOnePage) {
   AddFile(d, 0);
   AddFile(d, 1);
   const QString pdf = QString::fromStdString((orvanel::test::TestDir() / "plan.pdf").string());
-  SetNextPrintToPdf(pdf);
+  const CScopedPrintToPdf printToPdf(pdf);
   d.Button(IDC_PLAN_PRINT)->click();
   QProcess text;
   text.start("pdftotext", {"-layout", pdf, "-"});

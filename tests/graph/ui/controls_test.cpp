@@ -196,7 +196,7 @@ TEST(GraphControl, ClickSendsClickAndDrawModeFivePrintsToTheChosenFile) {
   EXPECT_EQ(Names(spy), QStringList{"CLICK"});
 
   const auto pdf = orvanel::test::TestDir() / "graph.pdf";
-  SetNextPrintToPdf(QString::fromStdString(pdf.string()));
+  const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));
   g.SetProperty("NumPoints", 3);
   for (double v : {1.0, 2.0, 3.0}) g.SetProperty("GraphData", v);
   g.SetProperty("PrintStyle", 1);

@@ -70,7 +70,7 @@ TEST(GraphPrintout, CaloricAnalysisPrintsBarsAndPieWithTheirLegends) {
   dlg.SetPrintName("tuesday.ov3");
   for (const SPaper& paper : kTestPapers) {
     const auto pdf = TestDir() / ("caloric-" + std::string(paper.name) + ".pdf");
-    SetNextPdfExportPath(QString::fromStdString(pdf.string()));
+    const CScopedPdfExportAnswer answer(QString::fromStdString(pdf.string()));
     dlg.PrintGraphs(EPrintWay::kPdf);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     // The run's paper, not the test's: only the layout is checked here.

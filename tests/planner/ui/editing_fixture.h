@@ -3,6 +3,7 @@
 #include <QTest>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "base/profile.h"
 #include "base/ui/message_box.h"
@@ -33,11 +34,11 @@ class EditingTest : public ViewTest {
     FillUserProfile();
     ViewState() = SViewState();
     MealClipboard().clear();
-    SetMessageHandler([this](const QString& text, EMessageButtons, EMessageIcon) {
+    m_messageAnswers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {
       messages << text;
       return EMessageAnswer::kOk;
     });
-    SetPopupMenuHandler(
+    m_menuAnswers.emplace(
         [this](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
           menus.push_back({items, pos, place});
           if (answers.empty()) return 0;
@@ -47,8 +48,8 @@ class EditingTest : public ViewTest {
         });
   }
   void TearDown() override {
-    SetMessageHandler({});
-    SetPopupMenuHandler({});
+    m_messageAnswers.reset();
+    m_menuAnswers.reset();
     delete m_frame.release();
     MealClipboard().clear();
     ViewState() = SViewState();
@@ -84,6 +85,8 @@ class EditingTest : public ViewTest {
   QStringList messages;
   std::vector<SShownMenu> menus;
   std::deque<int> answers;
+  std::optional<CScopedMessageAnswers> m_messageAnswers;
+  std::optional<CScopedPopupMenuHandler> m_menuAnswers;
 
  private:
   std::unique_ptr<CCaloricLogFrame> m_frame;

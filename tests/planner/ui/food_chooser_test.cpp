@@ -210,7 +210,7 @@ TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
 
   // A toolkit that hands that click on to the view posts it while the pop-up closes:
   // it only re-arms, and the click after it opens the quick menu.
-  SetPopupMenuHandler([&](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
+  m_menuAnswers.emplace([&](const std::vector<SPopupItem>& items, QPoint pos, EPopupPlace place) {
     menus.push_back({items, pos, place});
     const QPoint at(300, 20);
     QCoreApplication::postEvent(v, new QMouseEvent(QEvent::MouseButtonPress, at, v->mapToGlobal(at),

@@ -136,11 +136,15 @@ TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {
 
 TEST_F(PanelPaintTest, ScreenColourIsStoredAndUsedAtTheNextErase) {
   CVekView* v = MakeView();
-  CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(QColor(10, 20, 30)); });
-  v->OnCommand(ID_OPTIONS_SCREEN_COLOR);
-  CVekView::SetColorChooser([](QWidget*) { return std::optional<QColor>(); });
-  v->OnCommand(ID_OPTIONS_SCREEN_COLOR);  // cancelled: nothing changes
-  CVekView::SetColorChooser({});
+  {
+    const CScopedColorChooser chosen(
+        [](QWidget*) { return std::optional<QColor>(QColor(10, 20, 30)); });
+    v->OnCommand(ID_OPTIONS_SCREEN_COLOR);
+  }
+  {
+    const CScopedColorChooser cancelled([](QWidget*) { return std::optional<QColor>(); });
+    v->OnCommand(ID_OPTIONS_SCREEN_COLOR);  // cancelled: nothing changes
+  }
   EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View HW", 0), 30);
   EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View LW", -1), 20 * 256 + 10);
   EXPECT_EQ(At(Render(), 280, 20), QColor(10, 20, 30));

@@ -114,11 +114,11 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
             (QStringList{"692; line the program cannot read", "693;Granola bar", "694;Rye crisp"}));
 
   // Delete asks first; No leaves the food.
-  SetMessageHandler(
+  m_messageAnswers.emplace(
       [](const QString&, EMessageButtons, EMessageIcon) { return EMessageAnswer::kNo; });
   d.List()->setCurrentRow(2);
   EXPECT_FALSE(d.DeleteFood());
-  SetMessageHandler(
+  m_messageAnswers.emplace(
       [](const QString&, EMessageButtons, EMessageIcon) { return EMessageAnswer::kYes; });
   d.List()->setCurrentRow(2);
   ASSERT_TRUE(d.DeleteFood());

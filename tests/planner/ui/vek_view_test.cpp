@@ -84,7 +84,7 @@ TEST_F(ViewTest, PicturesEndAtTheViewsRightEdge) {
   m.clientHeight = 380;
   m.averageCharWidth = 6;
   m.charHeight = 16;
-  CVekView::UseLayout(ComputeViewLayout(m));
+  m_layout.emplace(ComputeViewLayout(m));
   CVekView* v = MakeView();
   EXPECT_EQ(v->NormalOrderButton()->geometry(), QRect(570, 8, 32, 24));
   EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(602, 8, 30, 24));

@@ -30,31 +30,31 @@ void FillProfile() {
 // view has to show a dialog again until its value is there.
 class ForcedDialogLog {
  public:
-  explicit ForcedDialogLog(int storeFromCall = 1) {
-    SetForcedDialogRunner([this, storeFromCall](EForcedDialog d, QWidget*) {
-      calls.push_back(d);
-      if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
-      CProfile& p = CProfile::Instance();
-      switch (d) {
-        case EForcedDialog::kCaloricNeed:
-          p.WriteInt("Caloric Need", "Age", 40);
-          p.WriteInt("Caloric Need", "Ideal Weight", 180);
-          break;
-        case EForcedDialog::kIntakePreference:
-          p.WriteText("NIP", "F1", "1");
-          break;
-        case EForcedDialog::kCaloricExpenditure:
-          p.WriteInt("CalExp", "Current Weight", 200);
-          break;
-      }
-      return true;
-    });
-  }
-  ~ForcedDialogLog() { SetForcedDialogRunner({}); }
+  explicit ForcedDialogLog(int storeFromCall = 1)
+      : m_runner([this, storeFromCall](EForcedDialog d, QWidget*) {
+          calls.push_back(d);
+          if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
+          CProfile& p = CProfile::Instance();
+          switch (d) {
+            case EForcedDialog::kCaloricNeed:
+              p.WriteInt("Caloric Need", "Age", 40);
+              p.WriteInt("Caloric Need", "Ideal Weight", 180);
+              break;
+            case EForcedDialog::kIntakePreference:
+              p.WriteText("NIP", "F1", "1");
+              break;
+            case EForcedDialog::kCaloricExpenditure:
+              p.WriteInt("CalExp", "Current Weight", 200);
+              break;
+          }
+          return true;
+        }) {}
   std::vector<EForcedDialog> calls;
 
  private:
   int m_count[3] = {};
+  // Last, so the answers stop before what they record goes.
+  CScopedForcedDialogRunner m_runner;
 };
 
 using E = EForcedDialog;
@@ -234,7 +234,7 @@ TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
 
 TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
   FillProfile();
-  CVekView::UseLayout(std::nullopt);
+  m_layout.emplace(std::nullopt);
   auto* doc = new CVekDoc;
   m_view = std::make_unique<CVekView>(doc);
   doc->setParent(m_view.get());

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,10 +48,10 @@ class CCaloricLogFrame : public QWidget {
 
 class ViewTest : public ::testing::Test {
  protected:
-  void SetUp() override { CVekView::UseLayout(ExampleLayout()); }
+  void SetUp() override { m_layout.emplace(ExampleLayout()); }
   void TearDown() override {
     m_view.reset();
-    CVekView::UseLayout(std::nullopt);
+    m_layout.reset();
   }
   // A view of the document (a new empty day when null), initialised and 632 x 380.
   CVekView* MakeView(CVekDoc* doc = nullptr) {
@@ -62,4 +63,6 @@ class ViewTest : public ::testing::Test {
     return m_view.get();
   }
   std::unique_ptr<CVekView> m_view;
+  // The layout every view of the test uses (std::nullopt: the first view computes it).
+  std::optional<CScopedViewLayout> m_layout;
 };

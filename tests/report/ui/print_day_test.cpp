@@ -99,12 +99,13 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
 TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer exists";
   QStringList messages;
-  SetMessageHandler([&](const QString& text, EMessageButtons, EMessageIcon) {
-    messages << text;
-    return EMessageAnswer::kOk;
-  });
-  ChoosePrinterFont(nullptr);
-  SetMessageHandler(nullptr);
+  {
+    const CScopedMessageAnswers answers([&](const QString& text, EMessageButtons, EMessageIcon) {
+      messages << text;
+      return EMessageAnswer::kOk;
+    });
+    ChoosePrinterFont(nullptr);
+  }
   EXPECT_EQ(messages, QStringList{"Cannot get printer device defaults."});
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+#include "base/profile.h"
+#include "base/session_parts.h"
+#include "calc/intake_targets.h"
+#include "food/nutrients.h"
+#include "food/personal_foods.h"
+#include "planner/analysis_values.h"
+#include "planner/entry_session.h"
+#include "planner/meal_clipboard.h"
+#include "planner/personal_snapshot.h"
+#include "planner/view_state.h"
+
+// Everything the program keeps for a whole run, in one object: the profile, the personal
+// food file, the fat warning level, the intake targets, the planner's view state and
+// analysis values, the meal clipboard and the parsed personal food table.
+//
+// The application creates one at start-up (orvanel and orvanel-cli); a test creates its
+// own and so starts from a fresh run. From its construction to its destruction it is the
+// running session: the lower layers reach their part through SessionPart<T>() (or the
+// accessors built on it, such as CProfile::Instance() and ViewState()), code that has the
+// session can hand the parts down directly. A session made inside another one stands in
+// for it until it goes; the outer one then runs on as it was. The Qt-side parts are added
+// by CUiSession (app/ui/ui_session.h).
+class CSession {
+ public:
+  // The profile at CProfile::DefaultPath() as the environment names it now.
+  CSession();
+  ~CSession();
+  CSession(const CSession&) = delete;
+  CSession& operator=(const CSession&) = delete;
+
+  CProfile& Profile() { return m_profile; }
+  CPersonalFoods& PersonalFoods() { return m_personalFoods; }
+  SFatWarningLevel& FatWarningLevel() { return m_fatWarningLevel; }
+  SIntakeTargets& IntakeTargets() { return m_intakeTargets; }
+  SViewState& ViewState() { return m_viewState; }
+  SAnalysisValues& AnalysisValues() { return m_analysisValues; }
+  SMealClipboard& MealClipboard() { return m_mealClipboard; }
+  SPersonalTableCache& PersonalTableCache() { return m_personalTableCache; }
+  CEntrySession& EntrySession() { return m_entrySession; }
+
+  // Where further parts (the Qt side's) are provided for as long as this session runs.
+  CSessionParts& Parts() { return m_parts; }
+
+ private:
+  CProfile m_profile;
+  CPersonalFoods m_personalFoods;
+  SFatWarningLevel m_fatWarningLevel;
+  SIntakeTargets m_intakeTargets;
+  SViewState m_viewState;
+  SAnalysisValues m_analysisValues;
+  SMealClipboard m_mealClipboard;
+  SPersonalTableCache m_personalTableCache;
+  CEntrySession m_entrySession{m_profile};
+  CSessionParts m_parts;
+  CScopedSessionParts m_running;
+};
