@@ -34,6 +34,7 @@ inline constexpr int IDS_PERSONAL_SERVING_LABEL = 31024;
 inline constexpr int IDS_PERSONAL_NEW_ITEM = 31025;
 inline constexpr int IDS_USDA_FILE_NOTE = 31026;
 inline constexpr int IDS_APP_USERFOOD_OPTION = 31027;
+inline constexpr int IDS_PERSONAL_ONE_SERVING = 31028;
 
 // --- base ---
 // A programming error: code asked for a part no running session provides, or sessions

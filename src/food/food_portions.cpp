@@ -4,7 +4,12 @@
 #include <charconv>
 
 #include "base/embedded_lines.h"
+#include "base/string_table.h"
+#include "food/food_compute.h"
 #include "food/food_table.h"
+#include "food/personal_food_file.h"
+#include "food/personal_foods.h"
+#include "res/string_ids.h"
 
 extern const unsigned char kEmbeddedFoodPortions[];
 extern const unsigned long kEmbeddedFoodPortions_size;
@@ -44,4 +49,14 @@ const std::vector<SFoodPortion>& FoodPortions(uint16_t f) {
   }();
   static const std::vector<SFoodPortion> kNone;
   return f < kBuiltInFoodCount ? table[f] : kNone;
+}
+
+std::vector<SFoodPortion> PortionsOfFood(uint16_t f) {
+  if (f < kBuiltInFoodCount) return FoodPortions(f);
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  if (f >= kFirstPersonalFood + db.Count()) return {};
+  const std::string line = db.Line(static_cast<uint16_t>(f - kFirstPersonalFood));
+  std::string text = ParsePersonalFoodServing(line);
+  if (text.empty()) text = StringOrEmpty(IDS_PERSONAL_ONE_SERVING);
+  return {{text, static_cast<double>(ParsePersonalFoodValues(line)[0])}};
 }

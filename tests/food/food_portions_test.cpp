@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "food/food_compute.h"
 #include "food/food_table.h"
+#include "food/personal_foods.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ TEST(FoodPortions, EveryBuiltInFoodHasItsServingFirstAndNoEmptyPortion) {
   }
   EXPECT_TRUE(FoodPortions(kBuiltInFoodCount).empty());
   EXPECT_TRUE(FoodPortions(0xFFFF).empty());
+}
+
+TEST(FoodPortions, AnyFoodIndexHasItsPortions) {
+  EXPECT_EQ(PortionsOfFood(0), FoodPortions(0));
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  db.Open(orvanel::test::WriteFile("userfood.txt",
+                                   "\"Oat milk\",240,120,3,16,5,0,100,2,390,350,1 cup\n"
+                                   "\"Granola bar\",28,120\n"
+                                   "\"No weight\",0,50\n"));
+  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood), (std::vector<SFoodPortion>{{"1 cup", 240}}));
+  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood + 1), (std::vector<SFoodPortion>{{"1 serving", 28}}));
+  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood + 2),
+            (std::vector<SFoodPortion>{{"1 serving", 100}}));
+  EXPECT_TRUE(PortionsOfFood(kFirstPersonalFood + 3).empty());  // deleted
+  db.Close();
 }
 
 TEST(FoodPortions, FieldParsingSkipsBadPieces) {
