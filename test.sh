@@ -20,6 +20,7 @@ if [[ "${CI:-}" == true || "${ORVANEL_SANITIZE:-}" == 1 ]]; then
   cmake --build build/sanitize
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure --timeout 600 -j "$(nproc)" \
-    -E '^CliPrint\.|^CliArguments\.(HelpVersionAndUsageErrors|EveryFoodReadingCommandTakesUserfood)$'
-  # (print needs the desktop build, which this one leaves out)
+    -E '^CliPrint\.|^CliArguments\.(HelpVersionAndUsageErrors|EveryFoodReadingCommandTakesUserfood)$|^Shuffled\.tests_cli$'
+  # (print needs the desktop build, which this one leaves out; so does the shuffled run of
+  # the whole command-line test program, which holds the print tests)
 fi
