@@ -443,6 +443,7 @@ inline constexpr int IDS_SUGGEST_STOPPED = 33119;
 inline constexpr int IDS_SUGGEST_RANGE_TEXT = 33120;
 inline constexpr int IDS_SUGGEST_CHANGES = 33121;
 inline constexpr int IDS_SUGGEST_BUTTON_TIP = 33122;
+inline constexpr int IDS_SUGGEST_BUTTON = 33123;
 
 // --- app: a damaged profile ---
 inline constexpr int IDS_PROFILE_TOO_LARGE = 33603;

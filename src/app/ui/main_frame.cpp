@@ -202,6 +202,8 @@ void CMainFrame::OnFrameAdded(CChildFrame* child) {
   connect(view, &CVekView::CaloricValueChanged, this,
           [this] { OnCommand(ID_CALORIC_EQUIVALENCE); });
   connect(view, &CVekView::AboutRequested, this, [this] { RunAboutBox(this); });
+  connect(view, &CVekView::SuggestFoodsRequested, this,
+          [this] { SendCommand(ID_TOOLS_SUGGEST_FOODS); });
 }
 
 void CMainFrame::UpdateRecentFileItems() {

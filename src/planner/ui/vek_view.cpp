@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "base/profile.h"
@@ -24,6 +25,7 @@
 #include "graph/ui/graph_dialogs.h"
 #include "planner/amount_input.h"
 #include "planner/analysis_values.h"
+#include "planner/panel_geometry.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
@@ -136,6 +138,7 @@ void CVekView::resizeEvent(QResizeEvent* e) {
   m_layout = ComputeViewLayout(MeasureViewMetrics(*this));
   if (m_layout->r == before.r) return;
   m_controls->Place(*m_layout);
+  PlaceSuggestButton();
   Invalidate();
 }
 
@@ -188,6 +191,24 @@ void CVekView::CreateParts() {
   connect(c.FatWarningButton(), &QAbstractButton::clicked, this,
           [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, this); });
   connect(c.ItemAnalysisButton(), &QAbstractButton::clicked, this, [this] { ShowItemAnalysis(); });
+
+  // The way to the food suggestions, in the analysis panel's top right corner.
+  m_suggestButton = new QToolButton(this);
+  m_suggestButton->setText(::Text(IDS_SUGGEST_BUTTON));
+  m_suggestButton->setToolTip(::Text(IDS_SUGGEST_BUTTON_TIP));
+  m_suggestButton->setAccessibleName(::Text(IDS_SUGGEST_BUTTON_TIP));
+  m_suggestButton->setAutoRaise(true);
+  connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
+  PlaceSuggestButton();
+  m_suggestButton->show();
+}
+
+void CVekView::PlaceSuggestButton() {
+  if (m_suggestButton == nullptr || !m_layout) return;
+  const SRect strip = HeadingStrip(*m_layout, kPanelColumns - 1);
+  const int height = std::max(1, strip.bottom - strip.top);
+  const int width = std::min(m_suggestButton->sizeHint().width(), (strip.right - strip.left) / 2);
+  m_suggestButton->setGeometry(strip.right - width, strip.top, width, height);
 }
 
 void CVekView::LoadPreferredIntake() {

@@ -16,6 +16,7 @@ class CVekDoc;
 class CFoodChooser;
 class CMealEditor;
 class CMnemonicKeys;
+class QToolButton;
 
 // The planner view that fills a day window. It owns its parts and wires them: the child
 // controls, the food chooser (the food list side), the meal editor (the editing side),
@@ -122,6 +123,8 @@ class CVekView : public QWidget, public CCommandTarget {
   void CaloricValueChanged(int32_t value);
   // About (ID_APP_ABOUT) from a day window: the application's About box.
   void AboutRequested();
+  // The panel's Suggest button: the window around runs Tools > Suggest Foods.
+  void SuggestFoodsRequested();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -136,6 +139,7 @@ class CVekView : public QWidget, public CCommandTarget {
     return m_controls ? (m_controls.get()->*control)() : nullptr;
   }
   void ComputeLayout();
+  void PlaceSuggestButton();
   // Creates the controls and the parts that work with them, and wires them.
   void CreateParts();
   void LoadPreferredIntake();
@@ -151,6 +155,7 @@ class CVekView : public QWidget, public CCommandTarget {
   CFoodChooser* m_foodChooser = nullptr;
   CMealEditor* m_mealEditor = nullptr;
   CMnemonicKeys* m_mnemonics = nullptr;
+  QToolButton* m_suggestButton = nullptr;
   bool m_initialized = false;
 };
 

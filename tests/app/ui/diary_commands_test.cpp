@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/ui/child_frame.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/main_frame.h"
 #include "base/profile_keys.h"
 #include "base/ui/command_target.h"
+#include "base/ui/string_text.h"
 #include "day/day_file.h"
 #include "day/ui/vek_doc.h"
+#include "planner/panel_geometry.h"
 #include "planner/ui/editing_fixture.h"
 #include "planner/ui/meal_editor.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -55,6 +60,23 @@ TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   UpdateDiaryCommand(ID_TOOLS_SUGGEST_FOODS, &frame, &state);
   EXPECT_TRUE(state.enabled);
+
+  // The Suggest button sits in the panel's top right corner and asks for the command.
+  QToolButton* button = nullptr;
+  for (QToolButton* b : v->findChildren<QToolButton*>())
+    if (b->toolTip() == Text(IDS_SUGGEST_BUTTON_TIP)) button = b;
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_FALSE(button->accessibleName().isEmpty());
+  ASSERT_NE(v->Layout(), nullptr);
+  const SRect strip = HeadingStrip(*v->Layout(), kPanelColumns - 1);
+  const QRect corner(strip.left, strip.top, strip.Width(), strip.Height());
+  EXPECT_TRUE(corner.contains(button->geometry()))
+      << button->geometry().x() << "," << button->geometry().y();
+  EXPECT_EQ(button->geometry().right(), corner.right());
+  QSignalSpy asked(v, &CVekView::SuggestFoodsRequested);
+  button->click();
+  EXPECT_EQ(asked.count(), 1);
 
   // What "I Eat" of the dialog does: the entries in one step, undone by one undo.
   v->MealEditor()->InsertEntries({CFood(1, 244), CFood(300, 0)});
