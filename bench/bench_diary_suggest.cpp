@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_fixtures.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "day/day_file.h"
@@ -17,34 +18,12 @@
 
 namespace {
 
-std::filesystem::path TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
-// 365 dated days of 30 entries each.
-const std::filesystem::path& YearFolder() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path d = TempDir();
-    SDayDate date = *ParseIsoDate("2026-01-01");
-    for (int i = 0; i < 365; ++i, date += std::chrono::days(1)) {
-      CDay day;
-      for (int e = 0; e < 30; ++e)
-        day.Meal(e % kMealCount).Append(CFood(static_cast<uint16_t>((i * 31 + e * 7) % 691), 0));
-      if (SaveDayFile(d / DiaryFileName(date), day) != EDayFileError::kNone) std::abort();
-    }
-    return d;
-  }();
-  return dir;
-}
-
 void BM_TrendOfAYear(benchmark::State& state) {
-  YearFolder();
+  bench::YearOfDays();
   for (auto _ : state) {
     std::vector<SDiaryFile> files;
     std::string error;
-    ScanDiary(YearFolder(), &files, &error);
+    ScanDiary(bench::YearOfDays(), &files, &error);
     const STrend t = ComputeTrend(files, files.front().date, files.back().date);
     benchmark::DoNotOptimize(t.average);
   }

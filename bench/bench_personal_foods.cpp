@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/session.h"
+#include "bench/bench_fixtures.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
 #include "food/food_table.h"
@@ -17,18 +18,8 @@ namespace {
 
 const std::filesystem::path& LimitFile() {
   static const std::filesystem::path file = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::filesystem::path p = std::filesystem::path(pattern) / CPersonalFoods::kFileName;
-    std::string text;
-    for (int k = 0; k < CPersonalFoods::kMaxLines; ++k) {
-      text += "\"Home-made granola bar no. " + std::to_string(k) +
-              ", with oats and honey\",28,120,2,18,5,0,75,1,90,15\r\n";
-    }
-    std::FILE* f = std::fopen(p.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const std::filesystem::path p = bench::FreshFolder() / CPersonalFoods::kFileName;
+    bench::WritePersonalLimitFile(p);
     return p;
   }();
   return file;

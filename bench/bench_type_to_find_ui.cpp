@@ -16,6 +16,7 @@
 #include "app/session.h"
 #include "app/ui/ui_session.h"
 #include "base/profile.h"
+#include "bench/bench_fixtures.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
 #include "planner/ui/food_chooser.h"
@@ -30,17 +31,6 @@ void FillProfile() {
   p.WriteInt("Caloric Need", "Ideal Weight", 180);
   p.WriteText("NIP", "F1", "1");
   p.WriteInt("CalExp", "Current Weight", 200);
-}
-
-void WriteLimitFile(const std::filesystem::path& p) {
-  std::string text;
-  for (int k = 0; k < CPersonalFoods::kMaxLines; ++k) {
-    text += "\"Home-made granola bar no. " + std::to_string(k) +
-            ", with oats and honey\",28,120,2,18,5,0,75,1,90,15\r\n";
-  }
-  std::FILE* f = std::fopen(p.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
 }
 
 // Each iteration types the next letter of a query and, every few letters, starts over,
@@ -86,7 +76,7 @@ int main(int argc, char** argv) {
   CUiSession uiSession;
   FillProfile();
   const std::filesystem::path foods = dir.path().toStdString() + "/" + CPersonalFoods::kFileName;
-  WriteLimitFile(foods);
+  bench::WritePersonalLimitFile(foods);
   CPersonalFoods::Instance().Open(foods);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
