@@ -96,6 +96,11 @@ CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& target
   m_nutrientChooser = new QComboBox(this);
   for (int n = 1; n < kNutrientCount; ++n) m_nutrientChooser->addItem(Text(kNutrientNameBase + n));
 
+  // A screen reader names a chooser by what it chooses, not by its current choice.
+  m_range->setAccessibleName(
+      Text(IDS_TRENDS_RANGE).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+  m_nutrientChooser->setAccessibleName(
+      Text(IDS_TRENDS_NUTRIENT).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
   auto* rangeLabel = new QLabel(Text(IDS_TRENDS_RANGE), this);
   rangeLabel->setBuddy(m_range);
   auto* nutrientLabel = new QLabel(Text(IDS_TRENDS_NUTRIENT), this);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QComboBox>
 #include <QFile>
 #include <QScatterSeries>
 #include <QTableWidget>
@@ -49,6 +50,10 @@ TEST_F(TrendsDialog, ShowsEveryDateWithGapsLeftEmptyAndTheAverage) {
   const STrend& trend = dlg.Trend();
   ASSERT_EQ(trend.days.size(), 3u);
   EXPECT_EQ(t->item(7, 2 + kCalcium)->text(), QString::number(trend.average[kCalcium]));
+  // The choosers are named by what they choose.
+  QStringList names;
+  for (QComboBox* c : dlg.findChildren<QComboBox*>()) names << c->accessibleName();
+  EXPECT_EQ(names, QStringList({"Range", "Nutrient"}));
   // A cell's colour has its meaning as text.
   EXPECT_FALSE(t->item(3, 2 + kEnergy)->toolTip().isEmpty());
 
