@@ -253,6 +253,13 @@ inline constexpr int IDS_MEAL_ENTRY_SPOKEN = 30555;
 inline constexpr int IDS_UNDO_STEP = 30556;
 inline constexpr int IDS_REDO_STEP = 30557;
 inline constexpr int IDS_STEP_NAME_BASE = 30558;  // + insert, remove, set grams, clear meal
+// The analysis panel read as a table: its name, the % RDA bars' colours in words (by
+// intake class: below, within, above, far above), the calorie split bars (%1 percent,
+// %2 the fat warning level).
+inline constexpr int IDS_NAME_ANALYSIS_TABLE = 30580;
+inline constexpr int IDS_INTAKE_CLASS_BASE = 30581;
+inline constexpr int IDS_CALORIES_SHARE = 30585;
+inline constexpr int IDS_CALORIES_FROM_FAT_WARNING = 30586;
 
 // --- editing ---
 

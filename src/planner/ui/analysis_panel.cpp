@@ -6,8 +6,13 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "base/ui/string_text.h"
+#include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
+#include "planner/ui/analysis_table.h"
 #include "planner/ui/panel_painter.h"
+#include "planner/ui/panel_texts.h"
+#include "res/string_ids.h"
 
 namespace {
 QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
@@ -47,9 +52,88 @@ void CAnalysisPanel::PaintAll() {
   pp.PaintColumn(2, a.m_dayTotal, fat);
   pp.PaintNamesAndUnits();
   pp.PaintRecommendedBars(a);
+  TellTable();
 }
 
-void CAnalysisPanel::Flush(const SRect& r) { m_host->update(ToQRect(r)); }
+void CAnalysisPanel::Flush(const SRect& r) {
+  m_host->update(ToQRect(r));
+  TellTable();
+}
+
+void CAnalysisPanel::TellTable() {
+  if (m_table != nullptr) m_table->NotifyChanged();
+}
+
+QString CAnalysisPanel::CellText(int r, int c) const {
+  const SViewLayout* l = m_source.layout();
+  if (l == nullptr || r < 0 || r >= kPanelRows) return {};
+  const CNutrientAnalysis& a = *m_source.analysis;
+  switch (c) {
+    case 0:
+      return PanelNutrientName(*l, r);
+    case 1: {
+      // Empty while no entry is shown, as the painted column is.
+      const std::optional<QString> servings = m_source.shownServings();
+      if (!servings) return {};
+      return r == kWeight ? *servings : PanelValue(a.m_itemValues, r);
+    }
+    case 2:
+      return PanelValue(a.m_mealTotal[m_source.currentMeal()], r);
+    case 3:
+      return PanelValue(a.m_dayTotal, r);
+    case 4:
+      return r == kWeight ? QString() : PanelPercent(a, r);
+    case 5:
+      return PanelUnit(r);
+    default:
+      return {};
+  }
+}
+
+QString CAnalysisPanel::CellDescription(int r, int c) const {
+  if (m_source.layout() == nullptr) return {};
+  const CNutrientAnalysis& a = *m_source.analysis;
+  if (c == 4 && r > kWeight && r < kPanelRows) {
+    // The bar's colour: where the day stands against the preferred range.
+    return Text(IDS_INTAKE_CLASS_BASE + static_cast<int>(PercentOfRecommended(a, r).intakeClass));
+  }
+  if (c < 1 || c > 3 || r < kProtein || r > kTotalFat) return {};
+  if (c == 1 && !m_source.shownServings()) return {};
+  // The calorie split bar, and the fat bar's warning.
+  const CNutrients& v = c == 1   ? a.m_itemValues
+                        : c == 2 ? a.m_mealTotal[m_source.currentMeal()]
+                                 : a.m_dayTotal;
+  const int pct = r == kProtein        ? v.PercentFromProtein()
+                  : r == kCarbohydrate ? v.PercentFromCarbohydrate()
+                                       : v.PercentFromFat();
+  const uint16_t level = m_source.fatLevel();
+  if (r == kTotalFat && ViewShowsFatWarning(v, level)) {
+    return Text(IDS_CALORIES_FROM_FAT_WARNING).arg(pct).arg(level);
+  }
+  return Text(IDS_CALORIES_SHARE).arg(pct);
+}
+
+QRect CAnalysisPanel::CellRect(int r, int c) const {
+  const SViewLayout* l = m_source.layout();
+  if (l == nullptr || r < 0 || r >= kPanelRows || c < 0 || c >= kPanelColumns) return {};
+  const SRect cell = c == 0   ? NameCell(*l, r)
+                     : c <= 3 ? ValueCell(*l, c - 1, r)
+                     : c == 4 ? BarCell(*l, r)
+                              : UnitCell(*l, r);
+  return ToQRect(cell);
+}
+
+void CAnalysisPanel::PlaceTable() {
+  const SViewLayout* l = m_source.layout();
+  if (l == nullptr) return;
+  if (m_table == nullptr) {
+    m_table = new CAnalysisTable(m_host, {[this](int r, int c) { return CellText(r, c); },
+                                          [this](int r, int c) { return CellDescription(r, c); },
+                                          [this](int r, int c) { return CellRect(r, c); }});
+    m_table->show();
+  }
+  m_table->setGeometry(ToQRect(PanelBackground(*l)));
+}
 
 void CAnalysisPanel::PaintColumn(int c, const CNutrients& values) {
   if (!CanvasReady()) return;

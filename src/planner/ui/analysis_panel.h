@@ -8,6 +8,7 @@
 #include "planner/nutrient_analysis.h"
 #include "planner/view_layout.h"
 
+class CAnalysisTable;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -39,14 +40,27 @@ class CAnalysisPanel {
   // Shows the panel's part of *region on the host's painter and takes it out of *region.
   void Show(QPainter& p, QRegion* region);
 
+  // What the panel shows in row r (nutrient) and column c (0 names to 5 units), as text,
+  // and in words what its colours and bars say there (empty: nothing).
+  QString CellText(int r, int c) const;
+  QString CellDescription(int r, int c) const;
+  // The cell's place on the host; empty without a layout.
+  QRect CellRect(int r, int c) const;
+  // Puts the panel's accessible table on the host (once), or over the panel again after a
+  // change of layout.
+  void PlaceTable();
+  CAnalysisTable* Table() const { return m_table; }
+
  private:
   // False without a layout; else the canvas fits it and holds the whole panel.
   bool CanvasReady();
   void PaintAll();
   void Flush(const SRect& r);
+  void TellTable();
 
   QWidget* m_host;
   SPanelSource m_source;
   QImage m_canvas;
   bool m_valid = false;
+  CAnalysisTable* m_table = nullptr;  // a child of the host
 };

@@ -2,11 +2,9 @@
 
 #include <QPainter>
 
-#include "base/profile.h"
-#include "base/ui/string_text.h"
-#include "calc/reference_values.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
+#include "planner/ui/panel_texts.h"
 #include "res/string_ids.h"
 
 const QColor CPanelPainter::kGrey(128, 128, 128);
@@ -56,7 +54,7 @@ void CPanelPainter::PaintFrame() {
     Rectangle({body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, kWhite, QColor());
 
     const SRect box = ColumnBox(m_l, k);
-    const QString heading = QStringLiteral("  ") + ::Text(IDS_PANEL_HEADING_BASE + k);
+    const QString heading = QStringLiteral("  ") + PanelHeading(k);
     const QRect textRect = m_p.fontMetrics().boundingRect(heading);
     // Opaque text: the heading's own extent is filled first.
     m_p.fillRect(QRect(box.left, box.top, textRect.width(), m_p.fontMetrics().height()),
@@ -75,11 +73,9 @@ void CPanelPainter::PaintFrame() {
 }
 
 void CPanelPainter::PaintNamesAndUnits() {
-  const int nameBase = m_l.largeScreen ? kNutrientNameBase : kNutrientName2Base;
   for (int r = 0; r < kPanelRows; ++r) {
-    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, ::Text(nameBase + r), RowColour(r));
-    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, ::Text(kNutrientUnitBase + r),
-         RowColour(r));
+    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelNutrientName(m_l, r), RowColour(r));
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelUnit(r), RowColour(r));
   }
 }
 
@@ -102,7 +98,7 @@ void CPanelPainter::PaintColumn(int c, const CNutrients& values, uint16_t fatLev
 
   for (int r = 0; r < kPanelRows; ++r) {
     if (c == 0 && r == kWeight) continue;
-    Text(ValueCell(m_l, c, r), Qt::AlignRight | Qt::AlignVCenter, QString::number(values[r]),
+    Text(ValueCell(m_l, c, r), Qt::AlignRight | Qt::AlignVCenter, PanelValue(values, r),
          RowColour(r));
   }
 }
@@ -116,7 +112,6 @@ void CPanelPainter::PaintServings(const QString& text) {
 }
 
 void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
-  const bool current = ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent;
   for (int r = 1; r < kPanelRows; ++r) {
     const SRect cell = BarCell(m_l, r);
     Rectangle(cell, kLightGrey, kLightGrey);
@@ -128,11 +123,7 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
     }
-    // A nutrient without a recommended number (current cholesterol) has no percentage.
-    const bool noNumber = current && RecommendedIntake()[r] == 0;
-    const QString text =
-        noNumber ? QStringLiteral("-") : QString::number(pct.pct) + QLatin1Char('%');
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
-         text, RowColour(r));
+         PanelPercent(a, r), RowColour(r));
   }
 }

@@ -138,6 +138,7 @@ void CVekView::resizeEvent(QResizeEvent* e) {
   m_layout = ComputeViewLayout(MeasureViewMetrics(*this));
   if (m_layout->r == before.r) return;
   m_controls->Place(*m_layout);
+  m_panel.PlaceTable();
   PlaceSuggestButton();
   Invalidate();
 }
@@ -191,6 +192,9 @@ void CVekView::CreateParts() {
   connect(c.FatWarningButton(), &QAbstractButton::clicked, this,
           [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, this); });
   connect(c.ItemAnalysisButton(), &QAbstractButton::clicked, this, [this] { ShowItemAnalysis(); });
+
+  // Under the Suggest button, which sits in the panel.
+  m_panel.PlaceTable();
 
   // The way to the food suggestions, in the analysis panel's top right corner.
   m_suggestButton = new QToolButton(this);
