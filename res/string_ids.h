@@ -454,3 +454,5 @@ inline constexpr int IDS_SUGGEST_BUTTON = 33123;
 
 // --- app: a damaged profile ---
 inline constexpr int IDS_PROFILE_TOO_LARGE = 33603;
+// --- app: a profile that cannot be written ---
+inline constexpr int IDS_PROFILE_NOT_WRITTEN = 33650;

@@ -105,8 +105,8 @@ bool KeyOf(const std::string& line, std::string* key, std::string* value) {
 }
 
 // Reads the file only up to the key asked for.
-bool Lookup(const fs::path& path, const std::string& section, const std::string& key,
-            std::string* value) {
+bool LookupInFile(const fs::path& path, const std::string& section, const std::string& key,
+                  std::string* value) {
   std::FILE* f = OpenProfile(path);
   if (f == nullptr) return false;
   const std::string s = Lower(section), k = Lower(key);
@@ -125,19 +125,27 @@ bool Lookup(const fs::path& path, const std::string& section, const std::string&
   return found;
 }
 
+// Section and key names hold no line break, so one joins them without doubt.
+std::string UnsavedKey(const std::string& section, const std::string& key) {
+  return Lower(section) + '\n' + Lower(key);
+}
+
 // Holds an exclusive lock on a lock file beside the profile for one write.
 class ProfileLock {
  public:
   explicit ProfileLock(const fs::path& path) {
     m_fd = ::open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kProfileMode);
+    if (m_fd < 0) m_err = errno;
     while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
       if (errno != EINTR) {
+        m_err = errno;
         ::close(m_fd);
         m_fd = -1;
       }
     }
   }
   bool Held() const { return m_fd >= 0; }
+  int Error() const { return m_err; }
   ~ProfileLock() {
     if (m_fd >= 0) {
       ::flock(m_fd, LOCK_UN);
@@ -149,6 +157,7 @@ class ProfileLock {
 
  private:
   int m_fd = -1;
+  int m_err = 0;
 };
 
 // A name or value that would change the file's lines (a line break, a key holding "=",
@@ -187,7 +196,7 @@ bool CProfile::TooLarge() const {
 
 int16_t CProfile::ReadInt(const std::string& section, const std::string& key, int16_t def) const {
   std::string v;
-  if (!Lookup(m_path, section, key, &v)) return def;
+  if (!Lookup(section, key, &v)) return def;
   v = Trim(v);
   size_t i = 0;
   bool negative = false;
@@ -210,18 +219,44 @@ bool CProfile::WriteInt(const std::string& section, const std::string& key, int 
 std::string CProfile::ReadText(const std::string& section, const std::string& key,
                                const std::string& def) const {
   std::string v;
-  return Lookup(m_path, section, key, &v) ? v : def;
+  return Lookup(section, key, &v) ? v : def;
+}
+
+bool CProfile::Lookup(const std::string& section, const std::string& key,
+                      std::string* value) const {
+  if (const auto it = m_unsaved.find(UnsavedKey(section, key)); it != m_unsaved.end()) {
+    *value = it->second;
+    return true;
+  }
+  return LookupInFile(m_path, section, key, value);
 }
 
 bool CProfile::WriteText(const std::string& section, const std::string& key,
                          const std::string& value) {
   if (!Storable(section, key, value)) return false;
+  const int err = Write(section, key, value);
+  const std::string unsaved = UnsavedKey(section, key);
+  if (err == 0) {
+    m_unsaved.erase(unsaved);
+    return true;
+  }
+  // Kept for this run, so a dialog that must be answered is not asked again and again.
+  m_unsaved[unsaved] = value;
+  if (err > 0 && !m_failureReported) {
+    m_failureReported = true;
+    if (m_onWriteFailure) m_onWriteFailure(*this, err);
+  }
+  return false;
+}
+
+int CProfile::Write(const std::string& section, const std::string& key, const std::string& value) {
   std::error_code ec;
   fs::create_directories(m_path.parent_path(), ec);
   // Read, change and replace under the lock, so that two running copies writing
   // different keys never lose each other's.
   ProfileLock lock(m_path);
-  if (!lock.Held() || TooLarge()) return false;
+  if (!lock.Held()) return lock.Error() != 0 ? lock.Error() : EIO;
+  if (TooLarge()) return -1;
   std::vector<std::string> lines = ReadLines(m_path);
   const std::string s = Lower(section), k = Lower(key);
   bool in = false, done = false;
@@ -256,5 +291,5 @@ bool CProfile::WriteText(const std::string& section, const std::string& key,
   // It holds the user's health data: a new profile is the user's alone.
   return WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                              kProfileMode)
-      .Ok();
+      .err;
 }

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 // The program's settings file of [sections] and key=value lines. Names match without
 // regard to case; nothing is cached, every read asks the file and every write replaces
-// it atomically under a lock.
+// it atomically under a lock. A value that cannot be written (a read-only folder, a full
+// disk, a file where the folder should be, a profile too large to be settings) is kept
+// for the rest of the run instead, so what the user just entered still holds.
 class CProfile {
  public:
   // $XDG_CONFIG_HOME/orvanel.ini, default ~/.config/orvanel.ini.
@@ -28,6 +32,19 @@ class CProfile {
                        const std::string& def) const;
   bool WriteText(const std::string& section, const std::string& key, const std::string& value);
 
+  // Called once in the profile's life, with errno, when the first value cannot be
+  // written to the file; the program says so (a profile too large is said at start).
+  using WriteFailureHandler = std::function<void(const CProfile&, int err)>;
+  WriteFailureHandler& OnWriteFailure() { return m_onWriteFailure; }
+
  private:
+  bool Lookup(const std::string& section, const std::string& key, std::string* value) const;
+  // errno of the failing step, -1 for a profile too large; 0 when written.
+  int Write(const std::string& section, const std::string& key, const std::string& value);
+
   std::filesystem::path m_path;
+  // Values of this run that the file could not take, by "section\nkey" in lower case.
+  std::map<std::string, std::string> m_unsaved;
+  WriteFailureHandler m_onWriteFailure;
+  bool m_failureReported = false;
 };

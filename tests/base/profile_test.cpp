@@ -310,3 +310,43 @@ TEST(Profile, AProfileOverTheLimitIsLeftAlone) {
   EXPECT_FALSE(p.TooLarge());
   EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), 44);
 }
+
+// A profile that cannot take a value keeps it for the run (so a dialog that must be
+// answered is answered once) and says why once; a later good write goes to the file.
+TEST(Profile, ValuesThatCannotBeWrittenHoldForTheRunAndAreSaidOnce) {
+  const fs::path blocked = TestDir() / "not-a-folder" / "orvanel.ini";
+  const fs::path large = TestDir() / "large" / "orvanel.ini";
+  const std::string big = "[Caloric Need]\nAge=33\n" + std::string(CProfile::kMaxBytes, 'x');
+  struct {
+    fs::path path;
+    int expectedErr;  // 0: nothing said (a profile too large is said at start)
+  } cases[] = {{blocked, ENOTDIR}, {large, 0}};
+  WriteFile(blocked.parent_path(), "a file where the folder should be");
+  fs::create_directories(large.parent_path());
+  WriteFile(large, big);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    CProfile p(c.path);
+    std::vector<int> said;
+    p.OnWriteFailure() = [&](const CProfile& failed, int err) {
+      EXPECT_EQ(failed.Path(), c.path);
+      said.push_back(err);
+    };
+    EXPECT_FALSE(p.WriteInt("Caloric Need", "Age", 52));
+    EXPECT_FALSE(p.WriteText("NIP", "F1", "12"));
+    EXPECT_FALSE(p.WriteInt("caloric need", "AGE", 61));
+    EXPECT_EQ(p.ReadInt("CALORIC NEED", "age", 0), 61);
+    EXPECT_EQ(p.ReadText("nip", "f1", ""), "12");
+    EXPECT_EQ(p.ReadInt("Caloric Need", "Weight", 180), 180);
+    EXPECT_EQ(said, c.expectedErr == 0 ? std::vector<int>{} : std::vector<int>{c.expectedErr});
+  }
+  EXPECT_TRUE(ReadFile(large) == big);  // (not printed: megabytes)
+
+  // Once the folder can be made, the next write reaches the file and the run's value goes.
+  CProfile p(blocked);
+  EXPECT_FALSE(p.WriteInt("Caloric Need", "Age", 52));
+  fs::remove(blocked.parent_path());
+  EXPECT_TRUE(p.WriteInt("Caloric Need", "Age", 47));
+  EXPECT_EQ(CProfile(blocked).ReadInt("Caloric Need", "Age", 0), 47);
+  EXPECT_EQ(p.ReadInt("Caloric Need", "Age", 0), 47);
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/ui/help_window.h"
 #include "app/ui/lock_keys.h"
+#include "base/profile.h"
+#include "base/scoped_replacement.h"
 #include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
@@ -57,4 +59,6 @@ class CUiSession {
   CPersonalFoodEvents m_personalFoodEvents;
   CSessionParts m_parts;
   CScopedSessionParts m_running;
+  // The profile's first failed write is said in a message box while this side runs.
+  CScopedReplacement<CProfile::WriteFailureHandler> m_profileWriteFailure;
 };

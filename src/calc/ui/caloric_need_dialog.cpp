@@ -149,12 +149,10 @@ bool RunCaloricNeedDialog(QWidget* owner) {
 
 CNutrients GetRecommendedIntake(QWidget* owner) {
   SCaloricNeed n;
+  // OK stores the values, for this run at least when the profile cannot take them.
   while (!StoredCaloricNeed(CProfile::Instance(), &n)) {
     CCaloricNeedDlg dlg(owner);
-    if (dlg.exec() != QDialog::Accepted) continue;
-    // A profile that cannot be written must not keep the dialog coming back.
-    if (!StoredCaloricNeed(CProfile::Instance(), &n)) n = dlg.Values();
-    break;
+    dlg.exec();
   }
   return RecommendedIntakeFor(CProfile::Instance(), n);
 }

@@ -5,8 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "base/profile.h"
+#include "base/ui/message_box.h"
+#include "calc/intake_targets.h"
+#include "calc/recommended_intake.h"
+#include "calc/ui/caloric_need_dialog.h"
+#include "graph/ui/spin_control.h"
 #include "planner/analysis_values.h"
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/picture_button.h"
@@ -15,6 +22,7 @@
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -82,6 +90,63 @@ TEST_F(ViewTest, CancelledForcedDialogsAreShownAgain) {
             (std::vector<E>{E::kCaloricNeed, E::kCaloricNeed, E::kCaloricNeed, E::kIntakePreference,
                             E::kIntakePreference, E::kIntakePreference, E::kCaloricExpenditure,
                             E::kCaloricExpenditure, E::kCaloricExpenditure}));
+}
+
+// A profile that can never hold the values (a file where its folder should be): each
+// forced dialog is shown once, one message names the file and the reason, and the day
+// goes on with what was entered.
+TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
+  namespace fs = std::filesystem;
+  const fs::path folder = CProfile::Instance().Path().parent_path();
+  fs::remove_all(folder);
+  orvanel::test::WriteFile(folder, "not a folder");
+  QStringList messages;
+  CScopedMessageAnswers answers([&](const QString& text, EMessageButtons, EMessageIcon) {
+    messages << text;
+    return EMessageAnswer::kOk;
+  });
+  std::vector<E> calls;
+  SCaloricNeed entered;
+  CScopedForcedDialogRunner runner([&](E d, QWidget* owner) {
+    calls.push_back(d);
+    CProfile& p = CProfile::Instance();
+    switch (d) {
+      case E::kCaloricNeed: {
+        // The real dialog, as the user changes it and presses OK.
+        CCaloricNeedDlg dlg(owner);
+        for (int i = 0; i < 3; ++i) emit dlg.Spin(169)->Event(QStringLiteral("SPINUP"));
+        emit dlg.Spin(155)->Event(QStringLiteral("SPINUP"));
+        entered = dlg.Values();
+        dlg.accept();
+        break;
+      }
+      case E::kIntakePreference:
+        p.WriteText("NIP", "F1", "7");
+        break;
+      case E::kCaloricExpenditure:
+        p.WriteInt("CalExp", "Current Weight", 150);
+        break;
+    }
+    return true;
+  });
+  MakeView();
+  EXPECT_EQ(calls, (std::vector<E>{E::kCaloricNeed, E::kIntakePreference, E::kCaloricExpenditure}));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QString::fromStdString(CProfile::Instance().Path().string())))
+      << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+      << messages[0].toStdString();
+  EXPECT_EQ(entered.age, 43);
+  EXPECT_EQ(RecommendedIntake(),
+            ComputeRecommendedIntake(entered.age, entered.weight, entered.activity));
+  EXPECT_FALSE(fs::is_directory(folder));
+
+  // A second day window of the run asks nothing and says nothing more.
+  calls.clear();
+  m_view.reset();
+  MakeView();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
