@@ -10,7 +10,6 @@ const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
   parts.Provide(&s.ViewState());
   parts.Provide(&s.AnalysisValues());
   parts.Provide(&s.MealClipboard());
-  parts.Provide(&s.PersonalTableCache());
   parts.Provide(&s.EntrySession());
   return parts;
 }

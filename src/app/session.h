@@ -12,7 +12,7 @@
 
 // Everything the program keeps for a whole run, in one object: the profile, the personal
 // food file, the fat warning level, the intake targets, the planner's view state and
-// analysis values, the meal clipboard and the parsed personal food table.
+// analysis values and the meal clipboard.
 //
 // The application creates one at start-up (orvanel and orvanel-cli); a test creates its
 // own and so starts from a fresh run. From its construction to its destruction it is the
@@ -36,7 +36,6 @@ class CSession {
   SViewState& ViewState() { return m_viewState; }
   SAnalysisValues& AnalysisValues() { return m_analysisValues; }
   SMealClipboard& MealClipboard() { return m_mealClipboard; }
-  SPersonalTableCache& PersonalTableCache() { return m_personalTableCache; }
   CEntrySession& EntrySession() { return m_entrySession; }
 
   // Where further parts (the Qt side's) are provided for as long as this session runs.
@@ -50,7 +49,6 @@ class CSession {
   SViewState m_viewState;
   SAnalysisValues m_analysisValues;
   SMealClipboard m_mealClipboard;
-  SPersonalTableCache m_personalTableCache;
   CEntrySession m_entrySession{m_profile};
   CSessionParts m_parts;
   CScopedSessionParts m_running;

@@ -34,11 +34,3 @@ double FoodServings(uint16_t f, uint16_t grams) {
   }
   return 1.0;
 }
-
-CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& v, uint16_t grams) {
-  CNutrients n;
-  const int32_t amount = grams != 0 ? grams : v[0];
-  n[kWeight] = amount;
-  for (int i = 1; i < kNutrientCount; ++i) n[i] = v[i] * amount / v[0];
-  return n;
-}

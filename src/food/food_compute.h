@@ -9,8 +9,5 @@ inline constexpr uint16_t kFirstPersonalFood = 691;
 // Nutrient amounts of an entry of A grams of food f (A = 0 means one serving).
 CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams);
 
-// The same for a personal food whose line holds these values.
-CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& values, uint16_t grams);
-
 // Number of servings that A grams of food f represent.
 double FoodServings(uint16_t f, uint16_t grams);

@@ -84,10 +84,6 @@ std::string ParsePersonalFoodServing(std::string_view line) {
   return std::string(rest);
 }
 
-bool IsRemovedPersonalFoodLine(std::string_view line) {
-  return !line.empty() && line.front() == CPersonalFoodFile::kRemovedMark;
-}
-
 std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest) {
   std::string out;
   for (char c : name) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "food/personal_table.h"
+
 // A personal food as the editor shows it: its name, serving text and the ten values of
 // one serving (serving grams first, then energy to calcium, in whole display units).
 struct SPersonalFood {
@@ -35,7 +37,7 @@ class CPersonalFoodFile {
  public:
   // A removed line starts with this in place of its opening quote; read as the file's
   // format says, its name and values stay what they were.
-  static constexpr char kRemovedMark = '~';
+  static constexpr char kRemovedMark = kRemovedPersonalFoodMark;
   static constexpr int32_t kMaxValue = 32767;
 
   // Reads the file; a missing file is an empty one. False when it exists but cannot be
@@ -80,8 +82,6 @@ std::optional<SPersonalFoodProblem> ValidatePersonalFood(const SPersonalFood& fo
 std::string PersonalFoodLine(const SPersonalFood& food);
 // The serving text of a line: what follows its ten values (empty when none).
 std::string ParsePersonalFoodServing(std::string_view line);
-// True when a line is marked removed.
-bool IsRemovedPersonalFoodLine(std::string_view line);
 // A survey name made fit for a personal food: no double quotes, "[" or line breaks,
 // and cut to leave room for a serving of the given text in one line.
 std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest);

@@ -1,15 +1,38 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "food/personal_table.h"
+
+// How the database reaches its file; tests put a counting one in its place.
+class CPersonalFileReader {
+ public:
+  struct SFacts {
+    uint64_t size = 0;
+    int64_t time = 0;  // modification time in nanoseconds
+    bool operator==(const SFacts&) const = default;
+  };
+  virtual ~CPersonalFileReader() = default;
+  // Size and modification time of path, when it is a regular file.
+  virtual std::optional<SFacts> Facts(const std::filesystem::path& path);
+  // At most maxBytes from the start of the regular file path, and its facts as it was
+  // read. False when it cannot be opened or is no regular file (a pipe or a device could
+  // block or never end).
+  virtual bool Read(const std::filesystem::path& path, size_t maxBytes, std::string* bytes,
+                    SFacts* facts);
+};
+
 // The user's own foods, one per line of "userfood.txt"; line k is food 691 + k.
-// The line count is fixed when the file is opened; every read sees the file's
-// current content.
+// The line count is fixed when the file is opened. The file is read into a snapshot in
+// memory; a lookup checks the file's size and modification time only once per user action
+// (StartAction), and a changed file is read anew then, so an action sees one state of the
+// file and the next action sees its current content.
 class CPersonalFoods {
  public:
   // What the personal food list says when the file was not there at start-up.
@@ -17,19 +40,22 @@ class CPersonalFoods {
   // Largest line count whose food indexes still fit in 16 bits.
   static constexpr uint16_t kMaxLines = 64844;
   // A read takes at most this many characters ("\r\n" counts as one).
-  static constexpr int kReadChars = 118;
+  static constexpr int kReadChars = kPersonalReadChars;
 
-  CPersonalFoods() = default;
-  ~CPersonalFoods();
+  CPersonalFoods();
   CPersonalFoods(const CPersonalFoods&) = delete;
   CPersonalFoods& operator=(const CPersonalFoods&) = delete;
 
   // The running session's database (see base/session_parts.h), opened at start-up.
   static CPersonalFoods& Instance();
 
-  // Opens and counts the file; absent when it cannot be opened.
+  // Reads and counts the file; absent when it cannot be opened.
   void Open(const std::filesystem::path& path = kFileName);
   void Close();
+  // A new user action begins: the next lookup checks once whether the file has changed.
+  void StartAction() { m_checkDue = true; }
+  // Null puts back the file system. The reader must outlive its use.
+  void SetReader(CPersonalFileReader* reader);
 
   bool Present() const { return m_present; }
   // The file named at the last Open, whether or not it was there.
@@ -43,36 +69,26 @@ class CPersonalFoods {
   // The text of line k as one read returns it (at most 118 characters, the line end
   // as "\n"); empty for a line that the file no longer has.
   std::string Line(uint16_t k);
-  // The names of lines 0 to N - 1 in file order, read in one pass.
+  // The names of lines 0 to N - 1 in file order.
   std::vector<std::string> Names();
-  // The texts of lines 0 to N - 1 as Line() gives them, read in one pass.
+  // The texts of lines 0 to N - 1 as Line() gives them.
   std::vector<std::string> Lines();
-  // Changes whenever the file is opened or re-indexed, so that a copy of its content
-  // kept elsewhere knows when it is stale.
-  uint64_t Generation();
+  // The snapshot of the file as the current action sees it (at most N reads; fewer when
+  // the file has shrunk). Shared, so a list can keep the one its texts are of.
+  std::shared_ptr<const CPersonalTable> Table();
 
  private:
-  // Re-opens and re-indexes when the file's size or modification time has changed.
+  // Reads the file anew when its size or modification time has changed.
   void Refresh();
-  void Reindex(size_t maxReads);
-  bool ReadAt(uint64_t offset, size_t bytes, std::string* out);
+  bool ReadFile(size_t maxReads);
+  const CPersonalTable& Current();
 
   std::filesystem::path m_path;
-  std::FILE* m_file = nullptr;
+  CPersonalFileReader m_fileSystem;
+  CPersonalFileReader* m_reader = &m_fileSystem;
   bool m_present = false;
+  bool m_checkDue = false;
   uint16_t m_count = 0;
-  // Start offset of each read, and one past the end of the last read.
-  std::vector<uint64_t> m_offsets;
-  uint64_t m_indexedSize = 0;
-  int64_t m_indexedTime = 0;
-  uint64_t m_generation = 0;
+  std::shared_ptr<const CPersonalTable> m_table;
+  CPersonalFileReader::SFacts m_facts;
 };
-
-// One read from the start of bytes as the file is read in text mode: the characters up
-// to and including the next line end, at most 118 of them. Returns the bytes it
-// consumed (0 at the end) and, when text is given, the characters with "\r\n" as "\n".
-size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text = nullptr);
-// Parses one line of the personal food file into its ten values.
-std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line);
-// The name part of one line.
-std::string ParsePersonalFoodName(std::string_view line);

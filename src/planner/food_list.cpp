@@ -182,7 +182,7 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
   m_personal = CPersonalSnapshot();
   for (const SFoodListItem& item : m_items) m_personal.Need(item.food);
   for (const SFoodListItem& item : m_items) {
-    records.push_back({item.food, m_personal.Compute(item.food, 100)[nutrient]});
+    records.push_back({item.food, m_personal.Per100Grams(item.food)[nutrient]});
   }
   std::stable_sort(records.begin(), records.end(), [ascending](const SRecord& a, const SRecord& b) {
     return ascending ? a.value < b.value : a.value > b.value;

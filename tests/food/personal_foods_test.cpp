@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -152,12 +153,14 @@ TEST_F(PersonalFoods, AmountsAndServings) {
   EXPECT_EQ(FoodServings(692, 56), 1.0);
 }
 
-TEST_F(PersonalFoods, ReadsSeeTheCurrentFileWhileTheCountStays) {
+TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
   CPersonalFoods& db = Open("\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
   ASSERT_EQ(db.Count(), 3);
 
-  // Edited in place: new lines before the old ones.
+  // Edited in place: new lines before the old ones. The action under way keeps what it saw.
   WriteFile(CPersonalFoods::kFileName, "\"New\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
+  EXPECT_EQ(FoodName(691), "691;A");
+  db.StartAction();
   EXPECT_EQ(db.Count(), 3);
   EXPECT_EQ(FoodName(691), "691;New");
   EXPECT_EQ(db.Values(2)[0], 20);
@@ -167,18 +170,75 @@ TEST_F(PersonalFoods, ReadsSeeTheCurrentFileWhileTheCountStays) {
   WriteFile(CPersonalFoods::kFileName, "\"Nex\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
   const fs::path file = TestDir() / CPersonalFoods::kFileName;
   fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+  db.StartAction();
   EXPECT_EQ(db.Name(0), "Nex");
 
   // Saved as a new file in the old one's place, now shorter than the count.
   WriteFile("new.txt", "\"Only\",40,4\n");
   fs::rename(TestDir() / "new.txt", file);
+  db.StartAction();
   EXPECT_EQ(db.Names(), (std::vector<std::string>{"Only", "", ""}));
   EXPECT_EQ(db.Values(2)[0], 100);
   EXPECT_EQ(ComputeFoodNutrients(693, 0)[kEnergy], 0);
 
-  // Removed: the open file still answers.
+  // Removed: the snapshot still answers.
   fs::remove(file);
+  db.StartAction();
   EXPECT_EQ(db.Name(0), "Only");
+}
+
+// Counts what the database asks of the file system.
+class CCountingReader : public CPersonalFileReader {
+ public:
+  std::optional<SFacts> Facts(const fs::path& path) override {
+    ++facts;
+    return CPersonalFileReader::Facts(path);
+  }
+  bool Read(const fs::path& path, size_t maxBytes, std::string* bytes, SFacts* f) override {
+    ++reads;
+    return CPersonalFileReader::Read(path, maxBytes, bytes, f);
+  }
+  int facts = 0;
+  int reads = 0;
+};
+
+TEST_F(PersonalFoods, OneReadPerFileStateAndOneCheckPerAction) {
+  std::string text;
+  for (int k = 0; k < 1000; ++k) text += "\"Food " + std::to_string(k) + "\",28,120\n";
+  WriteFile(CPersonalFoods::kFileName, text);
+  CCountingReader reader;
+  CPersonalFoods& db = CPersonalFoods::Instance();
+  db.SetReader(&reader);
+  db.Open();
+  EXPECT_EQ(reader.reads, 1);
+  EXPECT_EQ(reader.facts, 0);  // the read itself tells the file's size and time
+
+  // Many lookups of every kind within one action, then within two more actions.
+  for (int action = 0; action < 3; ++action) {
+    if (action > 0) db.StartAction();
+    for (uint16_t k = 0; k < 1000; ++k) {
+      EXPECT_EQ(db.Name(k), "Food " + std::to_string(k));
+      EXPECT_EQ(db.Values(k)[1], 120);
+      EXPECT_EQ(FoodName(static_cast<uint16_t>(kFirstPersonalFood + k)),
+                std::to_string(kFirstPersonalFood + k) + ";Food " + std::to_string(k));
+      ComputeFoodNutrients(static_cast<uint16_t>(kFirstPersonalFood + k), 56);
+    }
+    EXPECT_EQ(db.Names().size(), 1000u);
+  }
+  EXPECT_EQ(reader.reads, 1);
+  EXPECT_EQ(reader.facts, 2);  // once per action after the first, none per lookup
+
+  // An action without a lookup asks nothing; a changed file is read once more.
+  db.StartAction();
+  db.StartAction();
+  WriteFile(CPersonalFoods::kFileName, "\"Changed\",28,120\n" + text);
+  const fs::path file = TestDir() / CPersonalFoods::kFileName;
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+  for (uint16_t k = 0; k < 1000; ++k) db.Name(k);
+  EXPECT_EQ(db.Name(0), "Changed");
+  EXPECT_EQ(reader.facts, 3);
+  EXPECT_EQ(reader.reads, 2);
+  db.SetReader(nullptr);
 }
 
 TEST_F(PersonalFoods, CountStopsWhereIndexesEndAndHugeFilesStayCheap) {

@@ -145,6 +145,7 @@ TEST_F(FoodListTest, PersonalListsFollowTheFileWhenItChanges) {
   EXPECT_EQ(list.Text(1), "692;Pear");
   orvanel::test::WriteFile(CPersonalFoods::kFileName,
                            PersonalLine("Apricot jam", {100, 30}) + PersonalLine("Plum", {100, 5}));
+  CPersonalFoods::Instance().StartAction();  // the user's next action sees the new file
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
   EXPECT_EQ(list.Text(0), "691;Apricot jam");
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);

@@ -1,5 +1,7 @@
 #include "food/ui/personal_food_events.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <cstring>
 
 #include "base/session_parts.h"
@@ -8,7 +10,29 @@
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
+CPersonalFoodEvents::CPersonalFoodEvents() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
 CPersonalFoodEvents& CPersonalFoodEvents::Instance() { return SessionPart<CPersonalFoodEvents>(); }
+
+bool CPersonalFoodEvents::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+    case QEvent::WindowActivate:
+      CPersonalFoods::Instance().StartAction();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file) {
   const auto& path = CPersonalFoods::Instance().Path();

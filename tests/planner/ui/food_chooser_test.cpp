@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "base/string_table.h"
 #include "food/food_compute.h"
@@ -121,6 +124,25 @@ TEST_F(EditingTest, PersonalListNeedsTheDatabase) {
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Granola bar"});
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
+}
+
+// The personal file is read once per user action: an edit made meanwhile shows from the
+// next key or click on, never halfway through an action.
+TEST_F(EditingTest, AChangedPersonalFileShowsFromTheNextUserAction) {
+  CPersonalFile file(PersonalLine("Granola bar", {28, 120}));
+  CVekView* v = MakeFramedView();
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  const std::filesystem::path path = CPersonalFoods::Instance().Path();
+  orvanel::test::WriteFile(path, PersonalLine("Muesli", {40, 150}));
+  std::filesystem::last_write_time(
+      path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Granola bar"});
+
+  QTest::keyClick(v, Qt::Key_Shift);
+  v->OnCommand(ID_OPTIONS_PERSONAL_DB);
+  EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Muesli"});
+  EXPECT_EQ(ComputeFoodNutrients(691, 0)[kEnergy], 150);
 }
 
 TEST_F(EditingTest, SortMenusSortAndSetThePictures) {

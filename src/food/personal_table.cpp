@@ -1,0 +1,123 @@
+#include "food/personal_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The characters of a read as C strings see them: up to a NUL, without the line end.
+// raw holds the bytes of the read, so a "\r\n" there is its line end.
+std::string_view Content(std::string_view read, bool raw) {
+  const bool lineEnd = !read.empty() && read.back() == '\n';
+  if (lineEnd) read.remove_suffix(1);
+  if (lineEnd && raw && !read.empty() && read.back() == '\r') read.remove_suffix(1);
+  return read.substr(0, read.find('\0'));
+}
+
+// Bytes of one read from the start of bytes, 0 at the end of the file.
+size_t ReadLength(std::string_view bytes) {
+  const size_t chars = kPersonalReadChars;
+  const size_t window = std::min(bytes.size(), chars + 1);
+  const void* nl = std::memchr(bytes.data(), '\n', window);
+  if (nl != nullptr) {
+    const size_t j = static_cast<size_t>(static_cast<const char*>(nl) - bytes.data());
+    // A "\r\n" is one character: it may start at the last place of a read.
+    if (j < chars || (j == chars && bytes[j - 1] == '\r')) return j + 1;
+  }
+  return std::min(bytes.size(), chars);
+}
+
+std::string NameOf(std::string_view content) {
+  if (content.empty()) return {};
+  content.remove_prefix(1);
+  return std::string(content.substr(0, content.find('"')));
+}
+
+// A field's leading decimal number: blanks and tabs, an optional sign, digits. Only the
+// low 16 bits count, read as signed; 0 or below (and any negative field) is 0.
+int32_t FieldValue(std::string_view field) {
+  size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+  uint32_t low = 0;
+  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+    low = (low * 10 + static_cast<uint32_t>(field[i] - '0')) & 0xFFFF;
+  }
+  const int32_t v = static_cast<int16_t>(static_cast<uint16_t>(low));
+  return negative || v <= 0 ? 0 : v;
+}
+
+}  // namespace
+
+size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text) {
+  const size_t used = ReadLength(bytes);
+  if (text) {
+    text->assign(bytes.substr(0, used));
+    if (text->size() >= 2 && text->back() == '\n' && (*text)[text->size() - 2] == '\r') {
+      text->erase(text->size() - 2, 1);
+    }
+  }
+  return used;
+}
+
+std::string ParsePersonalFoodName(std::string_view line) { return NameOf(Content(line, false)); }
+
+std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
+  std::array<int32_t, 10> v{};
+  line = Content(line, false);
+  if (!line.empty()) {
+    line.remove_prefix(1);
+    // An empty name leaves the opening quotes in a run: they are skipped, the values
+    // then take the name's place.
+    line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
+    const size_t quote = line.find('"');
+    std::string_view rest =
+        quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
+    size_t n = 0;
+    while (n < v.size() && !rest.empty()) {
+      const size_t comma = rest.find(',');
+      const std::string_view field = rest.substr(0, comma);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      if (!field.empty()) v[n++] = FieldValue(field);
+    }
+  }
+  if (v[0] == 0) v[0] = 100;
+  return v;
+}
+
+bool IsRemovedPersonalFoodLine(std::string_view line) {
+  return !line.empty() && line.front() == kRemovedPersonalFoodMark;
+}
+
+CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& v, uint16_t grams) {
+  CNutrients n;
+  const int32_t amount = grams != 0 ? grams : v[0];
+  n[kWeight] = amount;
+  for (int i = 1; i < kNutrientCount; ++i) n[i] = v[i] * amount / v[0];
+  return n;
+}
+
+CPersonalTable::CPersonalTable(std::string_view bytes, size_t maxReads) {
+  std::string text;
+  while (m_lineEnd.size() < maxReads) {
+    const size_t used = ReadPersonalFoodLine(bytes, &text);
+    if (used == 0) break;
+    bytes.remove_prefix(used);
+    m_lines += text;
+    m_lineEnd.push_back(static_cast<uint32_t>(m_lines.size()));
+    m_names += ParsePersonalFoodName(text);
+    m_nameEnd.push_back(static_cast<uint32_t>(m_names.size()));
+    m_values.push_back(ParsePersonalFoodValues(text));
+  }
+}
+
+const CNutrients& CPersonalTable::Per100Grams(size_t k) const {
+  if (m_per100.empty()) {
+    m_per100.reserve(Count());
+    for (const auto& v : m_values) m_per100.push_back(ComputePersonalNutrients(v, 100));
+  }
+  return m_per100[k];
+}
+
+bool CPersonalTable::Removed(size_t k) const { return IsRemovedPersonalFoodLine(Line(k)); }
