@@ -56,8 +56,7 @@ CVekDoc* BigDay() {
 
 class CBigView {
  public:
-  CBigView() {
-    CVekDoc* doc = BigDay();
+  explicit CBigView(CVekDoc* doc = BigDay()) {
     m_view = std::make_unique<CVekView>(doc);
     doc->setParent(m_view.get());
     m_view->resize(1280, 760);
@@ -169,6 +168,28 @@ void BM_Paste100(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste100)->Unit(benchmark::kMillisecond);
 
+// A whole meal of 32,164 personal foods pasted into an empty day, then undone.
+void BM_PastePersonalMeal(benchmark::State& state) {
+  CBigView v(new CVekDoc);
+  std::vector<CFood> clip;
+  for (int i = 0; i < kEntries - 600; ++i)
+    clip.emplace_back(static_cast<uint16_t>(691 + i * 7919 % kPersonalLines),
+                      static_cast<uint16_t>(50 + i % 200));
+  for (auto _ : state) {
+    state.PauseTiming();
+    MealClipboard() = clip;
+    state.ResumeTiming();
+    v->MealEditor()->PasteMeal();
+    CBigView::Settle();
+    state.PauseTiming();
+    v->MealEditor()->Undo();
+    CBigView::Settle();
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = static_cast<double>(clip.size());
+}
+BENCHMARK(BM_PastePersonalMeal)->Unit(benchmark::kMillisecond);
+
 void BM_FindLowest(benchmark::State& state) {
   CBigView v;
   for (auto _ : state) {
@@ -238,6 +259,8 @@ void BM_ListPersonalAfterFileChange(benchmark::State& state) {
     state.PauseTiming();
     stamp += std::chrono::seconds(1);
     std::filesystem::last_write_time(CPersonalFoods::kFileName, stamp);
+    // The key or click that asks for the list starts a new action.
+    CPersonalFoods::Instance().StartAction();
     state.ResumeTiming();
     v->FillFromPersonalDatabase();
     CBigView::Settle();
