@@ -11,6 +11,7 @@
 #include "day/day.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_foods.h"
 
