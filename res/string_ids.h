@@ -230,6 +230,10 @@ inline constexpr int IDS_RECENT_FOODS = 33703;
 inline constexpr int IDS_FAVOURITE_FOODS = 33704;
 inline constexpr int IDS_MARK_FAVOURITE = 33705;
 inline constexpr int IDS_UNMARK_FAVOURITE = 33706;
+// A food line's second column and what a screen reader reads of the line.
+inline constexpr int IDS_FOOD_LINE_COLUMN = 33707;
+inline constexpr int IDS_FOOD_LINE_SPOKEN = 33708;
+inline constexpr int IDS_ADD_MARK_TIP = 33709;
 // Accessible names of the view's controls, also the picture buttons' tooltips; the fat
 // indicators' names take the warning level as %1.
 inline constexpr int IDS_NAME_MEAL_CHOOSER = 30540;

@@ -4,13 +4,17 @@
 #include <charconv>
 #include <new>
 
+#include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/food_portions.h"
 #include "food/food_rank.h"
 #include "food/food_search.h"
 #include "food/food_table.h"
+#include "food/personal_food_file.h"
 #include "food/personal_foods.h"
 #include "planner/view_state.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -71,6 +75,24 @@ void CFoodList::TextInto(size_t i, std::string* out) const {
   } else {
     *out = FoodListItemText(f, &m_personal);
   }
+}
+
+SFoodListServing CFoodList::Serving(size_t i) const {
+  const uint16_t f = m_items[i].food;
+  SFoodListServing serving;
+  serving.kcal = m_personal.Compute(f, 0)[kEnergy];
+  if (f < kBuiltInFoodCount) {
+    const std::vector<SFoodPortion>& portions = FoodPortions(f);
+    if (!portions.empty()) serving.text = portions.front().text;
+    return serving;
+  }
+  const CPersonalTable& table = m_personal.Table();
+  const size_t k = f - kFirstPersonalFood;
+  if (k < table.Count()) {
+    serving.text = ParsePersonalFoodServing(table.Line(k));
+    if (serving.text.empty()) serving.text = StringOrEmpty(IDS_PERSONAL_ONE_SERVING);
+  }
+  return serving;
 }
 
 EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {

@@ -16,6 +16,14 @@ struct SFoodListItem {
   uint16_t food;
 };
 
+// What one serving of a listed food is: its household text ("1 cup") and its energy.
+struct SFoodListServing {
+  std::string text;
+  int32_t kcal = 0;
+
+  bool operator==(const SFoodListServing&) const = default;
+};
+
 enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDatabase };
 
 // The foods the user can add to the current meal.
@@ -28,6 +36,9 @@ class CFoodList {
   // filled.
   std::string Text(size_t i) const;
   void TextInto(size_t i, std::string* out) const;
+  // The serving of item i, personal foods as the list was filled; made when asked for, so
+  // that only the lines shown cost anything.
+  SFoodListServing Serving(size_t i) const;
   void Clear() { m_items.clear(); }
 
   // The foods of group g (0-50) in index order. Clears the sorted flag.

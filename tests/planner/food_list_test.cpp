@@ -21,6 +21,13 @@ std::string Lower(std::string s) {
   return s;
 }
 
+}  // namespace
+
+// Read in a failure message as text and calories.
+void PrintTo(const SFoodListServing& s, std::ostream* os) { *os << s.text << ", " << s.kcal; }
+
+namespace {
+
 std::string NamePart(const std::string& text) { return text.substr(text.find(';') + 1); }
 
 class FoodListTest : public ::testing::Test {
@@ -166,6 +173,28 @@ TEST_F(FoodListTest, RemovedPersonalLinesLeaveTheListsButKeepTheirIndex) {
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("quince paste")), EFoodListResult::kNoMatch);
   EXPECT_EQ(FoodName(692), "692;Quince paste");
   EXPECT_EQ(ComputeFoodNutrients(692, 50)[kEnergy], 10);
+}
+
+TEST_F(FoodListTest, EveryListedFoodHasItsServingAndCaloriesPerServing) {
+  CPersonalFile file("\"Quokka drink\",240,120,3,16,5,0,100,2,390,300, 1 glass\n" +
+                     PersonalLine("Granola bar", {28, 130, 2, 18, 5, 0, 75, 1, 90, 15}));
+  list.FillFromGroup(0);
+  EXPECT_EQ(list.Serving(0), (SFoodListServing{"1 cup", 171}));  // Milk, human
+  // Personal foods, as a typed search lists them after the built-in ones: their own serving
+  // text, else one serving.
+  ASSERT_EQ(list.TypedSearch("quok"), EFoodListResult::kDone);
+  ASSERT_EQ(list.At(0).food, 691);
+  EXPECT_EQ(list.Serving(0), (SFoodListServing{"1 glass", 120}));
+  ASSERT_EQ(list.GlobalSearch(CFoodSearch("granola bar")), EFoodListResult::kDone);
+  ASSERT_EQ(list.At(list.Count() - 1).food, 692);
+  EXPECT_EQ(list.Serving(list.Count() - 1), (SFoodListServing{"1 serving", 130}));
+  // The recent foods may name a food the file no longer has: no serving to show.
+  list.FillFoods({700, 426});
+  EXPECT_EQ(list.Serving(0).text, "");
+  EXPECT_EQ(list.Serving(1), (SFoodListServing{"1 medium", 112}));  // Banana, raw, 126 g
+  // Sorting moves the servings with their foods.
+  ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
+  EXPECT_EQ(list.Serving(0).text, "1 medium");
 }
 
 TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {

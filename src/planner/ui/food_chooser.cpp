@@ -46,6 +46,18 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
   connect(parts.searchField, &QLineEdit::textEdited, this, [this] {
     if (m_typing) FindAsTyped();
   });
+  // Each line shows, beside the name, the serving and its calories, made for the lines shown.
+  parts.list->SetColumnText([this](int i) { return ServingColumn(i); });
+  parts.list->SetSpokenText([this](int i) {
+    const QString column = ServingColumn(i);
+    if (column.isEmpty()) return QString();
+    const SFoodListServing s = m_list.Serving(static_cast<size_t>(i));
+    // One pass: a name or serving of the user's may hold "%1".
+    return Text(IDS_FOOD_LINE_SPOKEN)
+        .arg(ListItemSpokenText(m_parts.list->Text(i)), QString::fromStdString(s.text),
+             QString::number(s.kcal));
+  });
+  parts.list->ShowAddMarks();
   parts.list->installEventFilter(this);
   parts.searchField->installEventFilter(this);
   if (parts.owner != nullptr) {
@@ -122,6 +134,13 @@ void CFoodChooser::ToggleFavourite() {
     if (m_parts.list->Count() > 0)
       m_parts.list->SetCurSel(std::clamp(selected, 0, m_parts.list->Count() - 1));
   }
+}
+
+QString CFoodChooser::ServingColumn(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= m_list.Count()) return {};
+  const SFoodListServing s = m_list.Serving(static_cast<size_t>(i));
+  if (s.text.empty()) return {};
+  return Text(IDS_FOOD_LINE_COLUMN).arg(QString::fromStdString(s.text), QString::number(s.kcal));
 }
 
 void CFoodChooser::FoodAdded(uint16_t food) { CEntrySession::Instance().NoteAdded(food); }

@@ -100,6 +100,8 @@ class CFoodChooser : public QObject {
   void ShowSortPictures();
   void ShowSortValue();
   void FocusSearchField();
+  // The second column of list item i: its serving and calories; empty for a deleted food.
+  QString ServingColumn(int i) const;
 
   SFoodChooserParts m_parts;
   CFoodList m_list;

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
+
+#include "base/ui/string_text.h"
+#include "res/string_ids.h"
 
 QString ListItemMeasureText(const QString& item) {
   const qsizetype semi = item.indexOf(QLatin1Char(';'));
@@ -35,6 +39,7 @@ int CListBoxModel::rowCount(const QModelIndex& parent) const {
 QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   if (role == Qt::DisplayRole) return Text(index.row());
+  if (role == kListColumnRole) return m_column ? m_column(index.row()) : QString();
   if (role == Qt::AccessibleTextRole) {
     const QString spoken = m_spoken ? m_spoken(index.row()) : QString();
     return spoken.isEmpty() ? ListItemSpokenText(Text(index.row())) : spoken;
@@ -102,13 +107,51 @@ void CListBoxModel::Remove(int pos) {
 
 namespace {
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-}
+constexpr int kIndent = 2;  // of the text from the item's left edge
+constexpr int kGap = 6;     // between the name and the second column
+}  // namespace
 
 bool CListItemDelegate::SetWrapWidth(int width) {
   if (width == m_wrapWidth) return false;
   m_wrapWidth = width;
   m_heights.clear();
   return true;
+}
+
+bool CListItemDelegate::SetParts(bool column, bool addMark) {
+  if (column == m_column && addMark == m_addMark) return false;
+  m_column = column;
+  m_addMark = addMark;
+  m_heights.clear();
+  return true;
+}
+
+QRect CListItemDelegate::AddMarkRect(const QRect& item, const QFontMetrics& fm) const {
+  if (!m_addMark) return {};
+  const int side = fm.height();
+  return {item.right() - kIndent - side + 1, item.top() + 1, side, side};
+}
+
+QRect CListItemDelegate::ColumnRect(const QRect& item, const QFontMetrics& fm) const {
+  if (!m_column) return {};
+  const QRect mark = AddMarkRect(item, fm);
+  const int right = mark.isNull() ? item.right() - kIndent : mark.left() - kGap;
+  // A fixed share: a name's height never depends on its column, so measuring needs no column.
+  const int width = std::max(0, (right - item.left()) * 2 / 5);
+  return {right - width + 1, item.top(), width, fm.height()};
+}
+
+QRect CListItemDelegate::NameRect(const QRect& item, const QFontMetrics& fm) const {
+  const QRect column = ColumnRect(item, fm);
+  const QRect mark = AddMarkRect(item, fm);
+  int right = item.right();
+  if (!column.isNull()) {
+    right = column.left() - kGap;
+  } else if (!mark.isNull()) {
+    right = mark.left() - kGap;
+  }
+  return {item.left() + kIndent, item.top(), std::max(1, right - item.left() - kIndent + 1),
+          item.height()};
 }
 
 QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -119,8 +162,10 @@ QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   if (it != m_heights.constEnd()) {
     h = it.value();
   } else {
-    const int w = std::max(m_wrapWidth, 1);
-    h = option.fontMetrics.boundingRect(QRect(0, 0, w, 1 << 20), kTextFlags, text).height();
+    const QFontMetrics& fm = option.fontMetrics;
+    const int w = NameRect(QRect(0, 0, std::max(m_wrapWidth, 1), 1), fm).width();
+    h = fm.boundingRect(QRect(0, 0, w, 1 << 20), kTextFlags, text).height();
+    if (m_addMark) h = std::max(h, fm.height() + 2);
     m_heights.insert(text, h);
   }
   return {m_wrapWidth, h};
@@ -130,14 +175,26 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
   if (index.row() < 0) return;
   const QString text = ListItemDrawText(index.data().toString());
-  const QRect r = option.rect.translated(2, 0);
+  const QFontMetrics& fm = option.fontMetrics;
+  const QRect r = NameRect(option.rect, fm);
+  const QRect columnRect = ColumnRect(option.rect, fm);
+  const QString column = columnRect.isNull() ? QString()
+                                             : fm.elidedText(index.data(kListColumnRole).toString(),
+                                                             Qt::ElideMiddle, columnRect.width());
+  const QRect mark = AddMarkRect(option.rect, fm);
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
   painter->save();
   painter->setFont(option.font);
-  painter->setPen(QColor(0, 0, 255));
+  painter->setPen(selected ? QColor(255, 0, 0) : QColor(0, 0, 255));
   painter->drawText(r, kTextFlags, text);
-  if (option.state & QStyle::State_Selected) {
-    painter->setPen(QColor(255, 0, 0));
-    painter->drawText(r, kTextFlags, text);
+  if (!column.isEmpty()) painter->drawText(columnRect, Qt::AlignRight | Qt::AlignTop, column);
+  if (!mark.isNull()) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->drawRoundedRect(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    const QPointF c = QRectF(mark).center();
+    const qreal arm = mark.width() / 4.0;
+    painter->drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+    painter->drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
   }
   painter->restore();
   if (option.state & QStyle::State_HasFocus) {
@@ -208,6 +265,30 @@ void CFoodListBox::SetItems(int count, ListTextSource source) {
   --m_quiet;
 }
 
+void CFoodListBox::SetColumnText(ListTextSource column) {
+  m_model.SetColumnText(std::move(column));
+  if (m_delegate.SetParts(m_model.HasColumn(), m_addMarks)) scheduleDelayedItemsLayout();
+}
+
+void CFoodListBox::ShowAddMarks() {
+  m_addMarks = true;
+  if (m_delegate.SetParts(m_model.HasColumn(), true)) scheduleDelayedItemsLayout();
+}
+
+CFoodListBox::SItemParts CFoodListBox::ItemParts(int i) const {
+  if (i < 0 || i >= Count()) return {};
+  const QRect item = visualRect(m_model.index(i));
+  const QFontMetrics fm = fontMetrics();
+  return {m_delegate.NameRect(item, fm), m_delegate.ColumnRect(item, fm),
+          m_delegate.AddMarkRect(item, fm)};
+}
+
+int CFoodListBox::AddMarkAt(QPoint p) const {
+  const QModelIndex idx = indexAt(p);
+  if (!m_addMarks || !idx.isValid()) return -1;
+  return m_delegate.AddMarkRect(visualRect(idx), fontMetrics()).contains(p) ? idx.row() : -1;
+}
+
 void CFoodListBox::ResetContent() { SetItems({}); }
 
 int CFoodListBox::CurSel() const {
@@ -258,7 +339,37 @@ void CFoodListBox::resizeEvent(QResizeEvent* e) {
   if (m_delegate.SetWrapWidth(viewport()->width())) scheduleDelayedItemsLayout();
 }
 
+void CFoodListBox::mousePressEvent(QMouseEvent* e) {
+  const int row = e->button() == Qt::LeftButton ? AddMarkAt(e->position().toPoint()) : -1;
+  if (row < 0) {
+    QListView::mousePressEvent(e);
+    return;
+  }
+  // The mark's item becomes the selected one as a click on it would make it, then is added.
+  setFocus(Qt::MouseFocusReason);
+  if (CurSel() != row) {
+    selectionModel()->setCurrentIndex(m_model.index(row), QItemSelectionModel::ClearAndSelect);
+  }
+  emit AddClicked();
+}
+
 void CFoodListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  // A second click on an add mark adds again, as every click on it does.
+  if (e->button() == Qt::LeftButton && AddMarkAt(e->position().toPoint()) >= 0) {
+    mousePressEvent(e);
+    return;
+  }
   QListView::mouseDoubleClickEvent(e);
   if (indexAt(e->position().toPoint()).isValid()) emit DoubleClicked();
+}
+
+bool CFoodListBox::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(e);
+    if (AddMarkAt(help->pos()) >= 0) {
+      QToolTip::showText(help->globalPos(), ::Text(IDS_ADD_MARK_TIP), viewport());
+      return true;
+    }
+  }
+  return QListView::viewportEvent(e);
 }

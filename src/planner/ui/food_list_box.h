@@ -17,6 +17,9 @@ QString ListItemSpokenText(const QString& item);
 // Makes the text of item i of a list whose texts are made when shown.
 using ListTextSource = std::function<QString(int)>;
 
+// The role of an item's second column (a food's serving and calories).
+inline constexpr int kListColumnRole = Qt::UserRole + 1;
+
 // The item texts of a list box: held, or made on demand by a source, so that a list
 // of tens of thousands of foods costs nothing until its items are looked at.
 class CListBoxModel : public QAbstractListModel {
@@ -33,6 +36,9 @@ class CListBoxModel : public QAbstractListModel {
   void SetSource(int count, ListTextSource source);
   // What item i reads as to a screen reader; unset: its text without the index.
   void SetSpokenText(ListTextSource spoken) { m_spoken = std::move(spoken); }
+  // The second column of item i, made when the item is shown; unset: none.
+  void SetColumnText(ListTextSource column) { m_column = std::move(column); }
+  bool HasColumn() const { return static_cast<bool>(m_column); }
   void Insert(int pos, const QString& text);
   void Insert(int pos, const QStringList& texts);
   void Remove(int pos);
@@ -44,12 +50,15 @@ class CListBoxModel : public QAbstractListModel {
   QStringList m_items;
   ListTextSource m_source;
   ListTextSource m_spoken;
+  ListTextSource m_column;
   int m_sourceCount = 0;
 };
 
 // Measures and draws food list and meal list items: word-wrapped, blue, red when
 // selected. Heights are measured when the view first needs them and kept per text, so
-// a long list of the same few foods measures each food once.
+// a long list of the same few foods measures each food once. An item may have a second
+// column on the right, of a fixed share of the width so that measuring never needs it,
+// and an add mark at its right end.
 class CListItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -57,11 +66,20 @@ class CListItemDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  // The width items wrap at; a change forgets the measured heights.
+  // The width of an item; a change forgets the measured heights.
   bool SetWrapWidth(int width);
+  // A second column and the add mark; a change forgets the measured heights.
+  bool SetParts(bool column, bool addMark);
+  // Where the parts of an item of this rectangle go, in the font of these metrics.
+  QRect NameRect(const QRect& item, const QFontMetrics& fm) const;
+  QRect ColumnRect(const QRect& item, const QFontMetrics& fm) const;
+  // Empty without the add mark.
+  QRect AddMarkRect(const QRect& item, const QFontMetrics& fm) const;
 
  private:
   int m_wrapWidth = 0;
+  bool m_column = false;
+  bool m_addMark = false;
   mutable QHash<QString, int> m_heights;
 };
 
@@ -82,6 +100,16 @@ class CFoodListBox : public QListView {
   void InsertStrings(int pos, const QStringList& texts);
   void DeleteString(int pos);
   void SetSpokenText(ListTextSource spoken) { m_model.SetSpokenText(std::move(spoken)); }
+  // A second column made for the items shown, and the add mark at each item's right end,
+  // whose click adds that item (AddClicked) in one click.
+  void SetColumnText(ListTextSource column);
+  void ShowAddMarks();
+  // Where item i draws its name, its column and its add mark, in the viewport's
+  // coordinates; a part it has not is empty.
+  struct SItemParts {
+    QRect name, column, addMark;
+  };
+  SItemParts ItemParts(int i) const;
   // Replaces all items at once (fast for long lists).
   void SetItems(QStringList items);
   // Replaces all items by count texts that source makes when they are shown.
@@ -94,6 +122,8 @@ class CFoodListBox : public QListView {
  signals:
   void SelectionChanged();
   void DoubleClicked();
+  // The add mark of the item now selected was clicked.
+  void AddClicked();
 
  protected:
   // As a classic list box: a click selects the item under it and nothing else; a click
@@ -101,15 +131,20 @@ class CFoodListBox : public QListView {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* e) const override;
   void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
 
  private:
   // Scrolls to the pending item once the batched layout has placed it.
   void ScrollToPending();
+  // The item whose add mark is at this point of the viewport, -1 when none.
+  int AddMarkAt(QPoint p) const;
 
   QPersistentModelIndex m_scrollTarget;
   CListBoxModel m_model;
   CListItemDelegate m_delegate;
   int m_quiet = 0;
+  bool m_addMarks = false;
 };

@@ -183,6 +183,7 @@ void CVekView::CreateParts() {
              QString::fromStdString(ServingsText(e.Food(), e.Grams())), QString::number(e.Grams()));
   });
   connect(c.FoodList(), &CFoodListBox::DoubleClicked, m_mealEditor, &CMealEditor::AddFood);
+  connect(c.FoodList(), &CFoodListBox::AddClicked, m_mealEditor, &CMealEditor::AddFood);
   connect(m_mealEditor, &CMealEditor::FoodAdded, m_foodChooser, &CFoodChooser::FoodAdded);
   connect(m_mealEditor, &CMealEditor::EntryShown, this, &CVekView::ShowFatIndicator);
   connect(m_mealEditor, &CMealEditor::EntryCleared, this, &CVekView::HideFatIndicator);

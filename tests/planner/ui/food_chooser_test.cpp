@@ -267,3 +267,45 @@ TEST_F(EditingTest, TheViewAnswersForItsAlwaysEnabledCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+QString Column(CVekView* v, int row) {
+  return v->FoodList()->model()->index(row, 0).data(kListColumnRole).toString();
+}
+QString Spoken(CVekView* v, int row) {
+  return v->FoodList()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+}
+
+TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
+  CPersonalFile file("\"Quokka drink\",240,120,3,16,5,0,100,2,390,300, 1 glass\n");
+  CVekView* v = MakeFramedView();
+  EXPECT_EQ(Column(v, 0), "1 cup · 171 kcal");  // Milk, human
+  EXPECT_EQ(Spoken(v, 0), "Milk, human, 1 cup, 171 kcal");
+  v->SearchField()->setFocus();
+  v->FoodChooser()->StartTypeToFind("quokka");
+  ASSERT_EQ(v->FoodChooser()->List().At(0).food, 691);
+  EXPECT_EQ(Column(v, 0), "1 glass · 120 kcal");
+  EXPECT_EQ(Spoken(v, 0), "Quokka drink, 1 glass, 120 kcal");
+  v->FoodChooser()->EndTypeToFind();
+
+  // One click on a line's mark: one serving of that food in the current meal, selected.
+  v->MealChooser()->setCurrentIndex(2);
+  v->ShowMeal();
+  CFoodListBox* list = v->FoodList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->ItemParts(1).addMark.center());
+  EXPECT_EQ(v->Document()->Meal(2).Entries(), (std::vector<CFood>{CFood(1, 244)}));
+  EXPECT_EQ(list->CurSel(), 1);
+  EXPECT_EQ(v->MealList()->CurSel(), 0);
+  // A name only selects; the amount field's own text never goes to a mark's serving.
+  v->AmountField()->setText("3 cups");
+  ClickItem(list, 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->ItemParts(2).addMark.center());
+  EXPECT_EQ(v->Document()->Meal(2).Count(), 2u);
+  EXPECT_EQ(v->Document()->Meal(2).At(1).Food(), 2);
+  EXPECT_EQ(v->Document()->Meal(2).At(1).Grams(), 226);  // one 8 oz container
+}
+
+}  // namespace

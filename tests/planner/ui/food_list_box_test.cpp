@@ -173,3 +173,80 @@ TEST(FoodListBox, SelectedItemOfALongListIsScrolledIntoView) {
 }
 
 }  // namespace
+
+TEST(FoodListBox, ColumnAndAddMarkKeepClearOfTheNameAtEveryWidth) {
+  CFoodListBox list;
+  list.SetItems({"1;Milk, whole (3.25%)",
+                 "300;Popcorn, air-popped (no butter or no oil added) wraps wraps wraps"});
+  int columnAsked = 0;
+  bool columnShown = false;
+  list.SetColumnText([&](int) {
+    ++columnAsked;
+    return columnShown ? QString("1 cup · 146 kcal") : QString();
+  });
+  list.ShowAddMarks();
+  list.show();
+  for (int width : {120, 229, 400, 900}) {
+    list.resize(width, 300);
+    list.doItemsLayout();
+    QImage img(list.viewport()->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    list.viewport()->render(&img);
+    for (int row = 0; row < 2; ++row) {
+      const CFoodListBox::SItemParts p = list.ItemParts(row);
+      const QRect item = list.visualRect(list.model()->index(row, 0));
+      SCOPED_TRACE(testing::Message() << "width " << width << " row " << row);
+      EXPECT_TRUE(list.viewport()->rect().contains(p.addMark));
+      EXPECT_TRUE(item.contains(p.addMark));
+      EXPECT_TRUE(item.contains(p.column));
+      EXPECT_FALSE(p.name.intersects(p.column));
+      EXPECT_FALSE(p.name.intersects(p.addMark));
+      EXPECT_FALSE(p.column.intersects(p.addMark));
+      // The name wraps short of them: nothing is drawn where the empty column is.
+      int inColumn = 0;
+      for (int y = p.column.top(); y <= p.column.bottom(); ++y)
+        for (int x = p.column.left(); x <= p.column.right(); ++x)
+          inColumn += img.pixelColor(x, y) == QColor(0, 0, 255);
+      EXPECT_EQ(inColumn, 0);
+    }
+  }
+  // Measuring asks no column: only what is painted makes one.
+  columnShown = true;
+  const int before = columnAsked;
+  list.doItemsLayout();
+  EXPECT_EQ(columnAsked, before);
+  QImage img(list.size(), QImage::Format_RGB32);
+  list.render(&img);
+  EXPECT_GT(columnAsked, before);
+}
+
+TEST(FoodListBox, AddMarkClicksAddOncePerClickAndTheNameOnlySelects) {
+  CFoodListBox list;
+  list.resize(300, 200);
+  list.SetItems({"0;Milk, human", "1;Milk, whole (3.25%)"});
+  list.ShowAddMarks();
+  list.show();
+  list.doItemsLayout();
+  int added = 0, doubled = 0;
+  std::vector<int> addedRows;
+  QObject::connect(&list, &CFoodListBox::AddClicked, [&] {
+    ++added;
+    addedRows.push_back(list.CurSel());
+  });
+  QObject::connect(&list, &CFoodListBox::DoubleClicked, [&] { ++doubled; });
+  const QPoint mark = list.ItemParts(1).addMark.center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+  EXPECT_EQ(addedRows, (std::vector<int>{1}));
+  // Two quick clicks on the mark are two servings, never a double-click's add on top; the
+  // second press of a double-click comes as the double-click event.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+  EXPECT_EQ(addedRows, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(doubled, 0);
+  const QPoint name = list.visualRect(list.model()->index(0, 0)).topLeft() + QPoint(10, 4);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
+  EXPECT_EQ(list.CurSel(), 0);
+  EXPECT_EQ(added, 3);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
+  EXPECT_EQ(doubled, 1);
+}
