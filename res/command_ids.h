@@ -93,3 +93,6 @@ inline constexpr int ID_FIND_NUTRIENT_LAST = 32947;
 inline constexpr int ID_FILE_TODAY = 33600;
 inline constexpr int ID_VIEW_TRENDS = 33601;
 inline constexpr int ID_TOOLS_SUGGEST_FOODS = 33602;
+// The food list's sort buttons from the menu and the keyboard.
+inline constexpr int ID_OPTIONS_SORT_ASCENDING = 33610;
+inline constexpr int ID_OPTIONS_SORT_DESCENDING = 33611;

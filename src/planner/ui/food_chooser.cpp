@@ -371,6 +371,10 @@ bool CFoodChooser::OnCommand(int id) {
     Sort(id - ID_SORT_FIRST + 1);
     return true;
   }
+  if (id == ID_OPTIONS_SORT_ASCENDING || id == ID_OPTIONS_SORT_DESCENDING) {
+    SortMenu(id == ID_OPTIONS_SORT_ASCENDING);
+    return true;
+  }
   if (id == ID_OPTIONS_REVERSE_GROUPS) {
     SetGroupOrder(!m_reverseGroupOrder);
     return true;

@@ -137,6 +137,8 @@ bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
     case ID_OPTIONS_GROUPS_MODE:
     case ID_OPTIONS_PERSONAL_DB:
     case ID_OPTIONS_REVERSE_GROUPS:
+    case ID_OPTIONS_SORT_ASCENDING:
+    case ID_OPTIONS_SORT_DESCENDING:
     case ID_OPTIONS_PRINTER_FONT:
     case ID_OPTIONS_USDA_FOOD:
     case ID_OPTIONS_EDIT_PERSONAL:

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -59,10 +60,14 @@
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
+#include "planner/food_list.h"
 #include "planner/meal_clipboard.h"
+#include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
+#include "planner/ui/popup_menu.h"
 #include "planner/ui/vek_view.h"
+#include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "support/temp_dir.h"
 
@@ -372,6 +377,15 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   EXPECT_EQ(undo.text, "&Undo Add Food");
   EXPECT_TRUE(Frame()->SendCommand(ID_EDIT_UNDO));
   EXPECT_EQ(Frame()->Commands().Query(ID_EDIT_REDO).text, "&Redo Add Food");
+  EXPECT_EQ(
+      ItemTexts(3, 4),
+      QStringList({"&Search Mode", "Food &Groups Mode", "&Personal Food Database",
+                   "Add Food from &USDA Table...", "&Edit Personal Foods...", "-",
+                   "Re&verse Food Group List", "Sort Foods &Ascending...\tCtrl+Shift+Up",
+                   "Sort Foods &Descending...\tCtrl+Shift+Down", "-", "Choose Printer &Font ...",
+                   "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
+                   "Set &Nutrient Intake Preference ...", "&Reference Values", "-",
+                   "&Left Mouse Button Quick Input On", "&Right Mouse Button Options"}));
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();
   ASSERT_TRUE(options.last()->menu() != nullptr);
   EXPECT_EQ(options.last()->text(), "&Right Mouse Button Options");
@@ -540,6 +554,8 @@ TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
                                  ID_OPTIONS_GROUPS_MODE,
                                  ID_OPTIONS_PERSONAL_DB,
                                  ID_OPTIONS_REVERSE_GROUPS,
+                                 ID_OPTIONS_SORT_ASCENDING,
+                                 ID_OPTIONS_SORT_DESCENDING,
                                  ID_OPTIONS_PRINTER_FONT,
                                  ID_OPTIONS_SCREEN_COLOR,
                                  ID_OPTIONS_FAT_WARNING,
@@ -641,6 +657,42 @@ TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
   ASSERT_EQ(m_messages.size(), 2u);
   EXPECT_EQ(m_messages[1].text, "Destination disk drive is full.");
   EXPECT_TRUE(Days()[0]->Document()->IsModified());
+}
+
+TEST_F(ShellTest, SortKeysOpenTheSortMenuOfTheFoodListFromAnyControl) {
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
+  Frame()->SendCommand(ID_FILE_NEW);
+  CVekView* view = Frame()->ActiveView();
+  ASSERT_NE(view, nullptr);
+  QApplication::setActiveWindow(Frame());
+  std::vector<QString> titles;
+  CScopedPopupMenuHandler menus([&](const std::vector<SPopupItem>& items, QPoint, EPopupPlace) {
+    titles.push_back(items.front().text);
+    return ID_SORT_FIRST;  // Energy
+  });
+  // The keys reach the sort from the search field of type-to-find and from the food list.
+  QTest::keyClick(view->FoodList(), Qt::Key_M);
+  ASSERT_EQ(QApplication::focusWidget(), view->SearchField());
+  QTest::keyClick(view->SearchField(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(titles, std::vector<QString>{"Sort DESCENDING:"});
+  const CFoodList& list = view->FoodChooser()->List();
+  auto energies = [&list] {
+    std::vector<int32_t> e;
+    for (const SFoodListItem& item : list.Items()) e.push_back(SortValue(item.food, 1));
+    return e;
+  };
+  ASSERT_GT(list.Count(), 2u);
+  std::vector<int32_t> e = energies();
+  EXPECT_TRUE(std::is_sorted(e.rbegin(), e.rend()));
+  EXPECT_LT(e.back(), e.front());
+  EXPECT_EQ(view->SearchField()->text(), "m");
+  view->FoodList()->setFocus();
+  QTest::keyClick(view->FoodList(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[1], "Sort ASCENDING:");
+  e = energies();
+  EXPECT_TRUE(std::is_sorted(e.begin(), e.end()));
+  EXPECT_TRUE(ViewState().listSorted);
 }
 
 TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
