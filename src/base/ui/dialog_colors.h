@@ -2,13 +2,17 @@
 #include <QPalette>
 #include <QWidget>
 
-// Dialog boxes are white with blue text.
+#include "base/ui/readable_colour.h"
+
+// Dialog boxes are white with blue text. Buttons keep the system's face, so their text is
+// the blue nearest that reads on it (a dark scheme's dark buttons get a light blue).
 inline void ApplyDialogColors(QWidget* w) {
   QPalette pal = w->palette();
   for (auto role : {QPalette::Window, QPalette::Base}) pal.setColor(role, Qt::white);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    pal.setColor(QPalette::Active, role, Qt::blue);
-    pal.setColor(QPalette::Inactive, role, Qt::blue);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::WindowText, QPalette::Text}) pal.setColor(group, role, Qt::blue);
+    pal.setColor(group, QPalette::ButtonText,
+                 ReadableOn(Qt::blue, {pal.color(group, QPalette::Button)}));
   }
   w->setPalette(pal);
   w->setAutoFillBackground(true);

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPalette>
 
 #include "base/session_parts.h"
+#include "base/ui/dialog_colors.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
@@ -20,10 +20,7 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
   if (Handler()) return Handler()(text, buttons, icon);
   QMessageBox box(parent != nullptr ? parent : QApplication::activeWindow());
   // Message boxes are dialogs too: white with blue text.
-  QPalette pal = box.palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  pal.setColor(QPalette::WindowText, Qt::blue);
-  box.setPalette(pal);
+  ApplyDialogColors(&box);
   box.setWindowTitle(Text(IDS_MAIN_TITLE));
   // Texts hold names from outside (file names): shown as they are, never as markup.
   box.setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "base/ui/readable_colour.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
@@ -171,6 +172,12 @@ QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return {m_wrapWidth, h};
 }
 
+CListItemDelegate::SColours CListItemDelegate::Colours(const QPalette& palette) {
+  const QColor base = palette.color(QPalette::Base);
+  return {ReadableOn(QColor(0, 0, 255), {base}), ReadableOn(QColor(255, 0, 0), {base}),
+          ReadableOn(QColor(0, 0, 0), {base})};
+}
+
 void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   if (index.row() < 0) return;
@@ -183,9 +190,10 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                                                              Qt::ElideMiddle, columnRect.width());
   const QRect mark = AddMarkRect(option.rect, fm);
   const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const SColours colours = Colours(option.palette);
   painter->save();
   painter->setFont(option.font);
-  painter->setPen(selected ? QColor(255, 0, 0) : QColor(0, 0, 255));
+  painter->setPen(selected ? colours.selected : colours.text);
   painter->drawText(r, kTextFlags, text);
   if (!column.isEmpty()) painter->drawText(columnRect, Qt::AlignRight | Qt::AlignTop, column);
   if (!mark.isNull()) {
@@ -200,7 +208,7 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (option.state & QStyle::State_HasFocus) {
     // Drawn here, not by the style: some styles show focus only after keyboard use.
     painter->save();
-    painter->setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+    painter->setPen(QPen(colours.focus, 1, Qt::DotLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "base/ui/readable_colour.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
 #include "planner/ui/panel_texts.h"
@@ -46,6 +47,10 @@ void CPanelPainter::Text(const SRect& r, int flags, const QString& text, const Q
   m_p.drawText(ToQRect(r), flags | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
+int CPanelPainter::TextWidth(const QString& text) const {
+  return m_p.fontMetrics().horizontalAdvance(text);
+}
+
 void CPanelPainter::PaintFrame() {
   Rectangle(PanelBackground(m_l), kGrey, kLightGrey);
   for (int k = 0; k < kPanelColumns; ++k) {
@@ -60,7 +65,7 @@ void CPanelPainter::PaintFrame() {
     m_p.fillRect(QRect(box.left, box.top, textRect.width(), m_p.fontMetrics().height()),
                  kLightGrey);
     Text({box.left, box.top, box.right, box.top + m_l.lh}, Qt::AlignLeft | Qt::AlignTop, heading,
-         kHeading);
+         ReadableOn(kHeading, {kLightGrey}));
 
     const SRect s = HeadingStrip(m_l, k);
     m_p.setPen(kWhite);
@@ -74,8 +79,9 @@ void CPanelPainter::PaintFrame() {
 
 void CPanelPainter::PaintNamesAndUnits() {
   for (int r = 0; r < kPanelRows; ++r) {
-    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelNutrientName(m_l, r), RowColour(r));
-    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelUnit(r), RowColour(r));
+    const QColor colour = ReadableOn(RowColour(r), {kLightGrey});
+    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelNutrientName(m_l, r), colour);
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelUnit(r), colour);
   }
 }
 
@@ -85,11 +91,14 @@ void CPanelPainter::PaintColumn(int c, const CNutrients& values, uint16_t fatLev
   const int percents[3] = {values.PercentFromProtein(), values.PercentFromCarbohydrate(),
                            values.PercentFromFat()};
   const bool fatWarning = ViewShowsFatWarning(values, fatLevel);
+  int barRight[kPanelRows] = {};
+  QColor barFill[kPanelRows];
   for (int i = 0; i < 3; ++i) {
     const SRect cell = ValueCell(m_l, c, kProtein + i);
-    const QColor fill = (i == 2 && fatWarning) ? kWhite : kGrey;
-    Rectangle({cell.left, cell.top + 2, CalorieBarRight(cell, percents[i]), cell.bottom - 2},
-              QColor(), fill);
+    barFill[kProtein + i] = (i == 2 && fatWarning) ? kWhite : kGrey;
+    barRight[kProtein + i] = CalorieBarRight(cell, percents[i]);
+    Rectangle({cell.left, cell.top + 2, barRight[kProtein + i], cell.bottom - 2}, QColor(),
+              barFill[kProtein + i]);
   }
   const SRect top = ValueCell(m_l, c, kProtein);
   const SRect bottom = ValueCell(m_l, c, kTotalFat);
@@ -98,8 +107,13 @@ void CPanelPainter::PaintColumn(int c, const CNutrients& values, uint16_t fatLev
 
   for (int r = 0; r < kPanelRows; ++r) {
     if (c == 0 && r == kWeight) continue;
-    Text(ValueCell(m_l, c, r), Qt::AlignRight | Qt::AlignVCenter, PanelValue(values, r),
-         RowColour(r));
+    const SRect cell = ValueCell(m_l, c, r);
+    const QString text = PanelValue(values, r);
+    // A long bar runs under the number: it must read there too.
+    const bool onBar = barFill[r].isValid() && barRight[r] > cell.right - TextWidth(text);
+    Text(cell, Qt::AlignRight | Qt::AlignVCenter, text,
+         onBar ? ReadableOn(RowColour(r), {kLightGrey, barFill[r]})
+               : ReadableOn(RowColour(r), {kLightGrey}));
   }
 }
 
@@ -108,7 +122,7 @@ void CPanelPainter::ClearItemColumn() { Rectangle(ValueColumn(m_l, 0), QColor(),
 void CPanelPainter::PaintServings(const QString& text) {
   const SRect cell = ValueCell(m_l, 0, kWeight);
   Rectangle(cell, QColor(), kLightGrey);
-  Text(cell, Qt::AlignRight | Qt::AlignTop, text, kBlack);
+  Text(cell, Qt::AlignRight | Qt::AlignTop, text, ReadableOn(kBlack, {kLightGrey}));
 }
 
 void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
@@ -117,13 +131,18 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
     Rectangle(cell, kLightGrey, kLightGrey);
     const SPercentOfRecommended pct = PercentOfRecommended(a, r);
     const SRect bar = {cell.left, cell.top, RecommendedBarRight(cell, pct.pct), cell.bottom};
-    Rectangle(bar, kGrey, QColor::fromRgb(IntakeClassRgb(pct.intakeClass)));
+    const QColor fill = QColor::fromRgb(IntakeClassRgb(pct.intakeClass));
+    Rectangle(bar, kGrey, fill);
     if (bar.Width() > 0) {
       m_p.setPen(kWhite);
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
     }
+    const QString text = PanelPercent(a, r);
+    const bool onBar = bar.Width() > 0 && bar.right > cell.right - 2 - TextWidth(text);
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
-         PanelPercent(a, r), RowColour(r));
+         text,
+         onBar ? ReadableOn(RowColour(r), {kLightGrey, fill, kGrey, kWhite})
+               : ReadableOn(RowColour(r), {kLightGrey}));
   }
 }

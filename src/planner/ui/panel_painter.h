@@ -33,7 +33,10 @@ class CPanelPainter {
   // edge of [left, right) x [top, bottom); an invalid colour leaves that part out.
   void Rectangle(const SRect& r, const QColor& outline, const QColor& fill);
   void Text(const SRect& r, int flags, const QString& text, const QColor& colour);
+  // Black for even rows, blue for odd ones; a text drawn in it takes the nearest colour
+  // that reads on what lies under it.
   static const QColor& RowColour(int r);
+  int TextWidth(const QString& text) const;
 
   QPainter& m_p;
   const SViewLayout& m_l;

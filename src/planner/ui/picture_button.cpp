@@ -1,12 +1,13 @@
 #include "planner/ui/picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
 CPictureButton::CPictureButton(int id, const QString& caption, int picture, QWidget* parent)
     : QAbstractButton(parent), m_id(id) {
   setText(caption);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
   SetPicture(picture);
 }
 
@@ -33,6 +34,12 @@ QSize CPictureButton::sizeHint() const {
   return m_renderer.isValid() ? m_renderer.defaultSize() : QSize(16, 16);
 }
 
+void CPictureButton::SetFocusColour(const QColor& c) {
+  if (c == m_focusColour) return;
+  m_focusColour = c;
+  if (hasFocus()) update();
+}
+
 void CPictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   m_renderer.render(&p, QRectF(rect()));
@@ -41,4 +48,17 @@ void CPictureButton::paintEvent(QPaintEvent*) {
     p.setPen(QColor(0, 0, 0, 140));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  if (hasFocus()) {
+    p.setPen(QPen(m_focusColour, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void CPictureButton::keyPressEvent(QKeyEvent* e) {
+  const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+  if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(e);
 }

@@ -5,7 +5,8 @@
 // A button that shows one picture resource (":/pictures/<id>.svg") at the picture's own
 // size, narrowed to end at a right limit when one is set (a narrow font leaves the last
 // picture of a pair less room than its width). Its caption is not drawn but keeps its
-// mnemonic; the Tab key passes it by.
+// mnemonic. Tab reaches it (a click does not take the focus from where the user works);
+// Space or Return presses it.
 class CPictureButton : public QAbstractButton {
   Q_OBJECT
  public:
@@ -17,9 +18,13 @@ class CPictureButton : public QAbstractButton {
   // The x the button never reaches past (exclusive); 0 for none.
   void SetRightLimit(int x);
   QSize sizeHint() const override;
+  // The colour of the focus frame, one that reads on what the button sits on.
+  void SetFocusColour(const QColor& c);
+  QColor FocusColour() const { return m_focusColour; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   int m_id;
@@ -27,5 +32,6 @@ class CPictureButton : public QAbstractButton {
 
   int m_picture = 0;
   int m_rightLimit = 0;
+  QColor m_focusColour = Qt::black;
   QSvgRenderer m_renderer;
 };

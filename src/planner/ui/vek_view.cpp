@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/session_parts.h"
+#include "base/ui/readable_colour.h"
 #include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -31,6 +33,7 @@
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/meal_editor.h"
 #include "planner/ui/mnemonic_keys.h"
+#include "planner/ui/panel_painter.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/view_metrics.h"
 #include "planner/view_state.h"
@@ -203,9 +206,31 @@ void CVekView::CreateParts() {
   m_suggestButton->setToolTip(::Text(IDS_SUGGEST_BUTTON_TIP));
   m_suggestButton->setAccessibleName(::Text(IDS_SUGGEST_BUTTON_TIP));
   m_suggestButton->setAutoRaise(true);
+  // It sits on the panel, whose colours are the program's own whatever the system's scheme.
+  QPalette pal = m_suggestButton->palette();
+  for (auto role : {QPalette::Window, QPalette::Button})
+    pal.setColor(role, CPanelPainter::kLightGrey);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::ButtonText,
+                 ReadableOn(pal.color(group, QPalette::ButtonText), {CPanelPainter::kLightGrey}));
+  }
+  m_suggestButton->setPalette(pal);
   connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
   PlaceSuggestButton();
   m_suggestButton->show();
+  m_controls->SetBackground(ScreenColor());
+}
+
+void CVekView::keyPressEvent(QKeyEvent* e) {
+  // As in a dialog, Return presses the button that has the focus when none is the default.
+  const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && button != nullptr &&
+      isAncestorOf(button) && button->isEnabled()) {
+    button->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void CVekView::PlaceSuggestButton() {
@@ -340,6 +365,7 @@ void CVekView::mousePressEvent(QMouseEvent* e) {
 
 void CVekView::Invalidate() {
   m_panel.Invalidate();
+  if (m_controls) m_controls->SetBackground(ScreenColor());
   update();
 }
 

@@ -132,6 +132,7 @@ class CVekView : public QWidget, public CCommandTarget {
   void showEvent(QShowEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   template <typename T>

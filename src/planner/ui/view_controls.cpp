@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/ui/readable_colour.h"
 #include "base/ui/string_text.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
@@ -119,6 +120,13 @@ void CViewControls::NameFatIndicator(int level) {
   // A picture tells nothing to one who does not know it: each shows its name on hovering.
   for (const auto& [id, w] : m_controls) {
     if (qobject_cast<CPictureButton*>(w) != nullptr) w->setToolTip(w->accessibleName());
+  }
+}
+
+void CViewControls::SetBackground(const QColor& screen) {
+  const QColor frame = ReadableOn(Qt::black, {screen});
+  for (const auto& [id, w] : m_controls) {
+    if (auto* b = qobject_cast<CPictureButton*>(w)) b->SetFocusColour(frame);
   }
 }
 

@@ -6,6 +6,7 @@
 
 class CFoodListBox;
 class CPictureButton;
+class QColor;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,9 @@ class CViewControls {
 
   // The fat indicators' names and tooltips with the warning level.
   void NameFatIndicator(int level);
+
+  // The picture buttons' focus frames in a colour that reads on the view's background.
+  void SetBackground(const QColor& screen);
 
   // The fat OK or the fat warning button, and the item analysis button.
   void ShowFatIndicator(bool warn);

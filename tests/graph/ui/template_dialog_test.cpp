@@ -200,3 +200,35 @@ TEST(TemplateDialog, EveryLayoutShowsItsTextsWhole) {
     EXPECT_EQ(ClippedTexts(dlg), QStringList()) << "dialog " << id;
   }
 }
+
+namespace {
+
+// The 3-D buttons of the program's dialogs (the weight plan's picture button, the intake
+// preference's Use RDA buttons) are on the Tab chain, and Space presses them.
+TEST(TemplateDialog, ThreeDButtonsAreReachedByTabAndPressedBySpace) {
+  for (int id : {111, 137}) {
+    CTemplateDialog dlg(id);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QList<Button3D*> buttons = dlg.findChildren<Button3D*>();
+    ASSERT_FALSE(buttons.isEmpty()) << id;
+    // Walk the chain as Tab does.
+    QList<QWidget*> reached;
+    QWidget* w = &dlg;
+    for (int i = 0; i < 200; ++i) {
+      w = w->nextInFocusChain();
+      if (w == &dlg) break;
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&dlg) && w->isEnabled()) reached << w;
+    }
+    for (Button3D* b : buttons) {
+      EXPECT_TRUE(reached.contains(b)) << id << " button " << b->property("controlId").toInt();
+      QSignalSpy clicked(b, &QAbstractButton::clicked);
+      b->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(b, Qt::Key_Space);
+      EXPECT_EQ(clicked.count(), 1) << id << " button " << b->property("controlId").toInt();
+    }
+    dlg.reject();
+  }
+}
+
+}  // namespace

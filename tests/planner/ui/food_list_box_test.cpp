@@ -50,7 +50,11 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   QImage img(list.size(), QImage::Format_RGB32);
   list.render(&img);
   EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20);
-  EXPECT_EQ(CountColour(img, QColor(255, 0, 0)), 0);
+  // Red, darkened as far as white needs to read it.
+  const QColor red = CListItemDelegate::Colours(list.palette()).selected;
+  EXPECT_GE(red.red(), 230);
+  EXPECT_EQ(red.green() + red.blue(), 0);
+  EXPECT_EQ(CountColour(img, red), 0);
 
   bool notified = false;
   QObject::connect(&list, &CFoodListBox::SelectionChanged, [&] { notified = true; });
@@ -58,7 +62,7 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   EXPECT_FALSE(notified) << "the program's own selection does not notify";
   EXPECT_EQ(list.CurSel(), 1);
   list.render(&img);
-  EXPECT_GT(CountColour(img, QColor(255, 0, 0)), 20);
+  EXPECT_GT(CountColour(img, red), 20);
 
   list.DeleteString(0);
   EXPECT_EQ(list.Count(), 1);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStringList>
+#include <QToolButton>
 
 #include "base/profile.h"
+#include "base/ui/readable_colour.h"
+#include "calc/intake_targets.h"
 #include "planner/analysis_values.h"
+#include "planner/panel_geometry.h"
 #include "planner/ui/view_fixture.h"
 #include "res/command_ids.h"
+#include "support/palettes.h"
 
 namespace {
 
@@ -55,8 +61,9 @@ TEST_F(PanelPaintTest, FrameAtTheWorkedExamplesPlaces) {
   EXPECT_EQ(At(img, 112, 190), kWhite);
   EXPECT_EQ(At(img, 207, 190), kGrey);
   EXPECT_EQ(At(img, 205, 195), kGrey);
-  // Heading texts in their colour, names black (even rows) and blue (odd rows).
-  EXPECT_GT(Count(img, QRect(8, 181, 90, 14), QColor(216, 35, 112)), 5);
+  // Heading texts in their colour (darkened to read on light grey), names black (even rows)
+  // and blue (odd rows).
+  EXPECT_GT(Count(img, QRect(8, 181, 90, 14), ReadableOn(QColor(216, 35, 112), {kLightGrey})), 5);
   EXPECT_GT(Count(img, QRect(16, 204, 86, 16), Qt::black), 5);
   EXPECT_GT(Count(img, QRect(16, 220, 86, 16), QColor(0, 0, 255)), 5);
   EXPECT_GT(Count(img, QRect(536, 220, 80, 16), QColor(0, 0, 255)), 5) << "unit of row 1";
@@ -117,6 +124,93 @@ TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColour) {
   // Nothing recommended: no bar, the text 0%.
   EXPECT_EQ(At(img, 433, 258), kLightGrey);
   EXPECT_GT(Count(img, QRect(480, 251, 30, 15), QColor(0, 0, 255)), 3) << "0% of row 3";
+}
+
+// Every pixel of text in r (any colour but the fills the panel draws) against each fill
+// pixel beside it: the pairs that fall below 4.5:1.
+QStringList UnreadablePixels(const QImage& img, const QRect& r) {
+  const QColor fills[] = {kGrey,
+                          kLightGrey,
+                          kWhite,
+                          QColor(Qt::yellow),
+                          QColor(0, 255, 0),
+                          QColor(Qt::magenta),
+                          QColor(Qt::red)};
+  auto isFill = [&](const QColor& c) {
+    return std::find(std::begin(fills), std::end(fills), c) != std::end(fills);
+  };
+  QStringList bad;
+  for (int y = r.top() + 1; y < r.bottom(); ++y) {
+    for (int x = r.left() + 1; x < r.right(); ++x) {
+      const QColor text = img.pixelColor(x, y);
+      if (isFill(text)) continue;
+      for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QColor under = img.pixelColor(x + d.x(), y + d.y());
+        if (!isFill(under)) continue;
+        const double ratio = ContrastRatio(text.rgb() & 0xFFFFFF, under.rgb() & 0xFFFFFF);
+        if (ratio < kMinTextContrast && bad.size() < 10) {
+          bad << QStringLiteral("%1,%2 %3 on %4 (%5)")
+                     .arg(x)
+                     .arg(y)
+                     .arg(text.name(), under.name())
+                     .arg(ratio, 0, 'f', 2);
+        }
+      }
+    }
+  }
+  return bad;
+}
+
+TEST_F(PanelPaintTest, EveryTextReadsOnWhatItIsDrawnOnUnderALightAndADarkScheme) {
+  CVekView* v = MakeView();
+  // Numbers wide enough to reach over long calorie split bars: carbohydrate of the item,
+  // fat of the meal, protein of the day, each 100 % of the calories.
+  CNutrients item, meal, day;
+  item[kEnergy] = 400000;
+  item[kCarbohydrate] = 100000;
+  meal[kEnergy] = 400000;
+  meal[kTotalFat] = 44444;
+  day[kEnergy] = 40000;
+  day[kProtein] = 10000;
+  for (int r : {kCholesterol, kSodium, kFiber, kPotassium, kCalcium}) day[r] = 2500;
+  // Every % RDA bar long (250 %), in every class colour: red, magenta, yellow, green.
+  const int32_t low[] = {0, 100, 1000, 0, 0, 100, 100, 9000, 1, 1000};
+  const int32_t high[] = {0, 200, 9000, 0, 0, 200, 2000, 9999, 9999, 2000};
+  for (int r = 1; r < 10; ++r) {
+    RecommendedIntake()[r] = std::max(1, day[r] * 10 / 25);
+    PreferredLow()[r] = low[r];
+    PreferredHigh()[r] = high[r];
+  }
+  v->Analysis().m_dayTotal = day;
+  v->Analysis().m_mealTotal[0] = meal;
+  // The Suggest button's text in the panel heading, drawn without smoothing so its pixels
+  // are its colour.
+  for (QToolButton* b : v->findChildren<QToolButton*>()) {
+    QFont f = b->font();
+    f.setStyleStrategy(QFont::NoAntialias);
+    b->setFont(f);
+  }
+  const SRect panel = PanelBackground(*v->Layout());
+  const QRect area(panel.left, panel.top, panel.Width(), panel.Height());
+  for (const QPalette& scheme : {LightPalette(), DarkPalette()}) {
+    CScopedAppPalette palette(scheme);
+    v->setPalette(scheme);  // as the window around it hands it down
+    v->Invalidate();
+    QImage img = Render();
+    v->PaintColumn(0, item);
+    v->PaintServings(QStringLiteral("1 units"));
+    v->PaintColumn(1, meal);
+    v->PaintColumn(2, day);
+    v->PaintRecommendedBars();
+    img = Render();
+    ASSERT_EQ(At(img, 440, 226), QColor(Qt::red)) << "energy: far above its range";
+    ASSERT_EQ(At(img, 440, 242), QColor(Qt::magenta)) << "protein: above its range";
+    ASSERT_EQ(At(img, 140, 257), kGrey) << "carbohydrate bar of the item under its number";
+    const QStringList bad = UnreadablePixels(img, area);
+    EXPECT_TRUE(bad.isEmpty()) << (scheme.color(QPalette::Window).lightness() > 128 ? "light: "
+                                                                                    : "dark: ")
+                               << bad.join("; ").toStdString();
+  }
 }
 
 TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {

@@ -7,10 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
+#include "calc/ui/dialog_driver.h"
+#include "day/food_entry.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
+#include "planner/ui/popup_menu.h"
 #include "planner/ui/view_fixture.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -67,7 +71,7 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
   for (const auto& p : pictures) {
     EXPECT_EQ(p.b->pos(), p.at) << p.b->Id();
     EXPECT_EQ(p.b->isVisibleTo(v), p.visible) << p.b->Id();
-    EXPECT_EQ(p.b->focusPolicy(), Qt::NoFocus) << p.b->Id();
+    EXPECT_EQ(p.b->focusPolicy(), Qt::TabFocus) << p.b->Id();
     EXPECT_FALSE(p.b->size().isEmpty()) << p.b->Id() << " has no picture";
   }
   // Normal order starts active, reverse inactive; the large-screen sort pictures.
@@ -99,14 +103,47 @@ TEST_F(ViewTest, PicturesEndAtTheViewsRightEdge) {
 TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
   CVekView* v = MakeView();
   v->SearchMode();  // so the search field takes part
-  const int want[] = {IDC_MEAL_CHOOSER, IDC_MEAL_LIST, IDC_FOOD_LIST, IDC_DELETE,
-                      IDC_SEARCH_TEXT,  IDC_EAT,       IDC_AMOUNT,    IDC_AMOUNT_OK};
+  // The picture buttons too, so every command of theirs is in reach of the keyboard.
+  const int want[] = {IDC_MEAL_CHOOSER,  IDC_MEAL_LIST,    IDC_FOOD_LIST,      IDC_DELETE,
+                      IDC_SEARCH_TEXT,   IDC_EAT,          IDC_AMOUNT,         IDC_AMOUNT_OK,
+                      IDC_GLOBAL_SEARCH, IDC_LOCAL_SEARCH, IDC_SORT_ASCENDING, IDC_SORT_DESCENDING};
   QWidget* w = v->Control(IDC_MEAL_CHOOSER);
   for (size_t i = 1; i < std::size(want); ++i) {
     do {
       w = w->nextInFocusChain();
     } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(v) || w->parent() != v);
     EXPECT_EQ(w, v->Control(want[i])) << "after position " << i - 1;
+  }
+}
+
+TEST_F(ViewTest, EveryPictureAndToolButtonTakesTheFocusByTabAndSpaceOrReturnPressesIt) {
+  FillUserProfile();
+  auto* doc = new CVekDoc;
+  doc->Meal(0).Append(CFood(0, 246));
+  CVekView* v = MakeView(doc);
+  v->show();
+  // An entry shown: the fat indicator and the item analysis button are visible too.
+  v->MealList()->SetCurSel(0);
+  emit v->MealList()->SelectionChanged();
+  CScopedPopupMenuHandler menus([](const auto&, QPoint, EPopupPlace) { return 0; });
+  // The fat level and the caloric analysis come up as dialogs: each is closed at once.
+  orvanel::test::CModalDriver dialogs([](QDialog* d, int) { d->reject(); });
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* b : v->findChildren<QAbstractButton*>()) {
+    if ((qobject_cast<CPictureButton*>(b) || qobject_cast<QToolButton*>(b)) && b->isVisibleTo(v))
+      buttons.push_back(b);
+  }
+  ASSERT_GE(buttons.size(), 7u) << "fat, item analysis, two group orders, two sorts, Suggest";
+  for (QAbstractButton* b : buttons) {
+    const QString name = b->accessibleName();
+    EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << name.toStdString();
+    int clicks = 0;
+    const auto c = QObject::connect(b, &QAbstractButton::clicked, [&] { ++clicks; });
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Space);
+    QTest::keyClick(b, Qt::Key_Return);
+    QObject::disconnect(c);
+    EXPECT_EQ(clicks, 2) << name.toStdString();
   }
 }
 
