@@ -87,6 +87,25 @@ void BM_ColumnUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_ColumnUpdate)->Unit(benchmark::kMicrosecond);
 
+// A resize as a window manager sends it, the view laid out anew and painted at its new size:
+// within one frame (16 ms).
+void BM_Resize(benchmark::State& state) {
+  auto view = MakeView();
+  view->show();
+  const QSize sizes[] = {{1000, 650}, {1600, 1000}, {1280, 760}};
+  QImage images[] = {QImage(sizes[0], QImage::Format_RGB32), QImage(sizes[1], QImage::Format_RGB32),
+                     QImage(sizes[2], QImage::Format_RGB32)};
+  size_t i = 0;
+  for (auto _ : state) {
+    view->resize(sizes[i]);
+    view->render(&images[i]);
+    benchmark::DoNotOptimize(images[i].bits());
+    i = (i + 1) % std::size(sizes);
+  }
+  if (view->Layout()->r.right != view->width()) state.SkipWithError("the layout did not follow");
+}
+BENCHMARK(BM_Resize)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

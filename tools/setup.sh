@@ -14,7 +14,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config
   qt6-qpa-plugins libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils clang-format python3
   help2man dpkg-dev file appstream desktop-file-utils shared-mime-info libglib2.0-bin man-db
-  libglpk-dev)
+  libglpk-dev qt6-wayland)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

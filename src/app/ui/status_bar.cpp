@@ -31,6 +31,7 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_message(new QLab
   m_scroll = Indicator(this, IDS_INDICATOR_SCRL);
   SetMessageText(QString());
   SetLockKeys(m_keys);
+  RefreshLockKeys(true);
 }
 
 void CStatusBar::SetMessageText(const QString& text) {
@@ -51,7 +52,12 @@ void CStatusBar::RefreshLockKeys(bool force) {
   if (!force && m_lastQuery >= 0 && now - m_lastQuery < 250) return;
   m_lastQuery = now;
   SLockKeys keys;
-  if (QueryLockKeys(&keys) && !(keys == m_keys)) SetLockKeys(keys);
+  const bool known = QueryLockKeys(&keys);
+  if (known != m_lockKeysKnown) {
+    m_lockKeysKnown = known;
+    for (QLabel* l : {m_caps, m_num, m_scroll}) l->setVisible(known);
+  }
+  if (known && !(keys == m_keys)) SetLockKeys(keys);
 }
 
 QString CStatusBar::IndicatorText(int id) const {

@@ -19,7 +19,10 @@ class CStatusBar : public QStatusBar {
   void SetLockKeys(const SLockKeys& keys);
   SLockKeys LockKeys() const { return m_keys; }
   // Asks the window system again, at most every few hundred milliseconds unless forced.
+  // Where it cannot tell (Wayland has no way to ask) the indicators are hidden rather than
+  // left showing states that may be wrong.
   void RefreshLockKeys(bool force = false);
+  bool LockKeysShown() const { return m_lockKeysKnown; }
   QString IndicatorText(int id) const;
 
  private:
@@ -29,4 +32,5 @@ class CStatusBar : public QStatusBar {
   QLabel* m_scroll;
   SLockKeys m_keys;
   qint64 m_lastQuery = -1;
+  bool m_lockKeysKnown = true;
 };

@@ -17,7 +17,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -162,6 +165,48 @@ TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
   EXPECT_TRUE(m_app->SplashOpen());
   EXPECT_TRUE(Frame()->isMaximized());
   EXPECT_EQ(Frame()->MenuBarId(), 3);
+}
+
+// The main window's size, place and maximised state are kept in the profile when it closes
+// and come back at the next start; a place no screen shows any more is not restored.
+TEST_F(ShellTest, WindowPlacementIsKeptAndRestored) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    QRect place;
+    bool maximised;
+    bool kept;  // else it comes back on the screen, wherever that puts it
+  } cases[] = {
+      {QRect(60, 40, 500, 380), false, true},
+      {QRect(30, 20, 640, 420), true, true},
+      {QRect(screen.right() + 2000, 10, 500, 380), false, false},
+  };
+  for (const auto& c : cases) {
+    {
+      CApp before(m_profile.get());
+      ASSERT_TRUE(before.InitInstance({QStringLiteral("/e")}));
+      CMainFrame* f = before.MainFrame();
+      f->showNormal();
+      f->setGeometry(c.place);
+      if (c.maximised) f->showMaximized();
+      Flush();
+      ASSERT_EQ(f->isMaximized(), c.maximised);
+      ASSERT_TRUE(f->close());
+    }
+    Flush();
+    CApp after(m_profile.get());
+    ASSERT_TRUE(after.InitInstance({QStringLiteral("/e")}));
+    Flush();
+    CMainFrame* f = after.MainFrame();
+    EXPECT_EQ(f->isMaximized(), c.maximised) << c.place.x();
+    const QRect normal = c.maximised ? f->normalGeometry() : f->geometry();
+    if (c.kept) {
+      EXPECT_EQ(normal, c.place);
+    } else {
+      EXPECT_TRUE(screen.contains(normal.center())) << normal.x() << "," << normal.y();
+    }
+    f->close();
+    Flush();
+  }
 }
 
 TEST_F(ShellTest, DashOrSlashEOpensNothing) {
@@ -467,6 +512,14 @@ TEST_F(ShellTest, StatusBarPromptsIdleTextAndIndicators) {
   EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_CAPS), "CAP");
   EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_NUM), "");
   EXPECT_EQ(bar->IndicatorText(ID_INDICATOR_SCRL), "SCRL");
+
+  // Here, as on Wayland, nothing tells the lock states: the indicators are not shown at all.
+  ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  bar->RefreshLockKeys(true);
+  EXPECT_FALSE(bar->LockKeysShown());
+  int shown = 0;
+  for (QLabel* l : bar->findChildren<QLabel*>()) shown += l->isVisibleTo(bar);
+  EXPECT_EQ(shown, 1) << "the message pane alone";
 }
 
 // --- routing and states ---
