@@ -215,6 +215,7 @@ void CFoodChooser::FillGroupChooser() {
   // Ours after the groups, whichever their order.
   chooser->addItem(Text(IDS_RECENT_FOODS));
   chooser->addItem(Text(IDS_FAVOURITE_FOODS));
+  chooser->setMaxVisibleItems(std::max(chooser->maxVisibleItems(), chooser->count()));
   chooser->setCurrentIndex(0);
 }
 

@@ -23,7 +23,14 @@ class CMaker {
   CMaker(QWidget* view, std::vector<std::pair<int, QWidget*>>& controls)
       : m_view(view), m_controls(controls) {}
 
-  QComboBox* Combo(int id) { return Add(id, new QComboBox(m_view), true); }
+  QComboBox* Combo(int id) {
+    auto* c = new QComboBox(m_view);
+    // A classic drop-down list below the chooser, as tall as the layout and the screen let
+    // it be, with a scroll bar: never a list over the chooser whose hidden entries only
+    // come by hovering.
+    c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    return Add(id, c, true);
+  }
   QPushButton* Button(int id, const QString& caption, bool visible) {
     auto* b = new QPushButton(caption, m_view);
     b->setAutoDefault(false);
@@ -51,7 +58,8 @@ void PlaceCombo(QComboBox* c, const SRect& r, const SViewLayout& l) {
   // The rectangle's bottom includes the dropped list.
   const SRect closed = {r.left, r.top, r.right, r.top + l.h15};
   c->setGeometry(ToQRect(closed));
-  c->setMaxVisibleItems(std::max(1, (r.bottom - closed.bottom) / std::max(1, l.lh)));
+  // Room for every entry, the recent and favourite foods after the groups included.
+  c->setMaxVisibleItems(std::max({1, (r.bottom - closed.bottom) / std::max(1, l.lh), c->count()}));
 }
 
 void PlacePicture(CPictureButton* b, int left, int top, const SViewLayout& l) {

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "day/day_file.h"
@@ -18,6 +20,42 @@
 #include "res/command_ids.h"
 
 namespace {
+
+// The day both end-to-end tests enter: breakfast, lunch, dinner and the evening snack, each
+// food one serving.
+void ExpectTheTwelveFoodDay(const std::filesystem::path& path) {
+  CDay saved;
+  ASSERT_EQ(LoadDayFile(path, &saved), EDayFileError::kNone);
+  const std::vector<std::vector<CFood>> expected = {
+      {CFood(312, 240), CFood(1, 244), CFood(426, 126), CFood(640, 240)},
+      {},
+      {CFood(157, 143), CFood(422, 200), CFood(2, 226)},
+      {},
+      {CFood(52, 0), CFood(310, 158), CFood(485, 155), CFood(593, 15)},
+      {CFood(300, 0)},
+  };
+  for (int m = 0; m < kMealCount; ++m) {
+    std::vector<uint16_t> foods;
+    for (const CFood& e : saved.Meal(m).Entries()) foods.push_back(e.Food());
+    std::vector<uint16_t> want;
+    for (const CFood& e : expected[static_cast<size_t>(m)]) want.push_back(e.Food());
+    EXPECT_EQ(foods, want) << "meal " << m;
+    for (const CFood& e : saved.Meal(m).Entries())
+      EXPECT_EQ(e.Grams(), ServingWeightOf(e.Food())) << "meal " << m << " food " << e.Food();
+  }
+}
+
+// Saves the day as the main frame's Save would, one more action, and checks the file and
+// that the actions were at most the most allowed.
+void SaveTheTwelveFoodDay(CVekView* v, const char* name, int* actions, int most, const char* unit) {
+  const auto path = orvanel::test::TestDir() / name;
+  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())));
+  ++*actions;
+  ExpectTheTwelveFoodDay(path);
+  EXPECT_LE(*actions, most);
+  ::testing::Test::RecordProperty("actions", *actions);
+  std::cout << "12-food day: " << *actions << " " << unit << "\n";
+}
 
 // Keys typed as a user types them: each to the widget that has the focus, counted.
 class QuickEntryTest : public EditingTest {
@@ -215,33 +253,95 @@ TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {
   Key(Qt::Key_6, Qt::AltModifier);
   Type("pop");
   Key(Qt::Key_Return);
-  // Ctrl+S of the main frame saves; the view's test saves in its stead.
-  const auto path = orvanel::test::TestDir() / "twelve.ov3";
-  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())));
-  ++m_keys;
+  // Ctrl+S of the main frame saves.
+  SaveTheTwelveFoodDay(v, "twelve.ov3", &m_keys, 60, "key presses");
+}
 
-  CDay saved;
-  ASSERT_EQ(LoadDayFile(path, &saved), EDayFileError::kNone);
-  const std::vector<std::vector<CFood>> expected = {
-      {CFood(312, 240), CFood(1, 244), CFood(426, 126), CFood(640, 240)},
-      {},
-      {CFood(157, 143), CFood(422, 200), CFood(2, 226)},
-      {},
-      {CFood(52, 0), CFood(310, 158), CFood(485, 155), CFood(593, 15)},
-      {CFood(300, 0)},
-  };
-  for (int m = 0; m < kMealCount; ++m) {
-    std::vector<uint16_t> foods;
-    for (const CFood& e : saved.Meal(m).Entries()) foods.push_back(e.Food());
-    std::vector<uint16_t> want;
-    for (const CFood& e : expected[static_cast<size_t>(m)]) want.push_back(e.Food());
-    EXPECT_EQ(foods, want) << "meal " << m;
-    for (const CFood& e : saved.Meal(m).Entries())
-      EXPECT_EQ(e.Grams(), ServingWeightOf(e.Food())) << "meal " << m << " food " << e.Food();
+}  // namespace
+
+namespace {
+
+// Clicks as a user clicks them, counted: a double-click would count as two.
+class MouseEntryTest : public EditingTest {
+ protected:
+  void ClickAt(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    ++m_clicks;
   }
-  EXPECT_LE(m_keys, 60);
-  RecordProperty("keys", m_keys);
-  std::cout << "12-food day: " << m_keys << " key presses\n";
+  // Clicks a scroll bar beside its slider, on the side of rect, until rect is in view.
+  void ScrollIntoView(QAbstractScrollArea* area, const std::function<QRect()>& rect) {
+    QScrollBar* bar = area->verticalScrollBar();
+    for (int guard = 0; !area->viewport()->rect().contains(rect()) && guard < 20; ++guard) {
+      const int before = bar->value();
+      const bool down = rect().bottom() > area->viewport()->rect().bottom();
+      const int arrow = bar->width();  // the arrow buttons are square
+      ClickAt(bar, QPoint(bar->width() / 2, down ? bar->height() - arrow - 3 : arrow + 3));
+      ASSERT_NE(bar->value(), before) << "the scroll bar did not move";
+    }
+    ASSERT_TRUE(area->viewport()->rect().contains(rect()));
+  }
+  // Opens the drop-down list with a click and clicks its item.
+  void Choose(QComboBox* combo, int row) {
+    ClickAt(combo, combo->rect().center());
+    QAbstractItemView* popup = combo->view();
+    ASSERT_TRUE(popup->isVisible());
+    // A user's second click comes later than a double-click's would; the list ignores one
+    // that soon after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = popup->model()->index(row, 0);
+    ScrollIntoView(popup, [&] { return popup->visualRect(item); });
+    ClickAt(popup->viewport(), popup->visualRect(item).center());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(combo->currentIndex(), row);
+  }
+  // Clicks the add mark of food f's line in the food list.
+  void AddByMark(CVekView* v, uint16_t f) {
+    const std::vector<SFoodListItem>& items = v->FoodChooser()->List().Items();
+    const auto it = std::find_if(items.begin(), items.end(),
+                                 [f](const SFoodListItem& i) { return i.food == f; });
+    ASSERT_NE(it, items.end()) << "food " << f << " is not listed";
+    const int row = static_cast<int>(it - items.begin());
+    CFoodListBox* list = v->FoodList();
+    ScrollIntoView(list, [&] { return list->ItemParts(row).addMark; });
+    ClickAt(list->viewport(), list->ItemParts(row).addMark.center());
+  }
+  int m_clicks = 0;
+};
+
+// A daily user's day by mouse: the foods are among the recent ones, as yesterday's entries
+// left them, and each is one click on its line's add mark.
+TEST_F(MouseEntryTest, TwelveFoodDayByMouse) {
+  {
+    // Yesterday, entered through the program: each food found and added with I Eat.
+    CVekView* yesterday = MakeFramedView();
+    const std::pair<const char*, int> found[] = {
+        {"oa", 0}, {"m", 1},   {"ba r", 0}, {"cof", 0},   {"t sa", 1}, {"a r", 0},
+        {"y", 0},  {"chi", 0}, {"r c", 0},  {"br co", 0}, {"it", 0},   {"pop", 0}};
+    for (const auto& [query, row] : found) {
+      yesterday->FoodChooser()->StartTypeToFind(query);
+      yesterday->FoodList()->SetCurSel(row);
+      yesterday->EatButton()->click();
+    }
+    ASSERT_EQ(yesterday->Document()->Meal(0).Count(), 12u);
+  }
+  // Today's window, laid out for its size as on a desktop rather than at the fixed example.
+  m_layout.reset();
+  CVekView* v = MakeFramedView();
+  Frame()->resize(1024, 700);
+  v->resize(1000, 640);
+  QApplication::setActiveWindow(v->window());
+  QCoreApplication::processEvents();
+
+  Choose(v->GroupChooser(), CFoodChooser::kRecentPosition);
+  for (uint16_t f : {312, 1, 426, 640}) AddByMark(v, f);
+  Choose(v->MealChooser(), 2);
+  for (uint16_t f : {157, 422, 2}) AddByMark(v, f);
+  Choose(v->MealChooser(), 4);
+  for (uint16_t f : {52, 310, 485, 593}) AddByMark(v, f);
+  Choose(v->MealChooser(), 5);
+  AddByMark(v, 300);
+  // The toolbar's Save of the main frame is one click.
+  SaveTheTwelveFoodDay(v, "twelve-by-mouse.ov3", &m_clicks, 30, "clicks");
 }
 
 }  // namespace

@@ -53,9 +53,11 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
       EXPECT_EQ(b->text(), c.caption) << c.id;
     }
   }
-  // The drop-down lists' rectangles include the dropped list: 136 and 840 pixels.
+  // The drop-down lists' rectangles include the dropped list: 136 and 840 pixels, room for 7
+  // and 51 entries; the group chooser's list grows to its 53, the recent and favourite
+  // foods after the 51 groups, so that no entry hides below it.
   EXPECT_EQ(v->MealChooser()->maxVisibleItems(), 7);
-  EXPECT_EQ(v->GroupChooser()->maxVisibleItems(), 51);
+  EXPECT_EQ(v->GroupChooser()->maxVisibleItems(), 53);
 
   const struct {
     CPictureButton* b;
