@@ -4,7 +4,10 @@
 #include "app/ui/app.h"
 #include "app/ui/info_options.h"
 #include "app/ui/instance_channel.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/termination.h"
 #include "app/ui/ui_session.h"
+#include "res/command_ids.h"
 
 int main(int argc, char** argv) {
   if (IsInfoRequest(argc, argv)) return ShowInfo(argc, argv);
@@ -22,6 +25,10 @@ int main(int argc, char** argv) {
   CApp app;
   app.SetInstanceChannel(&channel);
   if (!app.InitInstance(arguments)) return 1;
+  // The session ending, kill or Ctrl+C in a terminal: the way of File > Exit.
+  CTerminationRequests ending;
+  QObject::connect(&ending, &CTerminationRequests::Requested, &app,
+                   [&app] { app.MainFrame()->SendCommand(ID_APP_EXIT); });
   const int rc = QApplication::exec();
   app.ExitInstance();
   return rc;

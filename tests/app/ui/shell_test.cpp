@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -54,6 +55,7 @@
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/status_bar.h"
+#include "app/ui/termination.h"
 #include "base/profile.h"
 #include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
@@ -1217,6 +1219,26 @@ TEST_F(ShellTest, HelpCommandsOpenTheHelpPages) {
   Frame()->SendCommand(ID_HELP);
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0].text, "Failed to launch help.");
+}
+
+}  // namespace
+
+namespace {
+
+// A termination signal reaches the event loop as a request, never killing the process;
+// when the listener goes, the signal's former handling is back.
+TEST(TerminationRequests, SignalsArriveAsRequestsOnTheEventLoop) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    CTerminationRequests ending;
+    int requests = 0;
+    QObject::connect(&ending, &CTerminationRequests::Requested, [&] { ++requests; });
+    ASSERT_EQ(raise(sig), 0);
+    EXPECT_EQ(requests, 0) << "not from within the signal handler";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 2000)) << sig;
+  }
+  struct sigaction now = {};
+  sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 }  // namespace
