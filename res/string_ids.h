@@ -134,6 +134,9 @@ inline constexpr int IDS_EXPORT_PDF_ACTION = 61726;
 inline constexpr int IDS_PREVIEW_BUTTON = 61727;
 inline constexpr int IDS_PRINT_PREVIEW_ITEM = 61728;
 inline constexpr int IDS_PRINT_ITEM = 61729;
+inline constexpr int IDS_PRINTING_PAGE = 61730;
+inline constexpr int IDS_PRINT_CANCEL = 61731;
+inline constexpr int IDS_PRINT_LAYING_OUT = 61732;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

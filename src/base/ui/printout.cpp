@@ -11,10 +11,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QToolBar>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "base/atomic_file.h"
@@ -85,38 +88,103 @@ QRect PrintBody(QPaintDevice* device, const CPrintout& printout) {
   return QRect(0, g.bodyTop, device->width(), std::max(1, device->height() - g.bodyTop));
 }
 
-EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage, int toPage) {
+EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage, int toPage,
+                           const PrintStep& step) {
   const QRect body = PrintBody(printer, printout);
   const int pages = std::max(1, printout.Paginate(printer, body.size()));
   const int first = std::max(1, fromPage);
   const int last = toPage > 0 ? std::min(toPage, pages) : pages;
   // Checked before the job starts: a started job always sends at least one sheet.
   if (first > pages || first > last) return EPrintResult::kPastEnd;
+  const int count = last - first + 1;
+  if (step && !step(0, count)) return EPrintResult::kCancelled;
   QPainter painter;
   if (!painter.begin(printer)) return EPrintResult::kCannotPaint;
-  for (int page = first; page <= last; ++page) {
+  bool cancelled = false;
+  for (int page = first; page <= last && !cancelled; ++page) {
     if (page > first && !printer->newPage()) break;
     PaintHeader(painter, printout, page, pages);
     painter.save();
     painter.translate(body.topLeft());
     printout.PaintPage(painter, page);
     painter.restore();
+    cancelled = step && !step(page - first + 1, count);
   }
   painter.end();
-  return EPrintResult::kPrinted;
+  return cancelled ? EPrintResult::kCancelled : EPrintResult::kPrinted;
 }
 
 namespace {
+
+// A long printout goes page by page under a window-modal progress dialog: the windows keep
+// painting between pages and Cancel stops the job. A short one never shows it.
+class CPrintProgress {
+ public:
+  explicit CPrintProgress(QWidget* owner)
+      : m_dialog(Text(IDS_PRINT_LAYING_OUT), Text(IDS_PRINT_CANCEL), 0, 0, owner) {
+    m_dialog.setWindowModality(Qt::WindowModal);
+    m_dialog.setMinimumDuration(kShowAfterMs);
+    m_dialog.setAutoClose(false);
+    m_dialog.setAutoReset(false);
+    // The layout runs before the first step: the dialog counts from the start.
+    m_dialog.setValue(0);
+  }
+  PrintStep Step() {
+    return [this](int done, int count) {
+      if (m_dialog.maximum() != count) m_dialog.setMaximum(count);
+      m_dialog.setLabelText(Text(IDS_PRINTING_PAGE).arg(std::min(done + 1, count)).arg(count));
+      const int cancelAt = Hooks().cancelAfterPages;
+      if (cancelAt >= 0 && done >= cancelAt) m_dialog.cancel();
+      // A modal progress dialog handles the pending events here.
+      if (!m_dialog.wasCanceled()) m_dialog.setValue(done);
+      return !m_dialog.wasCanceled();
+    };
+  }
+
+ private:
+  static constexpr int kShowAfterMs = 400;
+  QProgressDialog m_dialog;
+};
 
 void SayResult(QWidget* owner, EPrintResult r) {
   if (r == EPrintResult::kPastEnd) ShowMessage(owner, Text(IDS_PAGES_PAST_END));
 }
 
 // The page range chosen in a print dialog, 0 for all pages.
-EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout) {
+EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout, const PrintStep& step) {
   const bool range = printer->printRange() == QPrinter::PageRange;
   return PrintPrintout(printer, printout, range ? printer->fromPage() : 0,
-                       range ? printer->toPage() : 0);
+                       range ? printer->toPage() : 0, step);
+}
+
+// Printing to a file writes a temporary beside it, renamed into place only when every page
+// is there: a cancelled or failed job leaves no partial file and an earlier file whole.
+EPrintResult PrintToFileOrPrinter(QWidget* owner, QPrinter* printer, CPrintout& printout) {
+  CPrintProgress progress(owner);
+  const QString target = printer->outputFileName();
+  if (target.isEmpty()) return PrintChosenRange(printer, printout, progress.Step());
+  QString part;
+  {
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
+      ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
+      return EPrintResult::kCannotPaint;
+    }
+    file.setAutoRemove(false);
+    part = file.fileName();
+  }
+  printer->setOutputFileName(part);
+  const EPrintResult r = PrintChosenRange(printer, printout, progress.Step());
+  printer->setOutputFileName(target);
+  if (r == EPrintResult::kPrinted) {
+    // Over an earlier file in one step, as a saved day file replaces its old self.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) ==
+        0)
+      return r;
+    ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
+  }
+  QFile::remove(part);
+  return r;
 }
 
 }  // namespace
@@ -137,7 +205,7 @@ void PrintWithDialog(QWidget* owner, CPrintout& printout) {
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return;
   RememberPageLayout();
-  SayResult(owner, PrintChosenRange(&printer, printout));
+  SayResult(owner, PrintToFileOrPrinter(owner, &printer, printout));
 }
 
 void PreviewPrintout(QWidget* owner, CPrintout& printout) {
@@ -148,8 +216,10 @@ void PreviewPrintout(QWidget* owner, CPrintout& printout) {
   QPrintPreviewDialog preview(&printer, owner);
   preview.setWindowTitle(Text(IDS_PRINT_PREVIEW_TITLE) + QStringLiteral(" - ") +
                          printout.DocName());
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&](QPrinter* p) { SayResult(&preview, PrintChosenRange(p, printout)); });
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
+    CPrintProgress progress(&preview);
+    SayResult(&preview, PrintChosenRange(p, printout, progress.Step()));
+  });
   // The preview's own tool bar gets the export beside its print button.
   if (QToolBar* bar = preview.findChild<QToolBar*>()) {
     QAction* pdf = bar->addAction(Text(IDS_EXPORT_PDF_ACTION));
@@ -188,6 +258,9 @@ CScopedPdfExportAnswer::CScopedPdfExportAnswer(const QString& path)
 CScopedPrintToPdf::CScopedPrintToPdf(const QString& path)
     : CScopedReplacement(Hooks().nextPrintToPdf, path) {}
 
+CScopedPrintCancel::CScopedPrintCancel(int afterPages)
+    : CScopedReplacement(Hooks().cancelAfterPages, afterPages) {}
+
 CScopedPreviewHook::CScopedPreviewHook(PreviewHook hook)
     : CScopedReplacement(Hooks().previewHook, hook) {}
 
@@ -211,7 +284,8 @@ void ExportPrintoutPdf(QWidget* owner, CPrintout& printout) {
   WritePrintoutPdf(owner, printout, path);
 }
 
-QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout) {
+QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout, const PrintStep& step,
+                            bool* cancelled) {
   QTemporaryDir scratch;
   if (!scratch.isValid()) return {};
   const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
@@ -222,27 +296,32 @@ QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout) {
     printer.setResolution(300);
     printer.setPageLayout(layout);
     printer.setDocName(printout.DocName());
-    if (PrintPrintout(&printer, printout) != EPrintResult::kPrinted) return {};
+    const EPrintResult r = PrintPrintout(&printer, printout, 0, 0, step);
+    if (cancelled != nullptr) *cancelled = r == EPrintResult::kCancelled;
+    if (r != EPrintResult::kPrinted) return {};
   }
   QFile made(pdf);
   const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
   return bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
 }
 
-SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path) {
-  const QByteArray bytes = PrintoutPdfBytes(printout, layout);
+SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
+                           const PrintStep& step) {
+  bool cancelled = false;
+  const QByteArray bytes = PrintoutPdfBytes(printout, layout, step, &cancelled);
+  if (cancelled) return {ECANCELED, false, true};
   if (bytes.isEmpty()) return {EIO, true};
   const SAtomicWriteResult r =
       WriteFileAtomically(path.toStdString(), reinterpret_cast<const uint8_t*>(bytes.constData()),
                           static_cast<size_t>(bytes.size()));
-  return {r.err, r.creating};
+  return {r.err, r.creating, false};
 }
 
 bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const SPdfResult r = SavePrintoutPdf(printout, AppPrinter().pageLayout(), path);
-  QApplication::restoreOverrideCursor();
+  CPrintProgress progress(owner);
+  const SPdfResult r = SavePrintoutPdf(printout, AppPrinter().pageLayout(), path, progress.Step());
   if (r.err == 0) return true;
+  if (r.cancelled) return false;
   ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(path));
   return false;
 }

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "base/scoped_replacement.h"
@@ -29,12 +30,15 @@ class CPrintout {
   virtual void PaintPage(QPainter& painter, int page) = 0;
 };
 
-enum class EPrintResult { kPrinted, kCannotPaint, kPastEnd };
+enum class EPrintResult { kPrinted, kCannotPaint, kPastEnd, kCancelled };
+
+// Told of each page printed (done of count, from 0 before the first); false stops the job.
+using PrintStep = std::function<bool(int done, int count)>;
 
 // Lays the printout out on the printer and prints the pages fromPage..toPage (1-based;
 // 0 for all). A range that starts after the last page prints nothing.
-EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage = 0,
-                           int toPage = 0);
+EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage = 0, int toPage = 0,
+                           const PrintStep& step = {});
 // The page header's height and the body below it on a device of this size.
 QRect PrintBody(QPaintDevice* device, const CPrintout& printout);
 
@@ -46,8 +50,9 @@ void PreviewPrintout(QWidget* owner, CPrintout& printout);
 void ExportPrintoutPdf(QWidget* owner, CPrintout& printout);
 enum class EPrintWay { kPrint, kPreview, kPdf };
 void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way);
-// Writes the printout as a PDF on the run's paper; a file that cannot be written gets
-// its message and an earlier file there stays whole. False on failure.
+// Writes the printout as a PDF on the run's paper, page by page under a progress dialog
+// with Cancel; a file that cannot be written gets its message, and after a failure or a
+// cancel an earlier file there stays whole and no new one is left. False then.
 bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path);
 // The same without messages: Qt's PDF writer does not report failed writes, so the PDF is
 // made in a scratch folder and then saved as a day file is. errno of the failure, 0 when
@@ -55,10 +60,13 @@ bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path);
 struct SPdfResult {
   int err = 0;
   bool creating = false;
+  bool cancelled = false;
 };
-SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path);
-// The PDF itself, made in a scratch folder; empty when it could not be made.
-QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout);
+SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
+                           const PrintStep& step = {});
+// The PDF itself, made in a scratch folder; empty when it could not be made or was stopped.
+QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout,
+                            const PrintStep& step = {}, bool* cancelled = nullptr);
 
 // What tests put in place of the print path's dialogs; the session owns it.
 using PreviewHook = void (*)(QWidget* preview);
@@ -69,6 +77,8 @@ struct SPrintoutHooks {
   QString nextPrintToPdf;
   // Every preview opened is handed here, shown but not run.
   PreviewHook previewHook = nullptr;
+  // Cancel of the progress dialog is pressed once this many pages are printed (-1 never).
+  int cancelAfterPages = -1;
 };
 
 // Tests: while it lives, the next file dialog of Export PDF answers with path.
@@ -80,6 +90,12 @@ class CScopedPdfExportAnswer : public CScopedReplacement<std::optional<QString>>
 class CScopedPrintToPdf : public CScopedReplacement<QString> {
  public:
   explicit CScopedPrintToPdf(const QString& path);
+};
+// Tests: while it lives, every print path's progress dialog is cancelled once this many
+// pages are printed.
+class CScopedPrintCancel : public CScopedReplacement<int> {
+ public:
+  explicit CScopedPrintCancel(int afterPages);
 };
 // Tests: while it lives, every preview is handed to hook.
 class CScopedPreviewHook : public CScopedReplacement<PreviewHook> {

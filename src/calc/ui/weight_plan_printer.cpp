@@ -28,7 +28,7 @@ int CPlanPrintout::Paginate(QPaintDevice* device, const QSize& body) {
   m_page.dpiX = device->logicalDpiX();
   m_page.dpiY = device->logicalDpiY();
   m_page.lineHeight = fm.height() + fm.leading();
-  CQtReportCanvas measure(device, m_base);
+  CQtReportCanvas measure(device, m_base, &m_texts);
   m_pageStarts.clear();
   m_report.Reset();
   while (!m_report.Finished() && static_cast<int>(m_pageStarts.size()) < kMaxPages) {
@@ -41,6 +41,6 @@ int CPlanPrintout::Paginate(QPaintDevice* device, const QSize& body) {
 void CPlanPrintout::PaintPage(QPainter& painter, int page) {
   if (page < 1 || page > static_cast<int>(m_pageStarts.size())) return;
   m_report.Restore(m_pageStarts[static_cast<size_t>(page - 1)]);
-  CQtReportCanvas canvas(&painter, m_base);
+  CQtReportCanvas canvas(&painter, m_base, &m_texts);
   m_report.PrintPage(canvas, m_page);
 }

@@ -4,6 +4,7 @@
 
 #include "base/ui/printout.h"
 #include "calc/weight_plan_print.h"
+#include "report/ui/qt_report_canvas.h"
 
 // The weight control plan as a printout, in the printer font, over as many pages as the
 // plan needs.
@@ -22,4 +23,5 @@ class CPlanPrintout : public CPrintout {
   std::vector<CWeightPlanReport::SProgress> m_pageStarts;
   SPlanPage m_page;
   QFont m_base;
+  CQtTextCache m_texts;
 };

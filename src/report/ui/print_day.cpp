@@ -41,7 +41,7 @@ int CDayPrintout::Paginate(QPaintDevice* device, const QSize& body) {
   m_metrics.lineHeight = font.lineHeight;
   m_metrics.avgCharWidth = font.avgCharWidth;
 
-  CQtReportCanvas measure(device, m_base);
+  CQtReportCanvas measure(device, m_base, &m_texts);
   m_pageStarts.clear();
   m_report.Reset();
   while (!m_report.Finished() && static_cast<int>(m_pageStarts.size()) < kMaxPages) {
@@ -54,7 +54,7 @@ int CDayPrintout::Paginate(QPaintDevice* device, const QSize& body) {
 void CDayPrintout::PaintPage(QPainter& painter, int page) {
   if (page < 1 || page > static_cast<int>(m_pageStarts.size())) return;
   m_report.Restore(m_pageStarts[static_cast<size_t>(page - 1)]);
-  CQtReportCanvas canvas(&painter, m_base);
+  CQtReportCanvas canvas(&painter, m_base, &m_texts);
   m_report.PrintPage(canvas, m_metrics);
 }
 

@@ -7,6 +7,7 @@
 #include "base/ui/printout.h"
 #include "day/day.h"
 #include "report/nutrition_report.h"
+#include "report/ui/qt_report_canvas.h"
 
 class QFontDialog;
 class QWidget;
@@ -30,6 +31,7 @@ class CDayPrintout : public CPrintout {
   std::vector<CNutritionReport::SProgress> m_pageStarts;
   SPageMetrics m_metrics;
   QFont m_base;
+  CQtTextCache m_texts;
 };
 
 // Print (ID_FILE_PRINT), Print Preview (ID_FILE_PRINT_PREVIEW) and Export PDF

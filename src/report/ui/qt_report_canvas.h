@@ -1,19 +1,61 @@
 #pragma once
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QStringList>
+#include <memory>
 
 #include "report/report_canvas.h"
 
 class QPainter;
 class QPaintDevice;
 
+// What a printout's texts cost to lay out, kept for a whole print job: every font of the
+// report made once, and every text shaped once (its width and glyphs), since the same
+// names and numbers come back on hundreds of pages and are measured before they are drawn.
+// Texts are shaped for one device; another device or base font starts afresh.
+class CQtTextCache {
+ public:
+  struct SText {
+    int advance = 0;          // QFontMetrics::horizontalAdvance, what the layout measures with
+    qreal width = 0;          // the drawn width
+    QList<QGlyphRun> glyphs;  // with the text's top left at (0, 0)
+  };
+  struct SFont {
+    QFont font;
+    QFontMetrics metrics;
+    QHash<QString, SText> texts;
+    QHash<QPair<QString, int>, QStringList> wrapped;
+  };
+
+  // The font of a selection of the base font on device.
+  SFont& Font(const QFont& base, QPaintDevice* device, int heightNum, int heightDen, int weight,
+              bool italic);
+  const SText& Text(SFont& font, QPaintDevice* device, const QString& text);
+  // Word-wrapped lines of text at width, a word wider than the width broken where it must.
+  const QStringList& Wrapped(SFont& font, QPaintDevice* device, const QString& text, int width);
+
+ private:
+  QString m_base;
+  int m_dpiX = 0, m_dpiY = 0;
+  QHash<quint64, std::shared_ptr<SFont>> m_fonts;
+};
+
 // Draws a report on any QPaintDevice through a painter, in the given base font. Texts
 // are measured on the device itself, so that laying pages out without painting (to
-// count them) and painting them later give the same pages.
+// count them) and painting them later give the same pages. Without a cache of its own
+// the canvas keeps one for its lifetime.
 class CQtReportCanvas : public CReportCanvas {
  public:
-  CQtReportCanvas(QPainter* painter, const QFont& baseFont);
+  CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache = nullptr);
   // Measures on device and draws nothing.
-  CQtReportCanvas(QPaintDevice* device, const QFont& baseFont);
+  CQtReportCanvas(QPaintDevice* device, const QFont& baseFont, CQtTextCache* cache = nullptr);
+  ~CQtReportCanvas() override;
+  CQtReportCanvas(const CQtReportCanvas&) = delete;
+  CQtReportCanvas& operator=(const CQtReportCanvas&) = delete;
 
   void SelectFont(int heightNum, int heightDen, int weight, bool italic) override;
   int TextWidth(const std::string& text) override;
@@ -31,12 +73,22 @@ class CQtReportCanvas : public CReportCanvas {
   void SetDrawing(bool on) { m_drawing = on && m_painter != nullptr; }
 
  private:
+  const CQtTextCache::SText& Shaped(const std::string& text);
+  // Texts of one font are drawn together as one run, since every drawing call costs a
+  // printer far more than its glyphs do; Flush draws what is gathered.
+  void DrawShaped(qreal x, qreal y, const CQtTextCache::SText& text);
+  void Flush();
   // Draws text narrowed to width with its left edge at x.
   void DrawNarrowed(int x, int y, int width, int textWidth, const std::string& text);
 
   QPainter* m_painter;
   QPaintDevice* m_device;
   QFont m_base;
-  QFont m_font;
+  CQtTextCache m_ownCache;
+  CQtTextCache* m_cache;
+  CQtTextCache::SFont* m_font = nullptr;
   bool m_drawing = true;
+  QRawFont m_runFont;
+  QList<quint32> m_runGlyphs;
+  QList<QPointF> m_runPositions;
 };

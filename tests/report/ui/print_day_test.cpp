@@ -6,9 +6,13 @@
 #include <QFontDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <filesystem>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "base/ui/message_box.h"
+#include "base/ui/printout.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"
 
@@ -94,6 +98,45 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
        p = text.find("NUTRITIONAL ANALYSIS", p + 1))
     ++headers;
   EXPECT_EQ(static_cast<int>(headers), pages);
+}
+
+// A long printout goes page by page; Cancel stops it, and then neither an export nor a
+// print to a file leaves a file behind, and an earlier file keeps its bytes.
+TEST(PrintDay, CancelledPrintOrExportLeavesNoFile) {
+  const CDay day = LongDay();
+  CDayPrintout printout(day, "long.ov3", std::nullopt);
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(&printer, TestDir() / "stopped.pdf");
+    std::vector<int> steps;
+    const auto stopAtTwo = [&](int done, int count) {
+      steps.push_back(done);
+      EXPECT_GE(count, 3);
+      return done < 2;
+    };
+    EXPECT_EQ(PrintPrintout(&printer, printout, 0, 0, stopAtTwo), EPrintResult::kCancelled);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+  }
+
+  const auto earlier = WriteFile("earlier.pdf", "an earlier file");
+  const auto fresh = TestDir() / "fresh.pdf";
+  const auto filesBefore = std::distance(std::filesystem::directory_iterator(TestDir()), {});
+  {
+    const CScopedPrintCancel cancel(1);
+    const CScopedPdfExportAnswer answer(QString::fromStdString(earlier.string()));
+    ExportPrintoutPdf(nullptr, printout);
+    const CScopedPrintToPdf print(QString::fromStdString(fresh.string()));
+    PrintWithDialog(nullptr, printout);
+  }
+  EXPECT_EQ(ReadFile(earlier), "an earlier file");
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TestDir()), {}), filesBefore);
+
+  // Not cancelled, the same export writes every page.
+  const CScopedPdfExportAnswer answer(QString::fromStdString(fresh.string()));
+  ExportPrintoutPdf(nullptr, printout);
+  ASSERT_TRUE(std::filesystem::exists(fresh));
+  if (HasPdfToText()) EXPECT_GE(PdfPages(fresh), 3);
 }
 
 TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
