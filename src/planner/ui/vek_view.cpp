@@ -17,7 +17,6 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/session_parts.h"
-#include "base/ui/readable_colour.h"
 #include "base/ui/string_text.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -210,9 +209,10 @@ void CVekView::CreateParts() {
   QPalette pal = m_suggestButton->palette();
   for (auto role : {QPalette::Window, QPalette::Button})
     pal.setColor(role, CPanelPainter::kLightGrey);
+  // Its text in the panel's own black, so a dark scheme's light text never lands on the grey.
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::ButtonText,
-                 ReadableOn(pal.color(group, QPalette::ButtonText), {CPanelPainter::kLightGrey}));
+    pal.setColor(group, QPalette::ButtonText, CPanelPainter::kBlack);
+    pal.setColor(group, QPalette::WindowText, CPanelPainter::kBlack);
   }
   m_suggestButton->setPalette(pal);
   connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
