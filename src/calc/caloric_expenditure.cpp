@@ -11,8 +11,11 @@ int32_t CaloriesExpended(uint16_t weight, uint16_t duration, int16_t factor) {
   return static_cast<int32_t>(weight) * duration * factor / 1100;
 }
 
+double RepetitionsPerPound(int32_t calories) { return calories <= 0 ? 0 : 3200.0 / calories; }
+
 std::string RepetitionsText(int32_t calories) {
-  return FormatString(IDS_REPETITIONS, {calories <= 0 ? "?" : OneDecimalToText(3200.0 / calories)});
+  return FormatString(IDS_REPETITIONS,
+                      {calories <= 0 ? "?" : OneDecimalToText(RepetitionsPerPound(calories))});
 }
 
 SCaloricExpenditure ReadCaloricExpenditure(const CProfile& profile) {

@@ -18,8 +18,10 @@ struct SCaloricExpenditure {
 
 // weight x duration x factor / 1100, truncated.
 int32_t CaloriesExpended(uint16_t weight, uint16_t duration, int16_t factor);
-// How often the activity is repeated to spend one pound of body weight (3200 kcal):
-// "5.8 times."; calories of at most 0 (no activity chosen) give "? times.".
+// How often the activity is repeated to spend one pound of body weight (3200 kcal);
+// 0 for calories of at most 0 (no activity chosen).
+double RepetitionsPerPound(int32_t calories);
+// The same as the dialog shows it: "5.8 times."; "? times." when there is none.
 std::string RepetitionsText(int32_t calories);
 
 // "CalExp": weight 100-300 (200), duration 10-180 (45), activity up to 129 (0).

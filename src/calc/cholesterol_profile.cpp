@@ -5,6 +5,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/stored_range.h"
+#include "food/number_text.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -105,6 +106,10 @@ uint16_t EstimateLdl(uint16_t tc, uint16_t hdl, uint16_t tri) {
 }
 
 bool LdlIsEstimateBelowOne(uint16_t ldl) { return static_cast<int16_t>(ldl) < 1; }
+
+std::string LipidValueText(ELipid lipid, uint16_t value) {
+  return WholeToText(lipid == kLdl ? static_cast<int16_t>(value) : value);
+}
 
 bool CholesterolSpin(SCholesterolProfile* p, ELipid lipid, bool up) {
   uint16_t& v = p->value[lipid];

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "base/profile_keys.h"
 
@@ -38,6 +39,8 @@ int HeartRiskId(uint16_t ratio, int16_t sex);
 uint16_t EstimateLdl(uint16_t tc, uint16_t hdl, uint16_t tri);
 // An estimate of 0 or less has no meaning as a value.
 bool LdlIsEstimateBelowOne(uint16_t ldl);
+// A value as the dialog shows it; an LDL estimate below 1 as every negative number, "NA".
+std::string LipidValueText(ELipid lipid, uint16_t value);
 
 // One spin step of a value; LDL and HDL are capped by TC. True when the value changed.
 bool CholesterolSpin(SCholesterolProfile* p, ELipid lipid, bool up);

@@ -4,7 +4,9 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/string_table.h"
 #include "calc/stored_range.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -78,6 +80,23 @@ SCurrentIntake ComputeCurrentIntake(const SBodyData& b) {
   return c;
 }
 
+std::string IntakeRangeText(int32_t low, int32_t high) {
+  return std::to_string(low) + " - " + std::to_string(high);
+}
+
+std::string ActivityFactorText(double factor) {
+  // By hand rather than printf, which would follow the locale's decimal comma.
+  const long thousandths = std::lround(factor * 1000);
+  std::string decimals = std::to_string(thousandths % 1000);
+  decimals.insert(0, 3 - decimals.size(), '0');
+  return std::to_string(thousandths / 1000) + "." + decimals;
+}
+
+std::string NeedBasisText(const SCurrentIntake& c) {
+  return FormatString(IDS_NEED_BASIS, {std::to_string(static_cast<int>(c.restingEnergy)),
+                                       ActivityFactorText(c.activityFactor)});
+}
+
 void ReadBodyExtras(const CProfile& profile, SBodyData* b) {
   b->sex = ReadProfileInt(kCaloricNeedSex, profile) == 1 ? ESex::kFemale : ESex::kMale;
   b->height =
@@ -102,12 +121,16 @@ CNutrients RecommendedIntakeFor(const CProfile& profile, const SCaloricNeed& nee
 
 uint16_t PlanMaintenance(EReferenceValues r, const CProfile& profile, uint16_t activity,
                          uint16_t weight) {
-  if (r == EReferenceValues::kClassic) return MaintenanceCalories(activity, weight);
   SBodyData b;
   b.age = ReadCaloricNeed(profile).age;
   b.weight = weight;
   b.activity = activity;
   ReadBodyExtras(profile, &b);
+  return PlanMaintenance(r, b);
+}
+
+uint16_t PlanMaintenance(EReferenceValues r, const SBodyData& b) {
+  if (r == EReferenceValues::kClassic) return MaintenanceCalories(b.activity, b.weight);
   return static_cast<uint16_t>(ComputeCurrentIntake(b).values[kEnergy]);
 }
 

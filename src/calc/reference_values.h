@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "calc/recommended_intake.h"
 #include "calc/weight_plan.h"
@@ -73,6 +74,14 @@ SCurrentIntake ComputeCurrentIntake(const SBodyData& b);
 // Energy in grams of a nutrient at percent of energy e: whole grams.
 int32_t GramsOfEnergyShare(int32_t energy, int percent, int kcalPerGram);
 
+// A range of the current values as the caloric need dialog shows it: "172 - 248".
+std::string IntakeRangeText(int32_t low, int32_t high);
+// The activity factor to three decimals, "1.511".
+std::string ActivityFactorText(double factor);
+// How the current energy comes about: the whole kcal at rest and the activity factor,
+// "= 1351 kcal at rest (Mifflin-St Jeor) x 1.511".
+std::string NeedBasisText(const SCurrentIntake& c);
+
 // The dialog's sex and height ("Caloric Need" / "Sex", "Height"), height forced into range.
 void ReadBodyExtras(const CProfile& profile, SBodyData* b);
 void WriteBodyExtras(CProfile& profile, const SBodyData& b);
@@ -85,5 +94,7 @@ CNutrients RecommendedIntakeFor(const CProfile& profile, const SCaloricNeed& nee
 // so that the plan and the caloric need dialog give one figure.
 uint16_t PlanMaintenance(EReferenceValues r, const CProfile& profile, uint16_t activity,
                          uint16_t weight);
+// The same of a person given whole: classic reads only weight and activity.
+uint16_t PlanMaintenance(EReferenceValues r, const SBodyData& b);
 CWeightPlan::SProjection ProjectPlan(EReferenceValues r, const CWeightPlan& plan, uint16_t weight,
                                      uint16_t activity, uint16_t maintenance, uint16_t days);

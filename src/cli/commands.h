@@ -15,3 +15,4 @@ void RegisterSuggest(CLI::App& app);
 void RegisterRemove(CLI::App& app);
 void RegisterSet(CLI::App& app);
 void RegisterExport(CLI::App& app);
+void RegisterCalc(CLI::App& app);

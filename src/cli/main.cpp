@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
                        StringOrEmpty(IDS_CLI_VERSION_HELP));
   app.require_subcommand(1);
   app.footer(StringOrEmpty(IDS_CLI_EXIT_STATUS));
-  for (auto add :
-       {RegisterShow, RegisterTotals, RegisterAdd, RegisterRemove, RegisterSet, RegisterImport,
-        RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend, RegisterSuggest}) {
+  for (auto add : {RegisterShow, RegisterTotals, RegisterAdd, RegisterRemove, RegisterSet,
+                   RegisterImport, RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend,
+                   RegisterSuggest, RegisterCalc}) {
     add(app);
   }
   auto usageError = [](const std::string& text) {

@@ -122,15 +122,10 @@ void CCaloricNeedDlg::ShowCurrentResults() {
   const SCurrentIntake c = ComputeCurrentIntake(m_body);
   for (const SResultText& t : kResults)
     SetItemText(t.textId, QString::number(c.values[t.nutrient]));
-  const auto range = [](int32_t lo, int32_t hi) {
-    return QString::number(lo) + QStringLiteral(" - ") + QString::number(hi);
-  };
-  SetItemText(IDC_NEED_CARBOHYDRATE, range(c.carbohydrateLow, c.carbohydrateHigh));
-  SetItemText(IDC_NEED_TOTAL_FAT, range(c.fatLow, c.fatHigh));
+  SetItemText(IDC_NEED_CARBOHYDRATE, Q(IntakeRangeText(c.carbohydrateLow, c.carbohydrateHigh)));
+  SetItemText(IDC_NEED_TOTAL_FAT, Q(IntakeRangeText(c.fatLow, c.fatHigh)));
   SetItemText(IDC_NEED_CHOLESTEROL, Text(IDS_AS_LOW_AS_POSSIBLE));
-  SetItemText(
-      IDC_NEED_BASIS,
-      Text(IDS_NEED_BASIS).arg(static_cast<int>(c.restingEnergy)).arg(c.activityFactor, 0, 'f', 3));
+  SetItemText(IDC_NEED_BASIS, Q(NeedBasisText(c)));
 }
 
 void CCaloricNeedDlg::ShowHeight() { SetItemText(IDC_HEIGHT_TEXT, Q(InchesToText(m_body.height))); }

@@ -5,7 +5,6 @@
 
 #include "base/profile.h"
 #include "base/ui/string_text.h"
-#include "food/number_text.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
@@ -59,10 +58,7 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
 }
 
 void CCholesterolDlg::ShowValue(ELipid l) {
-  // An LDL estimate below 1 shows as the program shows every negative number.
-  const uint16_t v = m_values.value[l];
-  const int32_t shown = l == kLdl ? static_cast<int16_t>(v) : v;
-  SetItemText(IDC_CHOL_VALUE1 + l, QString::fromStdString(WholeToText(shown)));
+  SetItemText(IDC_CHOL_VALUE1 + l, QString::fromStdString(LipidValueText(l, m_values.value[l])));
 }
 
 void CCholesterolDlg::ShowClass(ELipid l) {

@@ -1,0 +1,612 @@
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/string_table.h"
+#include "calc/activity_table.h"
+#include "calc/body_mass_index.h"
+#include "calc/caloric_expenditure.h"
+#include "calc/cholesterol_profile.h"
+#include "calc/desirable_weight.h"
+#include "calc/recommended_intake.h"
+#include "calc/reference_values.h"
+#include "calc/weight_plan.h"
+#include "cli/cli_args.h"
+#include "cli/commands.h"
+#include "cli/day_report.h"
+#include "food/number_text.h"
+#include "res/string_ids.h"
+
+// The calculators print what their dialogs show; every number comes from the functions the
+// dialogs call, so the two can never disagree.
+
+namespace {
+
+// Labels of the text output, string IDS_CLI_CALC_LABEL_BASE + label.
+enum ELabel : int {
+  kLabelRestingEnergy,
+  kLabelActivityFactor,
+  kLabelEnergy,
+  kLabelProtein,
+  kLabelCarbohydrate,
+  kLabelTotalFat,
+  kLabelCholesterol,
+  kLabelSodium,
+  kLabelFiber,
+  kLabelPotassium,
+  kLabelCalcium,
+  kLabelBmi,
+  kLabelBmiClass,
+  kLabelAverage,
+  kLabelObese,
+  kLabelNormalFrom,
+  kLabelOverweightFrom,
+  kLabelObeseFrom,
+  kLabelHeight,
+  kLabelDesirableWeight,
+  kLabelActivity,
+  kLabelCalories,
+  kLabelRepetitions,
+  kLabelMaintenance,
+  kLabelPlanDays,
+  kLabelAverageEnergy,
+  kLabelFatPercent,
+  kLabelDifference,
+  kLabelDirection,
+  kLabelPerWeek,
+  kLabelPerMonth,
+  kLabelPerQuarter,
+  kLabelProjectedWeight,
+  kLabelTc,
+  kLabelLdl,
+  kLabelHdl,
+  kLabelTri,
+  kLabelRatio,
+  kLabelRisk,
+};
+
+// Units: the text form is string IDS_CLI_CALC_UNIT_BASE + unit, the JSON name kUnitKeys.
+enum EUnit : int {
+  kNoUnit = -1,
+  kKcal,
+  kGram,
+  kMilligram,
+  kPound,
+  kMgPerDl,
+  kKcalPerDay,
+  kPercent,
+  kBmiUnit,
+  kPoundsInDays,
+  kInch,
+};
+constexpr const char* kUnitKeys[] = {"kcal",     "g", "mg",    "lb", "mg/dl",
+                                     "kcal/day", "%", "kg/m2", "lb", "in"};
+
+// One figure of a result.
+struct SResult {
+  ELabel label;
+  const char* key;
+  std::string text;  // as the dialog shows it, without the unit
+  std::string json;  // its JSON members, "value" first
+  EUnit unit = kNoUnit;
+  int source = 0;            // string id, 0 for none
+  std::string unitArg = {};  // a second value of the unit's text (the days of a projection)
+  bool textHasUnit = false;  // the dialog's text names its unit itself
+  std::string after = {};    // text output: what follows the unit (a class)
+};
+
+SResult Whole(ELabel label, const char* key, int64_t v, EUnit unit, int source = 0) {
+  return {label, key, std::to_string(v), "\"value\": " + std::to_string(v), unit, source};
+}
+
+SResult Decimal(ELabel label, const char* key, double v, std::string text, EUnit unit,
+                int source = 0) {
+  return {label, key, std::move(text), "\"value\": " + JsonDouble(v), unit, source};
+}
+
+// A text result; json is its JSON value (a string's own text unless given).
+SResult Words(ELabel label, const char* key, const std::string& text, int source = 0,
+              const std::string& json = {}) {
+  return {label,   key,   text, "\"value\": " + (json.empty() ? JsonEscape(text) : json),
+          kNoUnit, source};
+}
+
+// A range; value is the figure a day is set against, or none.
+SResult Range(ELabel label, const char* key, int32_t low, int32_t high, const std::string& value,
+              EUnit unit, int source) {
+  return {label,
+          key,
+          IntakeRangeText(low, high),
+          "\"value\": " + value + ", \"low\": " + std::to_string(low) +
+              ", \"high\": " + std::to_string(high),
+          unit,
+          source};
+}
+
+// A number the dialog shows as text ("22.81"), as a JSON number.
+std::string TextAsJsonNumber(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return JsonDouble(v);
+}
+
+using CInputs = std::vector<std::pair<const char*, std::string>>;
+
+const char* SexKey(ESex s) { return s == ESex::kFemale ? "female" : "male"; }
+
+void Print(EFormat format, const char* command, EReferenceValues reference, const CInputs& inputs,
+           const std::vector<SResult>& results) {
+  if (format == EFormat::kText) {
+    for (const SResult& r : results) {
+      const std::string label = StringOrEmpty(IDS_CLI_CALC_LABEL_BASE + r.label);
+      std::string value = r.unit == kNoUnit || r.textHasUnit
+                              ? r.text
+                              : FormatString(IDS_CLI_CALC_UNIT_BASE + r.unit, {r.text, r.unitArg});
+      value += r.after;
+      // "NA " and its kind end in a space the line does not need.
+      while (!value.empty() && value.back() == ' ') value.pop_back();
+      const std::string line =
+          r.source == 0
+              ? FormatString(IDS_CLI_CALC_LINE, {label, value})
+              : FormatString(IDS_CLI_CALC_LINE_SOURCE, {label, value, StringOrEmpty(r.source)});
+      std::printf("%s\n", line.c_str());
+    }
+    return;
+  }
+  std::string out = std::string("{\"command\": \"") + command + "\", \"reference\": \"" +
+                    (reference == EReferenceValues::kCurrent ? "current" : "classic") +
+                    "\", \"inputs\": {";
+  for (size_t i = 0; i < inputs.size(); ++i)
+    out += (i > 0 ? ", \"" : "\"") + std::string(inputs[i].first) + "\": " + inputs[i].second;
+  out += "}, \"results\": {";
+  for (size_t i = 0; i < results.size(); ++i) {
+    const SResult& r = results[i];
+    out += (i > 0 ? ", \"" : "\"") + std::string(r.key) + "\": {" + r.json;
+    if (r.unit != kNoUnit) out += ", \"unit\": " + JsonEscape(kUnitKeys[r.unit]);
+    if (r.source != 0) out += ", \"source\": " + JsonEscape(StringOrEmpty(r.source));
+    out += "}";
+  }
+  out += "}}";
+  std::printf("%s\n", out.c_str());
+}
+
+// An option whose value must lie in the dialog's range.
+struct SRanged {
+  const char* name;
+  int* value;
+  int lo, hi;
+  CLI::Option* option;
+};
+
+struct SCalc {
+  EFormat format = EFormat::kText;
+  EReferenceValues reference = EReferenceValues::kClassic;
+  ESex sex = ESex::kMale;
+  int age = kCaloricNeedAge.def;
+  int weight = kCaloricNeedWeight.def;
+  int height = kCaloricNeedHeight.def;
+  int activity = kCaloricNeedActivity.def;
+  int duration = kCalExpDuration.def;
+  int days = kPlanDays.def;
+  int intake = 0;
+  std::vector<std::string> dayFiles;
+  std::string userFood;
+  std::string ageGroup;
+  int lipid[kLipidCount] = {0, 0, 0, 0};
+  bool estimateLdl = false;
+  std::vector<SRanged> ranged;
+  CLI::Option* intakeOption = nullptr;
+
+  bool Given(const int* value) const {
+    for (const SRanged& r : ranged) {
+      if (r.value == value) return r.option->count() > 0;
+    }
+    return false;
+  }
+  SBodyData Body() const {
+    SBodyData b;
+    b.age = static_cast<uint16_t>(age);
+    b.weight = static_cast<uint16_t>(weight);
+    b.activity = static_cast<uint16_t>(activity);
+    b.sex = sex;
+    b.height = static_cast<uint16_t>(height);
+    return b;
+  }
+};
+
+// A value given outside its range is refused before anything is computed.
+int CheckRanges(const SCalc& c) {
+  for (const SRanged& r : c.ranged) {
+    if (r.option->count() == 0 || (*r.value >= r.lo && *r.value <= r.hi)) continue;
+    return DataError(FormatString(
+        IDS_CLI_CALC_OUT_OF_RANGE,
+        {r.name, std::to_string(*r.value), std::to_string(r.lo), std::to_string(r.hi)}));
+  }
+  return kExitOk;
+}
+
+int Need(const SCalc& c) {
+  CInputs in = {{"age", std::to_string(c.age)},
+                {"weight", std::to_string(c.weight)},
+                {"activity", std::to_string(c.activity)}};
+  std::vector<SResult> r;
+  if (c.reference == EReferenceValues::kClassic) {
+    const CNutrients v =
+        ComputeRecommendedIntake(static_cast<uint16_t>(c.age), static_cast<uint16_t>(c.weight),
+                                 static_cast<uint16_t>(c.activity));
+    const struct {
+      ELabel label;
+      ENutrient n;
+      EUnit unit;
+    } rows[] = {{kLabelEnergy, kEnergy, kKcal},
+                {kLabelProtein, kProtein, kGram},
+                {kLabelCarbohydrate, kCarbohydrate, kGram},
+                {kLabelTotalFat, kTotalFat, kGram},
+                {kLabelCholesterol, kCholesterol, kMilligram},
+                {kLabelSodium, kSodium, kMilligram},
+                {kLabelFiber, kFiber, kGram},
+                {kLabelPotassium, kPotassium, kMilligram},
+                {kLabelCalcium, kCalcium, kMilligram}};
+    for (const auto& row : rows)
+      r.push_back(Whole(row.label, kAmountKeys[row.n], v[row.n], row.unit, IDS_SOURCE_CLASSIC));
+    Print(c.format, "need", c.reference, in, r);
+    return kExitOk;
+  }
+  in.push_back({"sex", JsonEscape(SexKey(c.sex))});
+  in.push_back({"height", std::to_string(c.height)});
+  const SCurrentIntake ci = ComputeCurrentIntake(c.Body());
+  const CNutrients& v = ci.values;
+  r.push_back(Decimal(kLabelRestingEnergy, "resting_energy", ci.restingEnergy,
+                      std::to_string(static_cast<int>(ci.restingEnergy)), kKcal,
+                      IDS_SOURCE_MIFFLIN));
+  r.push_back(Decimal(kLabelActivityFactor, "activity_factor", ci.activityFactor,
+                      ActivityFactorText(ci.activityFactor), kNoUnit, IDS_SOURCE_ACTIVITY_FACTOR));
+  r.push_back(Whole(kLabelEnergy, "energy", v[kEnergy], kKcal, IDS_SOURCE_ENERGY));
+  r.push_back(Whole(kLabelProtein, "protein", v[kProtein], kGram, IDS_SOURCE_PROTEIN));
+  r.push_back(Range(kLabelCarbohydrate, "carbohydrate", ci.carbohydrateLow, ci.carbohydrateHigh,
+                    std::to_string(v[kCarbohydrate]), kGram, IDS_SOURCE_CARBOHYDRATE));
+  r.push_back(Range(kLabelTotalFat, "total_fat", ci.fatLow, ci.fatHigh,
+                    std::to_string(v[kTotalFat]), kGram, IDS_SOURCE_FAT));
+  r.push_back(Words(kLabelCholesterol, "cholesterol", StringOrEmpty(IDS_AS_LOW_AS_POSSIBLE),
+                    IDS_SOURCE_CHOLESTEROL,
+                    "null, \"text\": " + JsonEscape(StringOrEmpty(IDS_AS_LOW_AS_POSSIBLE))));
+  r.push_back(Whole(kLabelSodium, "sodium", v[kSodium], kMilligram, IDS_SOURCE_SODIUM));
+  r.push_back(Whole(kLabelFiber, "fiber", v[kFiber], kGram, IDS_SOURCE_FIBER));
+  r.push_back(Whole(kLabelPotassium, "potassium", v[kPotassium], kMilligram, IDS_SOURCE_POTASSIUM));
+  r.push_back(Whole(kLabelCalcium, "calcium", v[kCalcium], kMilligram, IDS_SOURCE_CALCIUM));
+  Print(c.format, "need", c.reference, in, r);
+  return kExitOk;
+}
+
+SResult BmiFigure(ELabel label, const char* key, float v, int source) {
+  const std::string text = BodyMassIndexText(v);
+  return {label, key, text, "\"value\": " + TextAsJsonNumber(text), kBmiUnit, source};
+}
+
+int Bmi(const SCalc& c) {
+  const float index =
+      BodyMassIndex(static_cast<uint16_t>(c.weight), static_cast<uint16_t>(c.height));
+  std::vector<SResult> r = {
+      BmiFigure(kLabelBmi, "bmi", index, 0),
+      Words(kLabelBmiClass, "class", BmiClassText(BmiClass(index)), IDS_SOURCE_WHO_BMI)};
+  if (c.reference == EReferenceValues::kCurrent) {
+    const struct {
+      ELabel label;
+      const char* key;
+    } bars[] = {{kLabelNormalFrom, "normal_from"},
+                {kLabelOverweightFrom, "overweight_from"},
+                {kLabelObeseFrom, "obese_from"}};
+    for (size_t i = 0; i < std::size(bars); ++i)
+      r.push_back(BmiFigure(bars[i].label, bars[i].key, kBmiCurrentBars[i], IDS_SOURCE_WHO_BMI));
+  } else {
+    // The dialog's sex: 1 male, 0 female.
+    const int16_t sex = c.sex == ESex::kFemale ? 0 : 1;
+    r.push_back(BmiFigure(kLabelAverage, "average", BmiAverage(sex), IDS_SOURCE_CLASSIC));
+    r.push_back(BmiFigure(kLabelObese, "obese", BmiObese(sex), IDS_SOURCE_CLASSIC));
+  }
+  Print(c.format, "bmi", c.reference,
+        {{"weight", std::to_string(c.weight)},
+         {"height", std::to_string(c.height)},
+         {"sex", JsonEscape(SexKey(c.sex))}},
+        r);
+  return kExitOk;
+}
+
+int Desirable(const SCalc& c) {
+  const auto height = static_cast<uint16_t>(c.height);
+  const SWeightRange w =
+      DesirableWeightRange(height, c.ageGroup == "19-34", c.sex == ESex::kFemale);
+  SResult range = {kLabelDesirableWeight,
+                   "weight",
+                   WeightRangeText(w),
+                   "\"value\": null, \"low\": " + std::to_string(w.lowPounds) +
+                       ", \"high\": " + std::to_string(w.highPounds) +
+                       ", \"low_kg\": " + std::to_string(w.lowKilograms) +
+                       ", \"high_kg\": " + std::to_string(w.highKilograms),
+                   kPound,
+                   IDS_SOURCE_CLASSIC};
+  range.textHasUnit = true;
+  SResult shownHeight =
+      Words(kLabelHeight, "height", DesirableHeightText(height), 0, std::to_string(c.height));
+  shownHeight.unit = kInch;
+  shownHeight.textHasUnit = true;
+  std::vector<SResult> r = {shownHeight, range};
+  Print(c.format, "desirable", c.reference,
+        {{"height", std::to_string(c.height)},
+         {"sex", JsonEscape(SexKey(c.sex))},
+         {"age_group", JsonEscape(c.ageGroup)}},
+        r);
+  return kExitOk;
+}
+
+int Expenditure(const SCalc& c) {
+  const int32_t calories =
+      CaloriesExpended(static_cast<uint16_t>(c.weight), static_cast<uint16_t>(c.duration),
+                       ActivityTable()[static_cast<size_t>(c.activity)].factor);
+  std::vector<SResult> r = {
+      Words(kLabelActivity, "activity", ActivityName(c.activity)),
+      Whole(kLabelCalories, "calories", calories, kKcal),
+      Decimal(kLabelRepetitions, "repetitions_per_pound", RepetitionsPerPound(calories),
+              RepetitionsText(calories), kNoUnit)};
+  Print(c.format, "expenditure", c.reference,
+        {{"weight", std::to_string(c.weight)},
+         {"duration", std::to_string(c.duration)},
+         {"activity", std::to_string(c.activity)}},
+        r);
+  return kExitOk;
+}
+
+int Plan(const SCalc& c) {
+  const bool fromFiles = c.intakeOption->count() == 0;
+  if (fromFiles && c.dayFiles.empty())
+    return UsageError(StringOrEmpty(IDS_CLI_CALC_PLAN_NEEDS_DAYS));
+  CWeightPlan plan;
+  if (fromFiles) {
+    OpenPersonalFoods(c.userFood);
+    for (const std::string& path : c.dayFiles) {
+      CDay day;
+      if (!LoadDayOrReport(path, &day)) return kExitData;
+      plan.AddDay(day.Totals());
+    }
+  } else {
+    CNutrients day;
+    day[kEnergy] = c.intake;
+    plan.AddDay(day);
+  }
+  const bool current = c.reference == EReferenceValues::kCurrent;
+  CInputs in = {{"weight", std::to_string(c.weight)},
+                {"activity", std::to_string(c.activity)},
+                {"days", std::to_string(c.days)}};
+  if (current) {
+    in.push_back({"age", std::to_string(c.age)});
+    in.push_back({"sex", JsonEscape(SexKey(c.sex))});
+    in.push_back({"height", std::to_string(c.height)});
+  }
+  std::string files;
+  for (const std::string& f : c.dayFiles)
+    files += (files.empty() ? "" : ", ") + JsonEscape(Utf8Text(f));
+  if (fromFiles) in.push_back({"day_files", "[" + files + "]"});
+  if (!fromFiles) in.push_back({"intake", std::to_string(c.intake)});
+
+  const SBodyData body = c.Body();
+  const uint16_t maintenance = PlanMaintenance(c.reference, body);
+  const CWeightPlan::SProjection p = ProjectPlan(c.reference, plan, body.weight, body.activity,
+                                                 maintenance, static_cast<uint16_t>(c.days));
+  const int source = current ? IDS_SOURCE_HALL : IDS_SOURCE_CLASSIC;
+  std::vector<SResult> r = {
+      Whole(kLabelMaintenance, "maintenance", maintenance, kKcal,
+            current ? IDS_SOURCE_ENERGY : IDS_SOURCE_CLASSIC),
+      Whole(kLabelPlanDays, "plan_days", plan.DayCount(), kNoUnit),
+      Whole(kLabelAverageEnergy, "average_energy", plan.Average()[kEnergy], kKcal)};
+  if (fromFiles) r.push_back(Whole(kLabelFatPercent, "fat_percent", plan.FatPercent(), kPercent));
+  r.push_back(Whole(kLabelDifference, "difference", p.difference, kKcalPerDay));
+  r.push_back(Words(kLabelDirection, "direction", StringOrEmpty(p.gain ? IDS_GAIN : IDS_LOSE), 0,
+                    p.gain ? "\"gain\"" : "\"lose\""));
+  r.push_back(
+      Decimal(kLabelPerWeek, "per_week", p.perWeek, PlanDecimalText(p.perWeek), kPound, source));
+  r.push_back(Decimal(kLabelPerMonth, "per_month", p.perMonth, PlanDecimalText(p.perMonth), kPound,
+                      source));
+  r.push_back(Decimal(kLabelPerQuarter, "per_quarter", p.perQuarter, PlanDecimalText(p.perQuarter),
+                      kPound, source));
+  const bool safe = ProjectionIsSafe(p.projectedPounds);
+  SResult projected = Decimal(kLabelProjectedWeight, "projected_weight", p.projectedPounds,
+                              ProjectionText(p.projectedPounds), kPoundsInDays, source);
+  projected.unitArg = std::to_string(c.days);
+  projected.textHasUnit = !safe;
+  projected.json += std::string(", \"safe\": ") + (safe ? "true" : "false");
+  if (!safe) projected.json += ", \"text\": " + JsonEscape(projected.text);
+  r.push_back(projected);
+  Print(c.format, "plan", c.reference, in, r);
+  return kExitOk;
+}
+
+constexpr const char* kCholesterolAgeGroups[kAgeGroupCount] = {"20-29", "30-39", "40-49", "50-59",
+                                                               "60+"};
+
+int Cholesterol(const SCalc& c) {
+  SCholesterolProfile p;
+  p.sex = c.sex == ESex::kFemale ? 1 : 0;
+  p.ageGroup = 0;
+  while (p.ageGroup + 1 < kAgeGroupCount && c.ageGroup != kCholesterolAgeGroups[p.ageGroup])
+    ++p.ageGroup;
+  // A value not given is the middle reference of the sex and age group, as in the dialog.
+  for (ELipid l : {kTc, kLdl, kHdl, kTri}) {
+    p.value[l] = static_cast<uint16_t>(
+        c.Given(&c.lipid[l]) ? c.lipid[l] : CholesterolReference(l, p.sex, 1, p.ageGroup));
+  }
+  if (c.estimateLdl) p.value[kLdl] = EstimateLdl(p.value[kTc], p.value[kHdl], p.value[kTri]);
+
+  const struct {
+    ELipid lipid;
+    ELabel label;
+    const char* key;
+  } rows[] = {{kTc, kLabelTc, "tc"},
+              {kLdl, kLabelLdl, "ldl"},
+              {kHdl, kLabelHdl, "hdl"},
+              {kTri, kLabelTri, "tri"}};
+  std::vector<SResult> r;
+  for (const auto& row : rows) {
+    const uint16_t v = p.value[row.lipid];
+    const bool none = row.lipid == kLdl && LdlIsEstimateBelowOne(v);
+    const int classId = CholesterolClassId(row.lipid, v, p.ageGroup);
+    const std::string classText = classId == 0 ? std::string() : StringOrEmpty(classId);
+    SResult res = {row.label, row.key, LipidValueText(row.lipid, v),
+                   none ? "\"value\": null, \"text\": " + JsonEscape(LipidValueText(row.lipid, v))
+                        : "\"value\": " + std::to_string(v),
+                   none ? kNoUnit : kMgPerDl};
+    if (!classText.empty()) res.after = "  " + classText;
+    res.json += ", \"class\": " + (classText.empty() ? "null" : JsonEscape(classText));
+    const char* levels[] = {"bottom", "middle", "top"};
+    for (int level = 0; level < 3; ++level)
+      res.json += std::string(", \"") + levels[level] + "\": " +
+                  std::to_string(CholesterolReference(row.lipid, p.sex, level, p.ageGroup));
+    if (row.lipid == kLdl)
+      res.json += std::string(", \"estimated\": ") + (c.estimateLdl ? "true" : "false");
+    r.push_back(res);
+  }
+  const uint16_t ratio = CholesterolRatio(p.value[kTc], p.value[kHdl]);
+  r.push_back(Decimal(kLabelRatio, "tc_hdl_ratio", ratio / 10.0,
+                      std::to_string(ratio / 10) + "." + std::to_string(ratio % 10), kNoUnit));
+  r.push_back(Words(kLabelRisk, "risk", StringOrEmpty(HeartRiskId(ratio, p.sex))));
+  Print(c.format, "cholesterol", c.reference,
+        {{"tc", std::to_string(p.value[kTc])},
+         {"ldl", c.estimateLdl ? "null" : std::to_string(p.value[kLdl])},
+         {"hdl", std::to_string(p.value[kHdl])},
+         {"tri", std::to_string(p.value[kTri])},
+         {"age_group", JsonEscape(kCholesterolAgeGroups[p.ageGroup])},
+         {"sex", JsonEscape(SexKey(c.sex))},
+         {"estimate_ldl", c.estimateLdl ? "true" : "false"}},
+        r);
+  return kExitOk;
+}
+
+// The options every calculator takes.
+void AddCommon(CLI::App* sub, SCalc* c, bool sex) {
+  static const std::map<std::string, EFormat> kFormats = {{"text", EFormat::kText},
+                                                          {"json", EFormat::kJson}};
+  static const std::map<std::string, EReferenceValues> kReferences = {
+      {"classic", EReferenceValues::kClassic}, {"current", EReferenceValues::kCurrent}};
+  static const std::map<std::string, ESex> kSexes = {{"male", ESex::kMale},
+                                                     {"female", ESex::kFemale}};
+  sub->add_option("--format", c->format, StringOrEmpty(IDS_CLI_CALC_FORMAT_HELP))
+      ->transform(CLI::CheckedTransformer(kFormats))
+      ->option_text("FORMAT");
+  sub->add_option("--reference", c->reference, StringOrEmpty(IDS_CLI_CALC_REFERENCE_HELP))
+      ->transform(CLI::CheckedTransformer(kReferences))
+      ->option_text("VALUES");
+  if (sex) {
+    sub->add_option("--sex", c->sex, StringOrEmpty(IDS_CLI_CALC_SEX_HELP))
+        ->transform(CLI::CheckedTransformer(kSexes))
+        ->option_text("SEX");
+  }
+}
+
+// whatId names the value; its default is the option's value now, unless defaultId says it.
+void AddRanged(CLI::App* sub, SCalc* c, const char* name, int* value, int lo, int hi, int whatId,
+               int defaultId = 0) {
+  const std::string help =
+      FormatString(IDS_CLI_CALC_RANGE_HELP,
+                   {StringOrEmpty(whatId), std::to_string(lo), std::to_string(hi),
+                    defaultId != 0 ? StringOrEmpty(defaultId) : std::to_string(*value)});
+  CLI::Option* o = sub->add_option(name, *value, help)->option_text("N");
+  c->ranged.push_back({name, value, lo, hi, o});
+}
+
+}  // namespace
+
+void RegisterCalc(CLI::App& app) {
+  CLI::App* calc = app.add_subcommand("calc", StringOrEmpty(IDS_CLI_CALC_HELP));
+  calc->require_subcommand(1);
+  SetExamples(calc, IDS_CLI_CALC_EXAMPLES);
+  // Under the options, so the program's own listing keeps the one-line help.
+  calc->footer(StringOrEmpty(IDS_CLI_CALC_DESCRIPTION) + "\n\n" + calc->get_footer());
+
+  auto add = [calc](const char* name, int helpId, int examplesId, bool sex,
+                    int (*run)(const SCalc&)) {
+    auto c = std::make_shared<SCalc>();
+    CLI::App* sub = calc->add_subcommand(name, StringOrEmpty(helpId));
+    AddCommon(sub, c.get(), sex);
+    SetExamples(sub, examplesId);
+    OnRun(sub, [c, run] {
+      const int status = CheckRanges(*c);
+      return status != kExitOk ? status : run(*c);
+    });
+    return std::pair{sub, c};
+  };
+  const auto addBody = [](CLI::App* sub, SCalc* c) {
+    AddRanged(sub, c, "--age", &c->age, kAgeMin, kAgeMax, IDS_CLI_CALC_AGE);
+    AddRanged(sub, c, "--height", &c->height, kNeedHeightMin, kNeedHeightMax, IDS_CLI_CALC_HEIGHT);
+  };
+  {
+    auto [sub, c] = add("need", IDS_CLI_CALC_NEED_HELP, IDS_CLI_CALC_NEED_EXAMPLES, true, Need);
+    AddRanged(sub, c.get(), "--weight", &c->weight, kWeightMin, kWeightMax, IDS_CLI_CALC_WEIGHT);
+    AddRanged(sub, c.get(), "--activity", &c->activity, kActivityMin, kActivityMax,
+              IDS_CLI_CALC_ACTIVITY);
+    addBody(sub, c.get());
+  }
+  {
+    auto [sub, c] = add("bmi", IDS_CLI_CALC_BMI_HELP, IDS_CLI_CALC_BMI_EXAMPLES, true, Bmi);
+    c->weight = kBmiWeight.def;
+    c->height = kBmiHeight.def;
+    AddRanged(sub, c.get(), "--weight", &c->weight, kBmiWeightMin, kBmiWeightMax,
+              IDS_CLI_CALC_WEIGHT);
+    AddRanged(sub, c.get(), "--height", &c->height, kBmiHeightMin, kBmiHeightMax,
+              IDS_CLI_CALC_HEIGHT);
+  }
+  {
+    auto [sub, c] = add("desirable", IDS_CLI_CALC_DESIRABLE_HELP, IDS_CLI_CALC_DESIRABLE_EXAMPLES,
+                        true, Desirable);
+    c->height = kRecommendedWeightHeight.def;
+    c->ageGroup = "over-34";
+    AddRanged(sub, c.get(), "--height", &c->height, kDesirableHeightMin, kDesirableHeightMax,
+              IDS_CLI_CALC_HEIGHT);
+    sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_DESIRABLE_AGE_HELP))
+        ->check(CLI::IsMember({"19-34", "over-34"}))
+        ->option_text("GROUP");
+  }
+  {
+    auto [sub, c] = add("expenditure", IDS_CLI_CALC_EXPENDITURE_HELP,
+                        IDS_CLI_CALC_EXPENDITURE_EXAMPLES, false, Expenditure);
+    c->weight = kCalExpCurrentWeight.def;
+    c->activity = kCalExpActivity.def;
+    AddRanged(sub, c.get(), "--weight", &c->weight, kExpWeightMin, kExpWeightMax,
+              IDS_CLI_CALC_WEIGHT);
+    AddRanged(sub, c.get(), "--duration", &c->duration, kDurationMin, kDurationMax,
+              IDS_CLI_CALC_DURATION);
+    AddRanged(sub, c.get(), "--activity", &c->activity, 0, kLastActivity, IDS_CLI_CALC_EXERCISE);
+  }
+  {
+    auto [sub, c] = add("plan", IDS_CLI_CALC_PLAN_HELP, IDS_CLI_CALC_PLAN_EXAMPLES, true, Plan);
+    c->weight = kPlanCurrentWeight.def;
+    c->activity = kPlanActivityLevel.def;
+    sub->add_option("DAY", c->dayFiles, StringOrEmpty(IDS_CLI_CALC_PLAN_DAYS_HELP));
+    AddRanged(sub, c.get(), "--weight", &c->weight, kPlanWeightMin, kPlanWeightMax,
+              IDS_CLI_CALC_WEIGHT);
+    AddRanged(sub, c.get(), "--activity", &c->activity, kPlanActivityMin, kPlanActivityMax,
+              IDS_CLI_CALC_ACTIVITY);
+    AddRanged(sub, c.get(), "--days", &c->days, kPlanDaysMin, kPlanDaysMax, IDS_CLI_CALC_DAYS);
+    AddRanged(sub, c.get(), "--intake", &c->intake, 0, 65535, IDS_CLI_CALC_INTAKE);
+    c->intakeOption = c->ranged.back().option;
+    c->intakeOption->excludes(sub->get_option("DAY"));
+    addBody(sub, c.get());
+    AddUserFoodOption(sub, &c->userFood);
+  }
+  {
+    auto [sub, c] = add("cholesterol", IDS_CLI_CALC_CHOLESTEROL_HELP,
+                        IDS_CLI_CALC_CHOLESTEROL_EXAMPLES, true, Cholesterol);
+    c->ageGroup = kCholesterolAgeGroups[kCholesterolAgeGroup.def];
+    const char* const options[kLipidCount] = {"--tc", "--ldl", "--hdl", "--tri"};
+    for (int l = 0; l < kLipidCount; ++l)
+      AddRanged(sub, c.get(), options[l], &c->lipid[l], kLipidMin, kLipidMax,
+                IDS_CLI_CALC_LIPID_BASE + l, IDS_CLI_CALC_LIPID_DEFAULT);
+    sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_CHOL_AGE_HELP))
+        ->check(CLI::IsMember({"20-29", "30-39", "40-49", "50-59", "60+"}))
+        ->option_text("GROUP");
+    sub->add_flag("--estimate-ldl", c->estimateLdl, StringOrEmpty(IDS_CLI_CALC_ESTIMATE_HELP))
+        ->excludes(sub->get_option("--ldl"));
+  }
+}
