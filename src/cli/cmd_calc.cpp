@@ -134,6 +134,12 @@ std::string TextAsJsonNumber(const std::string& text) {
   return JsonDouble(v);
 }
 
+// "NA " and its kind end in a space an output does not need.
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 using CInputs = std::vector<std::pair<const char*, std::string>>;
 
 const char* SexKey(ESex s) { return s == ESex::kFemale ? "female" : "male"; }
@@ -146,9 +152,7 @@ void Print(EFormat format, const char* command, EReferenceValues reference, cons
       std::string value = r.unit == kNoUnit || r.textHasUnit
                               ? r.text
                               : FormatString(IDS_CLI_CALC_UNIT_BASE + r.unit, {r.text, r.unitArg});
-      value += r.after;
-      // "NA " and its kind end in a space the line does not need.
-      while (!value.empty() && value.back() == ' ') value.pop_back();
+      value = Trimmed(value + r.after);
       const std::string line =
           r.source == 0
               ? FormatString(IDS_CLI_CALC_LINE, {label, value})
@@ -454,10 +458,11 @@ int Cholesterol(const SCalc& c) {
     const bool none = row.lipid == kLdl && LdlIsEstimateBelowOne(v);
     const int classId = CholesterolClassId(row.lipid, v, p.ageGroup);
     const std::string classText = classId == 0 ? std::string() : StringOrEmpty(classId);
-    SResult res = {row.label, row.key, LipidValueText(row.lipid, v),
-                   none ? "\"value\": null, \"text\": " + JsonEscape(LipidValueText(row.lipid, v))
-                        : "\"value\": " + std::to_string(v),
-                   none ? kNoUnit : kMgPerDl};
+    SResult res = {
+        row.label, row.key, LipidValueText(row.lipid, v),
+        none ? "\"value\": null, \"text\": " + JsonEscape(Trimmed(LipidValueText(row.lipid, v)))
+             : "\"value\": " + std::to_string(v),
+        none ? kNoUnit : kMgPerDl};
     if (!classText.empty()) res.after = "  " + classText;
     res.json += ", \"class\": " + (classText.empty() ? "null" : JsonEscape(classText));
     const char* levels[] = {"bottom", "middle", "top"};

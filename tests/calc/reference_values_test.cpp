@@ -87,6 +87,11 @@ TEST(ReferenceValues, CurrentIntakeOfOnePerson) {
   EXPECT_EQ(w.fatHigh, 2041 * 35 / 900);
   EXPECT_EQ(w.values[kCarbohydrate], w.carbohydrateLow);
   EXPECT_EQ(w.values[kTotalFat], w.fatHigh);
+  // What the dialog shows of it: the whole kcal at rest, the factor to three decimals.
+  EXPECT_EQ(NeedBasisText(w), "= 1351 kcal at rest (Mifflin-St Jeor) x 1.511");
+  EXPECT_EQ(IntakeRangeText(w.fatLow, w.fatHigh), "45 - 79");
+  EXPECT_EQ(ActivityFactorText(ActivityFactor(1)), "1.200");
+  EXPECT_EQ(ActivityFactorText(ActivityFactor(10)), "1.900");
   b.sex = ESex::kMale;
   const SCurrentIntake m = ComputeCurrentIntake(b);
   EXPECT_NEAR(m.restingEnergy - w.restingEnergy, 166, 1e-9);
