@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -34,8 +35,10 @@ void FillProfile() {
 }
 
 // Each iteration types the next letter of a query and, every few letters, starts over,
-// so both the widening first letter and the narrowing later ones are measured.
-void BM_KeystrokeInSearchField(benchmark::State& state, const char* query) {
+// so both the widening first letter and the narrowing later ones are measured. Painted:
+// the food list is also placed whole and drawn as the next frame shows it, the serving and
+// calories of its visible lines included.
+void TypeQuery(benchmark::State& state, const char* query, bool painted) {
   auto* doc = new CVekDoc;
   auto view = std::make_unique<CVekView>(doc);
   doc->setParent(view.get());
@@ -43,6 +46,8 @@ void BM_KeystrokeInSearchField(benchmark::State& state, const char* query) {
   view->OnInitialUpdate();
   view->show();
   QLineEdit* field = view->SearchField();
+  CFoodListBox* list = view->FoodList();
+  QImage frame(list->viewport()->size(), QImage::Format_RGB32);
   view->FoodChooser()->StartTypeToFind(QString());
   const std::string q = query;
   size_t at = 0;
@@ -56,14 +61,30 @@ void BM_KeystrokeInSearchField(benchmark::State& state, const char* query) {
     const QChar c = QLatin1Char(q[at++]);
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(field, &press);
-    benchmark::DoNotOptimize(view->FoodList()->CurSel());
+    if (painted) {
+      // Until the batched layout has placed the last item, nothing shows.
+      const QModelIndex last = list->model()->index(list->Count() - 1, 0);
+      while (list->Count() > 0 && list->visualRect(last).isEmpty())
+        QCoreApplication::processEvents();
+      list->viewport()->render(&frame);
+    }
+    benchmark::DoNotOptimize(list->CurSel());
   }
   state.counters["foods"] = static_cast<double>(view->FoodChooser()->List().Count());
+}
+
+void BM_KeystrokeInSearchField(benchmark::State& state, const char* query) {
+  TypeQuery(state, query, false);
+}
+void BM_KeystrokePainted(benchmark::State& state, const char* query) {
+  TypeQuery(state, query, true);
 }
 BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, oats, "oats")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, granola_bar, "gran bar 9")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeystrokeInSearchField, rice, "rice")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeystrokePainted, oats, "oats")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeystrokePainted, granola_bar, "gran bar 9")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,7 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
              QString::number(s.kcal));
   });
   parts.list->ShowAddMarks();
+  parts.list->ShowOneLinePerItem();
   parts.list->installEventFilter(this);
   parts.searchField->installEventFilter(this);
   if (parts.owner != nullptr) {

@@ -157,6 +157,10 @@ QRect CListItemDelegate::NameRect(const QRect& item, const QFontMetrics& fm) con
 
 QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
+  if (m_oneLine) {
+    const int line = option.fontMetrics.height();
+    return {m_wrapWidth, m_addMark ? line + 2 : line};
+  }
   const QString text = ListItemMeasureText(index.data().toString());
   auto it = m_heights.constFind(text);
   int h;
@@ -194,7 +198,12 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->save();
   painter->setFont(option.font);
   painter->setPen(selected ? colours.selected : colours.text);
-  painter->drawText(r, kTextFlags, text);
+  if (m_oneLine) {
+    painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      fm.elidedText(text, Qt::ElideRight, r.width()));
+  } else {
+    painter->drawText(r, kTextFlags, text);
+  }
   if (!column.isEmpty()) painter->drawText(columnRect, Qt::AlignRight | Qt::AlignTop, column);
   if (!mark.isNull()) {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -291,6 +300,16 @@ CFoodListBox::SItemParts CFoodListBox::ItemParts(int i) const {
           m_delegate.AddMarkRect(item, fm)};
 }
 
+void CFoodListBox::ShowOneLinePerItem() {
+  m_delegate.SetOneLine();
+  setWordWrap(false);
+  setUniformItemSizes(true);
+  // Placing items of one height is cheap: all at once, never a list blank until its last
+  // batch is placed.
+  setLayoutMode(QListView::SinglePass);
+  scheduleDelayedItemsLayout();
+}
+
 int CFoodListBox::AddMarkAt(QPoint p) const {
   const QModelIndex idx = indexAt(p);
   if (!m_addMarks || !idx.isValid()) return -1;
@@ -377,6 +396,16 @@ bool CFoodListBox::viewportEvent(QEvent* e) {
     if (AddMarkAt(help->pos()) >= 0) {
       QToolTip::showText(help->globalPos(), ::Text(IDS_ADD_MARK_TIP), viewport());
       return true;
+    }
+    // A name cut short shows whole.
+    const QModelIndex idx = indexAt(help->pos());
+    if (m_delegate.OneLine() && idx.isValid()) {
+      const QRect name = ItemParts(idx.row()).name;
+      const QString text = ListItemDrawText(Text(idx.row()));
+      if (name.contains(help->pos()) && fontMetrics().horizontalAdvance(text) > name.width()) {
+        QToolTip::showText(help->globalPos(), ListItemSpokenText(Text(idx.row())), viewport());
+        return true;
+      }
     }
   }
   return QListView::viewportEvent(e);

@@ -76,6 +76,10 @@ class CListItemDelegate : public QStyledItemDelegate {
   bool SetWrapWidth(int width);
   // A second column and the add mark; a change forgets the measured heights.
   bool SetParts(bool column, bool addMark);
+  // Every item one line high, its name cut short with "..." where it is too long: no item
+  // is measured, so a list of tens of thousands is placed at once.
+  void SetOneLine() { m_oneLine = true; }
+  bool OneLine() const { return m_oneLine; }
   // Where the parts of an item of this rectangle go, in the font of these metrics.
   QRect NameRect(const QRect& item, const QFontMetrics& fm) const;
   QRect ColumnRect(const QRect& item, const QFontMetrics& fm) const;
@@ -86,6 +90,7 @@ class CListItemDelegate : public QStyledItemDelegate {
   int m_wrapWidth = 0;
   bool m_column = false;
   bool m_addMark = false;
+  bool m_oneLine = false;
   mutable QHash<QString, int> m_heights;
 };
 
@@ -110,6 +115,8 @@ class CFoodListBox : public QListView {
   // whose click adds that item (AddClicked) in one click.
   void SetColumnText(ListTextSource column);
   void ShowAddMarks();
+  // Each item one line high, for long lists; the whole name shows as a tooltip.
+  void ShowOneLinePerItem();
   // Where item i draws its name, its column and its add mark, in the viewport's
   // coordinates; a part it has not is empty.
   struct SItemParts {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -178,50 +179,81 @@ TEST(FoodListBox, SelectedItemOfALongListIsScrolledIntoView) {
 
 }  // namespace
 
+// Wrapped or cut to one line, a name stays clear of its column and its add mark.
 TEST(FoodListBox, ColumnAndAddMarkKeepClearOfTheNameAtEveryWidth) {
-  CFoodListBox list;
-  list.SetItems({"1;Milk, whole (3.25%)",
-                 "300;Popcorn, air-popped (no butter or no oil added) wraps wraps wraps"});
-  int columnAsked = 0;
-  bool columnShown = false;
-  list.SetColumnText([&](int) {
-    ++columnAsked;
-    return columnShown ? QString("1 cup · 146 kcal") : QString();
-  });
-  list.ShowAddMarks();
-  list.show();
-  for (int width : {120, 229, 400, 900}) {
-    list.resize(width, 300);
-    list.doItemsLayout();
-    QImage img(list.viewport()->size(), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    list.viewport()->render(&img);
-    for (int row = 0; row < 2; ++row) {
-      const CFoodListBox::SItemParts p = list.ItemParts(row);
-      const QRect item = list.visualRect(list.model()->index(row, 0));
-      SCOPED_TRACE(testing::Message() << "width " << width << " row " << row);
-      EXPECT_TRUE(list.viewport()->rect().contains(p.addMark));
-      EXPECT_TRUE(item.contains(p.addMark));
-      EXPECT_TRUE(item.contains(p.column));
-      EXPECT_FALSE(p.name.intersects(p.column));
-      EXPECT_FALSE(p.name.intersects(p.addMark));
-      EXPECT_FALSE(p.column.intersects(p.addMark));
-      // The name wraps short of them: nothing is drawn where the empty column is.
-      int inColumn = 0;
-      for (int y = p.column.top(); y <= p.column.bottom(); ++y)
-        for (int x = p.column.left(); x <= p.column.right(); ++x)
-          inColumn += img.pixelColor(x, y) == QColor(0, 0, 255);
-      EXPECT_EQ(inColumn, 0);
+  for (bool oneLine : {false, true}) {
+    SCOPED_TRACE(oneLine ? "one line" : "wrapped");
+    CFoodListBox list;
+    list.SetItems({"1;Milk, whole (3.25%)",
+                   "300;Popcorn, air-popped (no butter or no oil added) wraps wraps wraps"});
+    int columnAsked = 0;
+    bool columnShown = false;
+    list.SetColumnText([&](int) {
+      ++columnAsked;
+      return columnShown ? QString("1 cup · 146 kcal") : QString();
+    });
+    list.ShowAddMarks();
+    if (oneLine) list.ShowOneLinePerItem();
+    list.show();
+    for (int width : {120, 229, 400, 900}) {
+      list.resize(width, 300);
+      list.doItemsLayout();
+      QImage img(list.viewport()->size(), QImage::Format_RGB32);
+      img.fill(Qt::white);
+      list.viewport()->render(&img);
+      EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20) << "the names are drawn";
+      for (int row = 0; row < 2; ++row) {
+        const CFoodListBox::SItemParts p = list.ItemParts(row);
+        const QRect item = list.visualRect(list.model()->index(row, 0));
+        SCOPED_TRACE(testing::Message() << "width " << width << " row " << row);
+        EXPECT_TRUE(list.viewport()->rect().contains(p.addMark));
+        EXPECT_TRUE(item.contains(p.addMark));
+        EXPECT_TRUE(item.contains(p.column));
+        EXPECT_FALSE(p.name.intersects(p.column));
+        EXPECT_FALSE(p.name.intersects(p.addMark));
+        EXPECT_FALSE(p.column.intersects(p.addMark));
+        // The name ends short of them: nothing is drawn where the empty column is.
+        int inColumn = 0;
+        for (int y = p.column.top(); y <= p.column.bottom(); ++y)
+          for (int x = p.column.left(); x <= p.column.right(); ++x)
+            inColumn += img.pixelColor(x, y) == QColor(0, 0, 255);
+        EXPECT_EQ(inColumn, 0);
+      }
     }
+    // Measuring asks no column: only what is painted makes one.
+    columnShown = true;
+    const int before = columnAsked;
+    list.doItemsLayout();
+    EXPECT_EQ(columnAsked, before);
+    QImage img(list.size(), QImage::Format_RGB32);
+    list.render(&img);
+    EXPECT_GT(columnAsked, before);
   }
-  // Measuring asks no column: only what is painted makes one.
-  columnShown = true;
-  const int before = columnAsked;
-  list.doItemsLayout();
-  EXPECT_EQ(columnAsked, before);
-  QImage img(list.size(), QImage::Format_RGB32);
-  list.render(&img);
-  EXPECT_GT(columnAsked, before);
+}
+
+// A long list of one-line items is placed whole at the first layout, not batch by batch
+// (until its last batch a list shows nothing), and a name cut short shows whole on hovering.
+TEST(FoodListBox, OneLineItemsArePlacedAtOnceAndShowCutNamesWhole) {
+  CFoodListBox list;
+  list.resize(240, 300);
+  const QString longName = "Popcorn, air-popped (no butter or no oil added), a long name";
+  list.SetItems(20000,
+                [&](int i) { return i == 0 ? "300;" + longName : QString("%1;Food").arg(i); });
+  list.ShowAddMarks();
+  list.ShowOneLinePerItem();
+  list.show();
+  QCoreApplication::processEvents();
+  const QRect first = list.visualRect(list.model()->index(0, 0));
+  const QRect last = list.visualRect(list.model()->index(19999, 0));
+  ASSERT_FALSE(last.isEmpty()) << "the last item is placed";
+  EXPECT_EQ(first.height(), last.height());
+  EXPECT_EQ(last.top() - first.top(), 19999 * first.height());
+
+  const QPoint onName = list.ItemParts(0).name.topLeft() + QPoint(20, 4);
+  QHelpEvent help(QEvent::ToolTip, onName, list.viewport()->mapToGlobal(onName));
+  QCoreApplication::sendEvent(list.viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), longName);
+  QToolTip::hideText();
 }
 
 TEST(FoodListBox, AddMarkClicksAddOncePerClickAndTheNameOnlySelects) {
