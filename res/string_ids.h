@@ -521,3 +521,8 @@ inline constexpr int IDS_SUGGEST_BUTTON = 33123;
 inline constexpr int IDS_PROFILE_TOO_LARGE = 33603;
 // --- app: a profile that cannot be written ---
 inline constexpr int IDS_PROFILE_NOT_WRITTEN = 33650;
+// --- day: a day file changed on disk since it was read, before Save writes over it ---
+inline constexpr int IDS_FILE_CHANGED_ON_DISK = 33651;
+inline constexpr int IDS_KEEP_MINE = 33652;
+inline constexpr int IDS_RELOAD_THEIRS = 33653;
+inline constexpr int IDS_SAVE_AS_INSTEAD = 33654;

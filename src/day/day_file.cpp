@@ -163,8 +163,22 @@ EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day) {
   return EDayFileError::kNone;
 }
 
-EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
-  day->Clear();
+namespace {
+
+// 64-bit FNV-1a: quick, and plenty to tell two versions of one file apart.
+uint64_t HashOf(const uint8_t* data, size_t size) {
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return h;
+}
+
+SDayFileStamp StampOf(uint64_t size, const uint8_t* data, size_t have) {
+  return {true, size, HashOf(data, have)};
+}
+
+// The bytes of a day file that a reader can use, and the file's size.
+EDayFileError ReadDayFileBytes(const fs::path& path, std::vector<uint8_t>* bytes,
+                               uint64_t* fileSize) {
   const int fd = OpenForReading(path);
   if (fd < 0) return DayFileErrorFromErrno(errno);
   // Day files are regular files: a pipe or a device would block or never end.
@@ -173,28 +187,49 @@ EDayFileError LoadDayFile(const fs::path& path, CDay* day) {
     ::close(fd);
     return S_ISDIR(st.st_mode) ? EDayFileError::kOther : EDayFileError::kNotFound;
   }
+  *fileSize = static_cast<uint64_t>(st.st_size);
   // Nothing past the largest day can matter, so no more is read however big the file.
-  const size_t want = std::min(kMaxDayFileBytes, static_cast<size_t>(st.st_size));
-  std::vector<uint8_t> bytes(want);
+  bytes->resize(std::min(kMaxDayFileBytes, static_cast<size_t>(st.st_size)));
   size_t have = 0;
   int err = 0;
-  while (have < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+  while (have < bytes->size()) {
+    const ssize_t n = ::read(fd, bytes->data() + have, bytes->size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) err = errno;
     if (n <= 0) break;
     have += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (err != 0) return DayFileErrorFromErrno(err);
-  return ReadDayBytes(bytes.data(), have, day);
+  bytes->resize(have);
+  return DayFileErrorFromErrno(err);
 }
 
-EDayFileError SaveDayFile(const fs::path& path, const CDay& day) {
+}  // namespace
+
+EDayFileError LoadDayFile(const fs::path& path, CDay* day, SDayFileStamp* stamp) {
+  day->Clear();
+  std::vector<uint8_t> bytes;
+  uint64_t size = 0;
+  if (EDayFileError e = ReadDayFileBytes(path, &bytes, &size); e != EDayFileError::kNone) return e;
+  const EDayFileError e = ReadDayBytes(bytes.data(), bytes.size(), day);
+  if (stamp != nullptr && e == EDayFileError::kNone)
+    *stamp = StampOf(size, bytes.data(), bytes.size());
+  return e;
+}
+
+EDayFileError SaveDayFile(const fs::path& path, const CDay& day, SDayFileStamp* stamp) {
   std::vector<uint8_t> bytes;
   if (EDayFileError e = WriteDayBytes(day, &bytes); e != EDayFileError::kNone) return e;
   const SAtomicWriteResult r = WriteFileAtomically(path, bytes.data(), bytes.size());
+  if (stamp != nullptr && r.Ok()) *stamp = StampOf(bytes.size(), bytes.data(), bytes.size());
   return DayFileErrorFromErrno(r.err, r.creating);
+}
+
+SDayFileStamp StampDayFile(const fs::path& path) {
+  std::vector<uint8_t> bytes;
+  uint64_t size = 0;
+  if (ReadDayFileBytes(path, &bytes, &size) != EDayFileError::kNone) return {};
+  return StampOf(size, bytes.data(), bytes.size());
 }
 
 CNutrients DayTotalsOfFile(const fs::path& path) {

@@ -34,12 +34,28 @@ EDayFileError WriteDayBytes(const CDay& day, std::vector<uint8_t>* out);
 // Reads six meals from bytes; trailing bytes are ignored. On error the day is empty.
 EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day);
 
+// What a day file held when it was read or written, so that a change by someone else
+// (orvanel-cli, a sync tool) can be told later: its size and a hash of its bytes (as far
+// as a reader reads them). A bare touch is no change.
+struct SDayFileStamp {
+  bool exists = false;
+  uint64_t size = 0;
+  uint64_t hash = 0;
+  bool operator==(const SDayFileStamp&) const = default;
+};
+
 // Whole-file forms. Saving writes a temporary file beside the target and renames it
 // over the target only after every byte is written and flushed; on failure the old file
 // is untouched and no temporary file remains. Loading reads only a regular file (a pipe or
 // a device is kNotFound, a folder kOther, before any read) and leaves the day empty on error.
-EDayFileError LoadDayFile(const std::filesystem::path& path, CDay* day);
-EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day);
+// Both stamp the bytes they read or wrote when asked to.
+EDayFileError LoadDayFile(const std::filesystem::path& path, CDay* day,
+                          SDayFileStamp* stamp = nullptr);
+EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day,
+                          SDayFileStamp* stamp = nullptr);
+// The stamp of the file as it is now; one that is not there or cannot be read is a stamp
+// of no file.
+SDayFileStamp StampDayFile(const std::filesystem::path& path);
 
 // Day totals of a file: zeros when it cannot be opened or read.
 CNutrients DayTotalsOfFile(const std::filesystem::path& path);

@@ -494,3 +494,33 @@ TEST(DayFile, ModesOfNewAndReplacedDays) {
   EXPECT_EQ(fs::status(p).permissions(), static_cast<fs::perms>(0640));
   ::umask(old);
 }
+
+// A stamp tells one version of a day file from another: the bytes read or written give
+// the same stamp as the file gives after, a byte changed or added (past the six meals
+// too) gives another, and a file that is not there gives none.
+TEST(DayFile, StampsTellVersionsApart) {
+  const fs::path p = TestDir() / "stamped.ov3";
+  CDay day;
+  day.Meal(0).Append(CFood(0, 246));
+  SDayFileStamp saved;
+  ASSERT_EQ(SaveDayFile(p, day, &saved), EDayFileError::kNone);
+  EXPECT_TRUE(saved.exists);
+  EXPECT_EQ(saved.size, fs::file_size(p));
+  EXPECT_EQ(StampDayFile(p), saved);
+  SDayFileStamp loaded;
+  CDay read;
+  ASSERT_EQ(LoadDayFile(p, &read, &loaded), EDayFileError::kNone);
+  EXPECT_EQ(loaded, saved);
+
+  std::string bytes = ReadFile(p);
+  const std::string same = bytes;
+  bytes[bytes.size() - 13] ^= 1;  // the food of the entry
+  WriteFile(p, bytes);
+  EXPECT_NE(StampDayFile(p), saved);
+  WriteFile(p, same + "x");
+  EXPECT_NE(StampDayFile(p), saved);
+  WriteFile(p, same);
+  EXPECT_EQ(StampDayFile(p), saved);
+  fs::remove(p);
+  EXPECT_FALSE(StampDayFile(p).exists);
+}

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <map>
 
 #include "base/session_parts.h"
 #include "base/ui/dialog_colors.h"
@@ -41,7 +43,19 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
       box.setIcon(QMessageBox::Critical);
       break;
   }
+  // Buttons of the program's own words, with the answer each gives.
+  std::map<QAbstractButton*, EMessageAnswer> own;
   switch (buttons) {
+    case EMessageButtons::kKeepReloadSaveAsCancel:
+      own[box.addButton(Text(IDS_KEEP_MINE), QMessageBox::AcceptRole)] = EMessageAnswer::kKeepMine;
+      own[box.addButton(Text(IDS_RELOAD_THEIRS), QMessageBox::DestructiveRole)] =
+          EMessageAnswer::kReloadTheirs;
+      own[box.addButton(Text(IDS_SAVE_AS_INSTEAD), QMessageBox::ActionRole)] =
+          EMessageAnswer::kSaveAs;
+      // Return and Escape both leave the file and the window as they are.
+      box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+      box.setEscapeButton(box.defaultButton());
+      break;
     case EMessageButtons::kOk:
       box.setStandardButtons(QMessageBox::Ok);
       break;
@@ -55,7 +69,9 @@ EMessageAnswer ShowMessage(QWidget* parent, const QString& text, EMessageButtons
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       break;
   }
-  switch (box.exec()) {
+  const int result = box.exec();
+  if (const auto it = own.find(box.clickedButton()); it != own.end()) return it->second;
+  switch (result) {
     case QMessageBox::Yes:
       return EMessageAnswer::kYes;
     case QMessageBox::No:

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-enum class EMessageButtons { kOk, kYesNoCancel, kYesNo, kOkCancel };
+// kKeepReloadSaveAsCancel: a file changed on disk by someone else, before it is saved over.
+enum class EMessageButtons { kOk, kYesNoCancel, kYesNo, kOkCancel, kKeepReloadSaveAsCancel };
 enum class EMessageIcon { kNone, kInformation, kExclamation, kQuestion, kStop };
-enum class EMessageAnswer { kOk, kCancel, kYes, kNo };
+enum class EMessageAnswer { kOk, kCancel, kYes, kNo, kKeepMine, kReloadTheirs, kSaveAs };
 
 // Every message box of the program goes through here, titled with the application's title.
 EMessageAnswer ShowMessage(QWidget* parent, const QString& text,

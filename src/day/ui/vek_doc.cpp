@@ -7,11 +7,15 @@
 #include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
+#include "day/day_file_lock.h"
 #include "day/ui/file_dialogs.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 
 namespace {
+
+// How long Save waits for another writer of the day (orvanel-cli) to finish.
+constexpr int kSaveLockWaitMs = 5000;
 
 CVekDoc::LoadFn& Loader() { return SessionPart<SDayFileIo>().load; }
 CVekDoc::SaveFn& Saver() { return SessionPart<SDayFileIo>().save; }
@@ -53,21 +57,79 @@ void CVekDoc::SetModified(bool modified) {
 bool CVekDoc::OnOpenDocument(const QString& path) {
   const QString full = AbsoluteFileName(path);
   CDay day;
-  const EDayFileError e = Loader() ? Loader()(FsPath(full), &day) : LoadDayFile(FsPath(full), &day);
+  SDayFileStamp stamp;
+  const EDayFileError e =
+      Loader() ? Loader()(FsPath(full), &day) : LoadDayFile(FsPath(full), &day, &stamp);
   if (e != EDayFileError::kNone) {
     m_day.Clear();
     ShowFileError(e, false, full);
     return false;
   }
   m_day = std::move(day);
+  m_stamp = Loader() ? std::nullopt : std::optional(stamp);
   SetPathName(full);
   SetModified(false);
   return true;
 }
 
+bool CVekDoc::Reload() {
+  CDay day;
+  SDayFileStamp stamp;
+  const EDayFileError e = LoadDayFile(FsPath(m_pathName), &day, &stamp);
+  if (e != EDayFileError::kNone) {
+    ShowFileError(e, false, m_pathName);
+    return false;
+  }
+  m_day = std::move(day);
+  m_stamp = stamp;
+  SetModified(false);
+  emit Reloaded();
+  return true;
+}
+
+bool CVekDoc::ChangedOnDisk(const QString& path) const {
+  return path == m_pathName && m_stamp && !(StampDayFile(FsPath(path)) == *m_stamp);
+}
+
 bool CVekDoc::OnSaveDocument(const QString& path) {
   const QString full = AbsoluteFileName(path);
-  const EDayFileError e = Saver() ? Saver()(FsPath(full), m_day) : SaveDayFile(FsPath(full), m_day);
+  EDayFileError e = EDayFileError::kNone;
+  if (Saver()) {
+    e = Saver()(FsPath(full), m_day);
+    m_stamp.reset();
+  } else {
+    for (bool overwrite = false;;) {
+      {
+        // Checked and written under the lock, so no other writer comes in between.
+        CDayFileLock lock(FsPath(full), kSaveLockWaitMs);
+        if (!lock.Held()) {
+          e = lock.Error();
+          break;
+        }
+        if (overwrite || !ChangedOnDisk(full)) {
+          SDayFileStamp stamp;
+          e = SaveDayFile(FsPath(full), m_day, &stamp);
+          if (e == EDayFileError::kNone) m_stamp = stamp;
+          break;
+        }
+      }
+      // Asked without the lock: another writer need not wait for the user.
+      switch (ShowMessage(QApplication::activeWindow(), Text(IDS_FILE_CHANGED_ON_DISK).arg(full),
+                          EMessageButtons::kKeepReloadSaveAsCancel, EMessageIcon::kExclamation)) {
+        case EMessageAnswer::kKeepMine:
+          overwrite = true;
+          continue;
+        case EMessageAnswer::kReloadTheirs:
+          // The window now holds their day; this window's day was not saved.
+          Reload();
+          return false;
+        case EMessageAnswer::kSaveAs:
+          return DoSave(QString());
+        default:
+          return false;
+      }
+    }
+  }
   if (e != EDayFileError::kNone) {
     ShowFileError(e, true, full);
     return false;

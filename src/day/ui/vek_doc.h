@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
@@ -30,8 +31,14 @@ class CVekDoc : public QObject, public CCommandTarget {
   // Reads the day from a file. On failure shows the error and leaves the day empty.
   bool OnOpenDocument(const QString& path);
   // Writes the day to a file and makes it the day's path. On failure shows the error
-  // and the day stays modified.
+  // and the day stays modified. The write holds the day file's lock (as orvanel-cli's
+  // writers do), and over the day's own file it first asks when someone else changed the
+  // file since this window read or saved it: keep mine (save over it), reload theirs
+  // (nothing is saved), save as, or cancel.
   bool OnSaveDocument(const QString& path);
+  // Reads the day's file again, dropping the window's changes; on failure shows the error
+  // and the window's day stays as it was.
+  bool Reload();
   // Save (ID_FILE_SAVE): a day without a file asks for a name first, proposing its title.
   bool DoFileSave();
   // Save As (ID_FILE_SAVE_AS), or Save with a path: empty path asks for the name.
@@ -54,9 +61,17 @@ class CVekDoc : public QObject, public CCommandTarget {
   void CloseRequested();
   // The day was saved under a (new) path.
   void Saved(const QString& path);
+  // The day was read again from its file: what showed it must show it anew.
+  void Reloaded();
 
  private:
+  // The file changed on disk since it was read or saved here.
+  bool ChangedOnDisk(const QString& path) const;
+
   CDay m_day;
+  // What the day's file held when it was last read or saved here (none when read or
+  // written through a test's stand-in).
+  std::optional<SDayFileStamp> m_stamp;
   QString m_pathName;
   QString m_title;
   bool m_modified = false;

@@ -48,6 +48,7 @@ CMealEditor::CMealEditor(const SMealEditorParts& parts, QObject* parent)
   connect(parts.deleteButton, &QAbstractButton::clicked, this, [this] { DeleteEntry(); });
   connect(parts.amountOkButton, &QAbstractButton::clicked, this, [this] { ApplyAmount(); });
   connect(parts.doc, &CVekDoc::Saved, this, [this] { m_history.MarkSaved(); });
+  connect(parts.doc, &CVekDoc::Reloaded, this, &CMealEditor::ShowReloadedDay);
   parts.mealList->installEventFilter(this);
   parts.amountField->installEventFilter(this);
   if (parts.owner != nullptr) {
@@ -178,6 +179,15 @@ void CMealEditor::ShowMeal() {
     m_parts.panel->PaintColumn(1, m_parts.analysis->m_mealTotal[sel]);
   }
   emit CaloricValueChanged(-1);
+}
+
+void CMealEditor::ShowReloadedDay() {
+  m_history = CDayHistory();
+  m_findMeal = -1;
+  m_parts.analysis->Build(m_parts.doc->Day());
+  m_listedMeal = -1;
+  ShowMeal();
+  PaintTotals();
 }
 
 void CMealEditor::AddFood() { AddSelectedFood(false); }

@@ -121,6 +121,8 @@ class CMealEditor : public QObject {
   QStringList ItemTexts(const std::vector<CFood>& entries) const;
   // Shows what an undone or redone change left: its meal, its entry when there is one.
   void ShowReplayed(const CDayChange* change, bool applied);
+  // The day was read again from its file: its totals and meal shown anew, no history.
+  void ShowReloadedDay();
 
   SMealEditorParts m_parts;
   int m_currentMeal = 0;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,7 @@
 #include "base/ui/print_setup.h"
 #include "calc/caloric_equivalence.h"
 #include "day/day_file.h"
+#include "day/day_file_lock.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
@@ -820,6 +822,103 @@ TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
   MealClipboard().push_back(CFood(3, 30));
   m_app->ExitInstance();
   EXPECT_TRUE(MealClipboard().empty());
+}
+
+// --- a day changed on disk by someone else ---
+
+namespace {
+// Entries of breakfast and lunch in a day file (-1, -1 when it cannot be read).
+std::pair<int, int> BreakfastAndLunch(const QString& path) {
+  CDay day;
+  if (LoadDayFile(path.toStdString(), &day) != EDayFileError::kNone) return {-1, -1};
+  return {static_cast<int>(day.Meal(0).Count()), static_cast<int>(day.Meal(2).Count())};
+}
+}  // namespace
+
+// The day is open, orvanel-cli adds a lunch entry, the window adds a breakfast entry and
+// saves: each answer to the question does what it says to the file and the window.
+TEST_F(ShellTest, SaveOverADayChangedOnDiskAsksFirst) {
+  ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
+  const struct {
+    EMessageAnswer answer;
+    std::pair<int, int> file;    // breakfast and lunch entries in the day's file after Save
+    std::pair<int, int> window;  // ... and in the window
+    bool modified;               // the window after Save
+    const char* savedAs;         // the Save As name given, which then holds the window's day
+  } cases[] = {
+      {EMessageAnswer::kKeepMine, {2, 0}, {2, 0}, false, nullptr},
+      {EMessageAnswer::kReloadTheirs, {1, 1}, {1, 1}, false, nullptr},
+      {EMessageAnswer::kSaveAs, {1, 1}, {2, 0}, false, "mine.ov3"},
+      {EMessageAnswer::kCancel, {1, 1}, {2, 0}, true, nullptr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    const QString path = SavedDay(("day" + std::to_string(++n) + ".ov3").c_str());
+    CChildFrame* frame = Frame()->Documents().OpenDay(path);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(EditDayFile(path.toStdString(), EMissingDay::kError, [](CDay& d) {
+                  d.Meal(2).Append(CFood(5, 100));
+                  return true;
+                }).Ok());
+    frame->View()->FoodList()->SetCurSel(0);
+    frame->View()->EatButton()->click();
+    m_messages.clear();
+    m_answers = {c.answer};
+    if (c.savedAs != nullptr) m_fileNames.Queue(Path(c.savedAs));
+    EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].buttons, EMessageButtons::kKeepReloadSaveAsCancel);
+    EXPECT_TRUE(m_messages[0].text.startsWith(path + "\n")) << m_messages[0].text.toStdString();
+    EXPECT_EQ(BreakfastAndLunch(path), c.file);
+    CVekDoc* doc = frame->Document();
+    EXPECT_EQ(doc->Day().Meal(0).Count(), static_cast<size_t>(c.window.first));
+    EXPECT_EQ(doc->Day().Meal(2).Count(), static_cast<size_t>(c.window.second));
+    EXPECT_EQ(doc->IsModified(), c.modified);
+    if (c.savedAs != nullptr) {
+      EXPECT_EQ(doc->PathName(), Path(c.savedAs));
+      EXPECT_EQ(BreakfastAndLunch(Path(c.savedAs)), c.window);
+    }
+    if (c.answer == EMessageAnswer::kReloadTheirs) {
+      // Their day is shown, and the window's changes cannot come back through Undo.
+      EXPECT_EQ(frame->View()->MealList()->Count(), 1);
+      EXPECT_FALSE(State(ID_EDIT_UNDO).enabled);
+    }
+    // Saved again with nothing changed on disk since, the window asks nothing; after
+    // Cancel the file is still not what the window read, and it asks again.
+    m_messages.clear();
+    m_answers = {EMessageAnswer::kKeepMine};
+    doc->SetModified(true);
+    EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+    EXPECT_EQ(m_messages.size(), c.answer == EMessageAnswer::kCancel ? 1u : 0u);
+    EXPECT_FALSE(doc->IsModified());
+    frame->close();
+    Flush();
+  }
+}
+
+// Unchanged on disk, or only touched, the day saves without a question; a day whose file
+// went away is asked about too, and keep mine writes it anew.
+TEST_F(ShellTest, SaveAsksOnlyWhenTheFileOnDiskIsNotWhatTheWindowRead) {
+  const QString path = SavedDay("day.ov3");
+  ASSERT_TRUE(m_app->InitInstance({path}));
+  CVekDoc* doc = Frame()->ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->Meal(1).Append(CFood(3, 30));
+  doc->SetModified(true);
+  ::utime(path.toLocal8Bit().constData(), nullptr);
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+  EXPECT_TRUE(m_messages.empty());
+  EXPECT_FALSE(doc->IsModified());
+
+  fs::remove(path.toStdString());
+  doc->SetModified(true);
+  m_answers = {EMessageAnswer::kKeepMine};
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+  EXPECT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(BreakfastAndLunch(path), std::make_pair(1, 0));
+  EXPECT_FALSE(doc->IsModified());
 }
 
 // --- file errors ---
