@@ -18,6 +18,7 @@ inline constexpr int IDC_SPLASH_NOTICE1 = 405;
 inline constexpr int IDC_AVAIL_MEM = 131;
 inline constexpr int IDC_MATH_COPROCESSOR = 134;
 inline constexpr int IDC_DISK_SPACE = 135;
+inline constexpr int IDC_ABOUT_CREDITS = 136;
 
 // --- calc ---
 // Caloric need (103) and caloric expenditure (260).

@@ -1,21 +1,41 @@
 # bash completion for orvanel-cli. The commands and their options are read from the
 # program's own --help, so every command it has is offered.
+# The subcommands a help text lists: "orvanel-cli" or "orvanel-cli calc".
+_orvanel_cli_subcommands() {
+  "$@" --help 2>/dev/null | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p'
+}
 _orvanel_cli() {
   local cur prev words cword
   _init_completion || return
   local prog=${words[0]} cmd=${words[1]}
+  local -a command=("$cmd")
   if ((cword == 1)); then
     if [[ $cur == -* ]]; then
       COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
     else
-      COMPREPLY=($(compgen -W "$("$prog" --help 2>/dev/null |
-        sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p')" -- "$cur"))
+      COMPREPLY=($(compgen -W "$(_orvanel_cli_subcommands "$prog")" -- "$cur"))
     fi
     return
+  fi
+  # calc holds the calculators: "calc need" is the command whose options count.
+  if [[ $cmd == calc ]]; then
+    if ((cword == 2)) && [[ $cur != -* ]]; then
+      COMPREPLY=($(compgen -W "$(_orvanel_cli_subcommands "$prog" calc)" -- "$cur"))
+      return
+    fi
+    ((cword > 2)) && command=(calc "${words[2]}")
   fi
   case $prev in
     --format)
       COMPREPLY=($(compgen -W 'text csv json jsonl' -- "$cur"))
+      return
+      ;;
+    --reference)
+      COMPREPLY=($(compgen -W 'classic current' -- "$cur"))
+      return
+      ;;
+    --sex)
+      COMPREPLY=($(compgen -W 'male female' -- "$cur"))
       return
       ;;
     --meal)
@@ -28,11 +48,11 @@ _orvanel_cli() {
       ;;
   esac
   # Any other option that takes a value shows its kind in capitals ("--grams INT").
-  if [[ $prev == --* ]] && "$prog" "$cmd" --help 2>/dev/null | grep -q -- "^ *$prev [A-Z]"; then
+  if [[ $prev == --* ]] && "$prog" "${command[@]}" --help 2>/dev/null | grep -q -- "^ *$prev [A-Z]"; then
     return
   fi
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W "$("$prog" "$cmd" --help 2>/dev/null |
+    COMPREPLY=($(compgen -W "$("$prog" "${command[@]}" --help 2>/dev/null |
       grep -o -- '--[a-z][a-z-]*' | sort -u)" -- "$cur"))
   else
     _filedir

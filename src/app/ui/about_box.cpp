@@ -26,6 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
   SetItemText(IDC_AVAIL_MEM, Text(MemoryText()));
   SetItemText(IDC_MATH_COPROCESSOR, Text(CoprocessorText()));
   SetItemText(IDC_DISK_SPACE, Text(DiskSpaceText(".")));
+  SetItemText(IDC_ABOUT_CREDITS, Text(IDS_ABOUT_CREDITS));
   ApplyWhatsThis(this, IDD_ABOUTBOX);
 }
 

@@ -4,7 +4,8 @@
 class QWidget;
 
 // The About box (dialog 100): product name, three information lines, available memory,
-// maths coprocessor and free disk space of the current directory's file system.
+// maths coprocessor and free disk space of the current directory's file system, and the
+// credits of the current reference values.
 class CAboutDlg : public CTemplateDialog {
   Q_OBJECT
  public:

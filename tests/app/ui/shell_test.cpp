@@ -365,6 +365,16 @@ TEST_F(ShellTest, AboutBoxTexts) {
   EXPECT_TRUE(about.ItemText(131).endsWith(" KB Free"));
   EXPECT_EQ(about.ItemText(134), "Present");
   EXPECT_TRUE(about.ItemText(135).endsWith(" KB Free"));
+  // The credits name every source of the current reference values, and all of them show.
+  const QString credits = about.ItemText(136);
+  for (const char* source :
+       {"Dietary Reference Intakes", "National Academies", "sodium and potassium 2019", "CDRR",
+        "AMDR", "Dietary Guidelines for Americans 2020-2025", "Mifflin MD, St Jeor ST",
+        "Am J Clin Nutr 1990;51:241-7", "Hall KD", "Lancet 2011;378:826-37", "WHO BMI"})
+    EXPECT_TRUE(credits.contains(QLatin1String(source))) << source;
+  QLabel* creditsLabel = about.Label(136);
+  ASSERT_NE(creditsLabel, nullptr);
+  EXPECT_LE(creditsLabel->heightForWidth(creditsLabel->width()), creditsLabel->height());
   // The icon picture: black frame, dark grey shadow right and below, the icon inside.
   QWidget* picture = about.Control(130);
   ASSERT_EQ(picture->size(), QSize(72, 72));
