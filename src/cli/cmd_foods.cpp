@@ -1,6 +1,9 @@
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "base/string_table.h"
 #include "cli/cli_args.h"
@@ -44,14 +47,25 @@ SFoodRow PersonalRow(uint16_t k, const std::string& name) {
 }
 
 void PrintText(const SFoodRow& r) {
-  std::string line = std::to_string(r.food) + "  " + r.name + " [";
-  if (!r.serving.empty()) line += r.serving + ", ";
-  line += WholeToText(r.servingGrams) + " " + StringOrEmpty(kNutrientShortUnitBase) + "]:";
+  // The nutrients' names and units, looked up once for a listing of any length.
+  static const auto kLabels = [] {
+    std::array<std::pair<std::string, std::string>, kNutrientCount> l;
+    for (int i = 0; i < kNutrientCount; ++i)
+      l[static_cast<size_t>(i)] = {StringOrEmpty(kNutrientNameBase + i),
+                                   StringOrEmpty(kNutrientShortUnitBase + i)};
+    return l;
+  }();
+  std::string line = std::to_string(r.food);
+  line.append("  ").append(r.name).append(" [");
+  if (!r.serving.empty()) line.append(r.serving).append(", ");
+  line.append(WholeToText(r.servingGrams)).append(" ").append(kLabels[0].second).append("]:");
   for (int i = 1; i < kNutrientCount; ++i) {
-    line += (i > 1 ? ", " : " ") + StringOrEmpty(kNutrientNameBase + i) + " " +
-            WholeToText(r.amounts[i]) + " " + StringOrEmpty(kNutrientShortUnitBase + i);
+    const auto& [name, unit] = kLabels[static_cast<size_t>(i)];
+    line.append(i > 1 ? ", " : " ").append(name).append(" ");
+    line.append(WholeToText(r.amounts[i])).append(" ").append(unit);
   }
-  std::printf("%s\n", line.c_str());
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 void PrintCsv(const SFoodRow& r) {
@@ -176,12 +190,13 @@ int Foods(const SFoodsOptions& o) {
   }
   // A search without a group looks at the personal foods too, as the food list's does.
   if (personal || (search && !group)) {
-    const std::vector<std::string> lines = db.Lines();
-    for (uint16_t k = 0; k < lines.size(); ++k) {
+    const std::shared_ptr<const CPersonalTable> table = db.Table();
+    rows.reserve(rows.size() + table->Count());
+    for (uint16_t k = 0; k < table->Count(); ++k) {
       // Removed lines still name the food of a day but leave the listing.
-      if (IsRemovedPersonalFoodLine(lines[k])) continue;
-      std::string name = ParsePersonalFoodName(lines[k]);
-      if (!search || search->MatchesName(name)) rows.push_back(PersonalRow(k, std::move(name)));
+      if (table->Removed(k)) continue;
+      const std::string_view name = table->Name(k);
+      if (!search || search->MatchesName(name)) rows.push_back(PersonalRow(k, std::string(name)));
     }
   }
 

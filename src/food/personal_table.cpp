@@ -27,10 +27,10 @@ size_t ReadLength(std::string_view bytes) {
   return std::min(bytes.size(), chars);
 }
 
-std::string NameOf(std::string_view content) {
+std::string_view NameOf(std::string_view content) {
   if (content.empty()) return {};
   content.remove_prefix(1);
-  return std::string(content.substr(0, content.find('"')));
+  return content.substr(0, content.find('"'));
 }
 
 // A field's leading decimal number: blanks and tabs, an optional sign, digits. Only the
@@ -61,7 +61,9 @@ size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text) {
   return used;
 }
 
-std::string ParsePersonalFoodName(std::string_view line) { return NameOf(Content(line, false)); }
+std::string ParsePersonalFoodName(std::string_view line) {
+  return std::string(NameOf(Content(line, false)));
+}
 
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
   std::array<int32_t, 10> v{};
@@ -99,23 +101,50 @@ CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& v, uint16_t g
 }
 
 CPersonalTable::CPersonalTable(std::string_view bytes, size_t maxReads) {
-  std::string text;
+  m_lines.reserve(bytes.size());
   while (m_lineEnd.size() < maxReads) {
-    const size_t used = ReadPersonalFoodLine(bytes, &text);
+    const size_t used = ReadPersonalFoodLine(bytes);
     if (used == 0) break;
+    std::string_view read = bytes.substr(0, used);
     bytes.remove_prefix(used);
-    m_lines += text;
+    // "\r\n" reads as "\n", as in ReadPersonalFoodLine.
+    if (read.size() >= 2 && read.substr(read.size() - 2) == "\r\n") {
+      m_lines.append(read.substr(0, read.size() - 2));
+      m_lines += '\n';
+    } else {
+      m_lines.append(read);
+    }
     m_lineEnd.push_back(static_cast<uint32_t>(m_lines.size()));
-    m_names += ParsePersonalFoodName(text);
-    m_nameEnd.push_back(static_cast<uint32_t>(m_names.size()));
-    m_values.push_back(ParsePersonalFoodValues(text));
   }
 }
 
+// Names and values are parsed the first time any is asked for: a run that lists only the
+// built-in foods never parses them.
+std::string_view CPersonalTable::Name(size_t k) const {
+  if (m_nameEnd.size() != Count()) {
+    m_names.reserve(m_lines.size());
+    m_nameEnd.reserve(Count());
+    for (size_t i = 0; i < Count(); ++i) {
+      m_names.append(NameOf(Content(Line(i), false)));
+      m_nameEnd.push_back(static_cast<uint32_t>(m_names.size()));
+    }
+  }
+  return Slice(m_names, m_nameEnd, k);
+}
+
+const std::array<int32_t, 10>& CPersonalTable::Values(size_t k) const {
+  if (m_values.size() != Count()) {
+    m_values.reserve(Count());
+    for (size_t i = 0; i < Count(); ++i) m_values.push_back(ParsePersonalFoodValues(Line(i)));
+  }
+  return m_values[k];
+}
+
 const CNutrients& CPersonalTable::Per100Grams(size_t k) const {
-  if (m_per100.empty()) {
+  if (m_per100.size() != Count()) {
     m_per100.reserve(Count());
-    for (const auto& v : m_values) m_per100.push_back(ComputePersonalNutrients(v, 100));
+    for (size_t i = 0; i < Count(); ++i)
+      m_per100.push_back(ComputePersonalNutrients(Values(i), 100));
   }
   return m_per100[k];
 }

@@ -28,8 +28,8 @@ bool IsRemovedPersonalFoodLine(std::string_view line);
 // one serving).
 CNutrients ComputePersonalNutrients(const std::array<int32_t, 10>& values, uint16_t grams);
 
-// The personal food file parsed once: the text, name and values of every read, kept in
-// memory so that a lookup is an array access. A table never changes; a changed file
+// The personal food file read once: the text of every read, and its name and values parsed
+// once, kept in memory so that a lookup is an array access. A table never changes; a changed file
 // gets a new one.
 class CPersonalTable {
  public:
@@ -40,8 +40,9 @@ class CPersonalTable {
   size_t Count() const { return m_lineEnd.size(); }
   // The text of read k with its line end as "\n".
   std::string_view Line(size_t k) const { return Slice(m_lines, m_lineEnd, k); }
-  std::string_view Name(size_t k) const { return Slice(m_names, m_nameEnd, k); }
-  const std::array<int32_t, 10>& Values(size_t k) const { return m_values[k]; }
+  // Name and values are parsed for every line the first time one is asked for.
+  std::string_view Name(size_t k) const;
+  const std::array<int32_t, 10>& Values(size_t k) const;
   // The amounts of 100 g, the values a list is sorted by; made the first time one is asked
   // for, since only sorting and finding need them.
   const CNutrients& Per100Grams(size_t k) const;
@@ -57,8 +58,8 @@ class CPersonalTable {
 
   std::string m_lines;              // all read texts, one after the other
   std::vector<uint32_t> m_lineEnd;  // end of text k in m_lines
-  std::string m_names;
-  std::vector<uint32_t> m_nameEnd;
-  std::vector<std::array<int32_t, 10>> m_values;
+  mutable std::string m_names;
+  mutable std::vector<uint32_t> m_nameEnd;
+  mutable std::vector<std::array<int32_t, 10>> m_values;
   mutable std::vector<CNutrients> m_per100;
 };
