@@ -133,21 +133,26 @@ QRect CListItemDelegate::AddMarkRect(const QRect& item, const QFontMetrics& fm) 
   return {item.right() - kIndent - side + 1, item.top() + 1, side, side};
 }
 
-QRect CListItemDelegate::ColumnRect(const QRect& item, const QFontMetrics& fm) const {
+QRect CListItemDelegate::ColumnRect(const QRect& item, const QFontMetrics& fm,
+                                    const QString* column) const {
   if (!m_column) return {};
   const QRect mark = AddMarkRect(item, fm);
   const int right = mark.isNull() ? item.right() - kIndent : mark.left() - kGap;
-  // A fixed share: a name's height never depends on its column, so measuring needs no column.
-  const int width = std::max(0, (right - item.left()) * 2 / 5);
+  // At most a fixed share: a wrapped name's height never depends on its column, so
+  // measuring needs no column. A name of one line takes what its column leaves.
+  int width = std::max(0, (right - item.left()) * (m_oneLine ? 1 : 2) / (m_oneLine ? 2 : 5));
+  // (a pixel to spare: the elided text is measured apart from the advance)
+  if (m_oneLine && column != nullptr) width = std::min(width, fm.horizontalAdvance(*column) + 2);
   return {right - width + 1, item.top(), width, fm.height()};
 }
 
-QRect CListItemDelegate::NameRect(const QRect& item, const QFontMetrics& fm) const {
-  const QRect column = ColumnRect(item, fm);
+QRect CListItemDelegate::NameRect(const QRect& item, const QFontMetrics& fm,
+                                  const QString* column) const {
+  const QRect columnRect = ColumnRect(item, fm, column);
   const QRect mark = AddMarkRect(item, fm);
   int right = item.right();
-  if (!column.isNull()) {
-    right = column.left() - kGap;
+  if (!columnRect.isNull()) {
+    right = columnRect.left() - kGap;
   } else if (!mark.isNull()) {
     right = mark.left() - kGap;
   }
@@ -187,11 +192,11 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (index.row() < 0) return;
   const QString text = ListItemDrawText(index.data().toString());
   const QFontMetrics& fm = option.fontMetrics;
-  const QRect r = NameRect(option.rect, fm);
-  const QRect columnRect = ColumnRect(option.rect, fm);
-  const QString column = columnRect.isNull() ? QString()
-                                             : fm.elidedText(index.data(kListColumnRole).toString(),
-                                                             Qt::ElideMiddle, columnRect.width());
+  const QString full = m_column ? index.data(kListColumnRole).toString() : QString();
+  const QRect r = NameRect(option.rect, fm, &full);
+  const QRect columnRect = ColumnRect(option.rect, fm, &full);
+  const QString column =
+      columnRect.isNull() ? QString() : fm.elidedText(full, Qt::ElideMiddle, columnRect.width());
   const QRect mark = AddMarkRect(option.rect, fm);
   const bool selected = (option.state & QStyle::State_Selected) != 0;
   const SColours colours = Colours(option.palette);
@@ -296,7 +301,9 @@ CFoodListBox::SItemParts CFoodListBox::ItemParts(int i) const {
   if (i < 0 || i >= Count()) return {};
   const QRect item = visualRect(m_model.index(i));
   const QFontMetrics fm = fontMetrics();
-  return {m_delegate.NameRect(item, fm), m_delegate.ColumnRect(item, fm),
+  const QString column =
+      m_model.HasColumn() ? m_model.index(i).data(kListColumnRole).toString() : QString();
+  return {m_delegate.NameRect(item, fm, &column), m_delegate.ColumnRect(item, fm, &column),
           m_delegate.AddMarkRect(item, fm)};
 }
 

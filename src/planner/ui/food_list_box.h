@@ -80,9 +80,11 @@ class CListItemDelegate : public QStyledItemDelegate {
   // is measured, so a list of tens of thousands is placed at once.
   void SetOneLine() { m_oneLine = true; }
   bool OneLine() const { return m_oneLine; }
-  // Where the parts of an item of this rectangle go, in the font of these metrics.
-  QRect NameRect(const QRect& item, const QFontMetrics& fm) const;
-  QRect ColumnRect(const QRect& item, const QFontMetrics& fm) const;
+  // Where the parts of an item of this rectangle go, in the font of these metrics; a
+  // column text given narrows a one-line item's column to it.
+  QRect NameRect(const QRect& item, const QFontMetrics& fm, const QString* column = nullptr) const;
+  QRect ColumnRect(const QRect& item, const QFontMetrics& fm,
+                   const QString* column = nullptr) const;
   // Empty without the add mark.
   QRect AddMarkRect(const QRect& item, const QFontMetrics& fm) const;
 

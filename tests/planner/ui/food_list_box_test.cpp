@@ -196,28 +196,33 @@ TEST(FoodListBox, ColumnAndAddMarkKeepClearOfTheNameAtEveryWidth) {
     if (oneLine) list.ShowOneLinePerItem();
     list.show();
     for (int width : {120, 229, 400, 900}) {
-      list.resize(width, 300);
-      list.doItemsLayout();
-      QImage img(list.viewport()->size(), QImage::Format_RGB32);
-      img.fill(Qt::white);
-      list.viewport()->render(&img);
-      EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20) << "the names are drawn";
-      for (int row = 0; row < 2; ++row) {
-        const CFoodListBox::SItemParts p = list.ItemParts(row);
-        const QRect item = list.visualRect(list.model()->index(row, 0));
-        SCOPED_TRACE(testing::Message() << "width " << width << " row " << row);
-        EXPECT_TRUE(list.viewport()->rect().contains(p.addMark));
-        EXPECT_TRUE(item.contains(p.addMark));
-        EXPECT_TRUE(item.contains(p.column));
-        EXPECT_FALSE(p.name.intersects(p.column));
-        EXPECT_FALSE(p.name.intersects(p.addMark));
-        EXPECT_FALSE(p.column.intersects(p.addMark));
-        // The name ends short of them: nothing is drawn where the empty column is.
-        int inColumn = 0;
-        for (int y = p.column.top(); y <= p.column.bottom(); ++y)
-          for (int x = p.column.left(); x <= p.column.right(); ++x)
-            inColumn += img.pixelColor(x, y) == QColor(0, 0, 255);
-        EXPECT_EQ(inColumn, 0);
+      for (bool shown : {false, true}) {
+        columnShown = shown;
+        list.resize(width, 300);
+        list.doItemsLayout();
+        QImage img(list.viewport()->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        list.viewport()->render(&img);
+        EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20) << "the names are drawn";
+        for (int row = 0; row < 2; ++row) {
+          const CFoodListBox::SItemParts p = list.ItemParts(row);
+          const QRect item = list.visualRect(list.model()->index(row, 0));
+          SCOPED_TRACE(testing::Message()
+                       << "width " << width << " row " << row << " shown " << shown);
+          EXPECT_TRUE(list.viewport()->rect().contains(p.addMark));
+          EXPECT_TRUE(item.contains(p.addMark));
+          EXPECT_TRUE(item.contains(p.column));
+          EXPECT_FALSE(p.name.intersects(p.column));
+          EXPECT_FALSE(p.name.intersects(p.addMark));
+          EXPECT_FALSE(p.column.intersects(p.addMark));
+          if (shown) continue;
+          // The name ends short of them: nothing is drawn where the empty column is.
+          int inColumn = 0;
+          for (int y = p.column.top(); y <= p.column.bottom(); ++y)
+            for (int x = p.column.left(); x <= p.column.right(); ++x)
+              inColumn += img.pixelColor(x, y) == QColor(0, 0, 255);
+          EXPECT_EQ(inColumn, 0);
+        }
       }
     }
     // Measuring asks no column: only what is painted makes one.
