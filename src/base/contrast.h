@@ -5,6 +5,8 @@
 // Text contrast as WCAG 2 measures it. Colours are 0xRRGGBB.
 
 inline constexpr double kMinTextContrast = 4.5;
+// Shapes that carry meaning (arrows, focus frames) need less than text.
+inline constexpr double kMinGraphicContrast = 3.0;
 
 // 0 for black to 1 for white.
 double RelativeLuminance(uint32_t rgb);

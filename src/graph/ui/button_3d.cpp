@@ -48,7 +48,8 @@ void Button3D::paintEvent(QPaintEvent*) {
                           isEnabled(), text(), QPalette::ButtonText);
   }
   if (hasFocus()) {
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    // On the face, as the caption is: the caption's colour reads there.
+    p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
     p.drawRect(content.adjusted(-1, -1, 0, 0));
   }
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "base/ui/readable_colour.h"
 #include "graph/ui/raised_edge.h"
 
 QColor ColorFromRgbValue(int rgb) {
@@ -139,7 +140,9 @@ void SpinControl::DrawArrowButton(QPainter& p, const QRect& r, bool up, bool pre
   }
   tri.closeSubpath();
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillPath(tri, isEnabled() ? m_foreColor : palette().color(QPalette::Disabled, QPalette::Text));
+  // The chosen arrow colour, moved as little as it takes to show on this face.
+  p.fillPath(tri, isEnabled() ? ReadableOn(m_foreColor, {face}, kMinGraphicContrast)
+                              : palette().color(QPalette::Disabled, QPalette::Text));
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 

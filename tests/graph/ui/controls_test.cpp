@@ -12,6 +12,7 @@
 #include <QStackedBarSeries>
 #include <QTest>
 
+#include "base/contrast.h"
 #include "base/ui/printout.h"
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_control.h"
@@ -239,3 +240,30 @@ TEST(GraphControl, SmallGraphsShowTheirLabelsAndScaleWhole) {
   g.resize(300, 200);
   EXPECT_GT(g.Chart()->axes(Qt::Horizontal).at(0)->labelsFont().pointSizeF(), small);
 }
+
+namespace {
+
+// The arrows show on the face whatever the scheme: black on a dark face turns light, the
+// dialogs' magenta darkens a little on a light one.
+TEST(SpinControl, ArrowsShowOnTheButtonFaceOfALightAndADarkScheme) {
+  for (const QColor& face : {QColor(239, 239, 239), QColor(53, 53, 53)}) {
+    for (const QColor& fore : {QColor(0, 0, 0), QColor(255, 0, 255)}) {
+      SpinControl spin;
+      QPalette pal = spin.palette();
+      pal.setColor(QPalette::Button, face);
+      spin.setPalette(pal);
+      spin.SetProperty("ForeColor", fore);
+      spin.resize(40, 20);
+      QImage img(spin.size(), QImage::Format_RGB32);
+      spin.render(&img);
+      for (const QRect& r : {spin.UpRect(), spin.DownRect()}) {
+        const QColor arrow = img.pixelColor(r.center());
+        EXPECT_NE(arrow, face) << "no arrow at the centre";
+        EXPECT_GE(ContrastRatio(arrow.rgb() & 0xFFFFFF, face.rgb() & 0xFFFFFF), kMinGraphicContrast)
+            << face.name().toStdString() << " " << fore.name().toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
