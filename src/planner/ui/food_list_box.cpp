@@ -379,11 +379,10 @@ void CFoodListBox::mousePressEvent(QMouseEvent* e) {
     QListView::mousePressEvent(e);
     return;
   }
-  // The mark's item becomes the selected one as a click on it would make it, then is added.
+  // The mark's item becomes the selected one, then is added. Quietly: a click meant to add
+  // is no click to read the sort value by, whose pop-up would take the next click.
   setFocus(Qt::MouseFocusReason);
-  if (CurSel() != row) {
-    selectionModel()->setCurrentIndex(m_model.index(row), QItemSelectionModel::ClearAndSelect);
-  }
+  SetCurSel(row);
   emit AddClicked();
 }
 

@@ -306,6 +306,18 @@ TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
   EXPECT_EQ(v->Document()->Meal(2).Count(), 2u);
   EXPECT_EQ(v->Document()->Meal(2).At(1).Food(), 2);
   EXPECT_EQ(v->Document()->Meal(2).At(1).Grams(), 226);  // one 8 oz container
+  // In a sorted list a mark adds without the sort value's pop-up, which would take the next
+  // click.
+  answers = {ID_SORT_FIRST};
+  Click(v->SortAscendingButton());
+  ASSERT_TRUE(ViewState().listSorted);
+  const size_t shown = menus.size();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->ItemParts(3).addMark.center());
+  EXPECT_EQ(menus.size(), shown);
+  EXPECT_EQ(list->CurSel(), 3);
+  EXPECT_EQ(v->Document()->Meal(2).Count(), 3u);
+  EXPECT_EQ(v->Document()->Meal(2).At(2).Food(), v->FoodChooser()->List().At(3).food);
 }
 
 }  // namespace
