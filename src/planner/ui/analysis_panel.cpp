@@ -82,7 +82,7 @@ QString CAnalysisPanel::CellText(int r, int c) const {
     case 3:
       return PanelValue(a.m_dayTotal, r);
     case 4:
-      return r == kWeight ? QString() : PanelPercent(a, r);
+      return r == kWeight ? QString() : PanelPercent(a, r, CurrentReferenceValues());
     case 5:
       return PanelUnit(r);
     default:

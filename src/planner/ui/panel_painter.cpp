@@ -126,6 +126,7 @@ void CPanelPainter::PaintServings(const QString& text) {
 }
 
 void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
+  const bool current = CurrentReferenceValues();
   for (int r = 1; r < kPanelRows; ++r) {
     const SRect cell = BarCell(m_l, r);
     Rectangle(cell, kLightGrey, kLightGrey);
@@ -138,7 +139,7 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
     }
-    const QString text = PanelPercent(a, r);
+    const QString text = PanelPercent(a, r, current);
     const bool onBar = bar.Width() > 0 && bar.right > cell.right - 2 - TextWidth(text);
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
          text,

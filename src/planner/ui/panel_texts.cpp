@@ -16,9 +16,12 @@ QString PanelUnit(int r) { return Text(kNutrientUnitBase + r); }
 
 QString PanelValue(const CNutrients& values, int r) { return QString::number(values[r]); }
 
-QString PanelPercent(const CNutrientAnalysis& a, int r) {
+bool CurrentReferenceValues() {
+  return ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent;
+}
+
+QString PanelPercent(const CNutrientAnalysis& a, int r, bool currentReferences) {
   // A nutrient without a recommended number (current cholesterol) has no percentage.
-  const bool current = ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent;
-  if (current && RecommendedIntake()[r] == 0) return QStringLiteral("-");
+  if (currentReferences && RecommendedIntake()[r] == 0) return QStringLiteral("-");
   return QString::number(PercentOfRecommended(a, r).pct) + QLatin1Char('%');
 }

@@ -14,5 +14,7 @@ QString PanelHeading(int k);
 QString PanelNutrientName(const SViewLayout& l, int r);
 QString PanelUnit(int r);
 QString PanelValue(const CNutrients& values, int r);
-// The % RDA text of row r (1 to 9); "-" where the reference values give no number.
-QString PanelPercent(const CNutrientAnalysis& a, int r);
+// Whether the profile chose the current reference values (read once per painting).
+bool CurrentReferenceValues();
+// The % RDA text of row r (1 to 9); "-" where the current reference values give no number.
+QString PanelPercent(const CNutrientAnalysis& a, int r, bool currentReferences);
