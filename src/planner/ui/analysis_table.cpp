@@ -46,6 +46,7 @@ class CCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     QAccessible::State s;
     s.readOnly = true;
     if (!m_table || !m_table->isVisible()) s.invisible = true;
+    if (rect().isEmpty()) s.offscreen = true;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -160,9 +161,11 @@ QString CAnalysisTable::CellDescription(int row, int column) const {
 }
 
 QRect CAnalysisTable::CellScreenRect(int row, int column) const {
-  const QRect r = m_source.rect(row, column);
-  if (r.isEmpty()) return r;
-  return QRect(parentWidget()->mapToGlobal(r.topLeft()), r.size());
+  // Only the part on screen: below its least size the view scrolls the panel away.
+  const QRect r =
+      m_source.rect(row, column).translated(-pos()).intersected(visibleRegion().boundingRect());
+  if (r.isEmpty()) return {};
+  return QRect(mapToGlobal(r.topLeft()), r.size());
 }
 
 void CAnalysisTable::NotifyChanged() {

@@ -141,6 +141,19 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
   after += ComputeFoodNutrients(doc->Meal(0).At(1).Food(), 0);
   EXPECT_EQ(Cell(table, kCalcium, 3), QString::number(after[kCalcium]));
   EXPECT_NE(after[kCalcium], day[kCalcium]);
+
+  // Scrolled out of sight (a window below the view's least size): no cell claims a place on
+  // screen.
+  QWidget clip;
+  clip.resize(632, 150);
+  v->setParent(&clip);
+  v->move(0, 0);
+  clip.show();
+  v->show();
+  EXPECT_TRUE(table->cellAt(kCalcium, 3)->rect().isEmpty());
+  EXPECT_TRUE(table->cellAt(kCalcium, 3)->state().offscreen);
+  EXPECT_FALSE(table->cellAt(kCalcium, 3)->text(QAccessible::Name).isEmpty());
+  v->setParent(nullptr);
 }
 
 }  // namespace
