@@ -33,7 +33,13 @@ CChildFrame::~CChildFrame() {
   m_doc.reset();
 }
 
-void CChildFrame::UpdateTitle() { setWindowTitle(m_doc->Title() + QStringLiteral("[*]")); }
+void CChildFrame::UpdateTitle() {
+  // "[*]" in a title is where Qt puts the modified mark; a file name holding it keeps it
+  // as text written twice.
+  QString name = m_doc->Title();
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(name + QStringLiteral("[*]"));
+}
 
 QSize CChildFrame::sizeHint() const {
   // The planner view has no size of its own to offer; without this Cascade shrinks the

@@ -1,7 +1,14 @@
 #pragma once
 #include <QString>
+#include <QTextDocument>
 
 #include "base/string_table.h"
 
 // A string of the table as the toolkit's text.
 inline QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); }
+
+// A text from outside (a food or file name) for a tooltip, shown as it is: Qt shows a tip
+// that looks like markup ("<h1>...") as rich text.
+inline QString PlainTipText(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}

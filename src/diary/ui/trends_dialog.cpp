@@ -127,6 +127,8 @@ CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& target
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->verticalHeader()->hide();
   m_summary = new QLabel(this);
+  // It names the diary folder, which may hold anything, markup too.
+  m_summary->setTextFormat(Qt::PlainText);
 
   auto* buttons = new QDialogButtonBox(this);
   auto add = [&](int id, auto slot) {

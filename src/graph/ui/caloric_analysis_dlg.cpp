@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "base/ui/file_name.h"
 #include "base/ui/string_text.h"
 #include "day/day_file.h"
 #include "food/number_text.h"
@@ -60,7 +61,9 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
 }
 
 CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, const QString& fileName) {
-  return new CCaloricAnalysisDlg(owner, DayTotalsOfFile(fileName.toStdString()), fileName);
+  // The name's own bytes, so a name that is not UTF-8 is found too.
+  return new CCaloricAnalysisDlg(owner, DayTotalsOfFile(EncodeFileName(fileName).toStdString()),
+                                 fileName);
 }
 
 void CCaloricAnalysisDlg::SetPrintName(const QString& name) {

@@ -409,7 +409,8 @@ bool CFoodListBox::viewportEvent(QEvent* e) {
       const QRect name = ItemParts(idx.row()).name;
       const QString text = ListItemDrawText(Text(idx.row()));
       if (name.contains(help->pos()) && fontMetrics().horizontalAdvance(text) > name.width()) {
-        QToolTip::showText(help->globalPos(), ListItemSpokenText(Text(idx.row())), viewport());
+        QToolTip::showText(help->globalPos(), PlainTipText(ListItemSpokenText(Text(idx.row()))),
+                           viewport());
         return true;
       }
     }

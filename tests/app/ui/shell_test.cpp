@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -929,6 +930,33 @@ TEST_F(ShellTest, SaveAsksOnlyWhenTheFileOnDiskIsNotWhatTheWindowRead) {
   EXPECT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(BreakfastAndLunch(path), std::make_pair(1, 0));
   EXPECT_FALSE(doc->IsModified());
+}
+
+// Names from outside are shown as the text they are: a day file named like markup and
+// holding Qt's modified-mark placeholder "[*]" keeps both in the frame's title.
+TEST_F(ShellTest, OutsideNamesShowAsTextInTitles) {
+  const QString name = QStringLiteral("<b>x&amp;[*]");
+  const QString path = SavedDay("<b>x&amp;[*].ov3");
+  ASSERT_TRUE(m_app->InitInstance({path}));
+  ASSERT_EQ(Days().size(), 1);
+  CChildFrame* child = Days()[0];
+  for (bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized);
+    if (maximized)
+      child->showMaximized();
+    else
+      child->showNormal();
+    Flush();
+    for (bool modified : {false, true}) {
+      child->Document()->SetModified(modified);
+      Flush();
+      ASSERT_NE(Frame()->windowHandle(), nullptr);
+      // The title as the window system gets it, placeholders put in or taken out.
+      EXPECT_TRUE(Frame()->windowHandle()->title().contains(name + ".ov3"))
+          << Frame()->windowHandle()->title().toStdString();
+    }
+  }
+  child->Document()->SetModified(false);
 }
 
 // --- file errors ---

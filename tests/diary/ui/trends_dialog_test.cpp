@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QScatterSeries>
 #include <QTableWidget>
 
@@ -95,4 +96,21 @@ TEST_F(TrendsDialog, ExportsTheTableAsCsvAndThePrintoutAsPdf) {
   EXPECT_FALSE(dlg.ExportCsv(QString::fromStdString((TestDir() / "no/such/t.csv").string())));
 }
 
+}  // namespace
+
+namespace {
+// A diary folder named like markup is named as text in the dialog's summary.
+TEST(TrendsDialogNames, AFolderNamedLikeMarkupShowsAsText) {
+  const std::filesystem::path folder = TestDir() / "<h1>HUGE";
+  std::filesystem::create_directories(folder);
+  CTrendsDlg dlg(folder, STrendTargets(), QDate(2026, 12, 23));
+  dlg.SetRange(CTrendsDlg::kLast7);
+  int naming = 0;
+  for (QLabel* l : dlg.findChildren<QLabel*>()) {
+    if (!l->text().contains("<h1>HUGE")) continue;
+    ++naming;
+    EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+  }
+  EXPECT_EQ(naming, 1);
+}
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -259,6 +260,31 @@ TEST(FoodListBox, OneLineItemsArePlacedAtOnceAndShowCutNamesWhole) {
   QCoreApplication::sendEvent(list.viewport(), &help);
   EXPECT_EQ(QToolTip::text(), longName);
   QToolTip::hideText();
+}
+
+// A name cut short that looks like markup (a personal food "<h1>HUGE</h1>") shows in its
+// tip as the text it is, not as a heading.
+TEST(FoodListBox, CutNamesThatLookLikeMarkupShowAsText) {
+  CFoodListBox list;
+  list.resize(240, 300);
+  const QString name = "<h1>HUGE</h1> pie & <b>cream</b>, with a name too long for the line";
+  list.SetItems({"691;" + name, "0;Milk, human"});
+  list.ShowOneLinePerItem();
+  list.show();
+  QCoreApplication::processEvents();
+  const QPoint onName = list.ItemParts(0).name.topLeft() + QPoint(20, 4);
+  QHelpEvent help(QEvent::ToolTip, onName, list.viewport()->mapToGlobal(onName));
+  QCoreApplication::sendEvent(list.viewport(), &help);
+  const QString tip = QToolTip::text();
+  QToolTip::hideText();
+  ASSERT_FALSE(tip.isEmpty());
+  // What the tip shows: rich text when it looks like it, as Qt decides.
+  QTextDocument shown;
+  if (Qt::mightBeRichText(tip))
+    shown.setHtml(tip);
+  else
+    shown.setPlainText(tip);
+  EXPECT_EQ(shown.toPlainText().simplified(), name) << tip.toStdString();
 }
 
 TEST(FoodListBox, AddMarkClicksAddOncePerClickAndTheNameOnlySelects) {
