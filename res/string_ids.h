@@ -430,6 +430,7 @@ inline constexpr int IDS_CLI_CALC_LIPID_BASE = 30936;   // four: TC, LDL, HDL, T
 // Labels of the text output, then the values' units.
 inline constexpr int IDS_CLI_CALC_LABEL_BASE = 30940;
 inline constexpr int IDS_CLI_CALC_UNIT_BASE = 30980;
+inline constexpr int IDS_CLI_CALC_INTAKE_DEFAULT = 30990;
 inline constexpr int IDS_CLI_FOOD_MESSAGE = 30784;
 inline constexpr int IDS_CLI_NOT_A_FOOD_INDEX = 30785;
 inline constexpr int IDS_CLI_FOOD_NEEDED = 30786;

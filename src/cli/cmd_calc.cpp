@@ -594,7 +594,8 @@ void RegisterCalc(CLI::App& app) {
     AddRanged(sub, c.get(), "--activity", &c->activity, kPlanActivityMin, kPlanActivityMax,
               IDS_CLI_CALC_ACTIVITY);
     AddRanged(sub, c.get(), "--days", &c->days, kPlanDaysMin, kPlanDaysMax, IDS_CLI_CALC_DAYS);
-    AddRanged(sub, c.get(), "--intake", &c->intake, 0, 65535, IDS_CLI_CALC_INTAKE);
+    AddRanged(sub, c.get(), "--intake", &c->intake, 0, 65535, IDS_CLI_CALC_INTAKE,
+              IDS_CLI_CALC_INTAKE_DEFAULT);
     c->intakeOption = c->ranged.back().option;
     c->intakeOption->excludes(sub->get_option("DAY"));
     addBody(sub, c.get());
