@@ -120,8 +120,9 @@ namespace {
 // painting between pages and Cancel stops the job. A short one never shows it.
 class CPrintProgress {
  public:
-  explicit CPrintProgress(QWidget* owner)
+  CPrintProgress(QWidget* owner, const CPrintout& printout)
       : m_dialog(Text(IDS_PRINT_LAYING_OUT), Text(IDS_PRINT_CANCEL), 0, 0, owner) {
+    m_dialog.setWindowTitle(printout.DocName());
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setMinimumDuration(kShowAfterMs);
     m_dialog.setAutoClose(false);
@@ -160,7 +161,7 @@ EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout, const Prin
 // Printing to a file writes a temporary beside it, renamed into place only when every page
 // is there: a cancelled or failed job leaves no partial file and an earlier file whole.
 EPrintResult PrintToFileOrPrinter(QWidget* owner, QPrinter* printer, CPrintout& printout) {
-  CPrintProgress progress(owner);
+  CPrintProgress progress(owner, printout);
   const QString target = printer->outputFileName();
   if (target.isEmpty()) return PrintChosenRange(printer, printout, progress.Step());
   QString part;
@@ -217,7 +218,7 @@ void PreviewPrintout(QWidget* owner, CPrintout& printout) {
   preview.setWindowTitle(Text(IDS_PRINT_PREVIEW_TITLE) + QStringLiteral(" - ") +
                          printout.DocName());
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
-    CPrintProgress progress(&preview);
+    CPrintProgress progress(&preview, printout);
     SayResult(&preview, PrintChosenRange(p, printout, progress.Step()));
   });
   // The preview's own tool bar gets the export beside its print button.
@@ -318,7 +319,7 @@ SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const
 }
 
 bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path) {
-  CPrintProgress progress(owner);
+  CPrintProgress progress(owner, printout);
   const SPdfResult r = SavePrintoutPdf(printout, AppPrinter().pageLayout(), path, progress.Step());
   if (r.err == 0) return true;
   if (r.cancelled) return false;
