@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// How far the two pictures beside each other in the right column reach past its
+// buttons and half its margin.
+int PictureOverhang(const SViewLayout& l) { return std::max(0, 2 * l.cxi - l.bw - l.hl / 2); }
+
+}  // namespace
+
 SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   SViewLayout l;
   l.r = {0, 0, m.clientWidth, m.clientHeight};
@@ -21,7 +29,10 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   const int hl = l.hl, lh = l.lh, h15 = l.h15, bw = l.bw;
   const int chooserWidth = r.right / 2 - 3 * hl - bw;
   l.mealChooser = {r.left + hl, hl, r.left + hl + chooserWidth, r.top + 9 * lh};
-  l.groupChooser = {r.right / 2 + hl, hl, r.right / 2 + hl + chooserWidth, r.top + 53 * lh};
+  // Two pictures side by side are wider than a button in narrow fonts: the food side
+  // gives up what they would push past the right margin.
+  const int groupWidth = chooserWidth - PictureOverhang(l);
+  l.groupChooser = {r.right / 2 + hl, hl, r.right / 2 + hl + groupWidth, r.top + 53 * lh};
 
   const int listTop = 2 * hl + h15;
   const int listBottom = listTop + (r.bottom - r.top) - 4 * hl - hl / 2 - 12 * lh - h15;
@@ -75,7 +86,8 @@ SViewSize MinimumViewSize(const SViewMetrics& m) {
   const int cw = u.cw, lh = u.lh, hl = u.hl, h15 = u.h15, bw = u.bw;
   const int smallShift = u.smallScreen ? hl / 2 : 0;
   // Choosers and lists 16 characters wide; the panel's six columns 13 characters each.
-  const int width = std::max(2 * (16 * cw + 3 * hl + bw), 6 * 13 * cw + 7 * hl);
+  const int width =
+      std::max(2 * (16 * cw + 3 * hl + bw) + PictureOverhang(u), 6 * 13 * cw + 7 * hl);
   // Beside the meal list: Delete, the amount field and Amt. OK, a gap between each; beside
   // the food list: I Eat, the fat indicator and the sort buttons; and six rows of list.
   const int listHeight =

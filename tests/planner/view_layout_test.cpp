@@ -163,7 +163,8 @@ std::vector<SPlaced> Shown(const SViewLayout& l) {
 TEST(ViewLayout, FromTheLeastSizeUpNoControlOverlapsAnotherOrLeavesTheView) {
   const struct {
     int cw, charHeight, screenHeight;
-  } fonts[] = {{7, 16, 768}, {7, 17, 1080}, {8, 19, 1080}, {10, 22, 1440}, {7, 16, 479}};
+  } fonts[] = {{7, 16, 768},  {6, 16, 800},   {7, 17, 1080},
+               {8, 19, 1080}, {10, 22, 1440}, {7, 16, 479}};
   for (const auto& f : fonts) {
     SViewMetrics m = Example(f.screenHeight);
     m.averageCharWidth = f.cw;

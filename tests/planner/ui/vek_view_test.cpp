@@ -84,7 +84,8 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
 
 // With a narrower font the second picture of each pair would end past the view's right
 // edge (570 + 32 + 32 > 632): it is narrowed to end there, its partner keeps its width.
-TEST_F(ViewTest, PicturesEndAtTheViewsRightEdge) {
+TEST_F(ViewTest, PicturesStayWholeInsideTheView) {
+  // With 6-pixel characters two pictures are wider than a button: the food side makes room.
   SViewMetrics m;
   m.clientWidth = 632;
   m.clientHeight = 380;
@@ -92,14 +93,14 @@ TEST_F(ViewTest, PicturesEndAtTheViewsRightEdge) {
   m.charHeight = 16;
   m_layout.emplace(ComputeViewLayout(m));
   CVekView* v = MakeView();
-  EXPECT_EQ(v->NormalOrderButton()->geometry(), QRect(570, 8, 32, 24));
-  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(602, 8, 30, 24));
-  EXPECT_EQ(v->SortDescendingButton()->geometry().right(), 631);
+  EXPECT_EQ(v->NormalOrderButton()->geometry(), QRect(564, 8, 32, 24));
+  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(596, 8, 32, 24));
+  EXPECT_EQ(v->SortDescendingButton()->geometry().right(), 627);
   v->SearchMode();
-  EXPECT_EQ(v->LocalSearchButton()->geometry().right(), 631);
-  v->FoodChooser()->OnCommand(ID_OPTIONS_REVERSE_GROUPS);  // pictures change, still fitted
+  EXPECT_EQ(v->LocalSearchButton()->geometry().right(), 627);
+  v->FoodChooser()->OnCommand(ID_OPTIONS_REVERSE_GROUPS);  // pictures change, still whole
   v->FoodGroupsMode();
-  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(602, 8, 30, 24));
+  EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(596, 8, 32, 24));
 }
 
 TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
