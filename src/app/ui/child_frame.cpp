@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QScrollArea>
 
+#include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 
@@ -34,11 +35,7 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::UpdateTitle() {
-  // "[*]" in a title is where Qt puts the modified mark; a file name holding it keeps it
-  // as text written twice.
-  QString name = m_doc->Title();
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(name + QStringLiteral("[*]"));
+  setWindowTitle(PlainTitleText(m_doc->Title()) + QStringLiteral("[*]"));
 }
 
 QSize CChildFrame::sizeHint() const {

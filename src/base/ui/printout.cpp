@@ -216,7 +216,7 @@ void PreviewPrintout(QWidget* owner, CPrintout& printout) {
   printer.setFromTo(0, 0);
   QPrintPreviewDialog preview(&printer, owner);
   preview.setWindowTitle(Text(IDS_PRINT_PREVIEW_TITLE) + QStringLiteral(" - ") +
-                         printout.DocName());
+                         PlainTitleText(printout.DocName()));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
     CPrintProgress progress(&preview, printout);
     SayResult(&preview, PrintChosenRange(p, printout, progress.Step()));

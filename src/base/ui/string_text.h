@@ -12,3 +12,9 @@ inline QString Text(int id) { return QString::fromStdString(StringOrEmpty(id)); 
 inline QString PlainTipText(const QString& text) {
   return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
+
+// A text from outside for a window title, shown as it is: "[*]" in a title is where Qt puts
+// the modified mark, and it stands for itself written twice.
+inline QString PlainTitleText(QString text) {
+  return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
