@@ -13,11 +13,9 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QToolBar>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include "base/atomic_file.h"
@@ -158,34 +156,37 @@ EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout, const Prin
                        range ? printer->toPage() : 0, step);
 }
 
-// Printing to a file writes a temporary beside it, renamed into place only when every page
-// is there: a cancelled or failed job leaves no partial file and an earlier file whole.
+// A PDF as Qt's writer left it in a scratch folder; empty when it is not whole (the writer
+// does not report failed writes).
+QByteArray MadePdf(const QString& pdf) {
+  QFile made(pdf);
+  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
+  return bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
+}
+
+// Printing to a file goes to a scratch folder and is saved as a day file is only when every
+// page is there: a cancelled or failed job leaves no partial file and an earlier file whole.
 EPrintResult PrintToFileOrPrinter(QWidget* owner, QPrinter* printer, CPrintout& printout) {
   CPrintProgress progress(owner, printout);
   const QString target = printer->outputFileName();
   if (target.isEmpty()) return PrintChosenRange(printer, printout, progress.Step());
-  QString part;
-  {
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-    if (!file.open()) {
-      ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
-      return EPrintResult::kCannotPaint;
-    }
-    file.setAutoRemove(false);
-    part = file.fileName();
+  QTemporaryDir scratch;
+  const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
+  EPrintResult r = EPrintResult::kCannotPaint;
+  if (scratch.isValid()) {
+    printer->setOutputFileName(pdf);
+    r = PrintChosenRange(printer, printout, progress.Step());
+    printer->setOutputFileName(target);
   }
-  printer->setOutputFileName(part);
-  const EPrintResult r = PrintChosenRange(printer, printout, progress.Step());
-  printer->setOutputFileName(target);
-  if (r == EPrintResult::kPrinted) {
-    // Over an earlier file in one step, as a saved day file replaces its old self.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) ==
-        0)
-      return r;
-    ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
-  }
-  QFile::remove(part);
-  return r;
+  if (r != EPrintResult::kPrinted && r != EPrintResult::kCannotPaint) return r;
+  const QByteArray bytes = r == EPrintResult::kPrinted ? MadePdf(pdf) : QByteArray();
+  if (!bytes.isEmpty() && WriteFileAtomically(QFile::encodeName(target).toStdString(),
+                                              reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                              static_cast<size_t>(bytes.size()))
+                              .Ok())
+    return r;
+  ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
+  return EPrintResult::kCannotPaint;
 }
 
 }  // namespace
@@ -301,9 +302,7 @@ QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout, cons
     if (cancelled != nullptr) *cancelled = r == EPrintResult::kCancelled;
     if (r != EPrintResult::kPrinted) return {};
   }
-  QFile made(pdf);
-  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
-  return bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
+  return MadePdf(pdf);
 }
 
 SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
