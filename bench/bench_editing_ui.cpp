@@ -241,6 +241,26 @@ void BM_SortAllPersonal(benchmark::State& state) {
 }
 BENCHMARK(BM_SortAllPersonal)->Unit(benchmark::kMillisecond);
 
+// The first sort after the file changed: its sort keys are computed once for the new
+// snapshot.
+void BM_SortAllPersonalAfterFileChange(benchmark::State& state) {
+  CBigView v;
+  ViewState().sortAscending = true;
+  auto stamp = std::filesystem::last_write_time(CPersonalFoods::kFileName);
+  for (auto _ : state) {
+    state.PauseTiming();
+    stamp += std::chrono::seconds(1);
+    std::filesystem::last_write_time(CPersonalFoods::kFileName, stamp);
+    CPersonalFoods::Instance().StartAction();
+    v->FillFromPersonalDatabase();
+    CBigView::Settle();
+    state.ResumeTiming();
+    v->FoodChooser()->Sort(kSodium);
+    CBigView::Settle();
+  }
+}
+BENCHMARK(BM_SortAllPersonalAfterFileChange)->Unit(benchmark::kMillisecond);
+
 void BM_ListPersonal(benchmark::State& state) {
   CBigView v;
   for (auto _ : state) {
