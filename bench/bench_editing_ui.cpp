@@ -2,21 +2,15 @@
 // personal food file of 64,844 lines. Each timed step includes the event processing
 // that follows it (list layout and painting of the shown view).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
-#include "app/session.h"
-#include "app/ui/ui_session.h"
-#include "base/profile.h"
+#include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
 #include "planner/meal_clipboard.h"
@@ -292,24 +286,12 @@ BENCHMARK(BM_ListPersonalAfterFileChange)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir dir;
-  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
-  std::filesystem::current_path(dir.path().toStdString());
-  QApplication app(argc, argv);
-  CSession session;
-  CUiSession uiSession;
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteText("NIP", "F1", "1");
-  p.WriteInt("CalExp", "Current Weight", 200);
+  bench::CUiBenchEnvironment env(argc, argv);
+  std::filesystem::current_path(env.Folder());
+  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
   WritePersonalFile();
   CPersonalFoods::Instance().Open();
   const CScopedPopupMenuHandler menus(
       [](const std::vector<SPopupItem>&, QPoint, EPopupPlace) { return 0; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::CUiBenchEnvironment::Run(argc, argv);
 }

@@ -1,17 +1,12 @@
 // Printing the analysis of a full day (32,764 entries, some 600 pages) to a PDF, the path
 // the printer, the preview and Export PDF share: layout and painting of every page.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QTemporaryDir>
 
-#include "app/session.h"
-#include "app/ui/ui_session.h"
 #include "base/ui/printout.h"
+#include "bench/bench_ui_environment.h"
 #include "day/day.h"
 #include "day/day_file.h"
 #include "report/ui/print_day.h"
@@ -44,14 +39,6 @@ BENCHMARK(BM_PrintFullDayPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir dir;
-  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  CSession session;
-  CUiSession uiSession;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  bench::CUiBenchEnvironment env(argc, argv);
+  return bench::CUiBenchEnvironment::Run(argc, argv);
 }

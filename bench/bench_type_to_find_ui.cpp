@@ -1,23 +1,18 @@
 // Type-to-find at 65,535 foods (691 built-in, 64,844 personal): one keystroke in the search
 // field, from the key event to the food list holding the ranked foods, best one selected.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/session.h"
-#include "app/ui/ui_session.h"
-#include "base/profile.h"
 #include "bench/bench_fixtures.h"
+#include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
 #include "planner/ui/food_chooser.h"
@@ -25,14 +20,6 @@
 #include "planner/ui/vek_view.h"
 
 namespace {
-
-void FillProfile() {
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteText("NIP", "F1", "1");
-  p.WriteInt("CalExp", "Current Weight", 200);
-}
 
 // Each iteration types the next letter of a query and, every few letters, starts over,
 // so both the widening first letter and the narrowing later ones are measured. Painted:
@@ -89,18 +76,10 @@ BENCHMARK_CAPTURE(BM_KeystrokePainted, granola_bar, "gran bar 9")->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir dir;
-  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  CSession session;
-  CUiSession uiSession;
-  FillProfile();
-  const std::filesystem::path foods = dir.path().toStdString() + "/" + CPersonalFoods::kFileName;
+  bench::CUiBenchEnvironment env(argc, argv);
+  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
+  const std::filesystem::path foods = env.Folder() + "/" + CPersonalFoods::kFileName;
   bench::WritePersonalLimitFile(foods);
   CPersonalFoods::Instance().Open(foods);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::CUiBenchEnvironment::Run(argc, argv);
 }

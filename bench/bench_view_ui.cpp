@@ -1,30 +1,16 @@
 // The planner view at the format's limit: a day of 32,764 entries.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "app/session.h"
-#include "app/ui/ui_session.h"
-#include "base/profile.h"
+#include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 
 namespace {
 
 constexpr int kEntries = 32764;
-
-void FillProfile() {
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteText("NIP", "F1", "1");
-  p.WriteInt("CalExp", "Current Weight", 200);
-}
 
 // Entries of many foods, most of them in the first meal, which the view lists first.
 CVekDoc* BigDay() {
@@ -109,15 +95,7 @@ BENCHMARK(BM_Resize)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QTemporaryDir dir;
-  setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(), 1);
-  QApplication app(argc, argv);
-  CSession session;
-  CUiSession uiSession;
-  FillProfile();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  bench::CUiBenchEnvironment env(argc, argv);
+  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
+  return bench::CUiBenchEnvironment::Run(argc, argv);
 }

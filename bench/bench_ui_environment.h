@@ -1,0 +1,55 @@
+#pragma once
+// What every benchmark of the desktop program runs in: an offscreen application with a
+// profile in a fresh folder, inside a session of its own.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+
+#include "app/session.h"
+#include "app/ui/ui_session.h"
+#include "base/profile.h"
+
+namespace bench {
+
+class CUiBenchEnvironment {
+ public:
+  CUiBenchEnvironment(int& argc, char** argv) : m_app(argc, argv) {}
+
+  std::string Folder() const { return m_dir.path().toStdString(); }
+
+  // The values the first-run dialogs ask for, so that no view asks for them.
+  static void AnswerFirstRunDialogs() {
+    CProfile& p = CProfile::Instance();
+    p.WriteInt("Caloric Need", "Age", 40);
+    p.WriteInt("Caloric Need", "Ideal Weight", 180);
+    p.WriteText("NIP", "F1", "1");
+    p.WriteInt("CalExp", "Current Weight", 200);
+  }
+
+  static int Run(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  }
+
+ private:
+  // Before the application: the platform and the profile's folder are read when it starts.
+  static bool PrepareEnvironment(const QTemporaryDir& dir) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return setenv("XDG_CONFIG_HOME", QDir::toNativeSeparators(dir.path()).toLocal8Bit().constData(),
+                  1) == 0;
+  }
+
+  QTemporaryDir m_dir;
+  bool m_prepared = PrepareEnvironment(m_dir);
+  QApplication m_app;
+  CSession m_session;
+  CUiSession m_uiSession;
+};
+
+}  // namespace bench
