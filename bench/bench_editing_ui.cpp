@@ -293,5 +293,5 @@ int main(int argc, char** argv) {
   CPersonalFoods::Instance().Open();
   const CScopedPopupMenuHandler menus(
       [](const std::vector<SPopupItem>&, QPoint, EPopupPlace) { return 0; });
-  return bench::CUiBenchEnvironment::Run(argc, argv);
+  return bench::RunBenchmarks(argc, argv);
 }

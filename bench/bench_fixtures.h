@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures the benchmarks share: files at the limits the program must meet, made once in a
 // fresh temporary folder.
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -12,6 +13,14 @@
 #include "food/personal_foods.h"
 
 namespace bench {
+
+// Runs the benchmarks the command line names, with the flags it gives.
+inline int RunBenchmarks(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 inline std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "orvanel-bench-XXXXXX").string();

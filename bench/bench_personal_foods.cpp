@@ -87,8 +87,5 @@ BENCHMARK(BM_SearchAllNames)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   CSession session;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -40,5 +40,5 @@ BENCHMARK(BM_PrintFullDayPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  return bench::CUiBenchEnvironment::Run(argc, argv);
+  return bench::RunBenchmarks(argc, argv);
 }

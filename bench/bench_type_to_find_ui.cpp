@@ -81,5 +81,5 @@ int main(int argc, char** argv) {
   const std::filesystem::path foods = env.Folder() + "/" + CPersonalFoods::kFileName;
   bench::WritePersonalLimitFile(foods);
   CPersonalFoods::Instance().Open(foods);
-  return bench::CUiBenchEnvironment::Run(argc, argv);
+  return bench::RunBenchmarks(argc, argv);
 }

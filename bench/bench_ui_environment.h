@@ -1,7 +1,6 @@
 #pragma once
 // What every benchmark of the desktop program runs in: an offscreen application with a
 // profile in a fresh folder, inside a session of its own.
-#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include "app/session.h"
 #include "app/ui/ui_session.h"
 #include "base/profile.h"
+#include "bench/bench_fixtures.h"
 
 namespace bench {
 
@@ -28,13 +28,6 @@ class CUiBenchEnvironment {
     p.WriteInt("Caloric Need", "Ideal Weight", 180);
     p.WriteText("NIP", "F1", "1");
     p.WriteInt("CalExp", "Current Weight", 200);
-  }
-
-  static int Run(int& argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
   }
 
  private:

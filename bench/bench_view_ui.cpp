@@ -97,5 +97,5 @@ BENCHMARK(BM_Resize)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
   bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
-  return bench::CUiBenchEnvironment::Run(argc, argv);
+  return bench::RunBenchmarks(argc, argv);
 }
