@@ -108,7 +108,12 @@ void CMainFrame::BuildToolBar() {
     QAction* a = m_commands->Action(b.command);
     a->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(b.picture)));
     m_toolBar->addAction(a);
-    if (QWidget* w = m_toolBar->widgetForAction(a)) w->setFixedSize(kButton);
+    if (QWidget* w = m_toolBar->widgetForAction(a)) {
+      w->setFixedSize(kButton);
+      // A screen reader would read the menu text with its key, or nothing for a command
+      // in no menu: the tip names what the button does.
+      w->setAccessibleName(a->toolTip());
+    }
   }
   addToolBar(Qt::TopToolBarArea, m_toolBar);
 }

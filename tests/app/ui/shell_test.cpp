@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +40,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -170,6 +172,27 @@ TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
   EXPECT_TRUE(m_app->SplashOpen());
   EXPECT_TRUE(Frame()->isMaximized());
   EXPECT_EQ(Frame()->MenuBarId(), 3);
+}
+
+// A screen reader names every toolbar button by what it does, without the menu's key text,
+// the buttons of commands that are in no menu too.
+TEST_F(ShellTest, ToolbarButtonsAreNamedForAScreenReader) {
+  ASSERT_TRUE(m_app->InitInstance({}));
+  const QList<QToolButton*> buttons = Frame()->findChildren<QToolButton*>();
+  int named = 0;
+  for (QToolButton* b : buttons) {
+    if (b->defaultAction() == nullptr) continue;
+    const QString name = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << b->defaultAction()->data().toInt();
+    EXPECT_FALSE(name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('&')))
+        << name.toStdString();
+    ++named;
+  }
+  EXPECT_GE(named, 12);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Frame()->findChild<QToolBar*>()->widgetForAction(
+                                                      Frame()->Commands().Action(ID_FIND_LOWEST)))
+                ->text(QAccessible::Name),
+            QStringLiteral("Find food lowest in a nutrient"));
 }
 
 // The main window's size, place and maximised state are kept in the profile when it closes
