@@ -10,7 +10,7 @@ const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
   parts.Provide(&s.ViewState());
   parts.Provide(&s.AnalysisValues());
   parts.Provide(&s.MealClipboard());
-  parts.Provide(&s.EntrySession());
+  parts.Provide(&s.FoodHistory());
   return parts;
 }
 }  // namespace

@@ -5,7 +5,7 @@
 #include "food/nutrients.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 #include "planner/meal_clipboard.h"
 #include "planner/personal_snapshot.h"
 #include "planner/view_state.h"
@@ -36,7 +36,7 @@ class CSession {
   SViewState& ViewState() { return m_viewState; }
   SAnalysisValues& AnalysisValues() { return m_analysisValues; }
   SMealClipboard& MealClipboard() { return m_mealClipboard; }
-  CEntrySession& EntrySession() { return m_entrySession; }
+  CFoodHistory& FoodHistory() { return m_foodHistory; }
 
   // Where further parts (the Qt side's) are provided for as long as this session runs.
   CSessionParts& Parts() { return m_parts; }
@@ -49,7 +49,7 @@ class CSession {
   SViewState m_viewState;
   SAnalysisValues m_analysisValues;
   SMealClipboard m_mealClipboard;
-  CEntrySession m_entrySession{m_profile};
+  CFoodHistory m_foodHistory{m_profile};
   CSessionParts m_parts;
   CScopedSessionParts m_running;
 };

@@ -38,7 +38,7 @@ double ContrastRatio(uint32_t a, uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-uint32_t ReadableColour(uint32_t text, const std::vector<uint32_t>& backgrounds, double minRatio) {
+uint32_t ReadableColor(uint32_t text, const std::vector<uint32_t>& backgrounds, double minRatio) {
   text &= 0xFFFFFFu;
   if (WorstRatio(text, backgrounds) >= minRatio) return text;
   // The smallest step toward black or white that reads; 255 steps reach every channel value.

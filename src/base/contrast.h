@@ -16,5 +16,5 @@ double ContrastRatio(uint32_t a, uint32_t b);
 // `text` where it keeps at least `minRatio` against every background; otherwise `text`
 // mixed the least toward black or toward white that does, so a blue text stays bluish. When
 // no mix does (backgrounds both light and dark), the mix whose worst ratio is highest.
-uint32_t ReadableColour(uint32_t text, const std::vector<uint32_t>& backgrounds,
-                        double minRatio = kMinTextContrast);
+uint32_t ReadableColor(uint32_t text, const std::vector<uint32_t>& backgrounds,
+                       double minRatio = kMinTextContrast);

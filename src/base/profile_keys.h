@@ -43,7 +43,7 @@ inline constexpr SProfileText kDiaryFolder{kSectionDiary, "Folder", ""};
 // first) and the favourites.
 inline constexpr const char kSectionFoodLists[] = "Food Lists";
 inline constexpr SProfileText kRecentFoods{kSectionFoodLists, "Recent", ""};
-inline constexpr SProfileText kFavouriteFoods{kSectionFoodLists, "Favourites", ""};
+inline constexpr SProfileText kFavoriteFoods{kSectionFoodLists, "Favourites", ""};
 
 // Options: fat warning level, quick input.
 inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};

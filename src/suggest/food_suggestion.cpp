@@ -14,7 +14,7 @@ namespace {
 constexpr double kGapWeight = 1000;
 constexpr double kExcessWeight = 1000;
 constexpr double kFoodCost = 1;
-constexpr double kFavouriteFoodCost = 0.5;
+constexpr double kFavoriteFoodCost = 0.5;
 constexpr double kQuarterCost = 0.001;
 
 bool IsLimit(int n) {
@@ -64,9 +64,9 @@ std::vector<size_t> Candidates(const SSuggestRequest& r, const std::vector<int>&
     for (size_t j = 0; j < k; ++j)
       if (score[order[j]] > 0) chosen[order[j]] = 1;
   }
-  if (r.preferFavourites)
+  if (r.preferFavorites)
     for (size_t i = 0; i < r.foods.size(); ++i)
-      if (r.foods[i].favourite && MaxQuarters(r, r.foods[i]) > 0) chosen[i] = 1;
+      if (r.foods[i].favorite && MaxQuarters(r, r.foods[i]) > 0) chosen[i] = 1;
   std::vector<size_t> out;
   for (size_t i = 0; i < chosen.size(); ++i)
     if (chosen[i]) out.push_back(i);
@@ -193,7 +193,7 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     const int maxQ = MaxQuarters(r, f);
     qCol.push_back(addCol({0, double(maxQ), true, kQuarterCost}));
     uCol.push_back(
-        addCol({0, 1, true, r.preferFavourites && f.favourite ? kFavouriteFoodCost : kFoodCost}));
+        addCol({0, 1, true, r.preferFavorites && f.favorite ? kFavoriteFoodCost : kFoodCost}));
     // q <= maxQ * u and u <= q: a food is used exactly when it has an amount.
     p.rows.push_back({-kMilpInfinity, 0, {{qCol.back(), 1}, {uCol.back(), -double(maxQ)}}});
     p.rows.push_back({-kMilpInfinity, 0, {{uCol.back(), 1}, {qCol.back(), -1}}});

@@ -14,7 +14,7 @@ struct SSuggestFood {
   uint32_t key = 0;
   uint16_t servingGrams = 0;
   std::array<double, kNutrientCount> perGram{};
-  bool favourite = false;
+  bool favorite = false;
 };
 
 // The nutrients that must not be taken over their preferred high by a suggestion.
@@ -26,7 +26,7 @@ struct SSuggestRequest {
   CNutrients low;  // preferred range, nutrients 1 to 9
   CNutrients high;
   std::vector<SSuggestFood> foods;
-  bool preferFavourites = false;
+  bool preferFavorites = false;
   int maxQuartersPerFood = 12;  // three servings
   double maxGramsPerFood = 600;
   int candidatesPerNutrient = 30;  // the foods richest in each short nutrient go to the solver

@@ -6,10 +6,10 @@ namespace {
 constexpr uint16_t kSampleGrams = 10000;
 }
 
-SSuggestFood SuggestFoodOf(uint16_t food, bool favourite) {
+SSuggestFood SuggestFoodOf(uint16_t food, bool favorite) {
   SSuggestFood f;
   f.key = food;
-  f.favourite = favourite;
+  f.favorite = favorite;
   const CNutrients serving = ComputeFoodNutrients(food, 0);
   f.servingGrams = static_cast<uint16_t>(serving[kWeight] > 0 ? serving[kWeight] : 0);
   const CNutrients sample = ComputeFoodNutrients(food, kSampleGrams);

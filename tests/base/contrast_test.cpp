@@ -23,30 +23,30 @@ TEST(Contrast, RatiosOfKnownPairs) {
   EXPECT_DOUBLE_EQ(RelativeLuminance(0xFFFFFF), 1.0);
 }
 
-TEST(Contrast, ReadableColourKeepsWhatReadsAndMovesTheLeastOtherwise) {
+TEST(Contrast, ReadableColorKeepsWhatReadsAndMovesTheLeastOtherwise) {
   // Reads already: unchanged.
-  EXPECT_EQ(ReadableColour(0x0000FF, {0xFFFFFF}), 0x0000FFu);
-  EXPECT_EQ(ReadableColour(0x000000, {0xC0C0C0, 0xFF0000}), 0x000000u);
+  EXPECT_EQ(ReadableColor(0x0000FF, {0xFFFFFF}), 0x0000FFu);
+  EXPECT_EQ(ReadableColor(0x000000, {0xC0C0C0, 0xFF0000}), 0x000000u);
 
   // Blue on a dark background turns a light blue, not white.
-  const uint32_t onDark = ReadableColour(0x0000FF, {0x1E1E1E});
+  const uint32_t onDark = ReadableColor(0x0000FF, {0x1E1E1E});
   EXPECT_GE(ContrastRatio(onDark, 0x1E1E1E), kMinTextContrast);
   EXPECT_NE(onDark, 0xFFFFFFu);
   EXPECT_GT(Channel(onDark, 0), Channel(onDark, 16));
 
   // Red on white darkens only a little and stays pure red.
-  const uint32_t red = ReadableColour(0xFF0000, {0xFFFFFF});
+  const uint32_t red = ReadableColor(0xFF0000, {0xFFFFFF});
   EXPECT_GE(ContrastRatio(red, 0xFFFFFF), kMinTextContrast);
   EXPECT_EQ(red & 0x00FFFFu, 0u);
   EXPECT_GE(Channel(red, 16), 230u);
 
   // Every background counts: blue over a bar of grey on light grey.
-  const uint32_t both = ReadableColour(0x0000FF, {0xC0C0C0, 0x808080});
+  const uint32_t both = ReadableColor(0x0000FF, {0xC0C0C0, 0x808080});
   EXPECT_GE(ContrastRatio(both, 0xC0C0C0), kMinTextContrast);
   EXPECT_GE(ContrastRatio(both, 0x808080), kMinTextContrast);
 
   // Black and white at once cannot give 7:1; the best worst ratio is a middle grey's.
-  const uint32_t mid = ReadableColour(0x0000FF, {0x000000, 0xFFFFFF}, 7.0);
+  const uint32_t mid = ReadableColor(0x0000FF, {0x000000, 0xFFFFFF}, 7.0);
   const double worst = std::min(ContrastRatio(mid, 0x000000), ContrastRatio(mid, 0xFFFFFF));
   EXPECT_GT(worst, 4.4);
   EXPECT_LT(worst, 7.0);

@@ -210,10 +210,10 @@ TEST(ProfileKeys, FreshProfileDefaults) {
   EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), -1);
   EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight), 200);
   // Yellow: red 255 and green 255 in the low half, blue 0 in the high half.
-  const uint32_t colour =
+  const uint32_t color =
       static_cast<uint16_t>(ReadProfileInt(kViewColorLow)) |
       static_cast<uint32_t>(static_cast<uint16_t>(ReadProfileInt(kViewColorHigh))) << 16;
-  EXPECT_EQ(colour, 0x0000FFFFu);
+  EXPECT_EQ(color, 0x0000FFFFu);
   EXPECT_EQ(ReadProfileText(NipLowKey(3)), "");
   EXPECT_EQ(ReadProfileText(NipHighKey(9), kNipViewHighDefault), "9999");
   EXPECT_FALSE(fs::exists(ProfilePath())) << "reading never creates the profile";

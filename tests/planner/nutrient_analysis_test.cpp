@@ -80,7 +80,7 @@ TEST(NutrientAnalysis, ClearAndPasteMeal) {
   EXPECT_EQ(a.m_dayTotal, CNutrients(meal3).Add(once).Add(once));
 }
 
-TEST(PercentOfRecommended, ColourClassesAtTheBounds) {
+TEST(PercentOfRecommended, ColorClassesAtTheBounds) {
   const struct {
     int32_t d, low, high;
     EIntakeClass want;

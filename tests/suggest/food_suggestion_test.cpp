@@ -13,11 +13,11 @@ namespace {
 
 // A hand-made food: serving grams and amounts per serving of the named nutrients.
 SSuggestFood Food(uint32_t key, uint16_t serving, std::initializer_list<std::pair<int, double>> per,
-                  bool favourite = false) {
+                  bool favorite = false) {
   SSuggestFood f;
   f.key = key;
   f.servingGrams = serving;
-  f.favourite = favourite;
+  f.favorite = favorite;
   for (auto [n, v] : per) f.perGram[n] = v / serving;
   return f;
 }
@@ -73,7 +73,7 @@ TEST(SuggestFoods, SmallSetsGetTheirKnownOptimum) {
     r.low[kProtein] = 20;
     r.foods = {Food(1, 100, {{kProtein, 40}}), Food(2, 100, {{kProtein, 25}}, true)};
     EXPECT_EQ(Chosen(r, SuggestFoods(r)), (V{{1, 3}}));
-    r.preferFavourites = true;
+    r.preferFavorites = true;
     EXPECT_EQ(Chosen(r, SuggestFoods(r)), (V{{2, 4}}));
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

@@ -16,7 +16,7 @@
 #include "diary/ui/trends_dialog.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 #include "planner/ui/meal_editor.h"
 #include "planner/ui/vek_view.h"
 #include "res/command_ids.h"
@@ -74,7 +74,7 @@ void SuggestFoods(CMainFrame* frame) {
   c.low = PreferredLow();
   c.high = PreferredHigh();
   // The suggestions may prefer the foods the user marked as favourites.
-  c.favourites = CEntrySession::Instance().Favourites();
+  c.favorites = CFoodHistory::Instance().Favorites();
   CPersonalFoods& personal = CPersonalFoods::Instance();
   c.personalCount = personal.Present() ? personal.Count() : 0;
   c.eat = [view](const std::vector<CFood>& entries) { view->MealEditor()->InsertEntries(entries); };

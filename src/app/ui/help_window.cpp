@@ -14,7 +14,7 @@
 #include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 #include "planner/ui/vek_view.h"
 #include "res/string_ids.h"
 

@@ -5,6 +5,7 @@
 
 #include "base/ui/file_name.h"
 #include "base/ui/string_text.h"
+#include "graph/ui/control_makers.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -30,6 +31,8 @@ const CSessionParts& Provided(CSessionParts& parts, CUiSession& s) {
   parts.Provide(&s.DayFileIo());
   parts.Provide(&s.Printouts());
   parts.Provide(&s.PersonalFoodEvents());
+  s.CustomControls() = GraphControlMakers();
+  parts.Provide(&s.CustomControls());
   return parts;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/profile.h"
 #include "base/scoped_replacement.h"
 #include "base/session_parts.h"
+#include "base/ui/custom_controls.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/printout.h"
@@ -17,9 +18,10 @@
 
 // The Qt side of the run, in one object beside the core CSession: the printer and the
 // printer font, the views' shared layout, active view and colour chooser, the help
-// window, the lock key reader, and the hooks through which tests answer in place of the
-// user (message boxes, file dialogs, forced dialogs, pop-up menus, day file reading and
-// writing, the print path's dialogs), and the signal that the personal food file changed.
+// window, the lock key reader, the makers of the dialogs' custom controls, and the hooks through
+// which tests answer in place of the user (message boxes, file dialogs, forced dialogs, pop-up
+// menus, day file reading and writing, the print path's dialogs), and the signal that the personal
+// food file changed.
 //
 // Made after the QApplication and after a CSession, ended before either: from its
 // construction to its destruction its parts are the running session's, over the
@@ -43,6 +45,7 @@ class CUiSession {
   SDayFileIo& DayFileIo() { return m_dayFileIo; }
   SPrintoutHooks& Printouts() { return m_printouts; }
   CPersonalFoodEvents& PersonalFoodEvents() { return m_personalFoodEvents; }
+  SCustomControlMakers& CustomControls() { return m_customControls; }
 
  private:
   SAppPrinter m_printer;
@@ -57,6 +60,7 @@ class CUiSession {
   SDayFileIo m_dayFileIo;
   SPrintoutHooks m_printouts;
   CPersonalFoodEvents m_personalFoodEvents;
+  SCustomControlMakers m_customControls;
   CSessionParts m_parts;
   CScopedSessionParts m_running;
   // The profile's first failed write is said in a message box while this side runs.

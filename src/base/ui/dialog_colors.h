@@ -2,7 +2,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 
 // Dialog boxes are white with blue text. Buttons keep the system's face, so their text is
 // the blue nearest that reads on it (a dark scheme's dark buttons get a light blue).

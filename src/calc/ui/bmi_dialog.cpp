@@ -31,13 +31,15 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   Recompute();
 
   for (int id : {IDC_SPINWEIGHT, IDC_SPINHEIGHT}) {
-    Spin(id)->SetProperty(QStringLiteral("Delay"), 50);
-    Spin(id)->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
+    ControlAs<SpinControl>(id)->SetProperty(QStringLiteral("Delay"), 50);
+    ControlAs<SpinControl>(id)->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
   }
-  connect(Spin(IDC_SPINWEIGHT), &SpinControl::Event, this, &CBmiDlg::OnWeightSpin);
-  connect(Spin(IDC_SPINHEIGHT), &SpinControl::Event, this, &CBmiDlg::OnHeightSpin);
+  connect(ControlAs<SpinControl>(IDC_SPINWEIGHT), &SpinControl::Event, this,
+          &CBmiDlg::OnWeightSpin);
+  connect(ControlAs<SpinControl>(IDC_SPINHEIGHT), &SpinControl::Event, this,
+          &CBmiDlg::OnHeightSpin);
 
-  GraphControl* graph = Graph(IDC_GRAPHBMI);
+  GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPHBMI);
   if (m_reference == EReferenceValues::kCurrent) {
     // Where the WHO classes normal, overweight and obese begin, then the index.
     const QString labels[] = {Text(IDS_BMI_LABEL_NORMAL), Text(IDS_BMI_LABEL_OVERWEIGHT),
@@ -65,8 +67,8 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
     UpdateGraph();
   });
   connect(Button(IDC_BMI_PRINT), &QAbstractButton::clicked, this, [this] {
-    Graph(IDC_GRAPHBMI)->SetProperty(QStringLiteral("PrintStyle"), 1);
-    Graph(IDC_GRAPHBMI)->SetProperty(QStringLiteral("DrawMode"), 5);
+    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(QStringLiteral("PrintStyle"), 1);
+    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(QStringLiteral("DrawMode"), 5);
   });
 }
 
@@ -99,7 +101,7 @@ void CBmiDlg::Recompute() {
 }
 
 void CBmiDlg::UpdateGraph() {
-  GraphControl* graph = Graph(IDC_GRAPHBMI);
+  GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPHBMI);
   graph->SetProperty(QStringLiteral("DataReset"), 1);
   if (m_reference == EReferenceValues::kCurrent) {
     for (float v : kBmiCurrentBars)

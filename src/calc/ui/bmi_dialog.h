@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "calc/reference_values.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

@@ -41,7 +41,7 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
   } spins[] = {{IDC_SPINWEIGHT, &m_weight, kExpWeightMin, kExpWeightMax, IDC_NEED_WEIGHT},
                {IDC_SPINDURATION, &m_duration, kDurationMin, kDurationMax, IDC_CALEXP_DURATION}};
   for (const auto& s : spins) {
-    if (SpinControl* spin = Spin(s.spinId)) {
+    if (SpinControl* spin = ControlAs<SpinControl>(s.spinId)) {
       connect(spin, &SpinControl::Event, this,
               [this, s](const QString& ev) { OnSpin(s.value, s.lo, s.hi, s.textId, ev); });
     }

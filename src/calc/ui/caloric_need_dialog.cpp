@@ -41,7 +41,8 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
     : CTemplateDialog(NeedTemplate(ReadReferenceValues(CProfile::Instance())), owner) {
   m_reference = TemplateId() == IDD_CALORIC_NEED_CURRENT ? EReferenceValues::kCurrent
                                                          : EReferenceValues::kClassic;
-  if (SpinControl* s = Spin(IDC_SPINWEIGHT)) s->SetProperty(QStringLiteral("Delay"), 100);
+  if (SpinControl* s = ControlAs<SpinControl>(IDC_SPINWEIGHT))
+    s->SetProperty(QStringLiteral("Delay"), 100);
   ReadBodyExtras(CProfile::Instance(), &m_body);
   if (m_reference == EReferenceValues::kCurrent) {
     ShowHeight();
@@ -58,7 +59,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
         });
       }
     }
-    if (SpinControl* spin = Spin(IDC_SPINHEIGHT)) {
+    if (SpinControl* spin = ControlAs<SpinControl>(IDC_SPINHEIGHT)) {
       connect(spin, &SpinControl::Event, this, [this](const QString& e) {
         if (SpinStep(&m_body.height, e == QLatin1String("SPINUP"), kNeedHeightMin,
                      kNeedHeightMax)) {
@@ -86,7 +87,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
                {IDC_SPINWEIGHT, &m_weight, kWeightMin, kWeightMax, IDC_NEED_WEIGHT},
                {IDC_SPINACTIVITY, &m_activity, kActivityMin, kActivityMax, IDC_NEED_ACTIVITY}};
   for (const auto& s : spins) {
-    if (SpinControl* spin = Spin(s.spinId)) {
+    if (SpinControl* spin = ControlAs<SpinControl>(s.spinId)) {
       connect(spin, &SpinControl::Event, this,
               [this, s](const QString& e) { OnSpin(s.value, s.lo, s.hi, s.textId, e); });
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include "calc/recommended_intake.h"
 #include "calc/reference_values.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

@@ -38,7 +38,7 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   }
   UpdateGraphsAndRisk();
   for (ELipid l : kLipids) {
-    if (SpinControl* s = Spin(IDC_SPIN1 + l)) {
+    if (SpinControl* s = ControlAs<SpinControl>(IDC_SPIN1 + l)) {
       s->SetProperty(QStringLiteral("Delay"), 5);
       connect(s, &SpinControl::Event, this, [this, l](const QString& e) { OnSpin(l, e); });
     }
@@ -67,7 +67,7 @@ void CCholesterolDlg::ShowClass(ELipid l) {
 }
 
 void CCholesterolDlg::UpdateGraph(ELipid l) {
-  GraphControl* g = Graph(IDC_GRAPH1 + l);
+  GraphControl* g = ControlAs<GraphControl>(IDC_GRAPH1 + l);
   if (!g) return;
   const QString kData = QStringLiteral("GraphData");
   g->SetProperty(QStringLiteral("NumPoints"), 4);

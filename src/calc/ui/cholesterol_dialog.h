@@ -1,6 +1,6 @@
 #pragma once
 #include "calc/cholesterol_profile.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

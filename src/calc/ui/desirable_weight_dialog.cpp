@@ -22,7 +22,7 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
   m_ageGroup = ReadProfileInt(kRecommendedWeightAge, profile);
   CheckRadioButton(m_ageGroup != 0 ? IDC_AGE_19_34 : IDC_AGE_OVER_34);
 
-  SpinControl* spin = Spin(IDC_SPINHEIGHT);
+  SpinControl* spin = ControlAs<SpinControl>(IDC_SPINHEIGHT);
   spin->SetProperty(QStringLiteral("Delay"), 150);
   spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
   spin->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));

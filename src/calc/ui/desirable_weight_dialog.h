@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

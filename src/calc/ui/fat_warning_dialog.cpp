@@ -10,7 +10,7 @@
 
 CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING, owner) {
   if (!IsValid()) return;
-  SpinControl* spin = Spin(IDC_SPINFAT);
+  SpinControl* spin = ControlAs<SpinControl>(IDC_SPINFAT);
   spin->SetProperty(QStringLiteral("Delay"), 50);
   connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
   m_percent = ClampStored(ReadProfileInt(kFatWarningPercent), 0, kFatWarningPercentMax);

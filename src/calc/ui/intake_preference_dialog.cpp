@@ -20,7 +20,7 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
   m_to = p.to;
   for (int k = 1; k <= kIntakeRows; ++k) {
     ShowRow(k);
-    if (Button3D* b = Button3DControl(IDC_COMMAND3D_BASE + k)) {
+    if (Button3D* b = ControlAs<Button3D>(IDC_COMMAND3D_BASE + k)) {
       connect(b, &Button3D::Event, this, [this, k](const QString& e) {
         if (e == QLatin1String("CLICK")) UseRda(k);
       });

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "calc/intake_preference.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QWidget;
 

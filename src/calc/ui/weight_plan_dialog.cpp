@@ -58,20 +58,20 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   m_weight =
       ClampStored(ReadProfileInt(kPlanCurrentWeight, profile), kPlanWeightMin, kPlanWeightMax);
   SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
-  SetUpSpin(Spin(IDC_SPINWEIGHT), 100);
+  SetUpSpin(ControlAs<SpinControl>(IDC_SPINWEIGHT), 100);
   m_activity =
       ClampStored(ReadProfileInt(kPlanActivityLevel, profile), kPlanActivityMin, kPlanActivityMax);
   SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
-  SetUpSpin(Spin(IDC_SPINACTIVITY), 150);
+  SetUpSpin(ControlAs<SpinControl>(IDC_SPINACTIVITY), 150);
   ShowMaintenance();
   m_days = ClampStored(ReadProfileInt(kPlanDays, profile), kPlanDaysMin, kPlanDaysMax);
   SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
-  SetUpSpin(Spin(IDC_SPINDAY), 100);
+  SetUpSpin(ControlAs<SpinControl>(IDC_SPINDAY), 100);
   ShowProjection();
   Button(IDC_PLAN_PRINT)->setEnabled(false);
   Button(IDC_PLAN_PREVIEW)->setEnabled(false);
 
-  if (Button3D* graph = Button3DControl(IDC_CMDGRAPH)) {
+  if (Button3D* graph = ControlAs<Button3D>(IDC_CMDGRAPH)) {
     graph->setIconSize(graph->size() - QSize(8, 8));
     connect(graph, &Button3D::Event, this, [this](const QString& e) {
       if (e == QLatin1String("CLICK")) OnGraph();
@@ -84,10 +84,12 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   connect(Button(IDC_PLAN_PRINT), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
   connect(Button(IDC_PLAN_PREVIEW), &QAbstractButton::clicked, this,
           &CWeightControlPlanDlg::OnPreview);
-  connect(Spin(IDC_SPINWEIGHT), &SpinControl::Event, this, &CWeightControlPlanDlg::OnWeightSpin);
-  connect(Spin(IDC_SPINACTIVITY), &SpinControl::Event, this,
+  connect(ControlAs<SpinControl>(IDC_SPINWEIGHT), &SpinControl::Event, this,
+          &CWeightControlPlanDlg::OnWeightSpin);
+  connect(ControlAs<SpinControl>(IDC_SPINACTIVITY), &SpinControl::Event, this,
           &CWeightControlPlanDlg::OnActivitySpin);
-  connect(Spin(IDC_SPINDAY), &SpinControl::Event, this, &CWeightControlPlanDlg::OnDaysSpin);
+  connect(ControlAs<SpinControl>(IDC_SPINDAY), &SpinControl::Event, this,
+          &CWeightControlPlanDlg::OnDaysSpin);
 }
 
 void CWeightControlPlanDlg::OnAdd() {

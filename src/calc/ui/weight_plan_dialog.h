@@ -6,7 +6,7 @@
 #include "calc/reference_values.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 class QListWidget;
 class QWidget;

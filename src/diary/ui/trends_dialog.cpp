@@ -271,11 +271,11 @@ void CTrendsDlg::FillChart() {
   attach(recommended);
 
   // One line per run of days that have a file, so a missing day breaks the line.
-  const QColor dayColour(30, 30, 30);
+  const QColor dayColor(30, 30, 30);
   QLineSeries* run = nullptr;
   auto* points = new QScatterSeries;
   points->setName(Text(kNutrientNameBase + n));
-  points->setColor(dayColour);
+  points->setColor(dayColor);
   points->setMarkerSize(7);
   for (const auto& [date, day] : TrendCalendar(m_trend)) {
     if (day == nullptr) {
@@ -284,7 +284,7 @@ void CTrendsDlg::FillChart() {
     }
     if (run == nullptr) {
       run = new QLineSeries;
-      run->setPen(QPen(dayColour, 2));
+      run->setPen(QPen(dayColor, 2));
       attach(run);
       // The points carry the legend entry; the lines between them need none.
       for (QLegendMarker* m : chart->legend()->markers(run)) m->setVisible(false);

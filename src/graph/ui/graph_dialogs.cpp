@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/ui/string_text.h"
-#include "graph/ui/caloric_analysis_dlg.h"
-#include "graph/ui/nutrient_graph_dlg.h"
+#include "graph/ui/caloric_analysis_dialog.h"
+#include "graph/ui/nutrient_graph_dialog.h"
 #include "res/string_ids.h"
 
 void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6], const QString& dayName) {

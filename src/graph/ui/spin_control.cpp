@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 #include "graph/ui/raised_edge.h"
 
 QColor ColorFromRgbValue(int rgb) {

@@ -14,7 +14,7 @@
 #include "base/ui/string_text.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/popup_menu.h"
@@ -65,20 +65,20 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
     auto* find = new QShortcut(QKeySequence::Find, parts.owner);
     find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(find, &QShortcut::activated, this, [this] { StartTypeToFind(QString()); });
-    auto* favourite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), parts.owner);
-    favourite->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(favourite, &QShortcut::activated, this, [this] { ToggleFavourite(); });
+    auto* favorite = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), parts.owner);
+    favorite->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(favorite, &QShortcut::activated, this, [this] { ToggleFavorite(); });
   }
   parts.list->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(parts.list, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
     const std::optional<uint16_t> food = SelectedFood();
     if (!food) return;
     constexpr int kToggle = 1;
-    const bool marked = CEntrySession::Instance().IsFavourite(*food);
+    const bool marked = CFoodHistory::Instance().IsFavorite(*food);
     const int chosen = RunPopupMenu(
         m_parts.owner, {{Text(marked ? IDS_UNMARK_FAVOURITE : IDS_MARK_FAVOURITE), kToggle}},
         m_parts.list->viewport()->mapToGlobal(at), EPopupPlace::kLeftTop);
-    if (chosen == kToggle) ToggleFavourite();
+    if (chosen == kToggle) ToggleFavorite();
   });
 }
 
@@ -123,13 +123,13 @@ bool CFoodChooser::SearchFieldKey(int key) {
   }
 }
 
-void CFoodChooser::ToggleFavourite() {
+void CFoodChooser::ToggleFavorite() {
   const std::optional<uint16_t> food = SelectedFood();
   if (!food) return;
-  CEntrySession::Instance().ToggleFavourite(*food);
+  CFoodHistory::Instance().ToggleFavorite(*food);
   // A favourites list shown follows at once.
   if (!m_typing && !m_searchMode && !m_personalShown &&
-      m_parts.groupChooser->currentIndex() == kFavouritePosition) {
+      m_parts.groupChooser->currentIndex() == kFavoritePosition) {
     const int selected = m_parts.list->CurSel();
     FillFromGroup();
     if (m_parts.list->Count() > 0)
@@ -144,7 +144,7 @@ QString CFoodChooser::ServingColumn(int i) const {
   return Text(IDS_FOOD_LINE_COLUMN).arg(QString::fromStdString(s.text), QString::number(s.kcal));
 }
 
-void CFoodChooser::FoodAdded(uint16_t food) { CEntrySession::Instance().NoteAdded(food); }
+void CFoodChooser::FoodAdded(uint16_t food) { CFoodHistory::Instance().NoteAdded(food); }
 
 void CFoodChooser::StartTypeToFind(const QString& typed) {
   if (!m_typing) {
@@ -224,8 +224,8 @@ void CFoodChooser::FillFromGroup() {
   const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
   if (p >= kFoodGroupCount) {
-    const CEntrySession& session = CEntrySession::Instance();
-    m_list.FillFoods(p == kRecentPosition ? session.Recent() : session.Favourites());
+    const CFoodHistory& session = CFoodHistory::Instance();
+    m_list.FillFoods(p == kRecentPosition ? session.Recent() : session.Favorites());
   } else {
     m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
   }

@@ -76,9 +76,9 @@ class CFoodChooser : public QObject {
 
   // The group chooser's positions of the recent and the favourite foods.
   static constexpr int kRecentPosition = kFoodGroupCount;
-  static constexpr int kFavouritePosition = kFoodGroupCount + 1;
+  static constexpr int kFavoritePosition = kFoodGroupCount + 1;
   // Ctrl+D or the list's menu: the selected food marked or unmarked as a favourite.
-  void ToggleFavourite();
+  void ToggleFavorite();
   // A food of the list went into a meal: the first of the recent foods now.
   void FoodAdded(uint16_t food);
 

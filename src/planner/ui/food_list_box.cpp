@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 #include "base/ui/string_text.h"
 #include "res/string_ids.h"
 
@@ -181,7 +181,7 @@ QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
   return {m_wrapWidth, h};
 }
 
-CListItemDelegate::SColours CListItemDelegate::Colours(const QPalette& palette) {
+CListItemDelegate::SColors CListItemDelegate::Colors(const QPalette& palette) {
   const QColor base = palette.color(QPalette::Base);
   return {ReadableOn(QColor(0, 0, 255), {base}), ReadableOn(QColor(255, 0, 0), {base}),
           ReadableOn(QColor(0, 0, 0), {base})};
@@ -199,10 +199,10 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
       columnRect.isNull() ? QString() : fm.elidedText(full, Qt::ElideMiddle, columnRect.width());
   const QRect mark = AddMarkRect(option.rect, fm);
   const bool selected = (option.state & QStyle::State_Selected) != 0;
-  const SColours colours = Colours(option.palette);
+  const SColors colors = Colors(option.palette);
   painter->save();
   painter->setFont(option.font);
-  painter->setPen(selected ? colours.selected : colours.text);
+  painter->setPen(selected ? colors.selected : colors.text);
   if (m_oneLine) {
     painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       fm.elidedText(text, Qt::ElideRight, r.width()));
@@ -222,7 +222,7 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (option.state & QStyle::State_HasFocus) {
     // Drawn here, not by the style: some styles show focus only after keyboard use.
     painter->save();
-    painter->setPen(QPen(colours.focus, 1, Qt::DotLine));
+    painter->setPen(QPen(colors.focus, 1, Qt::DotLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();

@@ -68,10 +68,10 @@ class CListItemDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   // The item colours on a list of this palette: blue, red when selected, and the focus
   // frame's, each the nearest that reads on the list's background.
-  struct SColours {
+  struct SColors {
     QColor text, selected, focus;
   };
-  static SColours Colours(const QPalette& palette);
+  static SColors Colors(const QPalette& palette);
   // The width of an item; a change forgets the measured heights.
   bool SetWrapWidth(int width);
   // A second column and the add mark; a change forgets the measured heights.

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
 #include "planner/ui/panel_texts.h"
@@ -29,7 +29,7 @@ CPanelPainter::CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont
   m_p.setBrush(Qt::NoBrush);
 }
 
-const QColor& CPanelPainter::RowColour(int r) { return r % 2 == 0 ? kBlack : kBlue; }
+const QColor& CPanelPainter::RowColor(int r) { return r % 2 == 0 ? kBlack : kBlue; }
 
 void CPanelPainter::Rectangle(const SRect& r, const QColor& outline, const QColor& fill) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
@@ -42,8 +42,8 @@ void CPanelPainter::Rectangle(const SRect& r, const QColor& outline, const QColo
   m_p.drawLine(r.right - 1, r.top, r.right - 1, r.bottom - 1);
 }
 
-void CPanelPainter::Text(const SRect& r, int flags, const QString& text, const QColor& colour) {
-  m_p.setPen(colour);
+void CPanelPainter::Text(const SRect& r, int flags, const QString& text, const QColor& color) {
+  m_p.setPen(color);
   m_p.drawText(ToQRect(r), flags | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
@@ -79,9 +79,9 @@ void CPanelPainter::PaintFrame() {
 
 void CPanelPainter::PaintNamesAndUnits() {
   for (int r = 0; r < kPanelRows; ++r) {
-    const QColor colour = ReadableOn(RowColour(r), {kLightGrey});
-    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelNutrientName(m_l, r), colour);
-    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelUnit(r), colour);
+    const QColor color = ReadableOn(RowColor(r), {kLightGrey});
+    Text(NameCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelNutrientName(m_l, r), color);
+    Text(UnitCell(m_l, r), Qt::AlignLeft | Qt::AlignTop, PanelUnit(r), color);
   }
 }
 
@@ -112,8 +112,8 @@ void CPanelPainter::PaintColumn(int c, const CNutrients& values, uint16_t fatLev
     // A long bar runs under the number: it must read there too.
     const bool onBar = barFill[r].isValid() && barRight[r] > cell.right - TextWidth(text);
     Text(cell, Qt::AlignRight | Qt::AlignVCenter, text,
-         onBar ? ReadableOn(RowColour(r), {kLightGrey, barFill[r]})
-               : ReadableOn(RowColour(r), {kLightGrey}));
+         onBar ? ReadableOn(RowColor(r), {kLightGrey, barFill[r]})
+               : ReadableOn(RowColor(r), {kLightGrey}));
   }
 }
 
@@ -143,7 +143,7 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
     const bool onBar = bar.Width() > 0 && bar.right > cell.right - 2 - TextWidth(text);
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
          text,
-         onBar ? ReadableOn(RowColour(r), {kLightGrey, fill, kGrey, kWhite})
-               : ReadableOn(RowColour(r), {kLightGrey}));
+         onBar ? ReadableOn(RowColor(r), {kLightGrey, fill, kGrey, kWhite})
+               : ReadableOn(RowColor(r), {kLightGrey}));
   }
 }

@@ -32,10 +32,10 @@ class CPanelPainter {
   // Fills and outlines as a classic Rectangle call does: the outline on the inner
   // edge of [left, right) x [top, bottom); an invalid colour leaves that part out.
   void Rectangle(const SRect& r, const QColor& outline, const QColor& fill);
-  void Text(const SRect& r, int flags, const QString& text, const QColor& colour);
+  void Text(const SRect& r, int flags, const QString& text, const QColor& color);
   // Black for even rows, blue for odd ones; a text drawn in it takes the nearest colour
   // that reads on what lies under it.
-  static const QColor& RowColour(int r);
+  static const QColor& RowColor(int r);
   int TextWidth(const QString& text) const;
 
   QPainter& m_p;

@@ -34,9 +34,9 @@ QSize CPictureButton::sizeHint() const {
   return m_renderer.isValid() ? m_renderer.defaultSize() : QSize(16, 16);
 }
 
-void CPictureButton::SetFocusColour(const QColor& c) {
-  if (c == m_focusColour) return;
-  m_focusColour = c;
+void CPictureButton::SetFocusColor(const QColor& c) {
+  if (c == m_focusColor) return;
+  m_focusColor = c;
   if (hasFocus()) update();
 }
 
@@ -49,7 +49,7 @@ void CPictureButton::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   if (hasFocus()) {
-    p.setPen(QPen(m_focusColour, 1, Qt::DotLine));
+    p.setPen(QPen(m_focusColor, 1, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }

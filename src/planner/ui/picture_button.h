@@ -19,8 +19,8 @@ class CPictureButton : public QAbstractButton {
   void SetRightLimit(int x);
   QSize sizeHint() const override;
   // The colour of the focus frame, one that reads on what the button sits on.
-  void SetFocusColour(const QColor& c);
-  QColor FocusColour() const { return m_focusColour; }
+  void SetFocusColor(const QColor& c);
+  QColor FocusColor() const { return m_focusColor; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -32,6 +32,6 @@ class CPictureButton : public QAbstractButton {
 
   int m_picture = 0;
   int m_rightLimit = 0;
-  QColor m_focusColour = Qt::black;
+  QColor m_focusColor = Qt::black;
   QSvgRenderer m_renderer;
 };

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 #include "base/ui/string_text.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
@@ -134,7 +134,7 @@ void CViewControls::NameFatIndicator(int level) {
 void CViewControls::SetBackground(const QColor& screen) {
   const QColor frame = ReadableOn(Qt::black, {screen});
   for (const auto& [id, w] : m_controls) {
-    if (auto* b = qobject_cast<CPictureButton*>(w)) b->SetFocusColour(frame);
+    if (auto* b = qobject_cast<CPictureButton*>(w)) b->SetFocusColor(frame);
   }
 }
 

@@ -44,7 +44,7 @@ CSuggestFoodsDlg::CSuggestFoodsDlg(SSuggestContext context, QWidget* parent)
     : QDialog(parent), m_context(std::move(context)) {
   setWindowTitle(Text(IDS_SUGGEST_TITLE));
   setSizeGripEnabled(true);
-  m_preferFavourites = new QCheckBox(Text(IDS_SUGGEST_PREFER_FAVOURITES), this);
+  m_preferFavorites = new QCheckBox(Text(IDS_SUGGEST_PREFER_FAVOURITES), this);
   m_usePersonal = new QCheckBox(Text(IDS_SUGGEST_USE_PERSONAL), this);
   m_usePersonal->setChecked(m_context.personalCount > 0);
   m_usePersonal->setEnabled(m_context.personalCount > 0);
@@ -88,12 +88,12 @@ CSuggestFoodsDlg::CSuggestFoodsDlg(SSuggestContext context, QWidget* parent)
   });
   connect(again, &QPushButton::clicked, this, &CSuggestFoodsDlg::Suggest);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  connect(m_preferFavourites, &QCheckBox::toggled, this, [this] { Suggest(); });
+  connect(m_preferFavorites, &QCheckBox::toggled, this, [this] { Suggest(); });
   connect(m_usePersonal, &QCheckBox::toggled, this, [this] { Suggest(); });
   connect(m_groups, &QListWidget::itemChanged, this, [this] { Suggest(); });
 
   auto* left = new QVBoxLayout;
-  left->addWidget(m_preferFavourites);
+  left->addWidget(m_preferFavorites);
   left->addWidget(m_usePersonal);
   left->addWidget(new QLabel(Text(IDS_SUGGEST_GROUPS), this));
   left->addWidget(m_groups, 1);
@@ -112,7 +112,7 @@ CSuggestFoodsDlg::CSuggestFoodsDlg(SSuggestContext context, QWidget* parent)
   Suggest();
 }
 
-void CSuggestFoodsDlg::SetPreferFavourites(bool on) { m_preferFavourites->setChecked(on); }
+void CSuggestFoodsDlg::SetPreferFavorites(bool on) { m_preferFavorites->setChecked(on); }
 
 void CSuggestFoodsDlg::SetGroupIncluded(int group, bool on) {
   m_groups->item(group)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -127,10 +127,10 @@ void CSuggestFoodsDlg::ExcludeRow(int row) {
 
 void CSuggestFoodsDlg::BuildFoods() {
   m_foods.clear();
-  const std::set<uint16_t> favourites(m_context.favourites.begin(), m_context.favourites.end());
+  const std::set<uint16_t> favorites(m_context.favorites.begin(), m_context.favorites.end());
   auto add = [&](uint16_t f) {
     if (m_excluded.count(f) != 0) return;
-    m_foods.push_back(SuggestFoodOf(f, favourites.count(f) != 0));
+    m_foods.push_back(SuggestFoodOf(f, favorites.count(f) != 0));
   };
   for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
     const int g = GroupOfFood(f);
@@ -148,7 +148,7 @@ void CSuggestFoodsDlg::Suggest() {
   r.low = m_context.low;
   r.high = m_context.high;
   r.foods = m_foods;
-  r.preferFavourites = m_preferFavourites->isChecked();
+  r.preferFavorites = m_preferFavorites->isChecked();
   r.amountOf = SuggestedEntryAmounts;
   m_suggestion = SuggestFoods(r);
   Show();

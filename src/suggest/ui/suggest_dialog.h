@@ -19,7 +19,7 @@ struct SSuggestContext {
   CNutrients dayTotal;
   CNutrients low;
   CNutrients high;
-  std::vector<uint16_t> favourites;
+  std::vector<uint16_t> favorites;
   uint16_t personalCount = 0;
   std::function<void(const std::vector<CFood>&)> eat;
 };
@@ -37,7 +37,7 @@ class CSuggestFoodsDlg : public QDialog {
   QTableWidget* ChangeTable() const { return m_changes; }
   QLabel* Verdict() const { return m_verdict; }
 
-  void SetPreferFavourites(bool on);
+  void SetPreferFavorites(bool on);
   void SetGroupIncluded(int group, bool on);
   // Excludes the food of suggestion row `row` and suggests again.
   void ExcludeRow(int row);
@@ -52,7 +52,7 @@ class CSuggestFoodsDlg : public QDialog {
   std::set<uint16_t> m_excluded;
   std::vector<SSuggestFood> m_foods;
   SSuggestion m_suggestion;
-  QCheckBox* m_preferFavourites = nullptr;
+  QCheckBox* m_preferFavorites = nullptr;
   QCheckBox* m_usePersonal = nullptr;
   QListWidget* m_groups = nullptr;
   QTableWidget* m_table = nullptr;

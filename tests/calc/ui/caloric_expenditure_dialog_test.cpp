@@ -14,7 +14,8 @@ namespace {
 constexpr int kWeight = 167, kDuration = 254, kCalories = 255, kRepetitions = 147;
 
 void Spin(CCaloricExpenditureDlg& d, int id, const char* event, int times = 1) {
-  for (int i = 0; i < times; ++i) emit d.Spin(id)->Event(QString::fromLatin1(event));
+  for (int i = 0; i < times; ++i)
+    emit d.ControlAs<SpinControl>(id)->Event(QString::fromLatin1(event));
 }
 
 QListWidget* List(CCaloricExpenditureDlg& d) { return d.ControlAs<QListWidget>(261); }
@@ -55,7 +56,7 @@ TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
   EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), -5);
 }
 
-TEST(CaloricExpenditureDialog, FavouriteIsStoredAtOnceAndSurvivesCancel) {
+TEST(CaloricExpenditureDialog, FavoriteIsStoredAtOnceAndSurvivesCancel) {
   CProfile& p = CProfile::Instance();
   p.WriteInt("CalExp", "Activity", 200);
   CCaloricExpenditureDlg d(nullptr);

@@ -15,7 +15,7 @@ constexpr int kAge = 168, kWeight = 167, kActivity = 146, kEnergyText = 170;
 constexpr int kSpinAge = 169, kSpinWeight = 154, kSpinActivity = 155;
 
 void Spin(CCaloricNeedDlg& d, int id, const char* event) {
-  emit d.Spin(id)->Event(QString::fromLatin1(event));
+  emit d.ControlAs<SpinControl>(id)->Event(QString::fromLatin1(event));
 }
 
 TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
@@ -31,10 +31,10 @@ TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
   } results[] = {{170, "2650"}, {301, "65"}, {302, "331"},  {303, "88"}, {305, "300"},
                  {306, "2400"}, {310, "30"}, {309, "2500"}, {308, "800"}};
   for (const auto& r : results) EXPECT_EQ(d.ItemText(r.id), r.text) << r.id;
-  EXPECT_EQ(d.Spin(kSpinWeight)->Delay(), 100);
+  EXPECT_EQ(d.ControlAs<SpinControl>(kSpinWeight)->Delay(), 100);
 
   // A real press on the age spin's lower arrow.
-  SpinControl* age = d.Spin(kSpinAge);
+  SpinControl* age = d.ControlAs<SpinControl>(kSpinAge);
   QTest::mousePress(age, Qt::LeftButton, {}, age->DownRect().center());
   QTest::mouseRelease(age, Qt::LeftButton, {}, age->DownRect().center());
   EXPECT_EQ(d.ItemText(kAge), "39");

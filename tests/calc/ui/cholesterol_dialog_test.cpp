@@ -19,10 +19,13 @@ int ClassText(int lipid) { return 1011 + lipid; }
 constexpr int kRisk = 1019;
 
 void Spin(CCholesterolDlg& d, int lipid, const char* event, int times = 1) {
-  for (int i = 0; i < times; ++i) emit d.Spin(1007 + lipid)->Event(QString::fromLatin1(event));
+  for (int i = 0; i < times; ++i)
+    emit d.ControlAs<SpinControl>(1007 + lipid)->Event(QString::fromLatin1(event));
 }
 
-QVector<double> Bars(CCholesterolDlg& d, int lipid) { return d.Graph(1000 + lipid)->DrawnData(); }
+QVector<double> Bars(CCholesterolDlg& d, int lipid) {
+  return d.ControlAs<GraphControl>(1000 + lipid)->DrawnData();
+}
 
 TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
   CCholesterolDlg d(nullptr);
@@ -33,11 +36,11 @@ TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
   for (int l = 0; l < 4; ++l) {
     EXPECT_EQ(d.ItemText(ValueText(l)), values[l]) << l;
     EXPECT_EQ(d.ItemText(ClassText(l)), classes[l]) << l;
-    GraphControl* g = d.Graph(1000 + l);
+    GraphControl* g = d.ControlAs<GraphControl>(1000 + l);
     EXPECT_EQ(g->NumPoints(), 4);
     EXPECT_EQ(g->Labels(), (QStringList{"Bot", "Mid", "Top", "You"}));
     EXPECT_EQ(g->Colors(), l == 2 ? (QVector<int>{12, 8, 2, 1}) : (QVector<int>{2, 8, 12, 1}));
-    EXPECT_EQ(d.Spin(1007 + l)->Delay(), 5);
+    EXPECT_EQ(d.ControlAs<SpinControl>(1007 + l)->Delay(), 5);
   }
   EXPECT_EQ(Bars(d, 0), (QVector<double>{185, 207, 231, 207}));
   EXPECT_EQ(Bars(d, 2), (QVector<double>{37, 44, 52, 44}));

@@ -69,18 +69,18 @@ TEST(DesirableWeightDialog, SpinStopsAtTheBoundsAndStoredValuesAreForcedIn) {
   Profile().WriteInt("Recommended Weight", "Age", 0);
   CDesirableWeightDlg dlg;
   Open(dlg);
-  EXPECT_EQ(dlg.Spin(IDC_SPINHEIGHT)->Delay(), 150);
-  EXPECT_EQ(dlg.Spin(IDC_SPINHEIGHT)->ForeColor(), QColor(255, 0, 255));
+  EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT)->Delay(), 150);
+  EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT)->ForeColor(), QColor(255, 0, 255));
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "6'8\"   or   203 cm.");
   EXPECT_TRUE(dlg.IsChecked(IDC_MALE));  // 2 counts as a man
   EXPECT_EQ(Text(dlg, IDC_WEIGHT_RANGE), "199 - 243 lbs.    or    90 - 110 kg.");
-  Press(dlg.Spin(IDC_SPINHEIGHT), true);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true);
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "6'8\"   or   203 cm.");
-  Press(dlg.Spin(IDC_SPINHEIGHT), false, 23);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), false, 23);
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "4'9\"   or   144 cm.");
-  Press(dlg.Spin(IDC_SPINHEIGHT), false);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), false);
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "4'9\"   or   144 cm.");
-  Press(dlg.Spin(IDC_SPINHEIGHT), true, 3);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true, 3);
   Click(dlg, IDOK);
   EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Height", -1), 60);
   EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Sex", -1), 2);  // written back as read
@@ -94,7 +94,7 @@ TEST(DesirableWeightDialog, CancelAndEscapeWriteNothing) {
   for (bool escape : {false, true}) {
     CDesirableWeightDlg dlg;
     Open(dlg);
-    Press(dlg.Spin(IDC_SPINHEIGHT), true);
+    Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true);
     Click(dlg, IDC_FEMALE);
     if (escape)
       QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -113,10 +113,10 @@ TEST(FatWarningDialog, OkStoresTheLevelAndSetsItForTheApplication) {
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "SET FAT WARNING LEVEL");
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "30");
-  EXPECT_EQ(dlg.Spin(IDC_SPINFAT)->Delay(), 50);
-  Press(dlg.Spin(IDC_SPINFAT), false, 31);
+  EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINFAT)->Delay(), 50);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), false, 31);
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "0");
-  Press(dlg.Spin(IDC_SPINFAT), true, 2);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 2);
   Click(dlg, IDOK);
   EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 2);
   EXPECT_EQ(FatWarningLevel(), 2);
@@ -129,7 +129,7 @@ TEST(FatWarningDialog, StoredValuesOfHundredOrNegativeOpenAtNinetyNine) {
     CFatWarningDlg dlg;
     Open(dlg);
     EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "99") << stored;
-    Press(dlg.Spin(IDC_SPINFAT), true);
+    Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true);
     EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "99") << stored;
     Click(dlg, IDOK);
     EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 99);
@@ -142,7 +142,7 @@ TEST(FatWarningDialog, CancelAfterSpinningChangesNothing) {
   Profile().WriteInt("Options", "Fat Warning Percent", 40);
   CFatWarningDlg dlg;
   Open(dlg);
-  Press(dlg.Spin(IDC_SPINFAT), true, 5);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 5);
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "45");
   QTest::keyClick(&dlg, Qt::Key_Escape);
   EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 40);
@@ -160,7 +160,7 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_TRUE(dlg.IsChecked(IDC_MALE));
   EXPECT_EQ(Text(dlg, IDC_BMI_VALUE), "36.32");
   EXPECT_EQ(Text(dlg, IDC_BMI_NOTE), "Obese (class II)");  // the WHO class of 36.32
-  GraphControl* g = dlg.Graph(IDC_GRAPHBMI);
+  GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPHBMI);
   EXPECT_EQ(g->Title(), "Comparison BMI Values");
   EXPECT_EQ(g->GraphType(), 3);
   EXPECT_EQ(g->Labels(), (QStringList{"Avg.", "Obese", "You"}));
@@ -173,8 +173,8 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_EQ(g->DrawnData(), (QVector<double>{22.1f, 25.2f, static_cast<double>(dlg.Index())}));
   EXPECT_EQ(Text(dlg, IDC_BMI_VALUE), "36.32");
 
-  Press(dlg.Spin(IDC_SPINWEIGHT), false, 15);
-  Press(dlg.Spin(IDC_SPINHEIGHT), true, 2);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINWEIGHT), false, 15);
+  Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true, 2);
   EXPECT_EQ(Text(dlg, IDC_BMI_WEIGHT_TEXT), "150");
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "5'8\"");
   EXPECT_EQ(Text(dlg, IDC_BMI_VALUE), "22.81");
@@ -206,8 +206,8 @@ TEST(BmiDialog, StoredValuesAreForcedIntoRangeAndSpinsStopAtTheBounds) {
     EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), c.heightText) << c.height;
     // Two steps beyond the bound nearer the stored value keep the bound.
     const bool up = c.weight != 0;
-    Press(dlg.Spin(IDC_SPINWEIGHT), up, 2);
-    Press(dlg.Spin(IDC_SPINHEIGHT), c.height >= 85, 2);
+    Press(dlg.ControlAs<SpinControl>(IDC_SPINWEIGHT), up, 2);
+    Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), c.height >= 85, 2);
     EXPECT_EQ(Text(dlg, IDC_BMI_WEIGHT_TEXT), up ? "400" : "50") << c.weight;
     EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), c.heightText) << c.height;
     dlg.reject();
@@ -221,7 +221,7 @@ TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {
   const auto pdf = orvanel::test::TestDir() / "bmi.pdf";
   const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));
   Click(dlg, IDC_BMI_PRINT);
-  EXPECT_EQ(dlg.Graph(IDC_GRAPHBMI)->PrintStyle(), 1);
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHBMI)->PrintStyle(), 1);
   EXPECT_EQ(orvanel::test::ReadFile(pdf).rfind("%PDF", 0), 0u);
   EXPECT_TRUE(dlg.isVisible());
 }

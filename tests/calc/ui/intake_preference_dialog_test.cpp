@@ -62,7 +62,7 @@ TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
 
   d.SetItemText(1221, "300");
   d.SetItemText(1231, "100");
-  QTest::mouseClick(d.Button3DControl(1244), Qt::LeftButton);
+  QTest::mouseClick(d.ControlAs<Button3D>(1244), Qt::LeftButton);
   EXPECT_EQ(From(d, 4), "44");
   EXPECT_EQ(To(d, 4), "88");
   EXPECT_EQ(From(d, 1), "300");  // typed values of other rows stay

@@ -18,7 +18,7 @@
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
 #include "graph/ui/button_3d.h"
-#include "graph/ui/caloric_analysis_dlg.h"
+#include "graph/ui/caloric_analysis_dialog.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
@@ -60,7 +60,7 @@ class WeightPlanDialog : public ::testing::Test {
     d.Button(IDC_PLAN_ADD)->click();
   }
   static void Spin(CWeightControlPlanDlg& d, int id, const char* event, int times = 1) {
-    for (int i = 0; i < times; ++i) emit d.Spin(id)->Event(event);
+    for (int i = 0; i < times; ++i) emit d.ControlAs<SpinControl>(id)->Event(event);
   }
   QStringList Texts(CWeightControlPlanDlg& d, std::initializer_list<int> ids) {
     QStringList out;
@@ -90,10 +90,10 @@ TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
                  IDC_PLAN_PER_MONTH, IDC_PLAN_PER_QUARTER, IDC_PLAN_PROJECTED_WEIGHT})
     EXPECT_EQ(d.ItemText(id), "") << id;
   EXPECT_FALSE(d.Button(IDC_PLAN_PRINT)->isEnabled());
-  EXPECT_EQ(d.Spin(IDC_SPINWEIGHT)->Delay(), 100);
-  EXPECT_EQ(d.Spin(IDC_SPINACTIVITY)->Delay(), 150);
-  EXPECT_EQ(d.Spin(IDC_SPINDAY)->Delay(), 100);
-  EXPECT_EQ(d.Spin(IDC_SPINDAY)->Orientation(), 1);
+  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINWEIGHT)->Delay(), 100);
+  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINACTIVITY)->Delay(), 150);
+  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINDAY)->Delay(), 100);
+  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINDAY)->Orientation(), 1);
 }
 
 TEST_F(WeightPlanDialog, DayFilesMatchAndSortWithoutRegardToCase) {
@@ -212,7 +212,7 @@ TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
 
 TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
   CWeightControlPlanDlg d;
-  emit d.Button3DControl(IDC_CMDGRAPH)->Event("CLICK");
+  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event("CLICK");
   EXPECT_EQ(m_messages, QStringList{"Please select an item in your plan first."});
 
   AddFile(d, 0);
@@ -222,11 +222,11 @@ TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
   QTimer::singleShot(0, [&] {
     auto* dlg = qobject_cast<CCaloricAnalysisDlg*>(QApplication::activeModalWidget());
     if (!dlg) return;
-    title = dlg->Graph(IDC_GRAPHDAYINFO)->Title();
+    title = dlg->ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->Title();
     shown = dlg->Values();
     dlg->reject();
   });
-  emit d.Button3DControl(IDC_CMDGRAPH)->Event("CLICK");
+  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event("CLICK");
   EXPECT_EQ(title, "Nutrients from a-tuesday.ov3");
   EXPECT_EQ(shown, m_b);
   EXPECT_EQ(m_messages.size(), 1);

@@ -132,7 +132,7 @@ TEST(GraphControl, PerPointPropertiesCycleAndResetToPointOne) {
   EXPECT_EQ(GraphControl::PaletteColor(12), QColor(255, 0, 0));
 }
 
-TEST(GraphControl, DrawModeThreeShowsTheNewDataAsColouredBars) {
+TEST(GraphControl, DrawModeThreeShowsTheNewDataAsColoredBars) {
   GraphControl g;
   g.resize(300, 200);
   g.SetProperty("NumPoints", 3);
@@ -158,7 +158,7 @@ TEST(GraphControl, DrawModeThreeShowsTheNewDataAsColouredBars) {
   EXPECT_EQ(bars->barSets().at(1)->color(), QColor(128, 128, 128));
 }
 
-TEST(GraphControl, PieAndBarsPaintTheirColours) {
+TEST(GraphControl, PieAndBarsPaintTheirColors) {
   for (int type : {2, 3}) {
     GraphControl g;
     g.resize(320, 220);

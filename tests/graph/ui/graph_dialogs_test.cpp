@@ -13,9 +13,9 @@
 #include "base/profile.h"
 #include "day/day.h"
 #include "day/day_file.h"
-#include "graph/ui/caloric_analysis_dlg.h"
+#include "graph/ui/caloric_analysis_dialog.h"
 #include "graph/ui/graph_control.h"
-#include "graph/ui/nutrient_graph_dlg.h"
+#include "graph/ui/nutrient_graph_dialog.h"
 #include "res/control_ids.h"
 #include "support/temp_dir.h"
 
@@ -48,7 +48,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
     EXPECT_EQ(dlg.CurrentNutrient(), expected) << stored;
     auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
     EXPECT_EQ(list->currentIndex(), expected) << stored;
-    const GraphControl* g = dlg.Graph(IDC_GRAPH);
+    const GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
     EXPECT_EQ(g->GraphType(), 2);
     EXPECT_EQ(g->NumPoints(), 6);
     EXPECT_EQ(g->Data(), Column(totals, expected)) << stored;
@@ -57,12 +57,13 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
   CProfile::Instance().WriteInt("VelGraph", "Nutrient", 1);
   CNutrientGraphDlg dlg(nullptr, totals);
   EXPECT_EQ(dlg.windowTitle(), "VelGraph");
-  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Title(), "Energy Percentage from Each Meal");
-  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Legends(),
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Title(), "Energy Percentage from Each Meal");
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Legends(),
             (QStringList{"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER",
                          "SNACK - Evening"}));
   // Energy of meal m is 2 x (m + 1), of 42 in all: each slice labelled with its share.
-  EXPECT_EQ(dlg.Graph(IDC_GRAPH)->Labels(), (QStringList{"5%", "10%", "14%", "19%", "24%", "29%"}));
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Labels(),
+            (QStringList{"5%", "10%", "14%", "19%", "24%", "29%"}));
   auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
   ASSERT_EQ(list->count(), 10);
   EXPECT_EQ(list->itemText(0), "Weight");
@@ -77,7 +78,7 @@ TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
     CNutrientGraphDlg dlg(nullptr, totals);
     dlg.show();
     dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST)->setCurrentIndex(kSodium);
-    const GraphControl* g = dlg.Graph(IDC_GRAPH);
+    const GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
     EXPECT_EQ(g->Title(), "Sodium Percentage from Each Meal");
     // Redrawn at once, the dinner's sodium at its full value.
     EXPECT_EQ(g->DrawnData(), Column(totals, kSodium));
@@ -98,7 +99,7 @@ TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
 TEST(NutrientGraphDlg, EmptyMealsDrawAGreyDiscThatSaysNoData) {
   CNutrients totals[kMealCount];
   CNutrientGraphDlg dlg(nullptr, totals);
-  GraphControl* g = dlg.Graph(IDC_GRAPH);
+  GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
   EXPECT_EQ(g->Data(), QVector<double>(6, 0.0));
   EXPECT_EQ(g->Labels(), QStringList(6, QString()));
   QImage img(400, 200, QImage::Format_RGB32);
@@ -120,8 +121,8 @@ struct SAnalysis {
   QStringList labels;
 };
 SAnalysis Read(const CCaloricAnalysisDlg& dlg) {
-  const GraphControl* right = dlg.Graph(IDC_GRAPHFATPERCENT);
-  const GraphControl* left = dlg.Graph(IDC_GRAPHDAYINFO);
+  const GraphControl* right = dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT);
+  const GraphControl* left = dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO);
   return {right->Title(), left->Title(), right->Data(), left->Data(), left->Labels()};
 }
 
@@ -155,10 +156,10 @@ TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
     EXPECT_EQ(a.labels, (QStringList{"Protein", "Carbo.", "Fat"}));
     EXPECT_EQ(a.grams, (QVector<double>{double(c.values[kProtein]), double(c.values[kCarbohydrate]),
                                         double(c.values[kTotalFat])}));
-    EXPECT_EQ(dlg.Graph(IDC_GRAPHFATPERCENT)->GraphType(), 2);
-    EXPECT_EQ(dlg.Graph(IDC_GRAPHFATPERCENT)->GraphStyle(), 4);
-    EXPECT_EQ(dlg.Graph(IDC_GRAPHDAYINFO)->GraphType(), 3);
-    EXPECT_EQ(dlg.Graph(IDC_GRAPHDAYINFO)->FontPercent(2), 200);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphType(), 2);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphStyle(), 4);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->GraphType(), 3);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->FontPercent(2), 200);
     EXPECT_TRUE(dlg.windowTitle().isEmpty());
   }
 }
@@ -195,7 +196,10 @@ TEST(CaloricAnalysisDlg, ClosedByACharacterAClickOrAGraphClick) {
        [](CCaloricAnalysisDlg& d) {
          QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(d.width() / 2, d.height() / 2));
        }},
-      {"graph", [](CCaloricAnalysisDlg& d) { emit d.Graph(IDC_GRAPHFATPERCENT)->Event("CLICK"); }},
+      {"graph",
+       [](CCaloricAnalysisDlg& d) {
+         emit d.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->Event("CLICK");
+       }},
   };
   for (const auto& [name, close] : ways) {
     CCaloricAnalysisDlg dlg(nullptr, v, "food item");
@@ -220,7 +224,7 @@ TEST(CaloricAnalysisDlg, SourcesNameTheBarGraph) {
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<CCaloricAnalysisDlg*>(QApplication::activeModalWidget());
       if (!d) return;
-      title = d->Graph(IDC_GRAPHDAYINFO)->Title();
+      title = d->ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->Title();
       d->reject();
     });
   };

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "base/ui/printout.h"
-#include "graph/ui/caloric_analysis_dlg.h"
+#include "graph/ui/caloric_analysis_dialog.h"
 #include "graph/ui/graph_control.h"
-#include "graph/ui/nutrient_graph_dlg.h"
+#include "graph/ui/nutrient_graph_dialog.h"
 #include "res/control_ids.h"
 #include "support/pdf_boxes.h"
 #include "support/printout_pdf.h"
@@ -48,7 +48,7 @@ TEST(GraphPrintout, NutrientGraphFillsThePageWithLegendAndDayName) {
   CNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = Values(10 + 5 * m, 40 + m, 8 + 3 * m);
   CNutrientGraphDlg dlg(nullptr, meals, "monday.ov3");
-  GraphControl* graph = dlg.Graph(IDC_GRAPH);
+  GraphControl* graph = dlg.ControlAs<GraphControl>(IDC_GRAPH);
   for (const SPaper& paper : kTestPapers) {
     CGraphPrintout printout(graph->PrintName(), {graph});
     const auto pdf = TestDir() / ("nutrient-" + std::string(paper.name) + ".pdf");

@@ -29,7 +29,7 @@ TEST(ListItemText, IndexHiddenBehindADash) {
   }
 }
 
-int CountColour(const QImage& img, const QColor& c) {
+int CountColor(const QImage& img, const QColor& c) {
   int n = 0;
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == c;
@@ -51,12 +51,12 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
 
   QImage img(list.size(), QImage::Format_RGB32);
   list.render(&img);
-  EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20);
+  EXPECT_GT(CountColor(img, QColor(0, 0, 255)), 20);
   // Red, darkened as far as white needs to read it.
-  const QColor red = CListItemDelegate::Colours(list.palette()).selected;
+  const QColor red = CListItemDelegate::Colors(list.palette()).selected;
   EXPECT_GE(red.red(), 230);
   EXPECT_EQ(red.green() + red.blue(), 0);
-  EXPECT_EQ(CountColour(img, red), 0);
+  EXPECT_EQ(CountColor(img, red), 0);
 
   bool notified = false;
   QObject::connect(&list, &CFoodListBox::SelectionChanged, [&] { notified = true; });
@@ -64,7 +64,7 @@ TEST(FoodListBox, ItemsAreWrappedBlueAndRedWhenSelected) {
   EXPECT_FALSE(notified) << "the program's own selection does not notify";
   EXPECT_EQ(list.CurSel(), 1);
   list.render(&img);
-  EXPECT_GT(CountColour(img, red), 20);
+  EXPECT_GT(CountColor(img, red), 20);
 
   list.DeleteString(0);
   EXPECT_EQ(list.Count(), 1);
@@ -204,7 +204,7 @@ TEST(FoodListBox, ColumnAndAddMarkKeepClearOfTheNameAtEveryWidth) {
         QImage img(list.viewport()->size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         list.viewport()->render(&img);
-        EXPECT_GT(CountColour(img, QColor(0, 0, 255)), 20) << "the names are drawn";
+        EXPECT_GT(CountColor(img, QColor(0, 0, 255)), 20) << "the names are drawn";
         for (int row = 0; row < 2; ++row) {
           const CFoodListBox::SItemParts p = list.ItemParts(row);
           const QRect item = list.visualRect(list.model()->index(row, 0));

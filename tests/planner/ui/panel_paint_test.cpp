@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "base/profile.h"
-#include "base/ui/readable_colour.h"
+#include "base/ui/readable_color.h"
 #include "calc/intake_targets.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
@@ -102,7 +102,7 @@ TEST_F(PanelPaintTest, CalorieSplitBarsAndScale) {
   EXPECT_EQ(Count(img, QRect(328, 220, 30, 16), QColor(0, 0, 255)), 0);
 }
 
-TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColour) {
+TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColor) {
   CVekView* v = MakeView();
   RecommendedIntake()[kEnergy] = 1000;
   RecommendedIntake()[kProtein] = 40;
@@ -228,7 +228,7 @@ TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {
   EXPECT_EQ(Count(img, QRect(120, 204, 80, 160), kLightGrey), 80 * 160);
 }
 
-TEST_F(PanelPaintTest, ScreenColourIsStoredAndUsedAtTheNextErase) {
+TEST_F(PanelPaintTest, ScreenColorIsStoredAndUsedAtTheNextErase) {
   CVekView* v = MakeView();
   {
     const CScopedColorChooser chosen(

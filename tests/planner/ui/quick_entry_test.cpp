@@ -12,7 +12,7 @@
 #include "day/day_file.h"
 #include "day/ui/vek_doc.h"
 #include "planner/amount_input.h"
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 #include "planner/planner_fixtures.h"
 #include "planner/ui/editing_fixture.h"
 #include "planner/ui/food_chooser.h"
@@ -184,7 +184,7 @@ TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
   EXPECT_EQ(v->CurrentMeal(), 0);
 }
 
-TEST_F(QuickEntryTest, RecentAndFavouriteFoodsFollowTheGroups) {
+TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
   CVekView* v = MakeActiveView();
   EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);  // the list starts on the first group
   Key(Qt::Key_F, Qt::ControlModifier);
@@ -200,16 +200,16 @@ TEST_F(QuickEntryTest, RecentAndFavouriteFoodsFollowTheGroups) {
   v->FoodList()->SetCurSel(1);
   v->FoodList()->setFocus();
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_TRUE(CEntrySession::Instance().IsFavourite(640));
-  v->GroupChooser()->setCurrentIndex(CFoodChooser::kFavouritePosition);
+  EXPECT_TRUE(CFoodHistory::Instance().IsFavorite(640));
+  v->GroupChooser()->setCurrentIndex(CFoodChooser::kFavoritePosition);
   v->FillFromGroup();
-  const std::vector<uint16_t> favourites = Listed(v, 100);
-  ASSERT_NE(std::find(favourites.begin(), favourites.end(), 640), favourites.end());
+  const std::vector<uint16_t> favorites = Listed(v, 100);
+  ASSERT_NE(std::find(favorites.begin(), favorites.end(), 640), favorites.end());
   v->FoodList()->SetCurSel(
-      static_cast<int>(std::find(favourites.begin(), favourites.end(), 640) - favourites.begin()));
+      static_cast<int>(std::find(favorites.begin(), favorites.end(), 640) - favorites.begin()));
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_FALSE(CEntrySession::Instance().IsFavourite(640));
-  EXPECT_EQ(v->FoodList()->Count(), static_cast<int>(favourites.size()) - 1);
+  EXPECT_FALSE(CFoodHistory::Instance().IsFavorite(640));
+  EXPECT_EQ(v->FoodList()->Count(), static_cast<int>(favorites.size()) - 1);
   // What the list was is a food of it: I Eat adds from the recent foods too.
   v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
   v->FillFromGroup();

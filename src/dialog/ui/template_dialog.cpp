@@ -1,4 +1,4 @@
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,10 +19,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "base/ui/custom_controls.h"
 #include "base/ui/dialog_colors.h"
-#include "graph/ui/button_3d.h"
-#include "graph/ui/graph_control.h"
-#include "graph/ui/spin_control.h"
 
 namespace {
 
@@ -238,19 +236,19 @@ QWidget* CTemplateDialog::MakeControl(const SDialogControl& c) {
       return cb;
     }
     case EDialogControlKind::kSpin:
-      return new SpinControl(this);
-    case EDialogControlKind::kGraph: {
-      auto* g = new GraphControl(this);
-      g->setFocusPolicy(Qt::NoFocus);
-      if (!text.isEmpty()) g->SetProperty(QStringLiteral("GraphTitle"), text);
-      return g;
-    }
-    case EDialogControlKind::kButton3D: {
-      auto* b = new Button3D(text, this);
-      if (c.id == IDOK) connect(b, &QPushButton::clicked, this, &QDialog::accept);
-      if (c.id == IDCANCEL) connect(b, &QPushButton::clicked, this, &QDialog::reject);
-      return b;
-    }
+      if (QWidget* w = MakeCustomControl(ECustomControl::kSpin, text, this)) return w;
+      break;
+    case EDialogControlKind::kGraph:
+      if (QWidget* w = MakeCustomControl(ECustomControl::kGraph, text, this)) return w;
+      break;
+    case EDialogControlKind::kButton3D:
+      if (auto* b = qobject_cast<QAbstractButton*>(
+              MakeCustomControl(ECustomControl::kButton3D, text, this))) {
+        if (c.id == IDOK) connect(b, &QAbstractButton::clicked, this, &QDialog::accept);
+        if (c.id == IDCANCEL) connect(b, &QAbstractButton::clicked, this, &QDialog::reject);
+        return b;
+      }
+      break;
     case EDialogControlKind::kPicture: {
       auto* l = new QLabel(this);
       l->setPixmap(
@@ -277,9 +275,6 @@ QLabel* CTemplateDialog::Label(int id) const { return ControlAs<QLabel>(id); }
 QLineEdit* CTemplateDialog::Edit(int id) const { return ControlAs<QLineEdit>(id); }
 QAbstractButton* CTemplateDialog::Button(int id) const { return ControlAs<QAbstractButton>(id); }
 QRadioButton* CTemplateDialog::Radio(int id) const { return ControlAs<QRadioButton>(id); }
-SpinControl* CTemplateDialog::Spin(int id) const { return ControlAs<SpinControl>(id); }
-GraphControl* CTemplateDialog::Graph(int id) const { return ControlAs<GraphControl>(id); }
-Button3D* CTemplateDialog::Button3DControl(int id) const { return ControlAs<Button3D>(id); }
 
 void CTemplateDialog::SetItemText(int id, const QString& text) {
   QWidget* w = Control(id);

@@ -1,4 +1,4 @@
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,43 +51,43 @@ std::vector<uint16_t> Existing(const std::vector<uint16_t>& foods) {
   return out;
 }
 
-constexpr size_t kFavouriteCap = 1000;
+constexpr size_t kFavoriteCap = 1000;
 
 }  // namespace
 
-CEntrySession& CEntrySession::Instance() { return SessionPart<CEntrySession>(); }
+CFoodHistory& CFoodHistory::Instance() { return SessionPart<CFoodHistory>(); }
 
-CEntrySession::CEntrySession(CProfile& profile)
+CFoodHistory::CFoodHistory(CProfile& profile)
     : m_profile(profile),
       m_recent(FoodsOfText(ReadProfileText(kRecentFoods, profile), kRecentCount)),
-      m_favourites(FoodsOfText(ReadProfileText(kFavouriteFoods, profile), kFavouriteCap)) {}
+      m_favorites(FoodsOfText(ReadProfileText(kFavoriteFoods, profile), kFavoriteCap)) {}
 
-std::vector<uint16_t> CEntrySession::Recent() const { return Existing(m_recent); }
-std::vector<uint16_t> CEntrySession::Favourites() const { return Existing(m_favourites); }
+std::vector<uint16_t> CFoodHistory::Recent() const { return Existing(m_recent); }
+std::vector<uint16_t> CFoodHistory::Favorites() const { return Existing(m_favorites); }
 
-bool CEntrySession::IsFavourite(uint16_t food) const {
-  return std::find(m_favourites.begin(), m_favourites.end(), food) != m_favourites.end();
+bool CFoodHistory::IsFavorite(uint16_t food) const {
+  return std::find(m_favorites.begin(), m_favorites.end(), food) != m_favorites.end();
 }
 
-void CEntrySession::NoteAdded(uint16_t food) {
+void CFoodHistory::NoteAdded(uint16_t food) {
   m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), food), m_recent.end());
   m_recent.insert(m_recent.begin(), food);
   if (m_recent.size() > kRecentCount) m_recent.resize(kRecentCount);
   Save();
 }
 
-bool CEntrySession::ToggleFavourite(uint16_t food) {
-  const auto at = std::find(m_favourites.begin(), m_favourites.end(), food);
-  const bool now = at == m_favourites.end();
-  if (now && m_favourites.size() < kFavouriteCap)
-    m_favourites.push_back(food);
+bool CFoodHistory::ToggleFavorite(uint16_t food) {
+  const auto at = std::find(m_favorites.begin(), m_favorites.end(), food);
+  const bool now = at == m_favorites.end();
+  if (now && m_favorites.size() < kFavoriteCap)
+    m_favorites.push_back(food);
   else if (!now)
-    m_favourites.erase(at);
+    m_favorites.erase(at);
   Save();
-  return now && IsFavourite(food);
+  return now && IsFavorite(food);
 }
 
-void CEntrySession::Save() const {
+void CFoodHistory::Save() const {
   WriteProfileText(kRecentFoods, TextOfFoods(m_recent), m_profile);
-  WriteProfileText(kFavouriteFoods, TextOfFoods(m_favourites), m_profile);
+  WriteProfileText(kFavoriteFoods, TextOfFoods(m_favorites), m_profile);
 }

@@ -1,4 +1,4 @@
-#include "graph/ui/nutrient_graph_dlg.h"
+#include "graph/ui/nutrient_graph_dialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,7 +25,7 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
   if (owner) SetCentreOver(owner->window());
 
   m_list = ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
-  GraphControl* graph = Graph(IDC_GRAPH);
+  GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
   if (!m_list || !graph) return;
   for (int i = 0; i < kNutrientCount; ++i) m_list->addItem(Text(kNutrientNameBase + i));
   m_nutrient = static_cast<int16_t>(StoredNutrient());
@@ -56,13 +56,14 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
 }
 
 void CNutrientGraphDlg::SetTitle() {
-  Graph(IDC_GRAPH)->SetProperty(QStringLiteral("GraphTitle"),
-                                m_list->itemText(m_nutrient) + Text(IDS_PERCENTAGE_FROM_EACH_MEAL));
+  ControlAs<GraphControl>(IDC_GRAPH)->SetProperty(
+      QStringLiteral("GraphTitle"),
+      m_list->itemText(m_nutrient) + Text(IDS_PERCENTAGE_FROM_EACH_MEAL));
 }
 
 void CNutrientGraphDlg::SetMealData() {
   // Reals, so a total beyond 16 bits is graphed at its full value.
-  GraphControl* graph = Graph(IDC_GRAPH);
+  GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
   double sum = 0;
   for (const CNutrients& total : m_mealTotals) {
     graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(total[m_nutrient]));
@@ -78,7 +79,7 @@ void CNutrientGraphDlg::SetMealData() {
 
 void CNutrientGraphDlg::OnSelectionChange(int index) {
   if (index < 0 || index >= kNutrientCount) return;
-  GraphControl* graph = Graph(IDC_GRAPH);
+  GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
   graph->SetProperty(QStringLiteral("DataReset"), 1);
   m_nutrient = static_cast<int16_t>(index);
   SetTitle();

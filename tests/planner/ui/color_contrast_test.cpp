@@ -21,7 +21,7 @@ const char* Name(const QPalette& p) {
   return p.color(QPalette::Window).lightness() > 128 ? "light" : "dark";
 }
 
-TEST(ColourContrast, ListItemsAndDialogTextsReadUnderALightAndADarkScheme) {
+TEST(ColorContrast, ListItemsAndDialogTextsReadUnderALightAndADarkScheme) {
   for (const QPalette& scheme : {LightPalette(), DarkPalette()}) {
     CScopedAppPalette app(scheme);
     // The lists: blue items, the selected one red, the focus frame, all on the list's base.
@@ -32,7 +32,7 @@ TEST(ColourContrast, ListItemsAndDialogTextsReadUnderALightAndADarkScheme) {
     list.SetCurSel(1);
     list.show();
     list.doItemsLayout();
-    const CListItemDelegate::SColours c = CListItemDelegate::Colours(list.palette());
+    const CListItemDelegate::SColors c = CListItemDelegate::Colors(list.palette());
     const QColor base = list.palette().color(QPalette::Base);
     EXPECT_GE(Ratio(c.text, base), kMinTextContrast) << Name(scheme);
     EXPECT_GE(Ratio(c.selected, base), kMinTextContrast) << Name(scheme);
@@ -74,7 +74,7 @@ TEST(ColourContrast, ListItemsAndDialogTextsReadUnderALightAndADarkScheme) {
   CScopedAppPalette light(LightPalette());
   CFoodListBox list;
   list.setPalette(LightPalette());
-  EXPECT_EQ(CListItemDelegate::Colours(list.palette()).text, QColor(0, 0, 255));
+  EXPECT_EQ(CListItemDelegate::Colors(list.palette()).text, QColor(0, 0, 255));
   QDialog dlg;
   dlg.setPalette(LightPalette());
   ApplyDialogColors(&dlg);
@@ -82,7 +82,7 @@ TEST(ColourContrast, ListItemsAndDialogTextsReadUnderALightAndADarkScheme) {
 }
 
 // The picture buttons' focus frame against the screen colour the user chose.
-TEST_F(ViewTest, PictureButtonFocusFrameReadsOnTheScreenColour) {
+TEST_F(ViewTest, PictureButtonFocusFrameReadsOnTheScreenColor) {
   CVekView* v = MakeView();
   for (const QColor& screen : {QColor(255, 255, 0), QColor(0, 0, 0), QColor(0, 0, 128),
                                QColor(128, 128, 128), QColor(255, 255, 255)}) {
@@ -90,7 +90,7 @@ TEST_F(ViewTest, PictureButtonFocusFrameReadsOnTheScreenColour) {
     v->ChooseScreenColor();
     ASSERT_EQ(CVekView::ScreenColor(), screen);
     for (CPictureButton* b : v->findChildren<CPictureButton*>()) {
-      EXPECT_GE(Ratio(b->FocusColour(), screen), kMinTextContrast)
+      EXPECT_GE(Ratio(b->FocusColor(), screen), kMinTextContrast)
           << screen.name().toStdString() << " " << b->Id();
     }
   }

@@ -1,4 +1,4 @@
-#include "graph/ui/caloric_analysis_dlg.h"
+#include "graph/ui/caloric_analysis_dialog.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -21,8 +21,8 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
                                          const QString& sourceName)
     : CTemplateDialog(IDD_CALORIC_ANALYSIS, owner), m_values(values) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  GraphControl* share = Graph(IDC_GRAPHFATPERCENT);
-  GraphControl* grams = Graph(IDC_GRAPHDAYINFO);
+  GraphControl* share = ControlAs<GraphControl>(IDC_GRAPHFATPERCENT);
+  GraphControl* grams = ControlAs<GraphControl>(IDC_GRAPHDAYINFO);
   if (!share || !grams) return;
 
   share->SetProperty(QStringLiteral("GraphTitle"),
@@ -68,13 +68,13 @@ CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, const QStri
 
 void CCaloricAnalysisDlg::SetPrintName(const QString& name) {
   for (int id : {IDC_GRAPHFATPERCENT, IDC_GRAPHDAYINFO}) {
-    if (GraphControl* g = Graph(id)) g->SetPrintName(name);
+    if (GraphControl* g = ControlAs<GraphControl>(id)) g->SetPrintName(name);
   }
 }
 
 void CCaloricAnalysisDlg::PrintGraphs(EPrintWay way) {
-  GraphControl* share = Graph(IDC_GRAPHFATPERCENT);
-  GraphControl* grams = Graph(IDC_GRAPHDAYINFO);
+  GraphControl* share = ControlAs<GraphControl>(IDC_GRAPHFATPERCENT);
+  GraphControl* grams = ControlAs<GraphControl>(IDC_GRAPHDAYINFO);
   if (!share || !grams) return;
   CGraphPrintout printout(share->PrintName(), {grams, share});
   RunPrintout(this, printout, way);

@@ -1,4 +1,4 @@
-#include "planner/entry_session.h"
+#include "planner/food_history.h"
 
 #include <gtest/gtest.h>
 
@@ -7,39 +7,39 @@
 
 namespace {
 
-TEST(EntrySession, RecentFoodsMostRecentFirstCappedAndKeptAcrossRuns) {
+TEST(FoodHistory, RecentFoodsMostRecentFirstCappedAndKeptAcrossRuns) {
   CProfile profile(orvanel::test::TestDir() / "orvanel.ini");
   {
-    CEntrySession s(profile);
+    CFoodHistory s(profile);
     EXPECT_TRUE(s.Recent().empty());
     for (uint16_t f = 0; f < 60; ++f) s.NoteAdded(f);
     s.NoteAdded(30);  // again: moves to the front, listed once
     const std::vector<uint16_t> r = s.Recent();
-    ASSERT_EQ(r.size(), CEntrySession::kRecentCount);
+    ASSERT_EQ(r.size(), CFoodHistory::kRecentCount);
     EXPECT_EQ(r[0], 30);
     EXPECT_EQ(r[1], 59);
     EXPECT_EQ(r.back(), 10);  // 9 and older dropped
     EXPECT_EQ(std::count(r.begin(), r.end(), 30), 1);
   }
-  CEntrySession next(profile);  // a new run reads the same list
+  CFoodHistory next(profile);  // a new run reads the same list
   EXPECT_EQ(next.Recent().front(), 30);
-  EXPECT_EQ(next.Recent().size(), CEntrySession::kRecentCount);
+  EXPECT_EQ(next.Recent().size(), CFoodHistory::kRecentCount);
 }
 
-TEST(EntrySession, FavouritesToggleAndMissingPersonalFoodsDropOut) {
+TEST(FoodHistory, FavoritesToggleAndMissingPersonalFoodsDropOut) {
   orvanel::test::CPersonalFile file(orvanel::test::PersonalLine("Bar", {28, 120}));
   CProfile profile(orvanel::test::TestDir() / "orvanel.ini");
   ASSERT_TRUE(profile.WriteText("Food Lists", "Recent", "691,5,692,x,5,1"));
-  CEntrySession s(profile);
+  CFoodHistory s(profile);
   // 692 is past the personal file's end; "x" and the second 5 are no entries.
   EXPECT_EQ(s.Recent(), (std::vector<uint16_t>{691, 5, 1}));
-  EXPECT_TRUE(s.ToggleFavourite(426));
-  EXPECT_TRUE(s.ToggleFavourite(691));
-  EXPECT_TRUE(s.ToggleFavourite(800));
-  EXPECT_FALSE(s.ToggleFavourite(426));
-  EXPECT_EQ(s.Favourites(), (std::vector<uint16_t>{691}));
-  EXPECT_TRUE(s.IsFavourite(800));  // kept: the file may grow again
-  EXPECT_EQ(CEntrySession(profile).Favourites(), (std::vector<uint16_t>{691}));
+  EXPECT_TRUE(s.ToggleFavorite(426));
+  EXPECT_TRUE(s.ToggleFavorite(691));
+  EXPECT_TRUE(s.ToggleFavorite(800));
+  EXPECT_FALSE(s.ToggleFavorite(426));
+  EXPECT_EQ(s.Favorites(), (std::vector<uint16_t>{691}));
+  EXPECT_TRUE(s.IsFavorite(800));  // kept: the file may grow again
+  EXPECT_EQ(CFoodHistory(profile).Favorites(), (std::vector<uint16_t>{691}));
 }
 
 }  // namespace

@@ -7,28 +7,28 @@ class CProfile;
 
 // What entering days leaves behind across days and runs, kept in the profile: the foods
 // added last (most recent first, each once) and the foods marked as favourites.
-class CEntrySession {
+class CFoodHistory {
  public:
   static constexpr size_t kRecentCount = 50;
 
   // The session of the running program, read from its profile the first time.
-  static CEntrySession& Instance();
-  explicit CEntrySession(CProfile& profile);
+  static CFoodHistory& Instance();
+  explicit CFoodHistory(CProfile& profile);
 
   // Listed as the food lists show them: a personal food no longer in the file is left out.
   std::vector<uint16_t> Recent() const;
-  std::vector<uint16_t> Favourites() const;
-  bool IsFavourite(uint16_t food) const;
+  std::vector<uint16_t> Favorites() const;
+  bool IsFavorite(uint16_t food) const;
 
   // Food f was added to a meal: first of the recent foods, the oldest past 50 dropped.
   void NoteAdded(uint16_t food);
   // Marks or unmarks f as a favourite; true when it is one now.
-  bool ToggleFavourite(uint16_t food);
+  bool ToggleFavorite(uint16_t food);
 
  private:
   void Save() const;
 
   CProfile& m_profile;
   std::vector<uint16_t> m_recent;
-  std::vector<uint16_t> m_favourites;
+  std::vector<uint16_t> m_favorites;
 };

@@ -1,4 +1,4 @@
-#include "graph/ui/template_dialog.h"
+#include "dialog/ui/template_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +55,14 @@ TEST(TemplateDialog, BuildsEveryControlInDialogUnitsOfItsFont) {
 
   EXPECT_EQ(dlg.ItemText(160), "height");
   EXPECT_TRUE(dlg.Label(160)->alignment() & Qt::AlignRight);
-  EXPECT_NE(dlg.Spin(161), nullptr);
-  ASSERT_NE(dlg.Graph(138), nullptr);
-  EXPECT_EQ(dlg.Graph(138)->Title(), "Comparison");
-  EXPECT_NE(dlg.Button3DControl(300), nullptr);
+  EXPECT_NE(dlg.ControlAs<SpinControl>(161), nullptr);
+  ASSERT_NE(dlg.ControlAs<GraphControl>(138), nullptr);
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(138)->Title(), "Comparison");
+  EXPECT_NE(dlg.ControlAs<Button3D>(300), nullptr);
   EXPECT_EQ(dlg.Radio(162)->text(), "&Male");
   EXPECT_TRUE(qobject_cast<QPushButton*>(dlg.Control(1))->isDefault());
   EXPECT_EQ(dlg.Control(999), nullptr);
-  EXPECT_EQ(dlg.Spin(160), nullptr);  // wrong type
+  EXPECT_EQ(dlg.ControlAs<SpinControl>(160), nullptr);  // wrong type
   EXPECT_EQ(dlg.Controls().size(), 12);
 
   EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(Qt::white));
@@ -114,7 +114,7 @@ TEST(TemplateDialog, OkAcceptsCancelEscapeAndCloseReject) {
       QTest::mouseClick(qobject_cast<QPushButton*>(dlg.Control(IDCANCEL)), Qt::LeftButton);
     if (how == "escape") QTest::keyClick(&dlg, Qt::Key_Escape);
     if (how == "close") dlg.close();
-    if (how == "enter") QTest::keyClick(dlg.Spin(161), Qt::Key_Return);
+    if (how == "enter") QTest::keyClick(dlg.ControlAs<SpinControl>(161), Qt::Key_Return);
     EXPECT_EQ(dlg.result(), c.result) << c.how;
     EXPECT_FALSE(dlg.isVisible()) << c.how;
   }
@@ -129,7 +129,7 @@ TEST(TemplateDialog, EnterInAFieldPressesOkWithoutADefaultButton) {
       "button\t1\tOK\t50\t80\t50\t14\n");
   ASSERT_TRUE(t);
   CTemplateDialog dlg(*t);
-  QSignalSpy rda(dlg.Button3DControl(1241), &QAbstractButton::clicked);
+  QSignalSpy rda(dlg.ControlAs<Button3D>(1241), &QAbstractButton::clicked);
   dlg.setResult(-1);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
@@ -160,7 +160,7 @@ TEST(TemplateDialog, LoadsItsTemplateFromTheResources) {
   CTemplateDialog dlg(101);
   ASSERT_TRUE(dlg.IsValid());
   EXPECT_EQ(dlg.windowTitle(), "NORMAL WEIGHT");
-  EXPECT_NE(dlg.Spin(161), nullptr);
+  EXPECT_NE(dlg.ControlAs<SpinControl>(161), nullptr);
 }
 
 TEST(TemplateDialog, CombosKeepTheirClosedHeightAndMarkedButtonsTheirCaption) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "day/meal.h"
+#include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"
-#include "graph/ui/template_dialog.h"
 
 class QComboBox;
 

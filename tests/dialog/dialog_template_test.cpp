@@ -1,4 +1,4 @@
-#include "graph/dialog_template.h"
+#include "dialog/dialog_template.h"
 
 #include <gtest/gtest.h>
 

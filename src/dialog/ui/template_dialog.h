@@ -1,7 +1,7 @@
 #pragma once
 // A dialog built from its layout in res/dialogs/<id>.tsv (":/dialogs/<id>.tsv").
 //
-// File format (tab-separated, one line each; see app/dialog_template.h for the details):
+// File format (tab-separated, one line each; see dialog/dialog_template.h for the details):
 //   DIALOG <TAB> caption <TAB> font family <TAB> point size <TAB> width <TAB> height
 //   kind <TAB> id <TAB> text <TAB> x <TAB> y <TAB> w <TAB> h <TAB> flags
 // Places and sizes are dialog units: x = units x average character width / 4,
@@ -10,7 +10,8 @@
 // system font came in one size only, so its point size is not used).
 // Kinds: label, edit, button, defbutton, radio, checkbox, group, list, combo, spin (a
 // SpinControl), graph (a GraphControl, text = title), button3d (a Button3D), picture (text =
-// resource path of an SVG), frame.
+// resource path of an SVG), frame. The last three of the controls come from the makers the
+// application registers (base/ui/custom_controls.h); look them up with ControlAs<T>(id).
 // Flags: group (starts a radio group and a tab group), hidden, disabled, readonly,
 // multiline, center, right, sunken, notab, vscroll, sort.
 //
@@ -26,7 +27,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "graph/dialog_template.h"
+#include "dialog/dialog_template.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -34,9 +35,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class GraphControl;
-class SpinControl;
-class Button3D;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -65,9 +63,6 @@ class CTemplateDialog : public QDialog {
   QLineEdit* Edit(int id) const;
   QAbstractButton* Button(int id) const;
   QRadioButton* Radio(int id) const;
-  SpinControl* Spin(int id) const;
-  GraphControl* Graph(int id) const;
-  Button3D* Button3DControl(int id) const;
   // Every control in file order, labels without id included.
   const QList<QWidget*>& Controls() const { return m_controls; }
 

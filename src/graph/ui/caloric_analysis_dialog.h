@@ -1,7 +1,7 @@
 #pragma once
 #include "base/ui/printout.h"
+#include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"
-#include "graph/ui/template_dialog.h"
 
 // Caloric analysis (dialog 120): the grams of protein, carbohydrate and fat as bars and
 // their shares of the calories as a pie. A window without a caption at the owner's top

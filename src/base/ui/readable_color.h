@@ -12,5 +12,5 @@ inline QColor ReadableOn(const QColor& text, std::initializer_list<QColor> backg
   std::vector<uint32_t> under;
   under.reserve(backgrounds.size());
   for (const QColor& b : backgrounds) under.push_back(b.rgb() & 0xFFFFFFu);
-  return QColor::fromRgb(ReadableColour(text.rgb() & 0xFFFFFFu, under, minRatio));
+  return QColor::fromRgb(ReadableColor(text.rgb() & 0xFFFFFFu, under, minRatio));
 }
