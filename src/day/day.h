@@ -1,4 +1,6 @@
 #pragma once
+// CDay: the six meals of a day file read for another purpose than editing (the weight
+// plan, trends, orvanel-cli).
 #include <array>
 
 #include "day/meal.h"

@@ -1,4 +1,5 @@
 #pragma once
+// CFood: one food entry of a meal, a food index and the grams eaten.
 #include <cstdint>
 
 // One food entry of a meal: a food index and the grams eaten.

@@ -1,4 +1,5 @@
 #pragma once
+// CMeal: one meal of a day, the ordered list of food entries it owns.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// CNutrients: the ten nutrient amounts (weight, energy, protein, ... calcium) of a food
+// entry, a meal or a day, whole numbers in display units, with their integer arithmetic.
 #include <array>
 #include <cstddef>
 #include <cstdint>

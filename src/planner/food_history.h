@@ -1,4 +1,5 @@
 #pragma once
+// CFoodHistory: the recent and favorite foods that the food chooser offers first.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// CApp: the application object: start-up, the command line, the splash, opening days and
+// the hand-over from a second start.
 #include <QObject>
 #include <QPointer>
 #include <QString>

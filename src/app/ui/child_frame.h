@@ -1,4 +1,5 @@
 #pragma once
+// CChildFrame: the frame of one day window inside the main frame, around its CVekView.
 #include <QMdiSubWindow>
 #include <memory>
 

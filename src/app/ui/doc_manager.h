@@ -1,4 +1,6 @@
 #pragma once
+// CDocManager: the open days of the main frame: new, open, save, close and the recent
+// file list.
 #include <QList>
 #include <QObject>
 #include <QString>

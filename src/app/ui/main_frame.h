@@ -1,4 +1,6 @@
 #pragma once
+// CMainFrame: the main window, holding the menus, the tool bar, the status bar and the
+// day windows.
 #include <QMainWindow>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// CBmiDlg: the body mass index calculator.
 #include <cstdint>
 
 #include "calc/reference_values.h"

@@ -1,4 +1,5 @@
 #pragma once
+// CCaloricExpenditureDlg: the caloric expenditure calculator and the favorite activity.
 #include "calc/caloric_expenditure.h"
 #include "dialog/ui/template_dialog.h"
 

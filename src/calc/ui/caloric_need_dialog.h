@@ -1,4 +1,5 @@
 #pragma once
+// CCaloricNeedDlg: the caloric need calculator and the recommended intake it sets.
 #include "calc/recommended_intake.h"
 #include "calc/reference_values.h"
 #include "dialog/ui/template_dialog.h"

@@ -1,4 +1,5 @@
 #pragma once
+// CCholesterolDlg: the cholesterol profile calculator.
 #include "calc/cholesterol_profile.h"
 #include "dialog/ui/template_dialog.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// CDesirableWeightDlg: the desirable weight calculator.
 #include <cstdint>
 
 #include "dialog/ui/template_dialog.h"

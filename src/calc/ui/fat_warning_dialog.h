@@ -1,4 +1,5 @@
 #pragma once
+// CFatWarningDlg: the fat warning level dialog.
 #include <cstdint>
 
 #include "dialog/ui/template_dialog.h"

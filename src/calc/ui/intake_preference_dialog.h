@@ -1,4 +1,6 @@
 #pragma once
+// CIntakePreferenceDlg: the nutrient intake preference dialog, the preferred low and high
+// of each nutrient.
 #include <array>
 
 #include "calc/intake_preference.h"

@@ -1,4 +1,5 @@
 #pragma once
+// CWeightControlPlanDlg: the weight control plan dialog, a projection from saved days.
 #include <QRect>
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// CVekDoc: the day document, six meals, read from and saved to a .ov3 day file.
 #include <QObject>
 #include <QString>
 #include <filesystem>

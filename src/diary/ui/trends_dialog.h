@@ -1,4 +1,5 @@
 #pragma once
+// CTrendsDlg: the Trends window, daily totals over a range of dated days.
 #include <QDate>
 #include <QDialog>
 #include <filesystem>

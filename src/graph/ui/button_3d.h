@@ -1,4 +1,5 @@
 #pragma once
+// Button3D: a push button with the raised 3-D look of the classic dialogs.
 #include <QPushButton>
 
 // A push button with a raised 3-D edge. Its caption or picture comes with the dialog

@@ -1,4 +1,5 @@
 #pragma once
+// CCaloricAnalysisDlg: the caloric analysis graphs (pies of where the energy comes from).
 #include "base/ui/printout.h"
 #include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"

@@ -1,4 +1,6 @@
 #pragma once
+// GraphControl: the graph control of the dialogs (bars, lines, pies over Qt Charts), set
+// through named properties with values as its dialogs expect.
 #include <QColor>
 #include <QMargins>
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+// CNutrientGraphDlg: the nutrient graph dialog, one nutrient across the meals of the day.
 #include "day/meal.h"
 #include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"

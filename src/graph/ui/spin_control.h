@@ -1,4 +1,6 @@
 #pragma once
+// SpinControl: a pair of arrow buttons beside a dialog field that send "SPINUP" and
+// "SPINDOWN" events, repeating while held.
 #include <QColor>
 #include <QTimer>
 #include <QVariant>

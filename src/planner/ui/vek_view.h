@@ -1,4 +1,6 @@
 #pragma once
+// CVekView: the planner view, the window of one day: food lists, meal editing, quick
+// input and the painted analysis panel.
 #include <QWidget>
 #include <functional>
 #include <memory>
