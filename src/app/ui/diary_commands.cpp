@@ -11,6 +11,7 @@
 #include "base/ui/string_text.h"
 #include "calc/intake_preference.h"
 #include "day/day_file.h"
+#include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "diary/diary.h"
 #include "diary/ui/trends_dialog.h"
@@ -45,7 +46,7 @@ void OpenToday(CMainFrame* frame, QDate today) {
   const QString name = QString::fromStdString(path.string());
   if (!QFileInfo::exists(name)) {
     if (const EDayFileError e = SaveDayFile(path, CDay()); e != EDayFileError::kNone) {
-      ShowMessage(frame, QString::fromStdString(DayFileErrorMessage(e, true, path.string())));
+      ShowDayFileError(frame, e, true, name);
       return;
     }
   }

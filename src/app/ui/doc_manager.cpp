@@ -1,5 +1,6 @@
 #include "app/ui/doc_manager.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <memory>
 
@@ -51,7 +52,10 @@ CChildFrame* CDocManager::OpenDay(const QString& path) {
     return open;
   }
   auto doc = std::make_unique<CVekDoc>();
-  if (!doc->OnOpenDocument(path)) return nullptr;
+  if (const EDayFileError e = doc->OnOpenDocument(path); e != EDayFileError::kNone) {
+    ShowDayFileError(QApplication::activeWindow(), e, false, AbsoluteFileName(path));
+    return nullptr;
+  }
   Remember(doc->PathName());
   return AddFrame(doc.release());
 }
@@ -95,7 +99,7 @@ bool CDocManager::SaveAllModified() {
     // The day being asked about comes to the front, so two "Untitled" prompts can be
     // told apart.
     if (f->Document()->IsModified()) m_area->setActiveSubWindow(f);
-    if (!f->Document()->SaveModified()) return false;
+    if (!f->SaveModified()) return false;
   }
   return true;
 }

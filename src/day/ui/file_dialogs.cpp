@@ -7,6 +7,7 @@
 #include <QQueue>
 
 #include "base/session_parts.h"
+#include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "day/ui/doc_template.h"
 #include "res/string_ids.h"
@@ -97,3 +98,8 @@ CScopedFileDialogAnswers::CScopedFileDialogAnswers() : CScopedReplacement(NextNa
 void CScopedFileDialogAnswers::Queue(const QString& name) { NextNames().enqueue(name); }
 
 SFileDialogRecord LastFileDialog() { return Last(); }
+
+void ShowDayFileError(QWidget* parent, EDayFileError e, bool saving, const QString& path) {
+  ShowMessage(parent, QString::fromStdString(DayFileErrorMessage(e, saving, path.toStdString())),
+              EMessageButtons::kOk, EMessageIcon::kExclamation);
+}

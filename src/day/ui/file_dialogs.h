@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/scoped_replacement.h"
+#include "day/day_file.h"
 
 class QFileDialog;
 class QWidget;
@@ -14,6 +15,10 @@ class QWidget;
 // folder the current directory. Empty when cancelled.
 QString PromptOpenDayFile(QWidget* parent);
 QString PromptSaveDayFile(QWidget* parent, const QString& proposed);
+
+// A day file's error in its message box (saving: the writer's texts), the file's path in
+// the text where it has one.
+void ShowDayFileError(QWidget* parent, EDayFileError e, bool saving, const QString& path);
 
 // Any other file to save (an export): the filter's extension (".csv") is added when the
 // name has none; the queued test answers stand in for it too. Empty when cancelled.

@@ -11,7 +11,16 @@
 #include "day/day.h"
 #include "day/day_file.h"
 
-// The day document: six meals, a path, a title and the modified flag.
+// What a save came to: written, a day file error, or nothing written because the file
+// changed on disk since the window read or saved it.
+struct SDaySaveResult {
+  EDayFileError error = EDayFileError::kNone;
+  bool changedOnDisk = false;
+  bool Saved() const { return error == EDayFileError::kNone && !changedOnDisk; }
+};
+
+// The day document: six meals, a path, a title and the modified flag. It reads and writes
+// its file and says how that went; the window around it asks and shows.
 class CVekDoc : public QObject, public CCommandTarget {
   Q_OBJECT
  public:
@@ -29,24 +38,17 @@ class CVekDoc : public QObject, public CCommandTarget {
   bool IsModified() const { return m_modified; }
   void SetModified(bool modified = true);
 
-  // Reads the day from a file. On failure shows the error and leaves the day empty.
-  bool OnOpenDocument(const QString& path);
-  // Writes the day to a file and makes it the day's path. On failure shows the error
-  // and the day stays modified. The write holds the day file's lock (as orvanel-cli's
-  // writers do), and over the day's own file it first asks when someone else changed the
-  // file since this window read or saved it: keep mine (save over it), reload theirs
-  // (nothing is saved), save as, or cancel.
-  bool OnSaveDocument(const QString& path);
-  // Reads the day's file again, dropping the window's changes; on failure shows the error
-  // and the window's day stays as it was.
-  bool Reload();
-  // Save (ID_FILE_SAVE): a day without a file asks for a name first, proposing its title.
-  bool DoFileSave();
-  // Save As (ID_FILE_SAVE_AS), or Save with a path: empty path asks for the name.
-  bool DoSave(const QString& path);
-  // Asks "Save Changes to %1?" when modified: false when the day must stay open
-  // (Cancel, or Yes and the save failed).
-  bool SaveModified();
+  // Reads the day from a file. On failure the day is left empty and the error comes back
+  // for the window to show.
+  EDayFileError OnOpenDocument(const QString& path);
+  // Writes the day to a file and makes it the day's path; on failure the day stays
+  // modified. The write holds the day file's lock (as orvanel-cli's writers do). Over the
+  // day's own file that someone else changed since this window read or saved it, nothing
+  // is written unless `overwrite`: the result says so and the window asks the user.
+  SDaySaveResult OnSaveDocument(const QString& path, bool overwrite = false);
+  // Reads the day's file again, dropping the window's changes; on failure the window's
+  // day stays as it was.
+  EDayFileError Reload();
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
@@ -58,7 +60,10 @@ class CVekDoc : public QObject, public CCommandTarget {
  signals:
   void ModifiedChanged(bool modified);
   void TitleChanged(const QString& title);
-  // Close (ID_FILE_CLOSE) was chosen and the user agreed to lose or save the changes.
+  // Save (ID_FILE_SAVE), Save As (ID_FILE_SAVE_AS) and Close (ID_FILE_CLOSE) were chosen:
+  // the window carries them out, with its questions and file dialog.
+  void SaveRequested();
+  void SaveAsRequested();
   void CloseRequested();
   // The day was saved under a (new) path.
   void Saved(const QString& path);

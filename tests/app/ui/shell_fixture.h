@@ -136,7 +136,7 @@ class ShellTest : public ::testing::Test {
   QString SavedDay(const char* name) {
     auto doc = std::make_unique<CVekDoc>();
     doc->Meal(0).Append(CFood(0, 246));
-    EXPECT_TRUE(doc->OnSaveDocument(Path(name)));
+    EXPECT_TRUE(doc->OnSaveDocument(Path(name)).Saved());
     return Path(name);
   }
   QStringList MenuTitles() const {

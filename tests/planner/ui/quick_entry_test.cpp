@@ -49,7 +49,7 @@ void ExpectTheTwelveFoodDay(const std::filesystem::path& path) {
 // that the actions were at most the most allowed.
 void SaveTheTwelveFoodDay(CVekView* v, const char* name, int* actions, int most, const char* unit) {
   const auto path = orvanel::test::TestDir() / name;
-  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())));
+  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())).Saved());
   ++*actions;
   ExpectTheTwelveFoodDay(path);
   EXPECT_LE(*actions, most);

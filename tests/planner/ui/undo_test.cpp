@@ -175,7 +175,7 @@ TEST_F(UndoTest, ModifiedMarkFollowsTheSavedState) {
   EXPECT_FALSE(v->Document()->IsModified());  // back at the opened state
   v->OnCommand(ID_EDIT_REDO);
   EXPECT_TRUE(v->Document()->IsModified());
-  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())));
+  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(path.string())).Saved());
   EXPECT_FALSE(v->Document()->IsModified());
   v->OnCommand(ID_EDIT_UNDO);
   EXPECT_TRUE(v->Document()->IsModified());
@@ -192,7 +192,7 @@ TEST_F(UndoTest, MixedStepsUndoneGiveTheOpenedFileBack) {
   const auto opened = orvanel::test::TestDir() / "opened.ov3";
   ASSERT_EQ(SaveDayFile(opened, day), EDayFileError::kNone);
   auto* doc = new CVekDoc;
-  ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(opened.string())));
+  ASSERT_EQ(doc->OnOpenDocument(QString::fromStdString(opened.string())), EDayFileError::kNone);
   CVekView* v = MakeFramedView(doc);
 
   Click(v->EatButton());
@@ -214,7 +214,7 @@ TEST_F(UndoTest, MixedStepsUndoneGiveTheOpenedFileBack) {
   EXPECT_EQ(undone, 6);
   EXPECT_FALSE(v->Document()->IsModified());
   const auto saved = orvanel::test::TestDir() / "saved.ov3";
-  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(saved.string())));
+  ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(saved.string())).Saved());
   EXPECT_EQ(orvanel::test::ReadFile(saved), orvanel::test::ReadFile(opened));
   EXPECT_EQ(v->Analysis().m_dayTotal, day.Totals());
 }
