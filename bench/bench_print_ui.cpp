@@ -10,6 +10,7 @@
 #include "day/day.h"
 #include "day/day_file.h"
 #include "report/ui/print_day.h"
+#include "report/ui/printer_font.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void BM_PrintFullDayPdf(benchmark::State& state) {
                            QMarginsF(0, 0, 0, 0));
   qsizetype bytes = 0;
   for (auto _ : state) {
-    CDayPrintout printout(day, QStringLiteral("full.ov3"), std::nullopt);
+    CDayPrintout printout(CPrinterFont::Instance(), day, QStringLiteral("full.ov3"), std::nullopt);
     bytes = PrintoutPdfBytes(printout, layout).size();
     if (bytes == 0) state.SkipWithError("no PDF");
   }

@@ -8,7 +8,7 @@
 #include "report/nutrient_columns.h"
 #include "res/string_ids.h"
 
-SPlanColumns PlanColumns(const SPlanPage& page) {
+SPlanColumns PlanColumns(const SPageMetrics& page) {
   SPlanColumns c{};
   c.x0 = page.dpiX * 4 / 5;
   c.y0 = page.dpiY * 3 / 5;
@@ -17,8 +17,6 @@ SPlanColumns PlanColumns(const SPlanPage& page) {
   c.cw = 3 * c.width / 40;
   return c;
 }
-
-namespace {}  // namespace
 
 std::vector<CWeightPlanReport::SLine> CWeightPlanReport::SummaryLines() const {
   const CWeightPlan::SProjection& p = m_plan.projection;
@@ -83,7 +81,7 @@ void CWeightPlanReport::PrintLine(CReportCanvas& c, const SLine& l, bool first) 
   }
 }
 
-void CWeightPlanReport::PrintPage(CReportCanvas& c, const SPlanPage& page) {
+void CWeightPlanReport::PrintPage(CReportCanvas& c, const SPageMetrics& page) {
   if (m_p.finished) return;
   m_col = PlanColumns(page);
   m_lh = page.lineHeight;
@@ -160,7 +158,7 @@ void CWeightPlanReport::PrintPage(CReportCanvas& c, const SPlanPage& page) {
   m_p.finished = true;
 }
 
-void PrintWeightPlan(CReportCanvas& canvas, const SPlanPage& page, const SPlanPrintout& plan) {
+void PrintWeightPlan(CReportCanvas& canvas, const SPageMetrics& page, const SPlanPrintout& plan) {
   CWeightPlanReport report(plan);
   report.PrintPage(canvas, page);
 }

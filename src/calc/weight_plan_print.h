@@ -1,21 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/weight_plan.h"
+#include "report/page_metrics.h"
 #include "report/report_canvas.h"
-
-// The printer page of the plan: printable width in pixels, resolution, the line height
-// (character height plus external leading) of the printer font, and the printable
-// height (0: as tall as the plan needs, one page).
-struct SPlanPage {
-  int width = 0;
-  int dpiX = 0;
-  int dpiY = 0;
-  int lineHeight = 0;
-  int height = 0;
-};
 
 // Column geometry of the plan printout.
 struct SPlanColumns {
@@ -23,7 +14,7 @@ struct SPlanColumns {
   int CellRight(int i) const { return c0 + (i + 1) * cw; }
 };
 // The page's geometry before any text is measured.
-SPlanColumns PlanColumns(const SPlanPage& page);
+SPlanColumns PlanColumns(const SPageMetrics& page);
 
 // What the printout shows: the plan entries in list order with their day totals read
 // again, and the dialog's values.
@@ -40,10 +31,11 @@ struct SPlanPrintout {
 };
 
 // Lays the plan out page by page: the heading on every page, the entries as they fit,
-// and always the summary at the end, kept on one page where it fits on one.
+// and always the summary at the end, kept on one page where it fits on one. A page of
+// height 0 is as tall as the plan needs.
 class CWeightPlanReport {
  public:
-  explicit CWeightPlanReport(const SPlanPrintout& plan) : m_plan(plan) {}
+  explicit CWeightPlanReport(SPlanPrintout plan) : m_plan(std::move(plan)) {}
 
   struct SProgress {
     size_t entry = 0;
@@ -54,7 +46,7 @@ class CWeightPlanReport {
   bool Finished() const { return m_p.finished; }
   const SProgress& Progress() const { return m_p; }
   void Restore(const SProgress& p) { m_p = p; }
-  void PrintPage(CReportCanvas& canvas, const SPlanPage& page);
+  void PrintPage(CReportCanvas& canvas, const SPageMetrics& page);
 
  private:
   // One line of the summary: the space before it, a label and a value.
@@ -71,7 +63,7 @@ class CWeightPlanReport {
   int LineHeight(CReportCanvas& c, const SLine& l, bool first) const;
   void PrintLine(CReportCanvas& c, const SLine& l, bool first);
 
-  const SPlanPrintout& m_plan;
+  SPlanPrintout m_plan;
   SProgress m_p;
   // Geometry of the page being printed.
   SPlanColumns m_col{};
@@ -80,4 +72,4 @@ class CWeightPlanReport {
 };
 
 // Lays the plan out on one page (as tall as the plan needs).
-void PrintWeightPlan(CReportCanvas& canvas, const SPlanPage& page, const SPlanPrintout& plan);
+void PrintWeightPlan(CReportCanvas& canvas, const SPageMetrics& page, const SPlanPrintout& plan);

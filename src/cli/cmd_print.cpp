@@ -106,7 +106,7 @@ int Print(const SPrintOptions& o) {
   const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(0, 0, 0, 0));
   const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
-  CDayPrintout printout(day, title, PercentOfRecommendedRow(day));
+  CDayPrintout printout(CPrinterFont::Instance(), day, title, PercentOfRecommendedRow(day));
   const QByteArray bytes = PrintoutPdfBytes(printout, layout);
   if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
   return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;

@@ -5,17 +5,8 @@
 
 #include "day/day.h"
 #include "report/nutrient_columns.h"
+#include "report/page_metrics.h"
 #include "report/report_canvas.h"
-
-// The page in device units: its size, resolution and the metrics of the font in use.
-struct SPageMetrics {
-  int width = 0;   // printable width, from x = 0
-  int height = 0;  // printable height, from y = 0
-  int dpiX = 0;
-  int dpiY = 0;
-  int lineHeight = 0;    // LH of the printer font
-  int avgCharWidth = 0;  // CW0 of the printer font
-};
 
 // Column geometry of the printed analysis.
 struct SReportColumns {

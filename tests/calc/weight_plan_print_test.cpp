@@ -30,7 +30,7 @@ SPlanPrintout TwoDayPlan() {
 }
 
 // Letter paper at 300 dpi: X0 240, first line 180, width 2070, C0 757, Cw 155.
-constexpr SPlanPage kLetter{2550, 300, 300, 50};
+constexpr SPageMetrics kLetter{.width = 2550, .dpiX = 300, .dpiY = 300, .lineHeight = 50};
 
 TEST(WeightPlanPrint, ColumnsOfALetterPage) {
   const SPlanColumns c = PlanColumns(kLetter);

@@ -16,6 +16,7 @@
 #include "graph/ui/button_3d.h"
 #include "graph/ui/graph_dialogs.h"
 #include "graph/ui/spin_control.h"
+#include "report/ui/printer_font.h"
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -222,12 +223,12 @@ SPlanPrintout CWeightControlPlanDlg::Printout() const {
 }
 
 void CWeightControlPlanDlg::OnPrint() {
-  CPlanPrintout printout(Printout());
+  CPlanPrintout printout(CPrinterFont::Instance(), Printout());
   PrintWithDialog(this, printout);
 }
 
 void CWeightControlPlanDlg::OnPreview() {
-  CPlanPrintout printout(Printout());
+  CPlanPrintout printout(CPrinterFont::Instance(), Printout());
   PreviewPrintout(this, printout);
 }
 

@@ -1,27 +1,14 @@
 #pragma once
-#include <QFont>
-#include <vector>
+#include <QString>
 
-#include "base/ui/printout.h"
 #include "calc/weight_plan_print.h"
-#include "report/ui/qt_report_canvas.h"
+#include "report/ui/paged_printout.h"
 
 // The weight control plan as a printout, in the printer font, over as many pages as the
 // plan needs.
-class CPlanPrintout : public CPrintout {
+class CPlanPrintout : public CPagedPrintout<CWeightPlanReport> {
  public:
-  explicit CPlanPrintout(SPlanPrintout plan);
+  CPlanPrintout(CPrinterFont& font, SPlanPrintout plan) : CPagedPrintout(font, std::move(plan)) {}
 
-  QString DocName() const override;
-  QFont HeaderFont(QPaintDevice* device) const override;
-  int Paginate(QPaintDevice* device, const QSize& body) override;
-  void PaintPage(QPainter& painter, int page) override;
-
- private:
-  SPlanPrintout m_plan;
-  CWeightPlanReport m_report;
-  std::vector<CWeightPlanReport::SProgress> m_pageStarts;
-  SPlanPage m_page;
-  QFont m_base;
-  CQtTextCache m_texts;
+  QString DocName() const override { return QStringLiteral("WCP"); }
 };

@@ -1,37 +1,27 @@
 #pragma once
-#include <QFont>
 #include <QString>
 #include <optional>
-#include <vector>
 
 #include "base/ui/printout.h"
 #include "day/day.h"
 #include "report/nutrition_report.h"
-#include "report/ui/qt_report_canvas.h"
+#include "report/ui/paged_printout.h"
 
 class QFontDialog;
 class QWidget;
 class QPrinter;
 class CVekDoc;
 
-// The nutritional analysis of a day as a printout: laid out once, each page painted on
-// its own from the progress kept at its start.
-class CDayPrintout : public CPrintout {
+// The nutritional analysis of a day as a printout.
+class CDayPrintout : public CPagedPrintout<CNutritionReport> {
  public:
-  CDayPrintout(const CDay& day, QString title, std::optional<CNutrients> percentOfRecommended);
+  CDayPrintout(CPrinterFont& font, const CDay& day, const QString& title,
+               std::optional<CNutrients> percentOfRecommended);
 
   QString DocName() const override { return m_title; }
-  QFont HeaderFont(QPaintDevice* device) const override;
-  int Paginate(QPaintDevice* device, const QSize& body) override;
-  void PaintPage(QPainter& painter, int page) override;
 
  private:
   QString m_title;
-  CNutritionReport m_report;
-  std::vector<CNutritionReport::SProgress> m_pageStarts;
-  SPageMetrics m_metrics;
-  QFont m_base;
-  CQtTextCache m_texts;
 };
 
 // Print (ID_FILE_PRINT), Print Preview (ID_FILE_PRINT_PREVIEW) and Export PDF

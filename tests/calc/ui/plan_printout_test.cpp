@@ -41,7 +41,7 @@ TEST(PlanPrintout, SeventyOneDaysRunOverPagesAndEndWithTheSummary) {
       QFont f(QStringLiteral("DejaVu Serif"));
       f.setPointSize(points);
       CPrinterFont::Instance().SetChosen(f);
-      CPlanPrintout printout(SeventyOneDays());
+      CPlanPrintout printout(CPrinterFont::Instance(), SeventyOneDays());
       const auto pdf =
           TestDir() / ("plan" + std::string(paper.name) + std::to_string(points) + ".pdf");
       ASSERT_TRUE(WritePdf(printout, paper.id, pdf));

@@ -13,6 +13,7 @@
 
 #include "base/ui/message_box.h"
 #include "base/ui/printout.h"
+#include "report/ui/printer_font.h"
 #include "support/pdf_text.h"
 #include "support/temp_dir.h"
 
@@ -104,7 +105,7 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
 // print to a file leaves a file behind, and an earlier file keeps its bytes.
 TEST(PrintDay, CancelledPrintOrExportLeavesNoFile) {
   const CDay day = LongDay();
-  CDayPrintout printout(day, "long.ov3", std::nullopt);
+  CDayPrintout printout(CPrinterFont::Instance(), day, "long.ov3", std::nullopt);
   {
     QPrinter printer(QPrinter::HighResolution);
     ToPdf(&printer, TestDir() / "stopped.pdf");

@@ -46,7 +46,7 @@ TEST_F(PrintLayout, AnalysisKeepsWordsApartAndOnThePageAtEverySize) {
   for (const SPaper& paper : kTestPapers) {
     for (int points : kTestFontSizes) {
       UseFont(points);
-      CDayPrintout printout(day, "two.ov3", rda);
+      CDayPrintout printout(CPrinterFont::Instance(), day, "two.ov3", rda);
       const auto pdf = TestDir() / (std::string(paper.name) + std::to_string(points) + ".pdf");
       ASSERT_TRUE(WritePdf(printout, paper.id, pdf));
       EXPECT_EQ(PdfPageSize(pdf), paper.points) << paper.name;
@@ -63,7 +63,7 @@ TEST_F(PrintLayout, AnalysisKeepsWordsApartAndOnThePageAtEverySize) {
 
 TEST_F(PrintLayout, PageRangePastTheEndPrintsNothing) {
   const CDay day = TwoPageDay();
-  CDayPrintout printout(day, "two.ov3", std::nullopt);
+  CDayPrintout printout(CPrinterFont::Instance(), day, "two.ov3", std::nullopt);
   const auto pdf = TestDir() / "past.pdf";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
