@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <random>
+#include <regex>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "base/profile_keys.h"
 #include "base/string_table.h"
@@ -261,6 +264,101 @@ TEST(ProfileKeys, NamesAreTheStringResources) {
       {IDS_PROFILE_NUTRIENT, kVelGraphNutrient.key},
   };
   for (const auto& c : cases) EXPECT_EQ(StringOrEmpty(c.id), c.name) << c.id;
+}
+
+// The names a user's profile already holds: a key renamed in the program would leave the
+// stored value behind unread. Each typed key writes exactly its own line under its own
+// section, and every key of the header is in this table.
+TEST(ProfileKeys, NamesOnDiskStayAsStored) {
+  using AnyKey = std::variant<SProfileInt, SProfileText>;
+  struct SRow {
+    std::string name;  // as in base/profile_keys.h
+    AnyKey key;
+    std::string section, onDisk;
+  };
+#define ROW(k, section, key) SRow{#k, k, section, key}
+  std::vector<SRow> rows = {
+      ROW(kDiaryFolder, "Diary", "Folder"),
+      ROW(kRecentFoods, "Food Lists", "Recent"),
+      ROW(kFavoriteFoods, "Food Lists", "Favourites"),
+      ROW(kFatWarningPercent, "Options", "Fat Warning Percent"),
+      ROW(kLeftButtonQInput, "Options", "Left Button QInput"),
+      ROW(kRightButton, "Options", "Right Button"),
+      ROW(kReferenceValues, "Options", "Reference Values"),
+      ROW(kViewColorLow, "Color", "View LW"),
+      ROW(kViewColorHigh, "Color", "View HW"),
+      ROW(kCaloricNeedAge, "Caloric Need", "Age"),
+      ROW(kCaloricNeedWeight, "Caloric Need", "Weight"),
+      ROW(kCaloricNeedIdealWeight, "Caloric Need", "Ideal Weight"),
+      ROW(kCaloricNeedActivity, "Caloric Need", "Activity"),
+      ROW(kIntakeAge, "Caloric Need", "Age"),
+      ROW(kIntakeActivity, "Caloric Need", "Activity"),
+      ROW(kCaloricNeedSex, "Caloric Need", "Sex"),
+      ROW(kCaloricNeedHeight, "Caloric Need", "Height"),
+      ROW(kRecommendedWeightHeight, "Recommended Weight", "Height"),
+      ROW(kRecommendedWeightAge, "Recommended Weight", "Age"),
+      ROW(kRecommendedWeightSex, "Recommended Weight", "Sex"),
+      ROW(kPlanCurrentWeight, "Weight Control Plan", "Current Weight"),
+      ROW(kPlanActivityLevel, "Weight Control Plan", "Activity Level"),
+      ROW(kPlanDays, "Weight Control Plan", "Days"),
+      ROW(kCalExpCurrentWeight, "CalExp", "Current Weight"),
+      ROW(kEquivalenceWeight, "CalExp", "Current Weight"),
+      ROW(kCalExpDuration, "CalExp", "Duration"),
+      ROW(kCalExpActivity, "CalExp", "Activity"),
+      ROW(kCalExpFavoriteActivity, "CalExp", "Favorite Activity"),
+      ROW(kBmiHeight, "BMI", "Height"),
+      ROW(kBmiSex, "BMI", "Sex"),
+      ROW(kBmiWeight, "BMI", "Weight"),
+      ROW(kCholesterolSex, "Cholesterol Profile", "Sex"),
+      ROW(kCholesterolAgeGroup, "Cholesterol Profile", "Age Group"),
+      ROW(kCholesterolTc, "Cholesterol Profile", "TC"),
+      ROW(kCholesterolLdl, "Cholesterol Profile", "LDL"),
+      ROW(kCholesterolHdl, "Cholesterol Profile", "HDL"),
+      ROW(kCholesterolTri, "Cholesterol Profile", "TRI"),
+      ROW(kVelGraphNutrient, "VelGraph", "Nutrient"),
+      ROW(kPreviewPages, "Settings", "PreviewPages"),
+      ROW(kPrintPaper, "Settings", "Print Paper"),
+      ROW(kPrintLandscape, "Settings", "Print Landscape"),
+      ROW(kPrinterFont, "Settings", "Printer Font"),
+      ROW(kPersonalFoodFile, "Settings", "Personal Food File"),
+      ROW(kMainWindowLeft, "Main Window", "Left"),
+      ROW(kMainWindowTop, "Main Window", "Top"),
+      ROW(kMainWindowWidth, "Main Window", "Width"),
+      ROW(kMainWindowHeight, "Main Window", "Height"),
+      ROW(kMainWindowMaximized, "Main Window", "Maximized"),
+  };
+#undef ROW
+  for (int n = 1; n <= 9; ++n) {
+    rows.push_back({"NipLowKey", NipLowKey(n), "NIP", "F" + std::to_string(n)});
+    rows.push_back({"NipHighKey", NipHighKey(n), "NIP", "T" + std::to_string(n)});
+  }
+  for (int i = 0; i < kRecentFileCount; ++i)
+    rows.push_back(
+        {"RecentFileKey", RecentFileKey(i), "Recent File List", "File" + std::to_string(i + 1)});
+
+  for (const SRow& r : rows) {
+    fs::remove(ProfilePath());
+    CProfile p(ProfilePath());
+    if (const auto* k = std::get_if<SProfileInt>(&r.key)) {
+      ASSERT_TRUE(WriteProfileInt(*k, 7, p));
+    } else {
+      ASSERT_TRUE(WriteProfileText(std::get<SProfileText>(r.key), "7", p));
+    }
+    EXPECT_EQ(ReadFile(ProfilePath()), "[" + r.section + "]\n" + r.onDisk + "=7\n") << r.name;
+  }
+
+  const std::string header = ReadFile(fs::path(ORVANEL_SOURCE_DIR) / "src/base/profile_keys.h");
+  ASSERT_FALSE(header.empty());
+  const std::regex declared(R"(inline constexpr SProfile(Int|Text) (\w+))");
+  int keys = 0;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), declared);
+       it != std::sregex_iterator(); ++it, ++keys) {
+    const std::string name = (*it)[2];
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [&](const SRow& r) { return r.name == name; }))
+        << name << " is not pinned here";
+  }
+  EXPECT_GT(keys, 40);
 }
 
 // The profile holds health data: it and its lock are the user's alone, whatever the umask.
