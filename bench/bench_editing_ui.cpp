@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/profile.h"
 #include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
 #include "food/personal_foods.h"
@@ -21,6 +22,7 @@
 #include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
+#include "tests/support/first_run_profile.h"
 
 namespace {
 
@@ -288,7 +290,7 @@ BENCHMARK(BM_ListPersonalAfterFileChange)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
   std::filesystem::current_path(env.Folder());
-  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   WritePersonalFile();
   CPersonalFoods::Instance().Open();
   const CScopedPopupMenuHandler menus(

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "base/profile.h"
 #include "bench/bench_fixtures.h"
 #include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
@@ -18,6 +19,7 @@
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/vek_view.h"
+#include "tests/support/first_run_profile.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ BENCHMARK_CAPTURE(BM_KeystrokePainted, granola_bar, "gran bar 9")->Unit(benchmar
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   const std::filesystem::path foods = env.Folder() + "/" + CPersonalFoods::kFileName;
   bench::WritePersonalLimitFile(foods);
   CPersonalFoods::Instance().Open(foods);

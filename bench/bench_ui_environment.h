@@ -10,7 +10,6 @@
 
 #include "app/session.h"
 #include "app/ui/ui_session.h"
-#include "base/profile.h"
 #include "bench/bench_fixtures.h"
 
 namespace bench {
@@ -20,15 +19,6 @@ class CUiBenchEnvironment {
   CUiBenchEnvironment(int& argc, char** argv) : m_app(argc, argv) {}
 
   std::string Folder() const { return m_dir.path().toStdString(); }
-
-  // The values the first-run dialogs ask for, so that no view asks for them.
-  static void AnswerFirstRunDialogs() {
-    CProfile& p = CProfile::Instance();
-    p.WriteInt("Caloric Need", "Age", 40);
-    p.WriteInt("Caloric Need", "Ideal Weight", 180);
-    p.WriteText("NIP", "F1", "1");
-    p.WriteInt("CalExp", "Current Weight", 200);
-  }
 
  private:
   // Before the application: the platform and the profile's folder are read when it starts.

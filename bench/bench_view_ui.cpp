@@ -4,9 +4,11 @@
 #include <QImage>
 #include <memory>
 
+#include "base/profile.h"
 #include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
+#include "tests/support/first_run_profile.h"
 
 namespace {
 
@@ -96,6 +98,6 @@ BENCHMARK(BM_Resize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  bench::CUiBenchEnvironment::AnswerFirstRunDialogs();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   return bench::RunBenchmarks(argc, argv);
 }

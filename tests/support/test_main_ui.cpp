@@ -9,30 +9,14 @@
 #include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "planner/ui/forced_dialogs.h"
+#include "support/first_run_answers.h"
 #include "support/temp_dir.h"
 
 namespace {
-// The dialogs a new day window forces on an empty profile are answered as a user
-// pressing OK on their defaults would, so no test waits on one.
+// The dialogs a new day window forces on an empty profile are answered as a first run
+// answers them, so no test waits on one.
 bool AnswerForcedDialog(EForcedDialog which, QWidget*) {
-  CProfile& p = CProfile::Instance();
-  switch (which) {
-    case EForcedDialog::kCaloricNeed:
-      p.WriteInt("Caloric Need", "Age", 40);
-      p.WriteInt("Caloric Need", "Weight", 180);
-      p.WriteInt("Caloric Need", "Ideal Weight", 180);
-      p.WriteInt("Caloric Need", "Activity", 5);
-      break;
-    case EForcedDialog::kIntakePreference:
-      for (char k = '1'; k <= '9'; ++k) {
-        p.WriteText("NIP", std::string("F") + k, "1");
-        p.WriteText("NIP", std::string("T") + k, "9999");
-      }
-      break;
-    case EForcedDialog::kCaloricExpenditure:
-      p.WriteInt("CalExp", "Current Weight", 200);
-      break;
-  }
+  orvanel::test::StoreFirstRunAnswer(which, CProfile::Instance());
   return true;
 }
 

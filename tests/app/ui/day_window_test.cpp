@@ -20,7 +20,7 @@ using DayWindowTest = EditingTest;
 // The child controls' mnemonics come before the menu bar's, as in a dialog: Alt+E is
 // "I &Eat", not the Edit menu; a plain letter works while a push button has the focus.
 TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
@@ -60,7 +60,7 @@ TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
 
 // The keys reach the day view through the main frame's accelerators.
 TEST_F(DayWindowTest, KeysUndoAndRedo) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
@@ -81,7 +81,7 @@ TEST_F(DayWindowTest, KeysUndoAndRedo) {
 
 // The caloric value of the entry shown goes to the frame's message pane.
 TEST_F(DayWindowTest, CaloricValueReachesTheMessagePane) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();

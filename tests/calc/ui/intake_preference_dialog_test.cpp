@@ -11,18 +11,12 @@
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/button_3d.h"
 #include "planner/analysis_values.h"
+#include "support/first_run_profile.h"
 
 namespace {
 
 QString From(const CIntakePreferenceDlg& d, int row) { return d.ItemText(1220 + row); }
 QString To(const CIntakePreferenceDlg& d, int row) { return d.ItemText(1230 + row); }
-
-void StoreDefaultCaloricNeed() {
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteInt("Caloric Need", "Activity", 5);
-}
 
 // Records message texts and answers OK.
 struct SMessages {
@@ -49,7 +43,7 @@ TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {
 }
 
 TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
-  StoreDefaultCaloricNeed();
+  orvanel::test::StoreCaloricNeedAnswer(CProfile::Instance());
   CProfile& p = CProfile::Instance();
   p.WriteText("NIP", "F3", "12abc");
   p.WriteText("NIP", "F4", "1");
@@ -80,7 +74,7 @@ TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
 }
 
 TEST(IntakePreferenceDialog, InvalidFieldsKeepTheDialogOpenAndStoreNothing) {
-  StoreDefaultCaloricNeed();
+  orvanel::test::StoreCaloricNeedAnswer(CProfile::Instance());
   CProfile& p = CProfile::Instance();
   const struct {
     int field;

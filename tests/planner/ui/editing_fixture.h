@@ -31,7 +31,7 @@ class EditingTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    FillUserProfile();
+    orvanel::test::WriteFirstRunProfile(CProfile::Instance());
     ViewState() = SViewState();
     MealClipboard().clear();
     m_messageAnswers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {

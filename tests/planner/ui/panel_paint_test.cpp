@@ -21,7 +21,7 @@ class PanelPaintTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    FillUserProfile();
+    orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   }
   void TearDown() override {
     RecommendedIntake() = CNutrients();

@@ -120,7 +120,7 @@ TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
 }
 
 TEST_F(ViewTest, EveryPictureAndToolButtonTakesTheFocusByTabAndSpaceOrReturnPressesIt) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(0, 246));
   CVekView* v = MakeView(doc);

@@ -22,17 +22,10 @@
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/first_run_answers.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-void FillProfile() {
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteText("NIP", "F1", "10");
-  p.WriteInt("CalExp", "Current Weight", 200);
-}
 
 // Records the forced dialogs and stores a value only from the given call on, so the
 // view has to show a dialog again until its value is there.
@@ -42,19 +35,7 @@ class ForcedDialogLog {
       : m_runner([this, storeFromCall](EForcedDialog d, QWidget*) {
           calls.push_back(d);
           if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
-          CProfile& p = CProfile::Instance();
-          switch (d) {
-            case EForcedDialog::kCaloricNeed:
-              p.WriteInt("Caloric Need", "Age", 40);
-              p.WriteInt("Caloric Need", "Ideal Weight", 180);
-              break;
-            case EForcedDialog::kIntakePreference:
-              p.WriteText("NIP", "F1", "1");
-              break;
-            case EForcedDialog::kCaloricExpenditure:
-              p.WriteInt("CalExp", "Current Weight", 200);
-              break;
-          }
+          orvanel::test::StoreFirstRunAnswer(d, CProfile::Instance());
           return true;
         }) {}
   std::vector<EForcedDialog> calls;
@@ -151,8 +132,11 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
 }
 
 TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
-  FillProfile();
   CProfile& p = CProfile::Instance();
+  orvanel::test::StoreCaloricNeedAnswer(p);
+  orvanel::test::StoreCaloricExpenditureAnswer(p);
+  // One bound stored keeps the preference dialog away; the others are the view's defaults.
+  WriteProfileText(NipLowKey(1), "10", p);
   p.WriteText("NIP", "F3", " 25");
   p.WriteText("NIP", "T3", "80");
   p.WriteText("NIP", "T5", "-12x");
@@ -186,7 +170,7 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
 // A right-button mode out of range in the profile is read as the nearest one, so the
 // menu shown and the check mark agree.
 TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   for (const auto& [stored, checkedId] :
        {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
     CProfile::Instance().WriteInt("Options", "Right Button", stored);
@@ -202,7 +186,7 @@ TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
 }
 
 TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekView* v = MakeView();
   ASSERT_EQ(v->MealChooser()->count(), 6);
   EXPECT_EQ(v->MealChooser()->itemText(1), "SNACK - Morning");
@@ -216,7 +200,7 @@ TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
 }
 
 TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CCaloricLogFrame frame;
   auto* doc = new CVekDoc;
   auto* v = new CVekView(doc, &frame);
@@ -232,7 +216,7 @@ TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {
 }
 
 TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
   CVekView* empty = MakeView(doc);
   SCommandState s;
@@ -256,7 +240,7 @@ TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
 }
 
 TEST_F(ViewTest, SearchModeAndBack) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekView* v = MakeView();
   EXPECT_FALSE(v->InSearchMode());
   ASSERT_TRUE(v->OnCommand(ID_OPTIONS_SEARCH_MODE));
@@ -278,7 +262,7 @@ TEST_F(ViewTest, SearchModeAndBack) {
 }
 
 TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekView* v = MakeView();
   CNutrients at30;
   at30[kEnergy] = 300;
@@ -299,7 +283,7 @@ TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
 }
 
 TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   m_layout.emplace(std::nullopt);
   auto* doc = new CVekDoc;
   m_view = std::make_unique<CVekView>(doc);
@@ -329,7 +313,7 @@ TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
 }
 
 TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekDoc doc;
   doc.Meal(0).Append(CFood(0, 246));
   doc.Meal(5).Append(CFood(3, 10));
@@ -343,7 +327,7 @@ TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
 }
 
 TEST_F(ViewTest, FocusMakesTheViewActiveAndGoesToIEat) {
-  FillProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekView* a = MakeView();
   CVekDoc docB;
   CVekView b(&docB);

@@ -43,7 +43,7 @@ void FindUnnamed(QAccessibleInterface* a, QStringList* unnamed) {
 }
 
 TEST_F(ViewTest, EveryControlHasANameAndEntriesReadAsFoodServingAndGrams) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(0, 246));
   doc->Meal(0).Append(CFood(3, 10));
@@ -86,7 +86,7 @@ QString Cell(QAccessibleTableInterface* t, int r, int c,
 }
 
 TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
-  FillUserProfile();
+  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(0, 246));  // human milk: over half its calories from fat
   doc->Meal(2).Append(CFood(3, 10));

@@ -12,6 +12,7 @@
 #include "planner/analysis_values.h"
 #include "planner/ui/vek_view.h"
 #include "planner/view_layout.h"
+#include "support/first_run_profile.h"
 
 // A planner view on the worked example's layout (R = 632 x 380, LH 16, CW 7, 32-pixel
 // icons, a screen 768 pixels high), so positions are those of the example.
@@ -23,15 +24,6 @@ inline SViewLayout ExampleLayout(int screenHeight = 768) {
   m.charHeight = 16;
   m.screenHeight = screenHeight;
   return ComputeViewLayout(m);
-}
-
-// A profile that holds the user's data, so a new view forces no dialog.
-inline void FillUserProfile() {
-  CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 40);
-  p.WriteInt("Caloric Need", "Ideal Weight", 180);
-  p.WriteText("NIP", "F1", "1");
-  p.WriteInt("CalExp", "Current Weight", 200);
 }
 
 // A window that records what its views tell it of the caloric value: the value sent and
