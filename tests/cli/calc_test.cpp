@@ -131,7 +131,7 @@ TEST(CliCalc, CaloricNeedInBothReferences) {
   }
   ExpectCase(classicCase);
 
-  // The figures the issue asks for: 2041 kcal for the woman, 2292 for the man.
+  // A woman and a man of 40, 65 in, 150 lb at level 5 need 2041 and 2292 kcal a day.
   for (const auto& [sex, name, energy] :
        {std::tuple{ESex::kFemale, "female", 2041}, std::tuple{ESex::kMale, "male", 2292}}) {
     const SCurrentIntake c = ComputeCurrentIntake(Body(40, sex, 65, 150, 5));

@@ -26,20 +26,13 @@ namespace {
 void ExpectTheTwelveFoodDay(const std::filesystem::path& path) {
   CDay saved;
   ASSERT_EQ(LoadDayFile(path, &saved), EDayFileError::kNone);
-  const std::vector<std::vector<CFood>> expected = {
-      {CFood(312, 240), CFood(1, 244), CFood(426, 126), CFood(640, 240)},
-      {},
-      {CFood(157, 143), CFood(422, 200), CFood(2, 226)},
-      {},
-      {CFood(52, 0), CFood(310, 158), CFood(485, 155), CFood(593, 15)},
-      {CFood(300, 0)},
+  const std::vector<std::vector<uint16_t>> expected = {
+      {312, 1, 426, 640}, {}, {157, 422, 2}, {}, {52, 310, 485, 593}, {300},
   };
   for (int m = 0; m < kMealCount; ++m) {
     std::vector<uint16_t> foods;
     for (const CFood& e : saved.Meal(m).Entries()) foods.push_back(e.Food());
-    std::vector<uint16_t> want;
-    for (const CFood& e : expected[static_cast<size_t>(m)]) want.push_back(e.Food());
-    EXPECT_EQ(foods, want) << "meal " << m;
+    EXPECT_EQ(foods, expected[static_cast<size_t>(m)]) << "meal " << m;
     for (const CFood& e : saved.Meal(m).Entries())
       EXPECT_EQ(e.Grams(), ServingWeightOf(e.Food())) << "meal " << m << " food " << e.Food();
   }
