@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/hand_over.h"
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/recent_file_list.h"
 #include "base/system_info.h"
 #include "res/string_ids.h"
@@ -103,9 +104,9 @@ TEST(RecentFileList, ProfileKeysFile1ToFile4) {
   CRecentFileList list;
   for (const char* p : {"/w/1.ov3", "/w/2.ov3", "/w/3.ov3"}) list.Add(p);
   list.WriteList(profile);
-  EXPECT_EQ(profile.ReadText("recent file list", "FILE1", ""), "/w/3.ov3");
-  EXPECT_EQ(profile.ReadText("Recent File List", "File3", ""), "/w/1.ov3");
-  EXPECT_EQ(profile.ReadText("Recent File List", "File4", "none"), "none");
+  EXPECT_EQ(ReadProfileText(RecentFileKey(0), profile), "/w/3.ov3");
+  EXPECT_EQ(ReadProfileText(RecentFileKey(2), profile), "/w/1.ov3");
+  EXPECT_EQ(ReadProfileText(RecentFileKey(3), "none", profile), "none");
 
   // A list that shrank leaves no stale key to come back at the next start.
   list.Remove(0);

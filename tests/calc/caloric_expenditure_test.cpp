@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/activity_table.h"
 #include "calc/caloric_equivalence.h"
 
@@ -74,9 +75,9 @@ TEST(CaloricExpenditure, ProfileDefaultsAndRanges) {
     uint16_t w, d, a;
   } cases[] = {{50, 5, 200, 100, 10, 129}, {400, 999, -1, 300, 180, 129}, {-3, -3, 7, 300, 180, 7}};
   for (const auto& c : cases) {
-    p.WriteInt("CalExp", "Current Weight", c.weight);
-    p.WriteInt("CalExp", "Duration", c.duration);
-    p.WriteInt("CalExp", "Activity", c.activity);
+    WriteProfileInt(kCalExpCurrentWeight, c.weight, p);
+    WriteProfileInt(kCalExpDuration, c.duration, p);
+    WriteProfileInt(kCalExpActivity, c.activity, p);
     e = ReadCaloricExpenditure(p);
     EXPECT_EQ(e.weight, c.w);
     EXPECT_EQ(e.duration, c.d);
@@ -87,21 +88,21 @@ TEST(CaloricExpenditure, ProfileDefaultsAndRanges) {
 TEST(CaloricEquivalence, Texts) {
   CProfile& p = CProfile::Instance();
   EXPECT_EQ(CaloricEquivalenceText(300), "");  // no weight stored
-  p.WriteInt("CalExp", "Current Weight", 150);
+  WriteProfileInt(kCalExpCurrentWeight, 150, p);
   EXPECT_EQ(CaloricEquivalenceText(300),
             "Please select your favorite exercise from Caloric Expenditure Dialog.");
   EXPECT_EQ(CaloricEquivalenceText(-1), "");
-  p.WriteInt("CalExp", "Favorite Activity", 28);  // "Cycling, 10 mph", factor 50
+  WriteProfileInt(kCalExpFavoriteActivity, 28, p);  // "Cycling, 10 mph", factor 50
   EXPECT_EQ(CaloricEquivalenceText(300), "Caloric equivalence: 44 minutes of Cycling, 10 mph");
   EXPECT_EQ(CaloricEquivalenceText(-1), "");
   EXPECT_EQ(CaloricEquivalenceText(-50), "Caloric equivalence: NA  minutes of Cycling, 10 mph");
-  p.WriteInt("CalExp", "Favorite Activity", 130);  // out of range: no favourite
+  WriteProfileInt(kCalExpFavoriteActivity, 130, p);  // out of range: no favourite
   EXPECT_EQ(CaloricEquivalenceText(300),
             "Please select your favorite exercise from Caloric Expenditure Dialog.");
-  p.WriteInt("CalExp", "Favorite Activity", 3);  // factor 148
-  p.WriteInt("CalExp", "Current Weight", 250);   // divisor 37000
+  WriteProfileInt(kCalExpFavoriteActivity, 3, p);  // factor 148
+  WriteProfileInt(kCalExpCurrentWeight, 250, p);   // divisor 37000
   EXPECT_EQ(CaloricEquivalenceText(3000), "Caloric equivalence: 89 minutes of Ax chopping, fast");
-  p.WriteInt("CalExp", "Current Weight", 0);  // hand-edited: nothing rather than a division by 0
+  WriteProfileInt(kCalExpCurrentWeight, 0, p);  // hand-edited: nothing rather than a division by 0
   EXPECT_EQ(CaloricEquivalenceText(300), "");
 }
 

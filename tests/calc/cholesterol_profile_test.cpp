@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/string_table.h"
 
 namespace {
@@ -114,16 +115,16 @@ TEST(Cholesterol, ProfileReadAndWrite) {
   EXPECT_EQ(c.sex, 0);
   EXPECT_EQ(c.value, (std::array<uint16_t, 4>{207, 138, 44, 123}));
 
-  p.WriteInt("Cholesterol Profile", "Sex", 1);
-  p.WriteInt("Cholesterol Profile", "Age Group", 9);
+  WriteProfileInt(kCholesterolSex, 1, p);
+  WriteProfileInt(kCholesterolAgeGroup, 9, p);
   c = ReadCholesterolProfile(p);
   EXPECT_EQ(c.ageGroup, 4);
   EXPECT_EQ(c.value, (std::array<uint16_t, 4>{226, 150, 61, 110}));  // female "60+" defaults
 
-  p.WriteInt("Cholesterol Profile", "Sex", 7);  // not in the tables: taken as male
-  p.WriteInt("Cholesterol Profile", "TC", 0);
-  p.WriteInt("Cholesterol Profile", "LDL", 600);
-  p.WriteInt("Cholesterol Profile", "HDL", -1);
+  WriteProfileInt(kCholesterolSex, 7, p);  // not in the tables: taken as male
+  WriteProfileInt(kCholesterolTc, 0, p);
+  WriteProfileInt(kCholesterolLdl, 600, p);
+  WriteProfileInt(kCholesterolHdl, -1, p);
   c = ReadCholesterolProfile(p);
   EXPECT_EQ(c.sex, 0);
   EXPECT_EQ(c.value, (std::array<uint16_t, 4>{1, 500, 500, 116}));
@@ -132,11 +133,11 @@ TEST(Cholesterol, ProfileReadAndWrite) {
   c.sex = 1;
   c.ageGroup = 0;
   WriteCholesterolProfile(p, c);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Sex", -1), 1);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Age Group", -1), 0);
+  EXPECT_EQ(ReadProfileInt(kCholesterolSex, -1, p), 1);
+  EXPECT_EQ(ReadProfileInt(kCholesterolAgeGroup, -1, p), 0);
   // Not -8, which would read as 500, nor 1, which would read as "DESIRABLE": nothing.
-  EXPECT_EQ(p.ReadText("Cholesterol Profile", "LDL", "absent"), "");
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "TRI", -1), 150);
+  EXPECT_EQ(p.ReadText(kCholesterolLdl.section, kCholesterolLdl.key, "absent"), "");
+  EXPECT_EQ(ReadProfileInt(kCholesterolTri, -1, p), 150);
   c = ReadCholesterolProfile(p);
   EXPECT_TRUE(LdlIsEstimateBelowOne(c.value[kLdl]));  // shown "NA" again
   EXPECT_EQ(CholesterolClassId(kLdl, c.value[kLdl], c.ageGroup), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/recommended_intake.h"
 #include "planner/analysis_values.h"
 
@@ -24,9 +25,9 @@ TEST(IntakePreference, ReadsStoredTextsAndFallsBackToSuggestions) {
   CNutrients low, high;
   low.SetAll(111);
   high.SetAll(222);
-  p.WriteText("NIP", "F3", "12abc");
-  p.WriteText("NIP", "T3", "  \t-7");
-  p.WriteText("NIP", "F4", "xyz");
+  WriteProfileText(NipLowKey(3), "12abc", p);
+  WriteProfileText(NipHighKey(3), "  \t-7", p);
+  WriteProfileText(NipLowKey(4), "xyz", p);
   const SIntakePreference r = ReadIntakePreference(p, low, high);
   EXPECT_EQ(r.from[3], 12);
   EXPECT_EQ(r.to[3], -7);
@@ -68,11 +69,11 @@ TEST(IntakePreference, StoreOrdersRowsAndSetsPreferredRanges) {
   pref.from[2] = 300;
   pref.to[2] = 100;
   StoreIntakePreference(p, &pref);
-  EXPECT_EQ(p.ReadText("NIP", "F2", ""), "100");
-  EXPECT_EQ(p.ReadText("NIP", "T2", ""), "300");
+  EXPECT_EQ(ReadProfileText(NipLowKey(2), p), "100");
+  EXPECT_EQ(ReadProfileText(NipHighKey(2), p), "300");
   EXPECT_EQ(PreferredLow()[2], 100);
   EXPECT_EQ(PreferredHigh()[2], 300);
-  EXPECT_EQ(p.ReadText("NIP", "F9", ""), "9");
+  EXPECT_EQ(ReadProfileText(NipLowKey(9), p), "9");
   EXPECT_EQ(PreferredHigh()[9], 900);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/stored_range.h"
 
 namespace {
@@ -74,9 +75,9 @@ TEST(CaloricNeedProfile, DialogReadsClampAndWritesAllFourKeys) {
   SCaloricNeed stored;
   EXPECT_FALSE(StoredCaloricNeed(p, &stored));
 
-  p.WriteInt("Caloric Need", "Age", 70);
-  p.WriteInt("Caloric Need", "Activity", 0);
-  p.WriteInt("Caloric Need", "Weight", -5);
+  WriteProfileInt(kCaloricNeedAge, 70, p);
+  WriteProfileInt(kCaloricNeedActivity, 0, p);
+  WriteProfileInt(kCaloricNeedWeight, -5, p);
   const SCaloricNeed clamped = ReadCaloricNeed(p);
   EXPECT_EQ(clamped.age, 65);
   EXPECT_EQ(clamped.activity, 1);
@@ -90,7 +91,7 @@ TEST(CaloricNeedProfile, DialogReadsClampAndWritesAllFourKeys) {
   EXPECT_EQ(stored.age, 33);
   EXPECT_EQ(stored.weight, 222);
   EXPECT_EQ(stored.activity, 7);
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Weight", 0), 222);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedWeight, 0, p), 222);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/body_mass_index.h"
 #include "calc/weight_plan.h"
 
@@ -15,7 +16,7 @@ TEST(ReferenceValues, ClassicUnlessCurrentIsStored) {
   EXPECT_EQ(ReadReferenceValues(p), EReferenceValues::kClassic);
   WriteReferenceValues(p, EReferenceValues::kCurrent);
   EXPECT_EQ(ReadReferenceValues(p), EReferenceValues::kCurrent);
-  p.WriteInt("Options", "Reference Values", 7);
+  WriteProfileInt(kReferenceValues, 7, p);
   EXPECT_EQ(ReadReferenceValues(p), EReferenceValues::kClassic);
 }
 
@@ -104,8 +105,8 @@ TEST(ReferenceValues, RecommendedIntakeFollowsTheStoredChoice) {
   const SCaloricNeed need{40, 180, 5};
   EXPECT_EQ(RecommendedIntakeFor(p, need)[kEnergy], 2650);
   WriteReferenceValues(p, EReferenceValues::kCurrent);
-  p.WriteInt("Caloric Need", "Sex", 1);
-  p.WriteInt("Caloric Need", "Height", 65);
+  WriteProfileInt(kCaloricNeedSex, 1, p);
+  WriteProfileInt(kCaloricNeedHeight, 65, p);
   SBodyData b;
   b.age = 40;
   b.weight = 180;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "planner/planner_fixtures.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(FoodHistory, RecentFoodsMostRecentFirstCappedAndKeptAcrossRuns) {
 TEST(FoodHistory, FavoritesToggleAndMissingPersonalFoodsDropOut) {
   orvanel::test::CPersonalFile file(orvanel::test::PersonalLine("Bar", {28, 120}));
   CProfile profile(orvanel::test::TestDir() / "orvanel.ini");
-  ASSERT_TRUE(profile.WriteText("Food Lists", "Recent", "691,5,692,x,5,1"));
+  ASSERT_TRUE(WriteProfileText(kRecentFoods, "691,5,692,x,5,1", profile));
   CFoodHistory s(profile);
   // 692 is past the personal file's end; "x" and the second 5 are no entries.
   EXPECT_EQ(s.Recent(), (std::vector<uint16_t>{691, 5, 1}));

@@ -1,5 +1,6 @@
 // The desktop shell: day files: changed on disk, errors, file dialogs, recent files, hand-over.
 #include "app/ui/shell_fixture.h"
+#include "base/profile_keys.h"
 
 using namespace shell_test;
 
@@ -298,10 +299,10 @@ TEST_F(ShellTest, RecentFilesInTheMenuAndTheProfile) {
   Frame()->SendCommand(ID_FILE_MRU_FILE1 + 1);
   EXPECT_EQ(m_messages.size(), 1u);
   m_app->ExitInstance();
-  EXPECT_EQ(m_profile->ReadText("Recent File List", "File1", ""), paths[4].toStdString());
-  EXPECT_EQ(m_profile->ReadText("Recent File List", "File2", ""), paths[2].toStdString());
-  EXPECT_EQ(m_profile->ReadText("Recent File List", "File3", ""), paths[1].toStdString());
-  EXPECT_EQ(m_profile->ReadText("Recent File List", "File4", ""), "");
+  EXPECT_EQ(ReadProfileText(RecentFileKey(0), *m_profile), paths[4].toStdString());
+  EXPECT_EQ(ReadProfileText(RecentFileKey(1), *m_profile), paths[2].toStdString());
+  EXPECT_EQ(ReadProfileText(RecentFileKey(2), *m_profile), paths[1].toStdString());
+  EXPECT_EQ(ReadProfileText(RecentFileKey(3), *m_profile), "");
 
   CApp next(m_profile.get());
   ASSERT_TRUE(next.InitInstance({QStringLiteral("-e")}));

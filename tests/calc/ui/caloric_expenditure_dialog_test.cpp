@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "graph/ui/spin_control.h"
 
 namespace {
@@ -50,26 +51,26 @@ TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
 
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   CProfile& p = CProfile::Instance();
-  EXPECT_EQ(p.ReadInt("CalExp", "Current Weight", 0), 100);
-  EXPECT_EQ(p.ReadInt("CalExp", "Duration", 0), 10);
-  EXPECT_EQ(p.ReadInt("CalExp", "Activity", 0), 63);
-  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), -5);
+  EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight, 0, p), 100);
+  EXPECT_EQ(ReadProfileInt(kCalExpDuration, 0, p), 10);
+  EXPECT_EQ(ReadProfileInt(kCalExpActivity, p), 63);
+  EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, -5, p), -5);
 }
 
 TEST(CaloricExpenditureDialog, FavoriteIsStoredAtOnceAndSurvivesCancel) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("CalExp", "Activity", 200);
+  WriteProfileInt(kCalExpActivity, 200, p);
   CCaloricExpenditureDlg d(nullptr);
   d.show();
   EXPECT_EQ(List(d)->currentRow(), 129);  // beyond the table: the last activity
   List(d)->setCurrentRow(28);
   QTest::mouseClick(d.Button(253), Qt::LeftButton);
-  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -1), 28);
+  EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, p), 28);
   Spin(d, 154, "SPINUP");
   d.reject();
-  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -1), 28);
-  EXPECT_EQ(p.ReadInt("CalExp", "Current Weight", -1), -1);
-  EXPECT_EQ(p.ReadInt("CalExp", "Activity", -1), 200);
+  EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, p), 28);
+  EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight, -1, p), -1);
+  EXPECT_EQ(ReadProfileInt(kCalExpActivity, -1, p), 200);
 }
 
 void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
@@ -89,12 +90,12 @@ TEST(CaloricExpenditureDialog, DeselectedActivityIsNoActivity) {
   EXPECT_EQ(d.ItemText(kCalories), "0");
   EXPECT_EQ(d.ItemText(kRepetitions), "? times.");
   QTest::mouseClick(d.Button(253), Qt::LeftButton);
-  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), -1);
+  EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, -5, p), -1);
 
   ClickItem(List(d), 2);  // "Archery", factor 32
   EXPECT_EQ(d.ItemText(kCalories), "261");
   QTest::mouseClick(d.Button(253), Qt::LeftButton);
-  EXPECT_EQ(p.ReadInt("CalExp", "Favorite Activity", -5), 2);
+  EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, -5, p), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/spin_control.h"
 
@@ -43,17 +44,17 @@ TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   EXPECT_EQ(d.result(), QDialog::Accepted);
   CProfile& p = CProfile::Instance();
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Age", 0), 39);
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Weight", 0), 180);
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Ideal Weight", 0), 180);
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Activity", 0), 5);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedAge, 0, p), 39);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedWeight, 0, p), 180);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, p), 180);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedActivity, 0, p), 5);
 }
 
 TEST(CaloricNeedDialog, StoredValuesClampedAndSpinsStopAtBounds) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 70);
-  p.WriteInt("Caloric Need", "Activity", 0);
-  p.WriteInt("Caloric Need", "Weight", -4);
+  WriteProfileInt(kCaloricNeedAge, 70, p);
+  WriteProfileInt(kCaloricNeedActivity, 0, p);
+  WriteProfileInt(kCaloricNeedWeight, -4, p);
   CCaloricNeedDlg d(nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(kAge), "65");
@@ -76,8 +77,8 @@ TEST(CaloricNeedDialog, StoredValuesClampedAndSpinsStopAtBounds) {
   EXPECT_EQ(d.ItemText(301), "108");  // protein follows the weight only: 299 x 0.3628736
 
   d.reject();  // Escape: nothing written
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Age", 0), 70);
-  EXPECT_EQ(p.ReadInt("Caloric Need", "Ideal Weight", 0), 0);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedAge, 0, p), 70);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, p), 0);
 }
 
 TEST(GetRecommendedIntake, AsksUntilConfirmed) {
@@ -93,20 +94,20 @@ TEST(GetRecommendedIntake, AsksUntilConfirmed) {
   EXPECT_EQ(driver.Seen(), 2);
   EXPECT_EQ(r[kEnergy], 2650);
   EXPECT_EQ(r[kCalcium], 800);
-  EXPECT_EQ(CProfile::Instance().ReadInt("Caloric Need", "Ideal Weight", 0), 180);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, CProfile::Instance()), 180);
 }
 
 TEST(GetRecommendedIntake, UsesStoredValuesAsTheyAre) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Caloric Need", "Age", 24);
-  p.WriteInt("Caloric Need", "Ideal Weight", 150);
-  p.WriteInt("Caloric Need", "Activity", 3);
-  p.WriteInt("Caloric Need", "Weight", 290);  // the dialog's key, not used here
+  WriteProfileInt(kCaloricNeedAge, 24, p);
+  WriteProfileInt(kCaloricNeedIdealWeight, 150, p);
+  WriteProfileInt(kCaloricNeedActivity, 3, p);
+  WriteProfileInt(kCaloricNeedWeight, 290, p);  // the dialog's key, not used here
   orvanel::test::CModalDriver driver([](QDialog* d, int) { d->accept(); });
   const CNutrients r = GetRecommendedIntake(nullptr);
   EXPECT_EQ(r[kEnergy], 2076);
   EXPECT_EQ(r[kCalcium], 1200);
-  p.WriteInt("Caloric Need", "Age", 70);  // out of the dialog's range, used unclamped
+  WriteProfileInt(kCaloricNeedAge, 70, p);  // out of the dialog's range, used unclamped
   EXPECT_EQ(GetRecommendedIntake(nullptr)[kEnergy], 1616);
   EXPECT_EQ(driver.Seen(), 0);
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 
@@ -52,8 +53,8 @@ TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
 
 TEST(CholesterolDialog, SexAndAgeGroupMoveTheReferenceBarsNotTheValues) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Cholesterol Profile", "TC", 235);
-  p.WriteInt("Cholesterol Profile", "Age Group", 1);
+  WriteProfileInt(kCholesterolTc, 235, p);
+  WriteProfileInt(kCholesterolAgeGroup, 1, p);
   CCholesterolDlg d(nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(ClassText(0)), "BORDERLINE HIGH");
@@ -69,14 +70,14 @@ TEST(CholesterolDialog, SexAndAgeGroupMoveTheReferenceBarsNotTheValues) {
   EXPECT_EQ(Bars(d, 0), (QVector<double>{152, 172, 192, 235}));
 
   d.reject();
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Sex", -1), -1);
+  EXPECT_EQ(ReadProfileInt(kCholesterolSex, -1, p), -1);
 }
 
 TEST(CholesterolDialog, SpinsStopAtTheirBoundsAndTheTcCap) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Cholesterol Profile", "TC", 180);
-  p.WriteInt("Cholesterol Profile", "HDL", 179);
-  p.WriteInt("Cholesterol Profile", "TRI", -1);  // reads as 500
+  WriteProfileInt(kCholesterolTc, 180, p);
+  WriteProfileInt(kCholesterolHdl, 179, p);
+  WriteProfileInt(kCholesterolTri, -1, p);  // reads as 500
   CCholesterolDlg d(nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(ValueText(3)), "500");
@@ -95,9 +96,9 @@ TEST(CholesterolDialog, SpinsStopAtTheirBoundsAndTheTcCap) {
 
 TEST(CholesterolDialog, EstimateLdlAndSave) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Cholesterol Profile", "TC", 200);
-  p.WriteInt("Cholesterol Profile", "HDL", 50);
-  p.WriteInt("Cholesterol Profile", "TRI", 150);
+  WriteProfileInt(kCholesterolTc, 200, p);
+  WriteProfileInt(kCholesterolHdl, 50, p);
+  WriteProfileInt(kCholesterolTri, 150, p);
   CCholesterolDlg d(nullptr);
   d.show();
   QTest::mouseClick(d.Button(1005), Qt::LeftButton);
@@ -106,19 +107,19 @@ TEST(CholesterolDialog, EstimateLdlAndSave) {
   EXPECT_EQ(Bars(d, 1).last(), 123);
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Sex", -1), 0);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "Age Group", -1), 2);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "TC", -1), 200);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "LDL", -1), 123);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "HDL", -1), 50);
-  EXPECT_EQ(p.ReadInt("Cholesterol Profile", "TRI", -1), 150);
+  EXPECT_EQ(ReadProfileInt(kCholesterolSex, -1, p), 0);
+  EXPECT_EQ(ReadProfileInt(kCholesterolAgeGroup, -1, p), 2);
+  EXPECT_EQ(ReadProfileInt(kCholesterolTc, -1, p), 200);
+  EXPECT_EQ(ReadProfileInt(kCholesterolLdl, -1, p), 123);
+  EXPECT_EQ(ReadProfileInt(kCholesterolHdl, -1, p), 50);
+  EXPECT_EQ(ReadProfileInt(kCholesterolTri, -1, p), 150);
 }
 
 TEST(CholesterolDialog, EstimateBelowOneShowsNoValueClassOrBar) {
   CProfile& p = CProfile::Instance();
-  p.WriteInt("Cholesterol Profile", "TC", 60);
-  p.WriteInt("Cholesterol Profile", "HDL", 50);
-  p.WriteInt("Cholesterol Profile", "TRI", 100);  // 60 - 50 - 18 = -8
+  WriteProfileInt(kCholesterolTc, 60, p);
+  WriteProfileInt(kCholesterolHdl, 50, p);
+  WriteProfileInt(kCholesterolTri, 100, p);  // 60 - 50 - 18 = -8
   CCholesterolDlg d(nullptr);
   d.show();
   QTest::mouseClick(d.Button(1005), Qt::LeftButton);
@@ -127,7 +128,7 @@ TEST(CholesterolDialog, EstimateBelowOneShowsNoValueClassOrBar) {
   EXPECT_EQ(Bars(d, 1).last(), 0);
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   // Stored as nothing, so that the next opening shows "NA" again rather than 1.
-  EXPECT_EQ(p.ReadText("Cholesterol Profile", "LDL", "absent"), "");
+  EXPECT_EQ(p.ReadText(kCholesterolLdl.section, kCholesterolLdl.key, "absent"), "");
   CCholesterolDlg again(nullptr);
   again.show();
   EXPECT_EQ(again.ItemText(ValueText(1)), "NA ");

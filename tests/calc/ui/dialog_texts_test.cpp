@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -18,15 +19,14 @@
 namespace {
 
 struct SStored {
-  const char* section;
-  const char* key;
+  SProfileInt key;
   int value;
 };
 
 // The calculators opened on each profile: every text they fill in fits its control.
 void ExpectAllTextsWhole(const char* name, std::initializer_list<SStored> stored) {
   CProfile& p = CProfile::Instance();
-  for (const SStored& s : stored) p.WriteInt(s.section, s.key, s.value);
+  for (const SStored& s : stored) WriteProfileInt(s.key, s.value, p);
   const std::function<CTemplateDialog*()> dialogs[] = {
       [] { return new CDesirableWeightDlg(nullptr); },
       [] { return new CCaloricNeedDlg(nullptr); },
@@ -48,43 +48,42 @@ void ExpectAllTextsWhole(const char* name, std::initializer_list<SStored> stored
 }  // namespace
 
 TEST(CalculatorTexts, FitTheirControlsAtTheDefaultsAndAtTheBounds) {
-  ExpectAllTextsWhole("fresh",
-                      {{"Caloric Need", "Age", 40}, {"Caloric Need", "Ideal Weight", 180}});
-  ExpectAllTextsWhole("high", {{"Caloric Need", "Age", 20},
-                               {"Caloric Need", "Weight", 300},
-                               {"Caloric Need", "Ideal Weight", 300},
-                               {"Caloric Need", "Activity", 10},
-                               {"Recommended Weight", "Height", 80},
-                               {"Recommended Weight", "Age", 1},
-                               {"BMI", "Weight", 400},
-                               {"BMI", "Height", 48},
-                               {"CalExp", "Current Weight", 300},
-                               {"CalExp", "Duration", 180},
-                               {"CalExp", "Activity", 1},
-                               {"Cholesterol Profile", "Sex", 1},
-                               {"Cholesterol Profile", "Age Group", 4},
-                               {"Cholesterol Profile", "TC", 500},
-                               {"Cholesterol Profile", "LDL", 500},
-                               {"Cholesterol Profile", "HDL", 1},
-                               {"Cholesterol Profile", "TRI", 500},
-                               {"Weight Control Plan", "Current Weight", 400},
-                               {"Weight Control Plan", "Activity Level", 10},
-                               {"Weight Control Plan", "Days", 365}});
-  ExpectAllTextsWhole("low", {{"Caloric Need", "Age", 65},
-                              {"Caloric Need", "Weight", 100},
-                              {"Caloric Need", "Ideal Weight", 100},
-                              {"Caloric Need", "Activity", 1},
-                              {"Recommended Weight", "Height", 57},
-                              {"BMI", "Weight", 50},
-                              {"BMI", "Height", 85},
-                              {"CalExp", "Current Weight", 100},
-                              {"CalExp", "Duration", 10},
-                              {"CalExp", "Activity", 129},
-                              {"Cholesterol Profile", "TC", 1},
-                              {"Cholesterol Profile", "LDL", 1},
-                              {"Cholesterol Profile", "HDL", 500},
-                              {"Cholesterol Profile", "TRI", 1},
-                              {"Weight Control Plan", "Current Weight", 100},
-                              {"Weight Control Plan", "Activity Level", 1},
-                              {"Weight Control Plan", "Days", 7}});
+  ExpectAllTextsWhole("fresh", {{kCaloricNeedAge, 40}, {kCaloricNeedIdealWeight, 180}});
+  ExpectAllTextsWhole("high", {{kCaloricNeedAge, 20},
+                               {kCaloricNeedWeight, 300},
+                               {kCaloricNeedIdealWeight, 300},
+                               {kCaloricNeedActivity, 10},
+                               {kRecommendedWeightHeight, 80},
+                               {kRecommendedWeightAge, 1},
+                               {kBmiWeight, 400},
+                               {kBmiHeight, 48},
+                               {kCalExpCurrentWeight, 300},
+                               {kCalExpDuration, 180},
+                               {kCalExpActivity, 1},
+                               {kCholesterolSex, 1},
+                               {kCholesterolAgeGroup, 4},
+                               {kCholesterolTc, 500},
+                               {kCholesterolLdl, 500},
+                               {kCholesterolHdl, 1},
+                               {kCholesterolTri, 500},
+                               {kPlanCurrentWeight, 400},
+                               {kPlanActivityLevel, 10},
+                               {kPlanDays, 365}});
+  ExpectAllTextsWhole("low", {{kCaloricNeedAge, 65},
+                              {kCaloricNeedWeight, 100},
+                              {kCaloricNeedIdealWeight, 100},
+                              {kCaloricNeedActivity, 1},
+                              {kRecommendedWeightHeight, 57},
+                              {kBmiWeight, 50},
+                              {kBmiHeight, 85},
+                              {kCalExpCurrentWeight, 100},
+                              {kCalExpDuration, 10},
+                              {kCalExpActivity, 129},
+                              {kCholesterolTc, 1},
+                              {kCholesterolLdl, 1},
+                              {kCholesterolHdl, 500},
+                              {kCholesterolTri, 1},
+                              {kPlanCurrentWeight, 100},
+                              {kPlanActivityLevel, 1},
+                              {kPlanDays, 7}});
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/printout.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/desirable_weight_dialog.h"
@@ -54,19 +55,19 @@ TEST(DesirableWeightDialog, FreshProfileShowsTheDefaultsAndOkStoresThem) {
   Click(dlg, IDC_AGE_19_34);
   EXPECT_TRUE(dlg.IsChecked(IDC_FEMALE));
   EXPECT_EQ(Text(dlg, IDC_WEIGHT_RANGE), "126 - 156 lbs.    or    57 - 70 kg.");
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Height", -1), -1);  // nothing before OK
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightHeight, -1, Profile()), -1);  // nothing before OK
 
   Click(dlg, IDOK);
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Height", -1), 68);
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Age", -1), 1);
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Sex", -1), 1);
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightHeight, -1, Profile()), 68);
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightAge, -1, Profile()), 1);
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightSex, -1, Profile()), 1);
 }
 
 TEST(DesirableWeightDialog, SpinStopsAtTheBoundsAndStoredValuesAreForcedIn) {
-  Profile().WriteInt("Recommended Weight", "Height", 90);
-  Profile().WriteInt("Recommended Weight", "Sex", 2);
-  Profile().WriteInt("Recommended Weight", "Age", 0);
+  WriteProfileInt(kRecommendedWeightHeight, 90, Profile());
+  WriteProfileInt(kRecommendedWeightSex, 2, Profile());
+  WriteProfileInt(kRecommendedWeightAge, 0, Profile());
   CDesirableWeightDlg dlg;
   Open(dlg);
   EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT)->Delay(), 150);
@@ -82,10 +83,10 @@ TEST(DesirableWeightDialog, SpinStopsAtTheBoundsAndStoredValuesAreForcedIn) {
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "4'9\"   or   144 cm.");
   Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true, 3);
   Click(dlg, IDOK);
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Height", -1), 60);
-  EXPECT_EQ(Profile().ReadInt("Recommended Weight", "Sex", -1), 2);  // written back as read
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightHeight, -1, Profile()), 60);
+  EXPECT_EQ(ReadProfileInt(kRecommendedWeightSex, -1, Profile()), 2);  // written back as read
 
-  Profile().WriteInt("Recommended Weight", "Height", -5);  // negative counts as too large
+  WriteProfileInt(kRecommendedWeightHeight, -5, Profile());  // negative counts as too large
   CDesirableWeightDlg again;
   EXPECT_EQ(Text(again, IDC_HEIGHT_TEXT), "6'8\"   or   203 cm.");
 }
@@ -118,34 +119,34 @@ TEST(FatWarningDialog, OkStoresTheLevelAndSetsItForTheApplication) {
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "0");
   Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 2);
   Click(dlg, IDOK);
-  EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 2);
+  EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 2);
   EXPECT_EQ(FatWarningLevel(), 2);
   SetFatWarningLevel(30);
 }
 
 TEST(FatWarningDialog, StoredValuesOfHundredOrNegativeOpenAtNinetyNine) {
   for (int stored : {150, 100, -3}) {
-    Profile().WriteInt("Options", "Fat Warning Percent", stored);
+    WriteProfileInt(kFatWarningPercent, stored, Profile());
     CFatWarningDlg dlg;
     Open(dlg);
     EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "99") << stored;
     Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true);
     EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "99") << stored;
     Click(dlg, IDOK);
-    EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 99);
+    EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 99);
   }
   SetFatWarningLevel(30);
 }
 
 TEST(FatWarningDialog, CancelAfterSpinningChangesNothing) {
   SetFatWarningLevel(30);
-  Profile().WriteInt("Options", "Fat Warning Percent", 40);
+  WriteProfileInt(kFatWarningPercent, 40, Profile());
   CFatWarningDlg dlg;
   Open(dlg);
   Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 5);
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "45");
   QTest::keyClick(&dlg, Qt::Key_Escape);
-  EXPECT_EQ(Profile().ReadInt("Options", "Fat Warning Percent", -1), 40);
+  EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 40);
   EXPECT_EQ(FatWarningLevel(), 30);
 }
 
@@ -182,9 +183,9 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
 
   // OK stores weight and height; the chosen sex is not stored.
   Click(dlg, IDOK);
-  EXPECT_EQ(Profile().ReadInt("BMI", "Weight", -1), 150);
-  EXPECT_EQ(Profile().ReadInt("BMI", "Height", -1), 68);
-  EXPECT_EQ(Profile().ReadInt("BMI", "Sex", -1), -1);
+  EXPECT_EQ(ReadProfileInt(kBmiWeight, -1, Profile()), 150);
+  EXPECT_EQ(ReadProfileInt(kBmiHeight, -1, Profile()), 68);
+  EXPECT_EQ(ReadProfileInt(kBmiSex, -1, Profile()), -1);
   CBmiDlg again;
   EXPECT_TRUE(again.IsChecked(IDC_MALE));
 }
@@ -196,9 +197,9 @@ TEST(BmiDialog, StoredValuesAreForcedIntoRangeAndSpinsStopAtTheBounds) {
     const char* heightText;
   } cases[] = {{0, 100, "50", "7'1\""}, {-1, 47, "400", "4'0\""}, {398, 85, "398", "7'1\""}};
   for (const auto& c : cases) {
-    Profile().WriteInt("BMI", "Weight", c.weight);
-    Profile().WriteInt("BMI", "Height", c.height);
-    Profile().WriteInt("BMI", "Sex", 0);
+    WriteProfileInt(kBmiWeight, c.weight, Profile());
+    WriteProfileInt(kBmiHeight, c.height, Profile());
+    WriteProfileInt(kBmiSex, 0, Profile());
     CBmiDlg dlg;
     Open(dlg);
     EXPECT_TRUE(dlg.IsChecked(IDC_FEMALE));
@@ -212,7 +213,7 @@ TEST(BmiDialog, StoredValuesAreForcedIntoRangeAndSpinsStopAtTheBounds) {
     EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), c.heightText) << c.height;
     dlg.reject();
   }
-  EXPECT_EQ(Profile().ReadInt("BMI", "Weight", -2), 398);  // Cancel wrote nothing
+  EXPECT_EQ(ReadProfileInt(kBmiWeight, -2, Profile()), 398);  // Cancel wrote nothing
 }
 
 TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/message_box.h"
 #include "calc/ui/dialog_driver.h"
 #include "graph/ui/button_3d.h"
@@ -45,9 +46,9 @@ TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {
 TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
   orvanel::test::StoreCaloricNeedAnswer(CProfile::Instance());
   CProfile& p = CProfile::Instance();
-  p.WriteText("NIP", "F3", "12abc");
-  p.WriteText("NIP", "F4", "1");
-  p.WriteText("NIP", "T4", "2");
+  WriteProfileText(NipLowKey(3), "12abc", p);
+  WriteProfileText(NipLowKey(4), "1", p);
+  WriteProfileText(NipHighKey(4), "2", p);
   CIntakePreferenceDlg d(nullptr);
   d.show();
   EXPECT_EQ(From(d, 3), "12");
@@ -64,10 +65,10 @@ TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
 
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  EXPECT_EQ(p.ReadText("NIP", "F1", ""), "100");
-  EXPECT_EQ(p.ReadText("NIP", "T1", ""), "300");
-  EXPECT_EQ(p.ReadText("NIP", "F3", ""), "12");
-  EXPECT_EQ(p.ReadText("NIP", "T4", ""), "88");
+  EXPECT_EQ(ReadProfileText(NipLowKey(1), p), "100");
+  EXPECT_EQ(ReadProfileText(NipHighKey(1), p), "300");
+  EXPECT_EQ(ReadProfileText(NipLowKey(3), p), "12");
+  EXPECT_EQ(ReadProfileText(NipHighKey(4), p), "88");
   EXPECT_EQ(PreferredLow()[1], 100);
   EXPECT_EQ(PreferredHigh()[1], 300);
   EXPECT_EQ(PreferredLow()[9], 720);
@@ -95,10 +96,10 @@ TEST(IntakePreferenceDialog, InvalidFieldsKeepTheDialogOpenAndStoreNothing) {
     EXPECT_EQ(messages.texts, QStringList{QString::fromLatin1(c.message)}) << c.text;
     EXPECT_TRUE(d.isVisible()) << c.text;
     EXPECT_EQ(d.focusWidget(), d.Edit(c.field)) << c.text;
-    EXPECT_EQ(p.ReadText("NIP", "F1", "none"), "none") << c.text;
+    EXPECT_EQ(ReadProfileText(NipLowKey(1), "none", p), "none") << c.text;
     d.reject();
   }
-  EXPECT_EQ(p.ReadText("NIP", "T9", "none"), "none");
+  EXPECT_EQ(ReadProfileText(NipHighKey(9), "none", p), "none");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/message_box.h"
 #include "base/ui/printout.h"
 #include "calc/ui/weight_plan_printer.h"
@@ -25,8 +26,6 @@
 #include "support/temp_dir.h"
 
 namespace {
-
-constexpr const char* kSection = "Weight Control Plan";
 
 // A day of n servings of food f in breakfast, written as the program writes it.
 CNutrients WriteDay(const char* name, uint16_t food, int servings) {
@@ -43,9 +42,9 @@ class WeightPlanDialog : public ::testing::Test {
     m_b = WriteDay("a-tuesday.ov3", 100, 3);  // stroganoff
     orvanel::test::WriteFile("notes.txt", "x");
     std::filesystem::create_directory("folder.ov3");
-    CProfile::Instance().WriteInt(kSection, "Current Weight", 180);
-    CProfile::Instance().WriteInt(kSection, "Activity Level", 5);
-    CProfile::Instance().WriteInt(kSection, "Days", 60);
+    WriteProfileInt(kPlanCurrentWeight, 180, CProfile::Instance());
+    WriteProfileInt(kPlanActivityLevel, 5, CProfile::Instance());
+    WriteProfileInt(kPlanDays, 60, CProfile::Instance());
     m_answers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {
       m_messages << text;
       return EMessageAnswer::kOk;
@@ -74,8 +73,8 @@ class WeightPlanDialog : public ::testing::Test {
 };
 
 TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
-  CProfile::Instance().WriteInt(kSection, "Current Weight", -3);  // unsigned: too large
-  CProfile::Instance().WriteInt(kSection, "Activity Level", 0);
+  WriteProfileInt(kPlanCurrentWeight, -3, CProfile::Instance());  // unsigned: too large
+  WriteProfileInt(kPlanActivityLevel, 0, CProfile::Instance());
   CWeightControlPlanDlg d;
   ASSERT_TRUE(d.IsValid());
   EXPECT_EQ(d.windowTitle(), "Weight Control Plan");
@@ -197,7 +196,7 @@ TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
     d.reject();
   }
   CProfile& p = CProfile::Instance();
-  EXPECT_EQ(p.ReadInt(kSection, "Current Weight", 0), 180);
+  EXPECT_EQ(ReadProfileInt(kPlanCurrentWeight, 0, p), 180);
   {
     CWeightControlPlanDlg d;
     Spin(d, IDC_SPINWEIGHT, "SPINUP", 3);
@@ -205,9 +204,9 @@ TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
     Spin(d, IDC_SPINDAY, "SPINUP", 2);
     d.Button(IDOK)->click();
   }
-  EXPECT_EQ(p.ReadInt(kSection, "Current Weight", 0), 183);
-  EXPECT_EQ(p.ReadInt(kSection, "Activity Level", 0), 4);
-  EXPECT_EQ(p.ReadInt(kSection, "Days", 0), 62);
+  EXPECT_EQ(ReadProfileInt(kPlanCurrentWeight, 0, p), 183);
+  EXPECT_EQ(ReadProfileInt(kPlanActivityLevel, 0, p), 4);
+  EXPECT_EQ(ReadProfileInt(kPlanDays, 0, p), 62);
 }
 
 TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "day/day.h"
 #include "day/day_file.h"
 #include "graph/ui/caloric_analysis_dialog.h"
@@ -42,7 +43,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
   // Outside 0-9 opens on Energy; the bounds are kept.
   for (const auto& [stored, expected] :
        {std::pair{10, 1}, {-1, 1}, {32767, 1}, {0, 0}, {9, 9}, {6, 6}}) {
-    CProfile::Instance().WriteInt("VelGraph", "Nutrient", stored);
+    WriteProfileInt(kVelGraphNutrient, stored, CProfile::Instance());
     CNutrientGraphDlg dlg(nullptr, totals);
     ASSERT_TRUE(dlg.IsValid());
     EXPECT_EQ(dlg.CurrentNutrient(), expected) << stored;
@@ -54,7 +55,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
     EXPECT_EQ(g->Data(), Column(totals, expected)) << stored;
     EXPECT_EQ(g->Title(), list->itemText(expected) + " Percentage from Each Meal");
   }
-  CProfile::Instance().WriteInt("VelGraph", "Nutrient", 1);
+  WriteProfileInt(kVelGraphNutrient, 1, CProfile::Instance());
   CNutrientGraphDlg dlg(nullptr, totals);
   EXPECT_EQ(dlg.windowTitle(), "VelGraph");
   EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Title(), "Energy Percentage from Each Meal");
@@ -73,7 +74,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
 TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
   CNutrients totals[kMealCount];
   MealTotals(totals);
-  CProfile::Instance().WriteInt("VelGraph", "Nutrient", 2);
+  WriteProfileInt(kVelGraphNutrient, 2, CProfile::Instance());
   {
     CNutrientGraphDlg dlg(nullptr, totals);
     dlg.show();
@@ -86,14 +87,14 @@ TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
     EXPECT_EQ(g->Labels()[4], "100%");
     dlg.reject();
   }
-  EXPECT_EQ(CProfile::Instance().ReadInt("VelGraph", "Nutrient", 1), 2);
+  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, CProfile::Instance()), 2);
   {
     CNutrientGraphDlg dlg(nullptr, totals);
     dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST)->setCurrentIndex(kCalcium);
     dlg.Button(IDOK)->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(CProfile::Instance().ReadInt("VelGraph", "Nutrient", 1), 9);
+  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, CProfile::Instance()), 9);
 }
 
 TEST(NutrientGraphDlg, EmptyMealsDrawAGreyDiscThatSaysNoData) {

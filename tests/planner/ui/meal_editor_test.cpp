@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -188,7 +189,7 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
   EXPECT_EQ(menus[1].Texts(), (QStringList{"10 g", "25 g", "50 g", "75 g", "100 g", "150 g",
                                            "200 g", "250 g", "300 g", "500 g"}));
   EXPECT_TRUE(v->OnCommand(ID_QINPUT_OUNCES));
-  EXPECT_EQ(CProfile::Instance().ReadInt("Options", "Right Button", 0), 1);
+  EXPECT_EQ(ReadProfileInt(kRightButton, CProfile::Instance()), 1);
   Click(v, Qt::RightButton, onView);
   EXPECT_EQ(menus[2].Texts().front(), "1 oz.");
   EXPECT_EQ(menus[2].Texts().size(), 8);
@@ -203,13 +204,13 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
 
   // Left-button quick input off: a left click opens nothing.
   EXPECT_TRUE(v->OnCommand(ID_QINPUT_LEFT_BUTTON));
-  EXPECT_EQ(CProfile::Instance().ReadInt("Options", "Left Button QInput", 1), 0);
+  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, CProfile::Instance()), 0);
   v->OnUpdateCommand(ID_QINPUT_LEFT_BUTTON, &s);
   EXPECT_FALSE(s.checked);
   Click(v, Qt::LeftButton, onView);
   EXPECT_EQ(menus.size(), 4u);
   v->OnCommand(ID_QINPUT_LEFT_BUTTON);
-  EXPECT_EQ(CProfile::Instance().ReadInt("Options", "Left Button QInput", 0), 1);
+  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, 0, CProfile::Instance()), 1);
   // A quick amount with no entry selected does nothing.
   answers = {ID_QUICK_SERVINGS_FIRST};
   Click(v, Qt::LeftButton, onView);

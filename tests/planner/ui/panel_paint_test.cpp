@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/readable_color.h"
 #include "calc/intake_targets.h"
 #include "planner/analysis_values.h"
@@ -239,12 +240,12 @@ TEST_F(PanelPaintTest, ScreenColorIsStoredAndUsedAtTheNextErase) {
     const CScopedColorChooser cancelled([](QWidget*) { return std::optional<QColor>(); });
     v->OnCommand(ID_OPTIONS_SCREEN_COLOR);  // cancelled: nothing changes
   }
-  EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View HW", 0), 30);
-  EXPECT_EQ(CProfile::Instance().ReadInt("Color", "View LW", -1), 20 * 256 + 10);
+  EXPECT_EQ(ReadProfileInt(kViewColorHigh, CProfile::Instance()), 30);
+  EXPECT_EQ(ReadProfileInt(kViewColorLow, CProfile::Instance()), 20 * 256 + 10);
   EXPECT_EQ(At(Render(), 280, 20), QColor(10, 20, 30));
   // Written by hand: a negative low word counts as unsigned.
-  CProfile::Instance().WriteInt("Color", "View LW", -1);
-  CProfile::Instance().WriteInt("Color", "View HW", 255);
+  WriteProfileInt(kViewColorLow, -1, CProfile::Instance());
+  WriteProfileInt(kViewColorHigh, 255, CProfile::Instance());
   EXPECT_EQ(At(Render(), 280, 20), QColor(255, 255, 255));
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/message_box.h"
 #include "calc/intake_targets.h"
 #include "calc/recommended_intake.h"
@@ -103,10 +104,10 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
         break;
       }
       case E::kIntakePreference:
-        p.WriteText("NIP", "F1", "7");
+        WriteProfileText(NipLowKey(1), "7", p);
         break;
       case E::kCaloricExpenditure:
-        p.WriteInt("CalExp", "Current Weight", 150);
+        WriteProfileInt(kCalExpCurrentWeight, 150, p);
         break;
     }
     return true;
@@ -137,12 +138,12 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
   orvanel::test::StoreCaloricExpenditureAnswer(p);
   // One bound stored keeps the preference dialog away; the others are the view's defaults.
   WriteProfileText(NipLowKey(1), "10", p);
-  p.WriteText("NIP", "F3", " 25");
-  p.WriteText("NIP", "T3", "80");
-  p.WriteText("NIP", "T5", "-12x");
-  p.WriteInt("Options", "Left Button QInput", 0);
-  p.WriteInt("Options", "Right Button", 2);
-  p.WriteInt("Options", "Fat Warning Percent", 45);
+  WriteProfileText(NipLowKey(3), " 25", p);
+  WriteProfileText(NipHighKey(3), "80", p);
+  WriteProfileText(NipHighKey(5), "-12x", p);
+  WriteProfileInt(kLeftButtonQInput, 0, p);
+  WriteProfileInt(kRightButton, 2, p);
+  WriteProfileInt(kFatWarningPercent, 45, p);
   CurrentCaloricValue() = 77;
   CVekView* v = MakeView();
 
@@ -173,7 +174,7 @@ TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
   orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   for (const auto& [stored, checkedId] :
        {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
-    CProfile::Instance().WriteInt("Options", "Right Button", stored);
+    WriteProfileInt(kRightButton, stored, CProfile::Instance());
     m_view.reset();
     CVekView* v = MakeView();
     for (int id = ID_QINPUT_GRAMS; id <= ID_QINPUT_SERVINGS; ++id) {
