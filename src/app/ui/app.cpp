@@ -261,69 +261,38 @@ void CApp::OpenFromShell(const QString& path) {
   m_frame->Documents().OpenDay(path);
 }
 
-bool CApp::OnCommand(int id) {
-  if (m_frame == nullptr) return false;
-  CDocManager& docs = m_frame->Documents();
-  if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4) {
-    docs.OpenRecentFile(id - ID_FILE_MRU_FILE1);
-    return true;
-  }
-  if (RunDiaryCommand(id, m_frame)) return true;
-  switch (id) {
-    case ID_FILE_NEW:
-      docs.NewDay();
-      return true;
-    case ID_FILE_OPEN:
-      docs.OnFileOpen();
-      return true;
-    case ID_APP_EXIT:
-      m_frame->close();
-      return true;
-    case ID_FILE_PRINT_SETUP:
-      RunPrintSetup(m_frame);
-      return true;
-    case ID_APP_ABOUT:
-      RunAboutBox(m_frame);
-      return true;
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-      LaunchHelp(m_frame, QLatin1String(kHelpContents));
-      return true;
-    case ID_HELP_USING:
-      LaunchHelp(m_frame, QLatin1String(kHelpUsingHelp));
-      return true;
-    case ID_HELP:
-      LaunchHelp(m_frame, QLatin1String(m_frame->ActiveChild() ? kHelpDayWindow : kHelpContents));
-      return true;
-    case ID_CONTEXT_HELP:
-      QWhatsThis::enterWhatsThisMode();
-      return true;
-    default:
-      return false;
-  }
+CCommandTable<CApp> CApp::CommandTable() {
+  static constexpr SCommandRow<CApp> kRows[] = {
+      {ID_FILE_NEW, [](CApp& a, int) { a.m_frame->Documents().NewDay(); }},
+      {ID_FILE_OPEN, [](CApp& a, int) { a.m_frame->Documents().OnFileOpen(); }},
+      // The first recent file's item is the grayed "Recent File" while there is none; the
+      // others show only for a file.
+      {[](int id) { return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4; },
+       [](CApp& a, int id) { a.m_frame->Documents().OpenRecentFile(id - ID_FILE_MRU_FILE1); },
+       [](CApp& a, int id, SCommandState& s) {
+         s.enabled = id != ID_FILE_MRU_FILE1 || !a.m_recent.Entries().empty();
+       }},
+      {ID_APP_EXIT, [](CApp& a, int) { a.m_frame->close(); }},
+      {ID_FILE_PRINT_SETUP, [](CApp& a, int) { RunPrintSetup(a.m_frame); }},
+      {ID_APP_ABOUT, [](CApp& a, int) { RunAboutBox(a.m_frame); }},
+      {ID_HELP_INDEX, [](CApp& a, int) { LaunchHelp(a.m_frame, QLatin1String(kHelpContents)); }},
+      {ID_DEFAULT_HELP, [](CApp& a, int) { LaunchHelp(a.m_frame, QLatin1String(kHelpContents)); }},
+      {ID_HELP_USING, [](CApp& a, int) { LaunchHelp(a.m_frame, QLatin1String(kHelpUsingHelp)); }},
+      {ID_HELP,
+       [](CApp& a, int) {
+         LaunchHelp(a.m_frame,
+                    QLatin1String(a.m_frame->ActiveChild() ? kHelpDayWindow : kHelpContents));
+       }},
+      {ID_CONTEXT_HELP, [](CApp&, int) { QWhatsThis::enterWhatsThisMode(); }},
+      {IsDiaryCommand, [](CApp& a, int id) { RunDiaryCommand(id, a.m_frame); },
+       [](CApp& a, int id, SCommandState& s) { UpdateDiaryCommand(id, a.m_frame, &s); }},
+  };
+  return kRows;
 }
 
+// Without the main frame (before start-up, after shutdown) nothing is taken.
+bool CApp::OnCommand(int id) { return m_frame != nullptr && CommandTable().Run(*this, id); }
+
 bool CApp::OnUpdateCommand(int id, SCommandState* state) {
-  if (m_frame != nullptr && UpdateDiaryCommand(id, m_frame, state)) return true;
-  switch (id) {
-    case ID_FILE_MRU_FILE1:
-      state->enabled = !m_recent.Entries().empty();
-      return true;
-    case ID_FILE_MRU_FILE1 + 1:
-    case ID_FILE_MRU_FILE1 + 2:
-    case ID_FILE_MRU_FILE4:
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_APP_EXIT:
-    case ID_FILE_PRINT_SETUP:
-    case ID_APP_ABOUT:
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-    case ID_HELP_USING:
-    case ID_HELP:
-    case ID_CONTEXT_HELP:
-      return true;
-    default:
-      return false;
-  }
+  return m_frame != nullptr && CommandTable().Update(*this, id, state);
 }

@@ -59,6 +59,8 @@ class CApp : public QObject, public CCommandTarget {
   // Opens a file handed over by the desktop or a later start, and comes to the front.
   void OpenFromShell(const QString& path);
 
+  // The commands the application takes, each with its state.
+  static CCommandTable<CApp> CommandTable();
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
 

@@ -83,35 +83,34 @@ void SuggestFoods(CMainFrame* frame) {
   dlg.exec();
 }
 
+// The diary's commands for one frame on one day.
+struct SDiaryTarget {
+  CMainFrame* frame;
+  QDate today;
+};
+
+constexpr SCommandRow<SDiaryTarget> kDiaryRows[] = {
+    {ID_FILE_TODAY, [](SDiaryTarget& t, int) { OpenToday(t.frame, t.today); }},
+    {ID_VIEW_TRENDS,
+     [](SDiaryTarget& t, int) {
+       CTrendsDlg dlg(DiaryFolder(CProfile::Instance()), Targets(t.frame), t.today, t.frame);
+       dlg.exec();
+     }},
+    {ID_TOOLS_SUGGEST_FOODS, [](SDiaryTarget& t, int) { SuggestFoods(t.frame); },
+     [](SDiaryTarget& t, int, SCommandState& s) { s.enabled = t.frame->ActiveView() != nullptr; }},
+};
+constexpr CCommandTable<SDiaryTarget> kDiaryCommands(kDiaryRows);
+
 }  // namespace
 
+bool IsDiaryCommand(int id) { return kDiaryCommands.Takes(id); }
+
 bool RunDiaryCommand(int id, CMainFrame* frame, QDate today) {
-  switch (id) {
-    case ID_FILE_TODAY:
-      OpenToday(frame, today);
-      return true;
-    case ID_VIEW_TRENDS: {
-      CTrendsDlg dlg(DiaryFolder(CProfile::Instance()), Targets(frame), today, frame);
-      dlg.exec();
-      return true;
-    }
-    case ID_TOOLS_SUGGEST_FOODS:
-      SuggestFoods(frame);
-      return true;
-    default:
-      return false;
-  }
+  SDiaryTarget target{frame, today};
+  return kDiaryCommands.Run(target, id);
 }
 
-bool UpdateDiaryCommand(int id, const CMainFrame* frame, SCommandState* state) {
-  switch (id) {
-    case ID_FILE_TODAY:
-    case ID_VIEW_TRENDS:
-      return true;
-    case ID_TOOLS_SUGGEST_FOODS:
-      state->enabled = frame->ActiveView() != nullptr;
-      return true;
-    default:
-      return false;
-  }
+bool UpdateDiaryCommand(int id, CMainFrame* frame, SCommandState* state) {
+  SDiaryTarget target{frame, QDate()};
+  return kDiaryCommands.Update(target, id, state);
 }

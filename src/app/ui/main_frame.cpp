@@ -38,6 +38,12 @@
 namespace {
 constexpr QSize kButtonImage(16, 15);
 constexpr QSize kButton(24, 22);
+
+// The item of a bar that shows and hides.
+void CheckedWhileShown(const QWidget* bar, SCommandState& s) {
+  s.checkable = true;
+  s.checked = !bar->isHidden();
+}
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
@@ -255,71 +261,44 @@ void CMainFrame::UpdateWindowList(QMenu* menu) {
   }
 }
 
-bool CMainFrame::OnCommand(int id) {
-  switch (id) {
-    case ID_WINDOW_CASCADE:
-      m_mdi->cascadeSubWindows();
-      return true;
-    case ID_WINDOW_TILE:
-      m_mdi->tileSubWindows();
-      return true;
-    case ID_WINDOW_ARRANGE: {
-      // Minimised day windows line up along the bottom edge.
-      int x = 0;
-      for (QMdiSubWindow* w : m_mdi->subWindowList()) {
-        if (!w->isMinimized()) continue;
-        const QSize s = w->size();
-        w->move(x, m_mdi->viewport()->height() - s.height());
-        x += s.width();
-      }
-      return true;
-    }
-    case ID_VIEW_TOOLBAR:
-      m_toolBar->setVisible(m_toolBar->isHidden());
-      return true;
-    case ID_VIEW_STATUS_BAR:
-      m_status->setVisible(m_status->isHidden());
-      return true;
-    case ID_CALORIC_EQUIVALENCE:
-      SetMessageText(QString::fromStdString(CaloricEquivalenceText(CurrentCaloricValue())));
-      return true;
-    case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED:
-    case ID_TOOLS_BMI:
-    case ID_TOOLS_CHOLESTEROL:
-    case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CALORIC_EXPENDITURE:
-      return RunCalculatorDialog(id, this);
-    default:
-      return false;
-  }
+CCommandTable<CMainFrame> CMainFrame::CommandTable() {
+  constexpr auto anyDay = [](CMainFrame& f, int, SCommandState& s) {
+    s.enabled = !f.m_mdi->subWindowList().isEmpty();
+  };
+  static constexpr SCommandRow<CMainFrame> kRows[] = {
+      {ID_WINDOW_CASCADE, [](CMainFrame& f, int) { f.m_mdi->cascadeSubWindows(); }, anyDay},
+      {ID_WINDOW_TILE, [](CMainFrame& f, int) { f.m_mdi->tileSubWindows(); }, anyDay},
+      {ID_WINDOW_ARRANGE, [](CMainFrame& f, int) { f.ArrangeIcons(); }, anyDay},
+      {ID_VIEW_TOOLBAR,
+       [](CMainFrame& f, int) { f.m_toolBar->setVisible(f.m_toolBar->isHidden()); },
+       [](CMainFrame& f, int, SCommandState& s) { CheckedWhileShown(f.m_toolBar, s); }},
+      {ID_VIEW_STATUS_BAR,
+       [](CMainFrame& f, int) { f.m_status->setVisible(f.m_status->isHidden()); },
+       [](CMainFrame& f, int, SCommandState& s) { CheckedWhileShown(f.m_status, s); }},
+      {ID_CALORIC_EQUIVALENCE,
+       [](CMainFrame& f, int) {
+         f.SetMessageText(QString::fromStdString(CaloricEquivalenceText(CurrentCaloricValue())));
+       }},
+      {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kMainFrame); },
+       [](CMainFrame& f, int id) { RunCalculatorDialog(id, &f); }},
+  };
+  return kRows;
 }
 
+bool CMainFrame::OnCommand(int id) { return CommandTable().Run(*this, id); }
+
 bool CMainFrame::OnUpdateCommand(int id, SCommandState* state) {
-  switch (id) {
-    case ID_WINDOW_CASCADE:
-    case ID_WINDOW_TILE:
-    case ID_WINDOW_ARRANGE:
-      state->enabled = !m_mdi->subWindowList().isEmpty();
-      return true;
-    case ID_VIEW_TOOLBAR:
-      state->checkable = true;
-      state->checked = !m_toolBar->isHidden();
-      return true;
-    case ID_VIEW_STATUS_BAR:
-      state->checkable = true;
-      state->checked = !m_status->isHidden();
-      return true;
-    case ID_CALORIC_EQUIVALENCE:
-    case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED:
-    case ID_TOOLS_BMI:
-    case ID_TOOLS_CHOLESTEROL:
-    case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CALORIC_EXPENDITURE:
-      return true;
-    default:
-      return false;
+  return CommandTable().Update(*this, id, state);
+}
+
+void CMainFrame::ArrangeIcons() {
+  // Minimised day windows line up along the bottom edge.
+  int x = 0;
+  for (QMdiSubWindow* w : m_mdi->subWindowList()) {
+    if (!w->isMinimized()) continue;
+    const QSize s = w->size();
+    w->move(x, m_mdi->viewport()->height() - s.height());
+    x += s.width();
   }
 }
 

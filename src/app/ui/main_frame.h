@@ -55,6 +55,8 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   // The framework's idle work: item states and the lock indicators.
   void OnIdle();
 
+  // The commands the main frame takes, each with its state.
+  static CCommandTable<CMainFrame> CommandTable();
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
 
@@ -73,6 +75,7 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   void OnFrameAdded(CChildFrame* child);
   void UpdateRecentFileItems();
   void UpdateWindowList(QMenu* menu);
+  void ArrangeIcons();
   void DropStalePrompt();
 
   QMdiArea* m_mdi;

@@ -104,23 +104,17 @@ SDaySaveResult CVekDoc::OnSaveDocument(const QString& path, bool overwrite) {
   return result;
 }
 
-bool CVekDoc::OnCommand(int id) {
-  switch (id) {
-    case ID_FILE_SAVE:
-      emit SaveRequested();
-      return true;
-    case ID_FILE_SAVE_AS:
-      emit SaveAsRequested();
-      return true;
-    case ID_FILE_CLOSE:
-      emit CloseRequested();
-      return true;
-    default:
-      return false;
-  }
+CCommandTable<CVekDoc> CVekDoc::CommandTable() {
+  static constexpr SCommandRow<CVekDoc> kRows[] = {
+      {ID_FILE_SAVE, [](CVekDoc& d, int) { emit d.SaveRequested(); }},
+      {ID_FILE_SAVE_AS, [](CVekDoc& d, int) { emit d.SaveAsRequested(); }},
+      {ID_FILE_CLOSE, [](CVekDoc& d, int) { emit d.CloseRequested(); }},
+  };
+  return kRows;
 }
 
+bool CVekDoc::OnCommand(int id) { return CommandTable().Run(*this, id); }
+
 bool CVekDoc::OnUpdateCommand(int id, SCommandState* state) {
-  (void)state;
-  return id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS || id == ID_FILE_CLOSE;
+  return CommandTable().Update(*this, id, state);
 }

@@ -50,6 +50,8 @@ class CVekDoc : public QObject, public CCommandTarget {
   // day stays as it was.
   EDayFileError Reload();
 
+  // The commands the document takes, each with its state.
+  static CCommandTable<CVekDoc> CommandTable();
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
 

@@ -328,7 +328,7 @@ void CFoodChooser::SortMenu(bool ascending) {
   const int chosen =
       RunPopupMenu(m_parts.owner, items, MenuPoint(m_parts.list), EPopupPlace::kLeftTop);
   ViewState().sortAscending = ascending;
-  if (chosen != 0) OnCommand(chosen);
+  if (chosen != 0) Sort(chosen - ID_SORT_FIRST + 1);
 }
 
 void CFoodChooser::Sort(int nutrient) {
@@ -366,20 +366,4 @@ void CFoodChooser::ShowSortValue() {
   // closed without one, the next click must not be lost: armed again after either.
   QMetaObject::invokeMethod(
       this, [] { ViewState().leftClickArmed = true; }, Qt::QueuedConnection);
-}
-
-bool CFoodChooser::OnCommand(int id) {
-  if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST) {
-    Sort(id - ID_SORT_FIRST + 1);
-    return true;
-  }
-  if (id == ID_OPTIONS_SORT_ASCENDING || id == ID_OPTIONS_SORT_DESCENDING) {
-    SortMenu(id == ID_OPTIONS_SORT_ASCENDING);
-    return true;
-  }
-  if (id == ID_OPTIONS_REVERSE_GROUPS) {
-    SetGroupOrder(!m_reverseGroupOrder);
-    return true;
-  }
-  return false;
 }

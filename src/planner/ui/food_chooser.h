@@ -82,8 +82,6 @@ class CFoodChooser : public QObject {
   // A food of the list went into a meal: the first of the recent foods now.
   void FoodAdded(uint16_t food);
 
-  bool OnCommand(int id);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 

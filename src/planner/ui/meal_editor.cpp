@@ -7,7 +7,6 @@
 #include <QShortcut>
 
 #include "base/profile_keys.h"
-#include "base/ui/command_target.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
@@ -415,67 +414,13 @@ void CMealEditor::RightButtonDown(QPoint pos) {
   QuickInputMenu(pos, ViewState().rightQuickInputMode);
 }
 
-bool CMealEditor::OnCommand(int id) {
-  if (QuickAmountOfCommand(id)) {
-    QuickAmount(id);
-    return true;
-  }
+void CMealEditor::ToggleLeftQuickInput() {
   SViewState& s = ViewState();
-  switch (id) {
-    case ID_EDIT_COPY_MEAL:
-      CopyMeal();
-      return true;
-    case ID_EDIT_CUT_MEAL:
-      CutMeal();
-      return true;
-    case ID_EDIT_CLEAR_MEAL:
-      ClearMeal();
-      return true;
-    case ID_EDIT_PASTE_MEAL:
-      PasteMeal();
-      return true;
-    case ID_FIND_LOWEST:
-      FindMenu(kFindLowest);
-      return true;
-    case ID_FIND_HIGHEST:
-      FindMenu(kFindHighest);
-      return true;
-    case ID_EDIT_UNDO:
-      Undo();
-      return true;
-    case ID_EDIT_REDO:
-      Redo();
-      return true;
-    case ID_QINPUT_LEFT_BUTTON:
-      s.leftQuickInput = !s.leftQuickInput;
-      WriteProfileInt(kLeftButtonQInput, s.leftQuickInput ? 1 : 0);
-      return true;
-    case ID_QINPUT_GRAMS:
-    case ID_QINPUT_OUNCES:
-    case ID_QINPUT_SERVINGS:
-      s.rightQuickInputMode = id - ID_QINPUT_GRAMS;
-      WriteProfileInt(kRightButton, s.rightQuickInputMode);
-      return true;
-    default:
-      return false;
-  }
+  s.leftQuickInput = !s.leftQuickInput;
+  WriteProfileInt(kLeftButtonQInput, s.leftQuickInput ? 1 : 0);
 }
 
-bool CMealEditor::OnUpdateCommand(int id, SCommandState* state) {
-  if (QuickAmountOfCommand(id)) return true;
-  switch (id) {
-    case ID_EDIT_UNDO:
-    case ID_EDIT_REDO: {
-      const bool undo = id == ID_EDIT_UNDO;
-      const CDayChange* step = undo ? m_history.NextUndo() : m_history.NextRedo();
-      state->enabled = step != nullptr;
-      // Greyed, the item says only what it does.
-      const QString name =
-          step != nullptr ? Text(IDS_STEP_NAME_BASE + static_cast<int>(step->Kind())) : QString();
-      state->text = Text(undo ? IDS_UNDO_STEP : IDS_REDO_STEP).arg(name).trimmed();
-      return true;
-    }
-    default:
-      return false;
-  }
+void CMealEditor::SetRightQuickInputMode(int mode) {
+  ViewState().rightQuickInputMode = mode;
+  WriteProfileInt(kRightButton, mode);
 }

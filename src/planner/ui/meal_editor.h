@@ -18,7 +18,6 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-struct SCommandState;
 
 // What the meal editor works on: the day, its running analysis and panel, and the view's
 // controls of the editing side.
@@ -87,8 +86,11 @@ class CMealEditor : public QObject {
   void Redo();
   const CDayHistory& History() const { return m_history; }
 
-  bool OnCommand(int id);
-  bool OnUpdateCommand(int id, SCommandState* state);
+  // The quick input of the left mouse button (ID_QINPUT_LEFT_BUTTON) on or off, and the
+  // right button's mode (ID_QINPUT_GRAMS + mode: 0 grams, 1 ounces, 2 servings); both kept
+  // in the profile.
+  void ToggleLeftQuickInput();
+  void SetRightQuickInputMode(int mode);
 
  protected:
   // Return and Delete on the meal list, Return in the amount field.

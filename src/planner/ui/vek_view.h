@@ -116,7 +116,9 @@ class CVekView : public QWidget, public CCommandTarget {
   // means the dialog.
   using ColorChooser = std::function<std::optional<QColor>(QWidget* owner)>;
 
-  // The view's command table (vek_view_commands.cpp).
+  // The commands the view takes, its parts' among them, each with its state
+  // (vek_view_commands.cpp).
+  static CCommandTable<CVekView> CommandTable();
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, SCommandState* state) override;
 

@@ -5,6 +5,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/command_target.h"
+#include "base/ui/string_text.h"
 #include "calc/reference_values.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -12,7 +13,10 @@
 #include "food/ui/personal_food_editor.h"
 #include "food/ui/usda_food_dialog.h"
 #include "graph/ui/graph_dialogs.h"
+#include "planner/amount_input.h"
 #include "planner/analysis_values.h"
+#include "planner/day_history.h"
+#include "planner/find_food.h"
 #include "planner/meal_clipboard.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/meal_editor.h"
@@ -20,6 +24,7 @@
 #include "planner/view_state.h"
 #include "report/ui/print_day.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 void CVekView::ChooseReferenceValues(EReferenceValues r) {
   CProfile& profile = CProfile::Instance();
@@ -35,129 +40,118 @@ void CVekView::ChooseReferenceValues(EReferenceValues r) {
   }
 }
 
+namespace {
+
+// The item of undo or redo names the step it takes, and is greyed while there is none.
+void StepState(const CDayHistory& history, bool undo, SCommandState& s) {
+  const CDayChange* step = undo ? history.NextUndo() : history.NextRedo();
+  s.enabled = step != nullptr;
+  // Greyed, the item says only what it does.
+  const QString name =
+      step != nullptr ? Text(IDS_STEP_NAME_BASE + static_cast<int>(step->Kind())) : QString();
+  s.text = Text(undo ? IDS_UNDO_STEP : IDS_REDO_STEP).arg(name).trimmed();
+}
+
+void Checked(bool checked, SCommandState& s) {
+  s.checkable = true;
+  s.checked = checked;
+}
+
+}  // namespace
+
+CCommandTable<CVekView> CVekView::CommandTable() {
+  using S = SCommandState;
+  constexpr auto print = [](CVekView& v, int id) {
+    // The "% RDA" row as the analysis panel shows it.
+    CNutrients rda;
+    for (int i = 1; i < kNutrientCount; ++i) rda[i] = PercentOfRecommended(v.m_analysis, i).pct;
+    const EPrintWay way = id == ID_FILE_PRINT           ? EPrintWay::kPrint
+                          : id == ID_FILE_PRINT_PREVIEW ? EPrintWay::kPreview
+                                                        : EPrintWay::kPdf;
+    PrintDay(&v, *v.m_doc, way, rda);
+  };
+  constexpr auto anyFood = [](CVekView& v, int, S& s) {
+    s.enabled = v.m_analysis.m_dayTotal[kWeight] != 0;
+  };
+  constexpr auto mealFoods = [](CVekView& v, int, S& s) {
+    s.enabled = !v.m_doc->Meal(v.CurrentMeal()).Empty();
+  };
+  constexpr auto rightMode = [](CVekView&, int id, S& s) {
+    Checked(ViewState().rightQuickInputMode == id - ID_QINPUT_GRAMS, s);
+  };
+  constexpr auto reference = [](CVekView&, int id, S& s) {
+    Checked((ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent) ==
+                (id == ID_OPTIONS_REFERENCE_CURRENT),
+            s);
+  };
+  static constexpr SCommandRow<CVekView> kRows[] = {
+      // The food list side.
+      {ID_OPTIONS_SEARCH_MODE, [](CVekView& v, int) { v.SearchMode(); }},
+      {ID_OPTIONS_GROUPS_MODE, [](CVekView& v, int) { v.FoodGroupsMode(); }},
+      {ID_OPTIONS_PERSONAL_DB, [](CVekView& v, int) { v.FillFromPersonalDatabase(); }},
+      {ID_OPTIONS_REVERSE_GROUPS,
+       [](CVekView& v, int) { v.m_foodChooser->SetGroupOrder(!v.ReverseGroupOrder()); }},
+      {ID_OPTIONS_SORT_ASCENDING, [](CVekView& v, int) { v.m_foodChooser->SortMenu(true); }},
+      {ID_OPTIONS_SORT_DESCENDING, [](CVekView& v, int) { v.m_foodChooser->SortMenu(false); }},
+      {[](int id) { return id >= ID_SORT_FIRST && id <= ID_SORT_LAST; },
+       [](CVekView& v, int id) { v.m_foodChooser->Sort(id - ID_SORT_FIRST + 1); }},
+      {ID_OPTIONS_USDA_FOOD,
+       [](CVekView& v, int) {
+         CUsdaFoodDialog dialog(&v);
+         dialog.exec();
+       }},
+      {ID_OPTIONS_EDIT_PERSONAL,
+       [](CVekView& v, int) {
+         CPersonalFoodEditor dialog(&v);
+         dialog.exec();
+       }},
+      // The editing side.
+      {ID_EDIT_UNDO, [](CVekView& v, int) { v.m_mealEditor->Undo(); },
+       [](CVekView& v, int, S& s) { StepState(v.m_mealEditor->History(), true, s); }},
+      {ID_EDIT_REDO, [](CVekView& v, int) { v.m_mealEditor->Redo(); },
+       [](CVekView& v, int, S& s) { StepState(v.m_mealEditor->History(), false, s); }},
+      {ID_EDIT_CUT_MEAL, [](CVekView& v, int) { v.m_mealEditor->CutMeal(); }, mealFoods},
+      {ID_EDIT_COPY_MEAL, [](CVekView& v, int) { v.m_mealEditor->CopyMeal(); }, mealFoods},
+      {ID_EDIT_CLEAR_MEAL, [](CVekView& v, int) { v.m_mealEditor->ClearMeal(); }, mealFoods},
+      {ID_EDIT_PASTE_MEAL, [](CVekView& v, int) { v.m_mealEditor->PasteMeal(); },
+       [](CVekView&, int, S& s) { s.enabled = !MealClipboard().empty(); }},
+      {ID_FIND_LOWEST, [](CVekView& v, int) { v.m_mealEditor->FindMenu(kFindLowest); }, anyFood},
+      {ID_FIND_HIGHEST, [](CVekView& v, int) { v.m_mealEditor->FindMenu(kFindHighest); }, anyFood},
+      {ID_QINPUT_LEFT_BUTTON, [](CVekView& v, int) { v.m_mealEditor->ToggleLeftQuickInput(); },
+       [](CVekView&, int, S& s) { Checked(ViewState().leftQuickInput, s); }},
+      {ID_QINPUT_GRAMS, [](CVekView& v, int) { v.m_mealEditor->SetRightQuickInputMode(0); },
+       rightMode},
+      {ID_QINPUT_OUNCES, [](CVekView& v, int) { v.m_mealEditor->SetRightQuickInputMode(1); },
+       rightMode},
+      {ID_QINPUT_SERVINGS, [](CVekView& v, int) { v.m_mealEditor->SetRightQuickInputMode(2); },
+       rightMode},
+      {[](int id) { return QuickAmountOfCommand(id).has_value(); },
+       [](CVekView& v, int id) { v.m_mealEditor->QuickAmount(id); }},
+      // The day's printout, graphs and options.
+      {ID_FILE_PRINT, print},
+      {ID_FILE_PRINT_PREVIEW, print},
+      {ID_FILE_EXPORT_PDF, print},
+      {ID_OPTIONS_PRINTER_FONT, [](CVekView& v, int) { ChoosePrinterFont(&v); }},
+      {ID_OPTIONS_SCREEN_COLOR, [](CVekView& v, int) { v.ChooseScreenColor(); }},
+      {ID_APP_ABOUT, [](CVekView& v, int) { emit v.AboutRequested(); }},
+      {ID_VIEW_CALORIC_ANALYSIS, [](CVekView& v, int) { v.ShowDayAnalysis(); }},
+      {ID_VIEW_NUTRIENT_ANALYSIS,
+       [](CVekView& v, int) { ShowNutrientGraph(&v, v.m_analysis.m_mealTotal, v.m_doc->Title()); }},
+      {ID_OPTIONS_REFERENCE_CLASSIC,
+       [](CVekView& v, int) { v.ChooseReferenceValues(EReferenceValues::kClassic); }, reference},
+      {ID_OPTIONS_REFERENCE_CURRENT,
+       [](CVekView& v, int) { v.ChooseReferenceValues(EReferenceValues::kCurrent); }, reference},
+      {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kDayView); },
+       [](CVekView& v, int id) { RunCalculatorDialog(id, &v); }},
+  };
+  return kRows;
+}
+
+// The view takes commands once its parts are there (after the initial update).
 bool CVekView::OnCommand(int id) {
-  switch (id) {
-    case ID_OPTIONS_SEARCH_MODE:
-      SearchMode();
-      return true;
-    case ID_OPTIONS_GROUPS_MODE:
-      FoodGroupsMode();
-      return true;
-    case ID_OPTIONS_PERSONAL_DB:
-      FillFromPersonalDatabase();
-      return true;
-    case ID_OPTIONS_PRINTER_FONT:
-      ChoosePrinterFont(this);
-      return true;
-    case ID_OPTIONS_USDA_FOOD: {
-      CUsdaFoodDialog dialog(this);
-      dialog.exec();
-      return true;
-    }
-    case ID_OPTIONS_EDIT_PERSONAL: {
-      CPersonalFoodEditor dialog(this);
-      dialog.exec();
-      return true;
-    }
-    case ID_OPTIONS_SCREEN_COLOR:
-      ChooseScreenColor();
-      return true;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_EXPORT_PDF: {
-      // The "% RDA" row as the analysis panel shows it.
-      CNutrients rda;
-      for (int i = 1; i < kNutrientCount; ++i) rda[i] = PercentOfRecommended(m_analysis, i).pct;
-      const EPrintWay way = id == ID_FILE_PRINT           ? EPrintWay::kPrint
-                            : id == ID_FILE_PRINT_PREVIEW ? EPrintWay::kPreview
-                                                          : EPrintWay::kPdf;
-      PrintDay(this, *m_doc, way, rda);
-      return true;
-    }
-    case ID_APP_ABOUT:
-      emit AboutRequested();
-      return true;
-    case ID_VIEW_CALORIC_ANALYSIS:
-      ShowDayAnalysis();
-      return true;
-    case ID_VIEW_NUTRIENT_ANALYSIS:
-      ShowNutrientGraph(this, m_analysis.m_mealTotal, m_doc->Title());
-      return true;
-    case ID_OPTIONS_REFERENCE_CLASSIC:
-      ChooseReferenceValues(EReferenceValues::kClassic);
-      return true;
-    case ID_OPTIONS_REFERENCE_CURRENT:
-      ChooseReferenceValues(EReferenceValues::kCurrent);
-      return true;
-    case ID_OPTIONS_FAT_WARNING:
-    case ID_OPTIONS_INTAKE_PREFERENCE:
-    case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CHOLESTEROL:
-    case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED:
-      return RunCalculatorDialog(id, this);
-    default:
-      return m_mealEditor != nullptr &&
-             (m_mealEditor->OnCommand(id) || m_foodChooser->OnCommand(id));
-  }
+  return m_mealEditor != nullptr && CommandTable().Run(*this, id);
 }
 
 bool CVekView::OnUpdateCommand(int id, SCommandState* state) {
-  const SViewState& s = ViewState();
-  switch (id) {
-    case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST:
-      state->enabled = m_analysis.m_dayTotal[kWeight] != 0;
-      return true;
-    case ID_QINPUT_LEFT_BUTTON:
-      state->checkable = true;
-      state->checked = s.leftQuickInput;
-      return true;
-    case ID_QINPUT_GRAMS:
-    case ID_QINPUT_OUNCES:
-    case ID_QINPUT_SERVINGS:
-      state->checkable = true;
-      state->checked = s.rightQuickInputMode == id - ID_QINPUT_GRAMS;
-      return true;
-    case ID_OPTIONS_REFERENCE_CLASSIC:
-    case ID_OPTIONS_REFERENCE_CURRENT:
-      state->checkable = true;
-      state->checked = (ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent) ==
-                       (id == ID_OPTIONS_REFERENCE_CURRENT);
-      return true;
-    case ID_EDIT_CUT_MEAL:
-    case ID_EDIT_COPY_MEAL:
-    case ID_EDIT_CLEAR_MEAL:
-      state->enabled = !m_doc->Meal(CurrentMeal()).Empty();
-      return true;
-    case ID_EDIT_PASTE_MEAL:
-      state->enabled = !MealClipboard().empty();
-      return true;
-    case ID_OPTIONS_SEARCH_MODE:
-    case ID_OPTIONS_GROUPS_MODE:
-    case ID_OPTIONS_PERSONAL_DB:
-    case ID_OPTIONS_REVERSE_GROUPS:
-    case ID_OPTIONS_SORT_ASCENDING:
-    case ID_OPTIONS_SORT_DESCENDING:
-    case ID_OPTIONS_PRINTER_FONT:
-    case ID_OPTIONS_USDA_FOOD:
-    case ID_OPTIONS_EDIT_PERSONAL:
-    case ID_OPTIONS_SCREEN_COLOR:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_FILE_EXPORT_PDF:
-    case ID_APP_ABOUT:
-    case ID_VIEW_CALORIC_ANALYSIS:
-    case ID_VIEW_NUTRIENT_ANALYSIS:
-    case ID_OPTIONS_FAT_WARNING:
-    case ID_OPTIONS_INTAKE_PREFERENCE:
-    case ID_TOOLS_WEIGHT_PLAN:
-    case ID_TOOLS_CHOLESTEROL:
-    case ID_TOOLS_DESIRABLE_WEIGHT:
-    case ID_TOOLS_CALORIC_NEED:
-      return true;  // always enabled
-    default:
-      if (id >= ID_SORT_FIRST && id <= ID_SORT_LAST) return true;
-      return m_mealEditor != nullptr && m_mealEditor->OnUpdateCommand(id, state);
-  }
+  return m_mealEditor != nullptr && CommandTable().Update(*this, id, state);
 }

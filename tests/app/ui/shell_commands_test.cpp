@@ -252,6 +252,22 @@ TEST_F(ShellTest, EveryCommandOfTheTableReachesItsHandler) {
   EXPECT_EQ(handler(ID_APP_ABOUT), "view");
 }
 
+// Unlike the cases of a switch, two rows of a table may take the same command, and the
+// second would never be reached.
+TEST(CommandTables, NoCommandHasTwoRowsInOneTarget) {
+  const auto check = [](auto table, const char* target) {
+    for (int id = 0; id <= 0xFFFF; ++id) {
+      int rows = 0;
+      for (const auto& row : table.Rows()) rows += row.Matches(id) ? 1 : 0;
+      EXPECT_LE(rows, 1) << target << " " << id;
+    }
+  };
+  check(CVekView::CommandTable(), "view");
+  check(CVekDoc::CommandTable(), "doc");
+  check(CMainFrame::CommandTable(), "frame");
+  check(CApp::CommandTable(), "app");
+}
+
 TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
   ASSERT_TRUE(m_app->InitInstance({}));
   Frame()->SendCommand(ID_FILE_NEW);

@@ -98,7 +98,7 @@ TEST_F(ViewTest, PicturesStayWholeInsideTheView) {
   EXPECT_EQ(v->SortDescendingButton()->geometry().right(), 627);
   v->SearchMode();
   EXPECT_EQ(v->LocalSearchButton()->geometry().right(), 627);
-  v->FoodChooser()->OnCommand(ID_OPTIONS_REVERSE_GROUPS);  // pictures change, still whole
+  v->OnCommand(ID_OPTIONS_REVERSE_GROUPS);  // pictures change, still whole
   v->FoodGroupsMode();
   EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(596, 8, 32, 24));
 }

@@ -52,7 +52,7 @@ TEST(FoodChooserAlone, SmallScreenPicturesFollowTheOrderAndTheSort) {
 
   ViewState() = SViewState();
   ViewState().sortAscending = true;
-  EXPECT_TRUE(chooser.OnCommand(ID_SORT_FIRST + kEnergy - 1));
+  chooser.Sort(kEnergy);
   EXPECT_EQ(c.SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE);
   EXPECT_EQ(c.SortDescendingButton()->Picture(), IDB_SORT_DOWN);
   ViewState() = SViewState();
