@@ -31,8 +31,8 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
   Recompute();
 
   for (int id : {IDC_SPINWEIGHT, IDC_SPINHEIGHT}) {
-    ControlAs<SpinControl>(id)->SetProperty(QStringLiteral("Delay"), 50);
-    ControlAs<SpinControl>(id)->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
+    ControlAs<SpinControl>(id)->SetProperty(kSpinDelay, 50);
+    ControlAs<SpinControl>(id)->SetProperty(kSpinForeColor, QColor(255, 0, 255));
   }
   connect(ControlAs<SpinControl>(IDC_SPINWEIGHT), &SpinControl::Event, this,
           &CBmiDlg::OnWeightSpin);
@@ -44,19 +44,21 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
     // Where the WHO classes normal, overweight and obese begin, then the index.
     const QString labels[] = {Text(IDS_BMI_LABEL_NORMAL), Text(IDS_BMI_LABEL_OVERWEIGHT),
                               Text(IDS_BMI_LABEL_OBESE), Text(IDS_GRAPH_YOU)};
-    graph->SetProperty(QStringLiteral("NumPoints"), 4);
-    for (const QString& text : labels) graph->SetProperty(QStringLiteral("LabelText"), text);
-    for (const QString& text : labels) graph->SetProperty(QStringLiteral("LegendText"), text);
-    for (int color : {10, 14, 12, 1}) graph->SetProperty(QStringLiteral("ColorData"), color);
+    graph->SetProperty(kNumPoints, 4);
+    for (const QString& text : labels) graph->SetProperty(kLabelText, text);
+    for (const QString& text : labels) graph->SetProperty(kLegendText, text);
+    for (int color : {kPaletteLightGreen, kPaletteYellow, kPaletteLightRed, kPaletteBlue})
+      graph->SetProperty(kColorData, color);
   } else {
-    graph->SetProperty(QStringLiteral("NumPoints"), 3);
+    graph->SetProperty(kNumPoints, 3);
     for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
-      graph->SetProperty(QStringLiteral("LabelText"), Text(text));
+      graph->SetProperty(kLabelText, Text(text));
     for (int text : {IDS_GRAPH_AVERAGE, IDS_GRAPH_OBESE, IDS_GRAPH_YOU})
-      graph->SetProperty(QStringLiteral("LegendText"), Text(text));
-    for (int color : {1, 8, 4}) graph->SetProperty(QStringLiteral("ColorData"), color);
+      graph->SetProperty(kLegendText, Text(text));
+    for (int color : {kPaletteBlue, kPaletteGrey, kPaletteRed})
+      graph->SetProperty(kColorData, color);
   }
-  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+  graph->SetProperty(kDrawMode, kDrawModeRedraw);
 
   connect(Button(IDC_MALE), &QAbstractButton::clicked, this, [this] {
     m_sex = 1;
@@ -67,21 +69,20 @@ CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
     UpdateGraph();
   });
   connect(Button(IDC_BMI_PRINT), &QAbstractButton::clicked, this, [this] {
-    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(QStringLiteral("PrintStyle"), 1);
-    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(QStringLiteral("DrawMode"), 5);
+    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(kPrintStyle, kPrintStyleColor);
+    ControlAs<GraphControl>(IDC_GRAPHBMI)->SetProperty(kDrawMode, kDrawModePrint);
   });
 }
 
 void CBmiDlg::OnWeightSpin(const QString& event) {
-  if (SpinStep(&m_weight, event == QLatin1String("SPINUP"), kBmiWeightMin, kBmiWeightMax,
-               kBmiWeightStep)) {
+  if (SpinStep(&m_weight, event == kSpinUp, kBmiWeightMin, kBmiWeightMax, kBmiWeightStep)) {
     ShowWeight();
     Recompute();
   }
 }
 
 void CBmiDlg::OnHeightSpin(const QString& event) {
-  if (SpinStep(&m_height, event == QLatin1String("SPINUP"), kBmiHeightMin, kBmiHeightMax)) {
+  if (SpinStep(&m_height, event == kSpinUp, kBmiHeightMin, kBmiHeightMax)) {
     ShowHeight();
     Recompute();
   }
@@ -102,16 +103,15 @@ void CBmiDlg::Recompute() {
 
 void CBmiDlg::UpdateGraph() {
   GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPHBMI);
-  graph->SetProperty(QStringLiteral("DataReset"), 1);
+  graph->SetProperty(kDataReset, kDataResetValues);
   if (m_reference == EReferenceValues::kCurrent) {
-    for (float v : kBmiCurrentBars)
-      graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
-    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(m_index));
+    for (float v : kBmiCurrentBars) graph->SetProperty(kGraphData, static_cast<double>(v));
+    graph->SetProperty(kGraphData, static_cast<double>(m_index));
   } else {
     for (float v : {BmiAverage(m_sex), BmiObese(m_sex), m_index})
-      graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(v));
+      graph->SetProperty(kGraphData, static_cast<double>(v));
   }
-  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+  graph->SetProperty(kDrawMode, kDrawModeRedraw);
 }
 
 void CBmiDlg::accept() {

@@ -54,8 +54,8 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
 
 void CCaloricExpenditureDlg::OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId,
                                     const QString& event) {
-  const bool up = event == QLatin1String("SPINUP");
-  if (!up && event != QLatin1String("SPINDOWN")) return;
+  const bool up = event == kSpinUp;
+  if (!up && event != kSpinDown) return;
   if (!SpinStep(value, up, lo, hi)) return;
   SetItemText(textId, QString::number(*value));
   Recompute();

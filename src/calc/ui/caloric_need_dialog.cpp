@@ -41,8 +41,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
     : CTemplateDialog(NeedTemplate(ReadReferenceValues(CProfile::Instance())), owner) {
   m_reference = TemplateId() == IDD_CALORIC_NEED_CURRENT ? EReferenceValues::kCurrent
                                                          : EReferenceValues::kClassic;
-  if (SpinControl* s = ControlAs<SpinControl>(IDC_SPINWEIGHT))
-    s->SetProperty(QStringLiteral("Delay"), 100);
+  if (SpinControl* s = ControlAs<SpinControl>(IDC_SPINWEIGHT)) s->SetProperty(kSpinDelay, 100);
   ReadBodyExtras(CProfile::Instance(), &m_body);
   if (m_reference == EReferenceValues::kCurrent) {
     ShowHeight();
@@ -61,8 +60,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
     }
     if (SpinControl* spin = ControlAs<SpinControl>(IDC_SPINHEIGHT)) {
       connect(spin, &SpinControl::Event, this, [this](const QString& e) {
-        if (SpinStep(&m_body.height, e == QLatin1String("SPINUP"), kNeedHeightMin,
-                     kNeedHeightMax)) {
+        if (SpinStep(&m_body.height, e == kSpinUp, kNeedHeightMin, kNeedHeightMax)) {
           ShowHeight();
           ShowResults();
         }
@@ -96,8 +94,8 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
 
 void CCaloricNeedDlg::OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId,
                              const QString& event) {
-  const bool up = event == QLatin1String("SPINUP");
-  if (!up && event != QLatin1String("SPINDOWN")) return;
+  const bool up = event == kSpinUp;
+  if (!up && event != kSpinDown) return;
   if (!SpinStep(value, up, lo, hi)) return;
   ShowValue(textId, *value);
   ShowResults();

@@ -17,9 +17,9 @@ constexpr ELipid kLipids[] = {kTc, kLdl, kHdl, kTri};
 constexpr const char* kAgeGroups[kAgeGroupCount] = {"20 - 29", "30 - 39", "40 - 49", "50 - 59",
                                                     "60+"};
 constexpr int kPointLabels[] = {IDS_GRAPH_BOTTOM, IDS_GRAPH_MIDDLE, IDS_GRAPH_TOP, IDS_GRAPH_YOU};
-// Green, grey, light red, blue; HDL is better high, so its low end is the red one.
-constexpr int kColors[] = {2, 8, 12, 1};
-constexpr int kHdlColors[] = {12, 8, 2, 1};
+// HDL is better high, so its low end is the red one.
+constexpr int kColors[] = {kPaletteGreen, kPaletteGrey, kPaletteLightRed, kPaletteBlue};
+constexpr int kHdlColors[] = {kPaletteLightRed, kPaletteGrey, kPaletteGreen, kPaletteBlue};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTER
   UpdateGraphsAndRisk();
   for (ELipid l : kLipids) {
     if (SpinControl* s = ControlAs<SpinControl>(IDC_SPIN1 + l)) {
-      s->SetProperty(QStringLiteral("Delay"), 5);
+      s->SetProperty(kSpinDelay, 5);
       connect(s, &SpinControl::Event, this, [this, l](const QString& e) { OnSpin(l, e); });
     }
   }
@@ -69,20 +69,19 @@ void CCholesterolDlg::ShowClass(ELipid l) {
 void CCholesterolDlg::UpdateGraph(ELipid l) {
   GraphControl* g = ControlAs<GraphControl>(IDC_GRAPH1 + l);
   if (!g) return;
-  const QString kData = QStringLiteral("GraphData");
-  g->SetProperty(QStringLiteral("NumPoints"), 4);
-  for (int c : l == kHdl ? kHdlColors : kColors) g->SetProperty(QStringLiteral("ColorData"), c);
+  g->SetProperty(kNumPoints, 4);
+  for (int c : l == kHdl ? kHdlColors : kColors) g->SetProperty(kColorData, c);
   for (int label : kPointLabels) {
-    g->SetProperty(QStringLiteral("LabelText"), Text(label));
+    g->SetProperty(kLabelText, Text(label));
   }
   for (int level = 0; level < 3; ++level) {
-    g->SetProperty(kData, static_cast<double>(
-                              CholesterolReference(l, m_values.sex, level, m_values.ageGroup)));
+    g->SetProperty(kGraphData, static_cast<double>(CholesterolReference(l, m_values.sex, level,
+                                                                        m_values.ageGroup)));
   }
   // An estimate below 1 has no bar.
   const bool none = l == kLdl && LdlIsEstimateBelowOne(m_values.value[l]);
-  g->SetProperty(kData, none ? 0.0 : static_cast<double>(m_values.value[l]));
-  g->SetProperty(QStringLiteral("DrawMode"), 3);
+  g->SetProperty(kGraphData, none ? 0.0 : static_cast<double>(m_values.value[l]));
+  g->SetProperty(kDrawMode, kDrawModeRedraw);
 }
 
 void CCholesterolDlg::UpdateGraphsAndRisk() {
@@ -96,8 +95,8 @@ void CCholesterolDlg::ShowRisk() {
 }
 
 void CCholesterolDlg::OnSpin(ELipid l, const QString& event) {
-  const bool up = event == QLatin1String("SPINUP");
-  if (!up && event != QLatin1String("SPINDOWN")) return;
+  const bool up = event == kSpinUp;
+  if (!up && event != kSpinDown) return;
   if (!CholesterolSpin(&m_values, l, up)) return;
   ShowValue(l);
   ShowClass(l);

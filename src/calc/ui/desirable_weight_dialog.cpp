@@ -23,11 +23,11 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
   CheckRadioButton(m_ageGroup != 0 ? IDC_AGE_19_34 : IDC_AGE_OVER_34);
 
   SpinControl* spin = ControlAs<SpinControl>(IDC_SPINHEIGHT);
-  spin->SetProperty(QStringLiteral("Delay"), 150);
-  spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
-  spin->SetProperty(QStringLiteral("ForeColor"), QColor(255, 0, 255));
-  spin->SetProperty(QStringLiteral("BorderThickness"), 1);
-  spin->SetProperty(QStringLiteral("TdThickness"), 2);
+  spin->SetProperty(kSpinDelay, 150);
+  spin->SetProperty(kSpinOrientation, kSpinOrientationHorizontal);
+  spin->SetProperty(kSpinForeColor, QColor(255, 0, 255));
+  spin->SetProperty(kSpinBorderThickness, 1);
+  spin->SetProperty(kSpinTdThickness, 2);
   connect(spin, &SpinControl::Event, this, &CDesirableWeightDlg::OnSpin);
 
   const struct {
@@ -48,9 +48,7 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
 }
 
 void CDesirableWeightDlg::OnSpin(const QString& event) {
-  if (SpinStep(&m_height, event == QLatin1String("SPINUP"), kDesirableHeightMin,
-               kDesirableHeightMax))
-    ShowHeight();
+  if (SpinStep(&m_height, event == kSpinUp, kDesirableHeightMin, kDesirableHeightMax)) ShowHeight();
   ShowWeightRange();
 }
 

@@ -11,15 +11,14 @@
 CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING, owner) {
   if (!IsValid()) return;
   SpinControl* spin = ControlAs<SpinControl>(IDC_SPINFAT);
-  spin->SetProperty(QStringLiteral("Delay"), 50);
+  spin->SetProperty(kSpinDelay, 50);
   connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
   m_percent = ClampStored(ReadProfileInt(kFatWarningPercent), 0, kFatWarningPercentMax);
   ShowPercent();
 }
 
 void CFatWarningDlg::OnSpin(const QString& event) {
-  if (SpinStep(&m_percent, event == QLatin1String("SPINUP"), 0, kFatWarningPercentMax))
-    ShowPercent();
+  if (SpinStep(&m_percent, event == kSpinUp, 0, kFatWarningPercentMax)) ShowPercent();
 }
 
 void CFatWarningDlg::ShowPercent() { SetItemText(IDC_FAT_PERCENT, QString::number(m_percent)); }

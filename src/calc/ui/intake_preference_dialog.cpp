@@ -22,7 +22,7 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
     ShowRow(k);
     if (Button3D* b = ControlAs<Button3D>(IDC_COMMAND3D_BASE + k)) {
       connect(b, &Button3D::Event, this, [this, k](const QString& e) {
-        if (e == QLatin1String("CLICK")) UseRda(k);
+        if (e == kClick) UseRda(k);
       });
     }
   }

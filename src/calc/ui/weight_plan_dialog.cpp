@@ -37,10 +37,10 @@ class CNoCaseItem : public QListWidgetItem {
 constexpr int kNotSafeWidth = 148;
 
 void SetUpSpin(SpinControl* spin, int delay) {
-  spin->SetProperty(QStringLiteral("Delay"), delay);
-  spin->SetProperty(QStringLiteral("SpinOrientation"), 1);
-  spin->SetProperty(QStringLiteral("BorderThickness"), 1);
-  spin->SetProperty(QStringLiteral("TdThickness"), 2);
+  spin->SetProperty(kSpinDelay, delay);
+  spin->SetProperty(kSpinOrientation, kSpinOrientationHorizontal);
+  spin->SetProperty(kSpinBorderThickness, 1);
+  spin->SetProperty(kSpinTdThickness, 2);
 }
 }  // namespace
 
@@ -75,7 +75,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   if (Button3D* graph = ControlAs<Button3D>(IDC_CMDGRAPH)) {
     graph->setIconSize(graph->size() - QSize(8, 8));
     connect(graph, &Button3D::Event, this, [this](const QString& e) {
-      if (e == QLatin1String("CLICK")) OnGraph();
+      if (e == kClick) OnGraph();
     });
   }
   connect(Button(IDC_PLAN_ADD), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
@@ -176,23 +176,21 @@ CWeightPlan::SProjection CWeightControlPlanDlg::Projection() const {
 }
 
 void CWeightControlPlanDlg::OnWeightSpin(const QString& event) {
-  if (!SpinStep(&m_weight, event == QLatin1String("SPINUP"), kPlanWeightMin, kPlanWeightMax))
-    return;
+  if (!SpinStep(&m_weight, event == kSpinUp, kPlanWeightMin, kPlanWeightMax)) return;
   SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
   ShowMaintenance();
   ShowProjection();
 }
 
 void CWeightControlPlanDlg::OnActivitySpin(const QString& event) {
-  if (!SpinStep(&m_activity, event == QLatin1String("SPINUP"), kPlanActivityMin, kPlanActivityMax))
-    return;
+  if (!SpinStep(&m_activity, event == kSpinUp, kPlanActivityMin, kPlanActivityMax)) return;
   SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
   ShowMaintenance();
   ShowProjection();
 }
 
 void CWeightControlPlanDlg::OnDaysSpin(const QString& event) {
-  if (!SpinStep(&m_days, event == QLatin1String("SPINUP"), kPlanDaysMin, kPlanDaysMax)) return;
+  if (!SpinStep(&m_days, event == kSpinUp, kPlanDaysMin, kPlanDaysMax)) return;
   SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
   if (m_planTotals.DayCount() != 0) ShowProjectedWeight();
 }

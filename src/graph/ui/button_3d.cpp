@@ -9,7 +9,7 @@
 
 Button3D::Button3D(const QString& text, QWidget* parent) : QPushButton(parent) {
   SetCaptionOrPicture(text);
-  connect(this, &QPushButton::clicked, this, [this] { emit Event(QStringLiteral("CLICK")); });
+  connect(this, &QPushButton::clicked, this, [this] { emit Event(kClick); });
 }
 
 void Button3D::SetCaptionOrPicture(const QString& text) {

@@ -25,26 +25,26 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
   GraphControl* grams = ControlAs<GraphControl>(IDC_GRAPHDAYINFO);
   if (!share || !grams) return;
 
-  share->SetProperty(QStringLiteral("GraphTitle"),
+  share->SetProperty(kGraphTitle,
                      QString::fromStdString(WholeToText(values[kEnergy])) + Text(IDS_CALORIES));
   for (int percent :
        {values.PercentFromProtein(), values.PercentFromCarbohydrate(), values.PercentFromFat()})
-    share->SetProperty(QStringLiteral("GraphData"), static_cast<double>(percent));
-  share->SetProperty(QStringLiteral("DrawMode"), 3);
-  share->SetProperty(QStringLiteral("GraphType"), 2);
-  share->SetProperty(QStringLiteral("GraphStyle"), 4);
-  share->SetProperty(QStringLiteral("NumPoints"), 3);
+    share->SetProperty(kGraphData, static_cast<double>(percent));
+  share->SetProperty(kDrawMode, kDrawModeRedraw);
+  share->SetProperty(kGraphType, kGraphTypePie3D);
+  share->SetProperty(kGraphStyle, kGraphStylePercent);
+  share->SetProperty(kNumPoints, 3);
 
-  grams->SetProperty(QStringLiteral("GraphTitle"), Text(IDS_NUTRIENTS_FROM) + sourceName);
-  grams->SetProperty(QStringLiteral("GraphType"), 3);
-  grams->SetProperty(QStringLiteral("NumPoints"), 3);
-  grams->SetProperty(QStringLiteral("FontUse"), 2);
-  grams->SetProperty(QStringLiteral("FontSize"), 200);
+  grams->SetProperty(kGraphTitle, Text(IDS_NUTRIENTS_FROM) + sourceName);
+  grams->SetProperty(kGraphType, kGraphTypeBar);
+  grams->SetProperty(kNumPoints, 3);
+  grams->SetProperty(kFontUse, kFontUseLabels);
+  grams->SetProperty(kFontSize, 200);
   for (int label : {IDS_GRAPH_PROTEIN, IDS_GRAPH_CARBOHYDRATE, IDS_GRAPH_FAT})
-    grams->SetProperty(QStringLiteral("LabelText"), Text(label));
+    grams->SetProperty(kLabelText, Text(label));
   // Reals, so grams beyond 16 bits are graphed at their full value.
   for (int n : {kProtein, kCarbohydrate, kTotalFat})
-    grams->SetProperty(QStringLiteral("GraphData"), static_cast<double>(values[n]));
+    grams->SetProperty(kGraphData, static_cast<double>(values[n]));
 
   // On paper the pie names its slices, as the bars do on screen.
   QStringList shares;
@@ -55,7 +55,7 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
     // The graphs touch the window's edges; keep them inside its border.
     g->setGeometry(g->geometry().intersected(rect().adjusted(1, 1, -1, -1)));
     connect(g, &GraphControl::Event, this, [this](const QString& name) {
-      if (name == QLatin1String("CLICK")) reject();
+      if (name == kClick) reject();
     });
   }
 }

@@ -10,7 +10,7 @@ SCustomControlMakers GraphControlMakers() {
   makers.graph = [](const QString& title, QWidget* parent) -> QWidget* {
     auto* g = new GraphControl(parent);
     g->setFocusPolicy(Qt::NoFocus);
-    if (!title.isEmpty()) g->SetProperty(QStringLiteral("GraphTitle"), title);
+    if (!title.isEmpty()) g->SetProperty(kGraphTitle, title);
     return g;
   };
   makers.button3d = [](const QString& text, QWidget* parent) -> QWidget* {

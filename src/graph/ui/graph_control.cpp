@@ -52,16 +52,16 @@ GraphControl::GraphControl(QWidget* parent) : QWidget(parent) {
 GraphControl::~GraphControl() = default;
 
 QColor GraphControl::PaletteColor(int index) {
-  static const QColor kPalette[16] = {
+  static const QColor kPalette[kPaletteSize] = {
       QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
       QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
       QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
       QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
-  return index >= 0 && index < 16 ? kPalette[index] : QColor(Qt::black);
+  return index >= 0 && index < kPaletteSize ? kPalette[index] : QColor(Qt::black);
 }
 
 int GraphControl::FontPercent(int use) const {
-  return use >= 0 && use < 4 ? m_fontPercent[use] : 100;
+  return use >= 0 && use < kFontUseAll ? m_fontPercent[use] : 100;
 }
 
 void GraphControl::Resize(int numPoints) {
@@ -81,66 +81,72 @@ void GraphControl::Advance() {
   m_dirty = true;
 }
 
-bool GraphControl::SetProperty(const QString& name, const QVariant& value) {
+bool GraphControl::SetProperty(QAnyStringView name, const QVariant& value) {
   const int i = m_thisPoint - 1;
-  if (name == QLatin1String("GraphTitle")) {
+  if (name == kGraphTitle) {
     m_title = value.toString();
-  } else if (name == QLatin1String("LabelText")) {
+  } else if (name == kLabelText) {
     if (m_numPoints > 0) m_labels[i] = value.toString();
     Advance();
-  } else if (name == QLatin1String("LegendText")) {
+  } else if (name == kLegendText) {
     if (m_numPoints > 0) m_legends[i] = value.toString();
+    Advance();
+  } else if (name == kGraphData) {
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok) return m_refused.BadValue(name);
+    if (m_numPoints > 0) m_data[i] = v;
     Advance();
   } else {
     bool ok = false;
-    if (name == QLatin1String("GraphData")) {
-      const double v = value.toDouble(&ok);
-      if (!ok) return false;
-      if (m_numPoints > 0) m_data[i] = v;
-      Advance();
-      return true;
-    }
     const int v = value.toInt(&ok);
-    if (!ok) return false;
-    if (name == QLatin1String("ColorData")) {
+    if (name == kColorData) {
+      if (!ok) return m_refused.BadValue(name);
       if (m_numPoints > 0) m_colors[i] = v;
       Advance();
-    } else if (name == QLatin1String("NumPoints")) {
-      if (v < 1) return false;
+    } else if (name == kNumPoints) {
+      if (!ok || v < 1) return m_refused.BadValue(name);
       Resize(v);
-    } else if (name == QLatin1String("ThisPoint")) {
-      if (v < 1 || v > m_numPoints) return false;
+    } else if (name == kThisPoint) {
+      if (!ok || v < 1 || v > m_numPoints) return m_refused.BadValue(name);
       m_thisPoint = v;
-    } else if (name == QLatin1String("GraphType")) {
+    } else if (name == kGraphType) {
+      if (!ok) return m_refused.BadValue(name);
       m_type = v;
-    } else if (name == QLatin1String("GraphStyle")) {
+    } else if (name == kGraphStyle) {
+      if (!ok) return m_refused.BadValue(name);
       m_style = v;
-    } else if (name == QLatin1String("DataReset")) {
-      if (v == 1 || v == 9) std::fill(m_data.begin(), m_data.end(), 0.0);
-      if (v == 2 || v == 9) std::fill(m_colors.begin(), m_colors.end(), -1);
-      if (v == 4 || v == 9) std::fill(m_labels.begin(), m_labels.end(), QString());
-      if (v == 5 || v == 9) std::fill(m_legends.begin(), m_legends.end(), QString());
+    } else if (name == kDataReset) {
+      if (!ok) return m_refused.BadValue(name);
+      const bool all = v == kDataResetAll;
+      if (all || v == kDataResetValues) std::fill(m_data.begin(), m_data.end(), 0.0);
+      if (all || v == kDataResetColors) std::fill(m_colors.begin(), m_colors.end(), -1);
+      if (all || v == kDataResetLabels) std::fill(m_labels.begin(), m_labels.end(), QString());
+      if (all || v == kDataResetLegends) std::fill(m_legends.begin(), m_legends.end(), QString());
       m_thisPoint = 1;
-    } else if (name == QLatin1String("DrawMode")) {
-      if (v == 3)
+    } else if (name == kDrawMode) {
+      if (!ok) return m_refused.BadValue(name);
+      if (v == kDrawModeRedraw)
         Redraw();
-      else if (v == 5)
+      else if (v == kDrawModePrint)
         Print();
       return true;
-    } else if (name == QLatin1String("PrintStyle")) {
+    } else if (name == kPrintStyle) {
+      if (!ok) return m_refused.BadValue(name);
       m_printStyle = v;
       return true;
-    } else if (name == QLatin1String("FontUse")) {
+    } else if (name == kFontUse) {
+      if (!ok) return m_refused.BadValue(name);
       m_fontUse = v;
       return true;
-    } else if (name == QLatin1String("FontSize")) {
-      if (v <= 0) return false;
-      if (m_fontUse >= 4)
+    } else if (name == kFontSize) {
+      if (!ok || v <= 0) return m_refused.BadValue(name);
+      if (m_fontUse >= kFontUseAll)
         std::fill(std::begin(m_fontPercent), std::end(m_fontPercent), v);
       else if (m_fontUse >= 0)
         m_fontPercent[m_fontUse] = v;
     } else {
-      return false;
+      return m_refused.UnknownName(name);
     }
   }
   m_dirty = true;
@@ -150,7 +156,7 @@ bool GraphControl::SetProperty(const QString& name, const QVariant& value) {
 QColor GraphControl::PointColor(int i) const {
   const int c = m_colors.value(i, -1);
   // Unset colours run through the palette without black and white.
-  return PaletteColor(c >= 0 ? c : 1 + i % 14);
+  return PaletteColor(c >= 0 ? c : kPaletteBlue + i % (kPaletteSize - 2));
 }
 
 const QStringList& GraphControl::LegendTexts() const {
@@ -164,28 +170,28 @@ const QStringList& GraphControl::LegendTexts() const {
 QFont GraphControl::ScaledFont(int use) const {
   QFont f = font();
   if (m_printing) {
-    const qreal points =
-        (use == 0 ? kPrintTitlePoints : kPrintTitlePoints * 0.8) * FontPercent(use) / 100.0;
+    const qreal points = (use == kFontUseTitle ? kPrintTitlePoints : kPrintTitlePoints * 0.8) *
+                         FontPercent(use) / 100.0;
     // Pixels of the print layout, which the painter scales to the device.
     f.setPixelSize(qMax(1, qRound(points * kPrintLayoutDpi / 72)));
-    f.setBold(use == 0);
+    f.setBold(use == kFontUseTitle);
     return f;
   }
   const qreal base = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
   // Point labels, axes and legend a little smaller than the title, so that short labels
   // fit a narrow column unelided.
-  qreal normal = use == 0 ? base : base * 0.85;
+  qreal normal = use == kFontUseTitle ? base : base * 0.85;
   // A graph only a few lines tall keeps room for its bars and whole labels.
   if (IsSmall()) normal *= 0.75;
   f.setPointSizeF(normal * FontPercent(use) / 100.0);
-  if (use == 0) f.setBold(true);
+  if (use == kFontUseTitle) f.setBold(true);
   return f;
 }
 
 void GraphControl::Redraw() {
   m_drawnData = m_data;
   m_dirty = false;
-  if (m_type == 2) {
+  if (m_type == kGraphTypePie3D) {
     m_view->hide();
   } else {
     BuildBarChart();
@@ -208,7 +214,7 @@ void GraphControl::FillBarChart(QChart* chart) {
   chart->layout()->setContentsMargins(margins.left(), margins.top(), margins.right(),
                                       margins.bottom());
   chart->setTitle(m_title);
-  chart->setTitleFont(ScaledFont(0));
+  chart->setTitleFont(ScaledFont(kFontUseTitle));
   chart->setTitleBrush(palette().color(QPalette::WindowText));
 
   // One set per point, each with its value only in its own column, so every bar has its
@@ -234,7 +240,7 @@ void GraphControl::FillBarChart(QChart* chart) {
   for (int i = 0; i < m_numPoints; ++i)
     cats << (m_labels[i].isEmpty() ? QString::number(i + 1) : m_labels[i]);
   x->append(cats);
-  x->setLabelsFont(ScaledFont(2));
+  x->setLabelsFont(ScaledFont(kFontUseLabels));
   x->setGridLineVisible(false);
   // Short labels at a large size: shown whole rather than cut to "P...".
   x->setTruncateLabels(false);
@@ -242,7 +248,7 @@ void GraphControl::FillBarChart(QChart* chart) {
   y->setRange(0, max > 0 ? max * 1.1 : 1.0);
   y->applyNiceNumbers();
   y->setLabelFormat(QStringLiteral("%g"));
-  y->setLabelsFont(ScaledFont(1));
+  y->setLabelsFont(ScaledFont(kFontUseAxes));
   y->setTruncateLabels(false);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -251,7 +257,7 @@ void GraphControl::FillBarChart(QChart* chart) {
 
   chart->legend()->setVisible(anyLegend);
   chart->legend()->setAlignment(Qt::AlignBottom);
-  chart->legend()->setFont(ScaledFont(3));
+  chart->legend()->setFont(ScaledFont(kFontUseLegend));
   // The legend entries of the empty sets would be confusing; hide markers without text.
   const auto markers = chart->legend()->markers(series);
   for (int i = 0; i < markers.size(); ++i) markers[i]->setVisible(!legends.value(i).isEmpty());
@@ -264,7 +270,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   const QColor text = palette().color(QPalette::WindowText);
 
   if (!m_title.isEmpty()) {
-    p->setFont(ScaledFont(0));
+    p->setFont(ScaledFont(kFontUseTitle));
     p->setPen(text);
     const QRectF t(r.left(), r.top(), r.width(), QFontMetricsF(p->font()).height() * 1.4);
     p->drawText(t, Qt::AlignCenter, m_title);
@@ -274,7 +280,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   bool anyLegend = false;
   for (const QString& s : legends) anyLegend = anyLegend || !s.isEmpty();
   if (anyLegend) {
-    p->setFont(ScaledFont(3));
+    p->setFont(ScaledFont(kFontUseLegend));
     const QFontMetricsF fm(p->font());
     qreal w = 0;
     for (const QString& s : legends) w = std::max(w, fm.horizontalAdvance(s));
@@ -296,7 +302,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   double total = 0;
   for (double v : m_drawnData) total += std::max(0.0, v);
   // Room for the slice labels around the pie.
-  p->setFont(ScaledFont(2));
+  p->setFont(ScaledFont(kFontUseLabels));
   const QFontMetricsF fm(p->font());
   qreal labelW = 0;
   for (int i = 0; i < m_numPoints; ++i)
@@ -316,7 +322,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   const QRectF top(space.center().x() - w / 2, space.center().y() - (h + depth) / 2, w, h);
   if (total <= 0 || w <= 4) {
     // Nothing to divide: a plain grey disc that says so, not a slice of any colour.
-    const QColor grey = PaletteColor(7);
+    const QColor grey = PaletteColor(kPaletteLightGrey);
     p->setPen(Qt::NoPen);
     for (int d = static_cast<int>(depth); d >= 1; --d) {
       p->setBrush(grey.darker(d == static_cast<int>(depth) ? 220 : 160));
@@ -357,7 +363,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
   for (int i = 0; i < m_numPoints; ++i) {
     if (span[i] <= 0) continue;
     QString label = m_labels[i];
-    if (m_style == 4) {
+    if (m_style == kGraphStylePercent) {
       const QString pct = QString::number(qRound(100.0 * m_drawnData[i] / total)) + '%';
       label = label.isEmpty() ? pct : label + ' ' + pct;
     }
@@ -376,7 +382,7 @@ void GraphControl::PaintPie(QPainter* p, const QRectF& area) const {
 
 void GraphControl::Render(QPainter* painter, const QRectF& rect) {
   if (m_dirty) Redraw();
-  if (m_type == 2) {
+  if (m_type == kGraphTypePie3D) {
     painter->fillRect(rect, Qt::white);
     PaintPie(painter, rect);
     return;
@@ -395,7 +401,7 @@ void GraphControl::RenderForPrint(QPainter* painter, const QRect& rect) {
   painter->save();
   painter->translate(rect.topLeft());
   painter->scale(scale, scale);
-  if (m_type == 2) {
+  if (m_type == kGraphTypePie3D) {
     PaintPie(painter, layout);
   } else {
     // A chart of its own in a scene of its own: nothing of the screen's chart shows.
@@ -420,19 +426,20 @@ void GraphControl::Print() {
 
 void GraphControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit Event(QStringLiteral("CLICK"));
+    emit Event(kClick);
   QWidget::mouseReleaseEvent(event);
 }
 
 void GraphControl::paintEvent(QPaintEvent*) {
-  if (m_type != 2) return;
+  if (m_type != kGraphTypePie3D) return;
   QPainter p(this);
   PaintPie(&p, rect());
 }
 
 void GraphControl::resizeEvent(QResizeEvent*) {
   m_view->setGeometry(rect());
-  if (m_type != 2 && !m_chart->series().isEmpty() && IsSmall() != m_builtSmall) BuildBarChart();
+  if (m_type != kGraphTypePie3D && !m_chart->series().isEmpty() && IsSmall() != m_builtSmall)
+    BuildBarChart();
 }
 
 bool GraphControl::IsSmall() const { return height() < kSmallHeight; }

@@ -10,38 +10,90 @@
 #include <QWidget>
 
 #include "base/ui/printout.h"
+#include "graph/ui/control_interface.h"
 
 class QChart;
 class QChartView;
 class QPainter;
 
-// A graph whose properties are set by name, drawn with Qt Charts (bars) or by itself
-// (the three-dimensional pie). Properties:
-//   "GraphTitle"   text above the plot
-//   "NumPoints"    number of points (default 5); resets the point cursor
-//   "GraphType"    2 three-dimensional pie, 3 bar graph (default)
-//   "GraphStyle"   4 on a pie: each slice labelled with its percentage
-//   "LabelText", "LegendText", "GraphData", "ColorData"   per point: each assignment
-//                  fills the current point and moves on; after the last point the
-//                  cursor returns to point 1
-//   "ThisPoint"    moves the cursor to a point (1 to NumPoints)
-//   "ColorData"    index into the standard 16-colour palette (1 blue, 2 green, 4 red,
-//                  8 grey, 12 light red, ...)
-//   "DataReset"    1 values, 2 colours, 4 labels, 5 legend, 9 all; the cursor returns to 1
-//   "DrawMode"     3 redraws now, 5 prints (through the print dialog)
-//   "PrintStyle"   1 colour printing, 0 monochrome
-//   "FontUse"      selects the text that "FontSize" scales: 0 title, 1 axis titles,
-//                  2 point labels, 3 legend, 4 all
-//   "FontSize"     percent of the normal size (100)
-// A click on the graph sends "CLICK".
+// The graph's properties, set by name with SetProperty. Each assignment to a per-point
+// property fills the current point and moves on; after the last point the cursor returns
+// to point 1.
+inline constexpr QLatin1StringView kGraphTitle{"GraphTitle"};  // text above the plot
+inline constexpr QLatin1StringView kNumPoints{"NumPoints"};    // default 5; cursor to point 1
+inline constexpr QLatin1StringView kGraphType{"GraphType"};
+inline constexpr QLatin1StringView kGraphStyle{"GraphStyle"};
+inline constexpr QLatin1StringView kLabelText{"LabelText"};    // per point
+inline constexpr QLatin1StringView kLegendText{"LegendText"};  // per point
+inline constexpr QLatin1StringView kGraphData{"GraphData"};    // per point, a real
+inline constexpr QLatin1StringView kColorData{"ColorData"};    // per point, a kPalette index
+inline constexpr QLatin1StringView kThisPoint{"ThisPoint"};    // the cursor, 1 to NumPoints
+inline constexpr QLatin1StringView kDataReset{"DataReset"};    // cursor to point 1 too
+inline constexpr QLatin1StringView kDrawMode{"DrawMode"};
+inline constexpr QLatin1StringView kPrintStyle{"PrintStyle"};
+inline constexpr QLatin1StringView kFontUse{"FontUse"};    // the text that kFontSize scales
+inline constexpr QLatin1StringView kFontSize{"FontSize"};  // percent of the normal size
+
+// kGraphType; bars are the default.
+inline constexpr int kGraphTypePie3D = 2;
+inline constexpr int kGraphTypeBar = 3;
+// kGraphStyle of a pie: each slice labelled with its percentage.
+inline constexpr int kGraphStylePercent = 4;
+
+// kColorData: the standard 16-colour palette.
+inline constexpr int kPaletteBlack = 0;
+inline constexpr int kPaletteBlue = 1;
+inline constexpr int kPaletteGreen = 2;
+inline constexpr int kPaletteCyan = 3;
+inline constexpr int kPaletteRed = 4;
+inline constexpr int kPaletteMagenta = 5;
+inline constexpr int kPaletteBrown = 6;
+inline constexpr int kPaletteLightGrey = 7;
+inline constexpr int kPaletteGrey = 8;
+inline constexpr int kPaletteLightBlue = 9;
+inline constexpr int kPaletteLightGreen = 10;
+inline constexpr int kPaletteLightCyan = 11;
+inline constexpr int kPaletteLightRed = 12;
+inline constexpr int kPaletteLightMagenta = 13;
+inline constexpr int kPaletteYellow = 14;
+inline constexpr int kPaletteWhite = 15;
+inline constexpr int kPaletteSize = 16;
+
+// kDataReset: what it clears.
+inline constexpr int kDataResetValues = 1;
+inline constexpr int kDataResetColors = 2;
+inline constexpr int kDataResetLabels = 4;
+inline constexpr int kDataResetLegends = 5;
+inline constexpr int kDataResetAll = 9;
+
+// kDrawMode: redraw now, or print through the print dialog.
+inline constexpr int kDrawModeRedraw = 3;
+inline constexpr int kDrawModePrint = 5;
+
+// kPrintStyle, set before kDrawModePrint.
+inline constexpr int kPrintStyleMono = 0;
+inline constexpr int kPrintStyleColor = 1;
+
+// kFontUse: the title, the axes, the point labels, the legend, or all four.
+inline constexpr int kFontUseTitle = 0;
+inline constexpr int kFontUseAxes = 1;
+inline constexpr int kFontUseLabels = 2;
+inline constexpr int kFontUseLegend = 3;
+inline constexpr int kFontUseAll = 4;
+
+// A graph drawn with Qt Charts (bars) or by itself (the three-dimensional pie). A click on
+// the graph sends kClick.
 class GraphControl : public QWidget {
   Q_OBJECT
  public:
   explicit GraphControl(QWidget* parent = nullptr);
   ~GraphControl() override;
 
-  // False for an unknown name or a value of the wrong type.
-  bool SetProperty(const QString& name, const QVariant& value);
+  // False for an unknown name or a value of the wrong type or out of range (an unknown
+  // name stops a debug build).
+  bool SetProperty(QAnyStringView name, const QVariant& value);
+  // The names of the assignments refused so far.
+  const QStringList& RefusedProperties() const { return m_refused.Names(); }
 
   // Index 0 to 15 of the standard palette; other indices give black.
   static QColor PaletteColor(int index);
@@ -82,6 +134,7 @@ class GraphControl : public QWidget {
   QSize sizeHint() const override { return {240, 180}; }
 
  signals:
+  // kClick.
   void Event(const QString& name);
 
  protected:
@@ -110,21 +163,23 @@ class GraphControl : public QWidget {
 
   QString m_title;
   int m_numPoints = 0;
-  int m_type = 3;
+  int m_type = kGraphTypeBar;
   int m_style = 0;
   int m_thisPoint = 1;
   QVector<double> m_data;
   QStringList m_labels;
   QStringList m_legends;
   QVector<int> m_colors;  // -1: not set
-  int m_printStyle = 0;
-  int m_fontUse = 0;
-  int m_fontPercent[4] = {100, 100, 100, 100};
+  int m_printStyle = kPrintStyleMono;
+  int m_fontUse = kFontUseTitle;
+  int m_fontPercent[kFontUseAll] = {100, 100, 100, 100};  // by kFontUse
 
   QStringList m_printLegends;
   QString m_printName;
   // While painting on paper: fonts in pixels of the print layout, larger than on screen.
   bool m_printing = false;
+
+  CRefusedProperties m_refused{"GraphControl"};
 
   bool m_dirty = true;
   QVector<double> m_drawnData;

@@ -32,19 +32,18 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
   m_list->setCurrentIndex(m_nutrient);
 
   graph->SetPrintName(dayName);
-  graph->SetProperty(QStringLiteral("GraphType"), 2);
-  graph->SetProperty(QStringLiteral("NumPoints"), kMealCount);
+  graph->SetProperty(kGraphType, kGraphTypePie3D);
+  graph->SetProperty(kNumPoints, kMealCount);
   SetTitle();
-  graph->SetProperty(QStringLiteral("DataReset"), 1);
-  for (int m = 0; m < kMealCount; ++m)
-    graph->SetProperty(QStringLiteral("LegendText"), Text(kMealTitleBase + m));
+  graph->SetProperty(kDataReset, kDataResetValues);
+  for (int m = 0; m < kMealCount; ++m) graph->SetProperty(kLegendText, Text(kMealTitleBase + m));
   SetMealData();
 
   connect(m_list, &QComboBox::currentIndexChanged, this, &CNutrientGraphDlg::OnSelectionChange);
   if (auto* print = Button(IDC_GRAPH_PRINT)) {
     connect(print, &QAbstractButton::clicked, this, [graph] {
-      graph->SetProperty(QStringLiteral("PrintStyle"), 1);
-      graph->SetProperty(QStringLiteral("DrawMode"), 5);
+      graph->SetProperty(kPrintStyle, kPrintStyleColor);
+      graph->SetProperty(kDrawMode, kDrawModePrint);
     });
   }
   if (auto* preview = Button(IDC_GRAPH_PREVIEW)) {
@@ -57,8 +56,7 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
 
 void CNutrientGraphDlg::SetTitle() {
   ControlAs<GraphControl>(IDC_GRAPH)->SetProperty(
-      QStringLiteral("GraphTitle"),
-      m_list->itemText(m_nutrient) + Text(IDS_PERCENTAGE_FROM_EACH_MEAL));
+      kGraphTitle, m_list->itemText(m_nutrient) + Text(IDS_PERCENTAGE_FROM_EACH_MEAL));
 }
 
 void CNutrientGraphDlg::SetMealData() {
@@ -66,13 +64,13 @@ void CNutrientGraphDlg::SetMealData() {
   GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
   double sum = 0;
   for (const CNutrients& total : m_mealTotals) {
-    graph->SetProperty(QStringLiteral("GraphData"), static_cast<double>(total[m_nutrient]));
+    graph->SetProperty(kGraphData, static_cast<double>(total[m_nutrient]));
     sum += std::max<double>(0, total[m_nutrient]);
   }
   // Each slice says the share that the title announces; the legend names the meals.
   for (const CNutrients& total : m_mealTotals) {
     const double v = total[m_nutrient];
-    graph->SetProperty(QStringLiteral("LabelText"),
+    graph->SetProperty(kLabelText,
                        v > 0 ? QString::number(qRound(100 * v / sum)) + '%' : QString());
   }
 }
@@ -80,11 +78,11 @@ void CNutrientGraphDlg::SetMealData() {
 void CNutrientGraphDlg::OnSelectionChange(int index) {
   if (index < 0 || index >= kNutrientCount) return;
   GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
-  graph->SetProperty(QStringLiteral("DataReset"), 1);
+  graph->SetProperty(kDataReset, kDataResetValues);
   m_nutrient = static_cast<int16_t>(index);
   SetTitle();
   SetMealData();
-  graph->SetProperty(QStringLiteral("DrawMode"), 3);
+  graph->SetProperty(kDrawMode, kDrawModeRedraw);
 }
 
 void CNutrientGraphDlg::accept() {

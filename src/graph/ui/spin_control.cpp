@@ -18,30 +18,34 @@ SpinControl::SpinControl(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-bool SpinControl::SetProperty(const QString& name, const QVariant& value) {
+bool SpinControl::SetProperty(QAnyStringView name, const QVariant& value) {
   bool ok = true;
-  if (name == QLatin1String("ForeColor")) {
+  if (name == kSpinForeColor) {
     if (value.metaType().id() == QMetaType::QColor) {
       m_foreColor = value.value<QColor>();
     } else {
       const int rgb = value.toInt(&ok);
-      if (ok) m_foreColor = ColorFromRgbValue(rgb);
+      if (!ok) return m_refused.BadValue(name);
+      m_foreColor = ColorFromRgbValue(rgb);
     }
     update();
-    return ok;
+    return true;
   }
   const int v = value.toInt(&ok);
-  if (!ok) return false;
-  if (name == QLatin1String("Delay")) {
+  if (name == kSpinDelay) {
+    if (!ok) return m_refused.BadValue(name);
     m_timer.setInterval(qMax(1, v));
-  } else if (name == QLatin1String("SpinOrientation")) {
+  } else if (name == kSpinOrientation) {
+    if (!ok) return m_refused.BadValue(name);
     m_orientation = v;
-  } else if (name == QLatin1String("BorderThickness")) {
+  } else if (name == kSpinBorderThickness) {
+    if (!ok) return m_refused.BadValue(name);
     m_borderThickness = qMax(0, v);
-  } else if (name == QLatin1String("TdThickness")) {
+  } else if (name == kSpinTdThickness) {
+    if (!ok) return m_refused.BadValue(name);
     m_tdThickness = qMax(0, v);
   } else {
-    return false;
+    return m_refused.UnknownName(name);
   }
   update();
   return true;
@@ -49,24 +53,25 @@ bool SpinControl::SetProperty(const QString& name, const QVariant& value) {
 
 int SpinControl::Orientation() const {
   if (m_orientation >= 0) return m_orientation;
-  return width() > height() ? 1 : 0;
+  return width() > height() ? kSpinOrientationHorizontal : kSpinOrientationVertical;
 }
 
 QRect SpinControl::UpRect() const {
-  if (Orientation() == 1) return QRect(width() / 2, 0, width() - width() / 2, height());
+  if (Orientation() == kSpinOrientationHorizontal)
+    return QRect(width() / 2, 0, width() - width() / 2, height());
   return QRect(0, 0, width(), height() / 2);
 }
 
 QRect SpinControl::DownRect() const {
-  if (Orientation() == 1) return QRect(0, 0, width() / 2, height());
+  if (Orientation() == kSpinOrientationHorizontal) return QRect(0, 0, width() / 2, height());
   return QRect(0, height() / 2, width(), height() - height() / 2);
 }
 
 void SpinControl::Step() {
   if (m_pressed == kUp)
-    emit Event(QStringLiteral("SPINUP"));
+    emit Event(kSpinUp);
   else if (m_pressed == kDown)
-    emit Event(QStringLiteral("SPINDOWN"));
+    emit Event(kSpinDown);
 }
 
 void SpinControl::mousePressEvent(QMouseEvent* event) {
@@ -98,12 +103,12 @@ void SpinControl::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Plus:
-      emit Event(QStringLiteral("SPINUP"));
+      emit Event(kSpinUp);
       return;
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Minus:
-      emit Event(QStringLiteral("SPINDOWN"));
+      emit Event(kSpinDown);
       return;
     default:
       QWidget::keyPressEvent(event);
@@ -127,7 +132,7 @@ void SpinControl::DrawArrowButton(QPainter& p, const QRect& r, bool up, bool pre
   const qreal s = qMax(3, qMin(r.width(), r.height()) / 3);
   const QPointF c = QRectF(r).center() + (pressed ? QPointF(1, 1) : QPointF());
   QPainterPath tri;
-  if (Orientation() == 1) {
+  if (Orientation() == kSpinOrientationHorizontal) {
     const qreal d = up ? 1 : -1;
     tri.moveTo(c + QPointF(d * s / 2, 0));
     tri.lineTo(c + QPointF(-d * s / 2, -s / 2 - 1));

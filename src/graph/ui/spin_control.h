@@ -1,27 +1,45 @@
 #pragma once
-// SpinControl: a pair of arrow buttons beside a dialog field that send "SPINUP" and
-// "SPINDOWN" events, repeating while held.
+// SpinControl: a pair of arrow buttons beside a dialog field that send kSpinUp and
+// kSpinDown events, repeating while held.
+#include <QAnyStringView>
 #include <QColor>
+#include <QLatin1StringView>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
-// A pair of arrow buttons. A press on an arrow sends "SPINUP" or "SPINDOWN" at once and
-// again every "Delay" milliseconds while the button is held. Properties, set by name:
-//   "Delay"            auto-repeat interval in ms (default 100)
-//   "SpinOrientation"  0 arrows above each other (up on top), 1 side by side (right is up);
-//                      until it is set, a spin wider than tall has them side by side
-//   "ForeColor"        arrow colour, a QColor or an RGB integer 0x00BBGGRR
-//   "BorderThickness"  outline width in pixels
-//   "TdThickness"      width of the raised 3-D edge in pixels
-// The arrow keys step it too when it has the focus.
+#include "graph/ui/control_interface.h"
+
+// The spin's properties, set by name with SetProperty.
+inline constexpr QLatin1StringView kSpinDelay{"Delay"};  // repeat interval in ms (100)
+inline constexpr QLatin1StringView kSpinOrientation{"SpinOrientation"};
+// The arrows' colour, a QColor or an RGB integer 0x00BBGGRR.
+inline constexpr QLatin1StringView kSpinForeColor{"ForeColor"};
+inline constexpr QLatin1StringView kSpinBorderThickness{"BorderThickness"};  // outline, pixels
+inline constexpr QLatin1StringView kSpinTdThickness{"TdThickness"};          // raised edge, pixels
+
+// kSpinOrientation: the arrows above each other (up on top) or side by side (right is up).
+// Until it is set, a spin wider than tall has them side by side.
+inline constexpr int kSpinOrientationVertical = 0;
+inline constexpr int kSpinOrientationHorizontal = 1;
+
+// The spin's events, one a step.
+inline constexpr QLatin1StringView kSpinUp{"SPINUP"};
+inline constexpr QLatin1StringView kSpinDown{"SPINDOWN"};
+
+// A pair of arrow buttons. A press on an arrow sends kSpinUp or kSpinDown at once and again
+// every kSpinDelay milliseconds while the button is held. The arrow keys step it too when it
+// has the focus.
 class SpinControl : public QWidget {
   Q_OBJECT
  public:
   explicit SpinControl(QWidget* parent = nullptr);
 
-  // False for an unknown name or a value of the wrong type.
-  bool SetProperty(const QString& name, const QVariant& value);
+  // False for an unknown name or a value of the wrong type (an unknown name stops a debug
+  // build).
+  bool SetProperty(QAnyStringView name, const QVariant& value);
+  // The names of the assignments refused so far.
+  const QStringList& RefusedProperties() const { return m_refused.Names(); }
 
   int Delay() const { return m_timer.interval(); }
   int Orientation() const;
@@ -34,7 +52,7 @@ class SpinControl : public QWidget {
   QSize sizeHint() const override { return {24, 24}; }
 
  signals:
-  // "SPINUP" or "SPINDOWN".
+  // kSpinUp or kSpinDown.
   void Event(const QString& name);
 
  protected:
@@ -55,6 +73,7 @@ class SpinControl : public QWidget {
   QColor m_foreColor = Qt::black;
   int m_borderThickness = 1;
   int m_tdThickness = 2;
+  CRefusedProperties m_refused{"SpinControl"};
 };
 
 // An RGB value as the profile-era colour integers carry it (0x00BBGGRR).

@@ -14,9 +14,8 @@ namespace {
 
 constexpr int kWeight = 167, kDuration = 254, kCalories = 255, kRepetitions = 147;
 
-void Spin(CCaloricExpenditureDlg& d, int id, const char* event, int times = 1) {
-  for (int i = 0; i < times; ++i)
-    emit d.ControlAs<SpinControl>(id)->Event(QString::fromLatin1(event));
+void Spin(CCaloricExpenditureDlg& d, int id, QLatin1StringView event, int times = 1) {
+  for (int i = 0; i < times; ++i) emit d.ControlAs<SpinControl>(id)->Event(event);
 }
 
 QListWidget* List(CCaloricExpenditureDlg& d) { return d.ControlAs<QListWidget>(261); }
@@ -34,16 +33,16 @@ TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
   EXPECT_EQ(d.ItemText(kRepetitions), "5.8 times.");
 
   List(d)->setCurrentRow(3);  // "Ax chopping, fast"
-  Spin(d, 154, "SPINUP", 150);
-  Spin(d, 155, "SPINUP", 200);
+  Spin(d, 154, kSpinUp, 150);
+  Spin(d, 155, kSpinUp, 200);
   EXPECT_EQ(d.ItemText(kWeight), "300");
   EXPECT_EQ(d.ItemText(kDuration), "180");
   EXPECT_EQ(d.ItemText(kCalories), "7265");
   EXPECT_EQ(d.ItemText(kRepetitions), "0.4 times.");
 
   List(d)->setCurrentRow(63);  // "Lying still"
-  Spin(d, 154, "SPINDOWN", 250);
-  Spin(d, 155, "SPINDOWN", 250);
+  Spin(d, 154, kSpinDown, 250);
+  Spin(d, 155, kSpinDown, 250);
   EXPECT_EQ(d.ItemText(kWeight), "100");
   EXPECT_EQ(d.ItemText(kDuration), "10");
   EXPECT_EQ(d.ItemText(kCalories), "7");
@@ -66,7 +65,7 @@ TEST(CaloricExpenditureDialog, FavoriteIsStoredAtOnceAndSurvivesCancel) {
   List(d)->setCurrentRow(28);
   QTest::mouseClick(d.Button(253), Qt::LeftButton);
   EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, p), 28);
-  Spin(d, 154, "SPINUP");
+  Spin(d, 154, kSpinUp);
   d.reject();
   EXPECT_EQ(ReadProfileInt(kCalExpFavoriteActivity, p), 28);
   EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight, -1, p), -1);

@@ -15,8 +15,8 @@ namespace {
 constexpr int kAge = 168, kWeight = 167, kActivity = 146, kEnergyText = 170;
 constexpr int kSpinAge = 169, kSpinWeight = 154, kSpinActivity = 155;
 
-void Spin(CCaloricNeedDlg& d, int id, const char* event) {
-  emit d.ControlAs<SpinControl>(id)->Event(QString::fromLatin1(event));
+void Spin(CCaloricNeedDlg& d, int id, QLatin1StringView event) {
+  emit d.ControlAs<SpinControl>(id)->Event(event);
 }
 
 TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
@@ -61,18 +61,18 @@ TEST(CaloricNeedDialog, StoredValuesClampedAndSpinsStopAtBounds) {
   EXPECT_EQ(d.ItemText(kActivity), "1");
   EXPECT_EQ(d.ItemText(kWeight), "300");
 
-  Spin(d, kSpinAge, "SPINUP");
-  Spin(d, kSpinActivity, "SPINDOWN");
-  Spin(d, kSpinWeight, "SPINUP");
+  Spin(d, kSpinAge, kSpinUp);
+  Spin(d, kSpinActivity, kSpinDown);
+  Spin(d, kSpinWeight, kSpinUp);
   EXPECT_EQ(d.ItemText(kAge), "65");
   EXPECT_EQ(d.ItemText(kActivity), "1");
   EXPECT_EQ(d.ItemText(kWeight), "300");
   // 65, 300, 1: (108 x 300) / 9 - 650 + 250
   EXPECT_EQ(d.ItemText(kEnergyText), "3200");
 
-  for (int i = 0; i < 12; ++i) Spin(d, kSpinActivity, "SPINUP");
+  for (int i = 0; i < 12; ++i) Spin(d, kSpinActivity, kSpinUp);
   EXPECT_EQ(d.ItemText(kActivity), "10");
-  Spin(d, kSpinWeight, "SPINDOWN");
+  Spin(d, kSpinWeight, kSpinDown);
   EXPECT_EQ(d.ItemText(kWeight), "299");
   EXPECT_EQ(d.ItemText(301), "108");  // protein follows the weight only: 299 x 0.3628736
 

@@ -19,9 +19,8 @@ int ValueText(int lipid) { return 1015 + lipid; }
 int ClassText(int lipid) { return 1011 + lipid; }
 constexpr int kRisk = 1019;
 
-void Spin(CCholesterolDlg& d, int lipid, const char* event, int times = 1) {
-  for (int i = 0; i < times; ++i)
-    emit d.ControlAs<SpinControl>(1007 + lipid)->Event(QString::fromLatin1(event));
+void Spin(CCholesterolDlg& d, int lipid, QLatin1StringView event, int times = 1) {
+  for (int i = 0; i < times; ++i) emit d.ControlAs<SpinControl>(1007 + lipid)->Event(event);
 }
 
 QVector<double> Bars(CCholesterolDlg& d, int lipid) {
@@ -40,7 +39,9 @@ TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
     GraphControl* g = d.ControlAs<GraphControl>(1000 + l);
     EXPECT_EQ(g->NumPoints(), 4);
     EXPECT_EQ(g->Labels(), (QStringList{"Bot", "Mid", "Top", "You"}));
-    EXPECT_EQ(g->Colors(), l == 2 ? (QVector<int>{12, 8, 2, 1}) : (QVector<int>{2, 8, 12, 1}));
+    EXPECT_EQ(g->Colors(),
+              l == 2 ? (QVector<int>{kPaletteLightRed, kPaletteGrey, kPaletteGreen, kPaletteBlue})
+                     : (QVector<int>{kPaletteGreen, kPaletteGrey, kPaletteLightRed, kPaletteBlue}));
     EXPECT_EQ(d.ControlAs<SpinControl>(1007 + l)->Delay(), 5);
   }
   EXPECT_EQ(Bars(d, 0), (QVector<double>{185, 207, 231, 207}));
@@ -81,16 +82,16 @@ TEST(CholesterolDialog, SpinsStopAtTheirBoundsAndTheTcCap) {
   CCholesterolDlg d(nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(ValueText(3)), "500");
-  Spin(d, 2, "SPINUP", 3);
+  Spin(d, 2, kSpinUp, 3);
   EXPECT_EQ(d.ItemText(ValueText(2)), "180");
   EXPECT_EQ(d.ItemText(kRisk), "Very Low (0.5 times average)");  // 1800 / 180 = 10
   EXPECT_EQ(Bars(d, 2).last(), 180);
-  Spin(d, 3, "SPINUP");
+  Spin(d, 3, kSpinUp);
   EXPECT_EQ(d.ItemText(ValueText(3)), "500");
   EXPECT_EQ(d.ItemText(ClassText(3)), "VERY HIGH");
-  Spin(d, 0, "SPINDOWN", 300);
+  Spin(d, 0, kSpinDown, 300);
   EXPECT_EQ(d.ItemText(ValueText(0)), "1");
-  Spin(d, 1, "SPINUP");  // LDL 138 above the new cap of 1
+  Spin(d, 1, kSpinUp);  // LDL 138 above the new cap of 1
   EXPECT_EQ(d.ItemText(ValueText(1)), "1");
 }
 

@@ -163,10 +163,10 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_EQ(Text(dlg, IDC_BMI_NOTE), "Obese (class II)");  // the WHO class of 36.32
   GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPHBMI);
   EXPECT_EQ(g->Title(), "Comparison BMI Values");
-  EXPECT_EQ(g->GraphType(), 3);
+  EXPECT_EQ(g->GraphType(), kGraphTypeBar);
   EXPECT_EQ(g->Labels(), (QStringList{"Avg.", "Obese", "You"}));
   EXPECT_EQ(g->Legends(), (QStringList{"Avg.", "Obese", "You"}));
-  EXPECT_EQ(g->Colors(), (QVector<int>{1, 8, 4}));
+  EXPECT_EQ(g->Colors(), (QVector<int>{kPaletteBlue, kPaletteGrey, kPaletteRed}));
   EXPECT_EQ(g->DrawnData(), (QVector<double>{22.7f, 26.1f, static_cast<double>(dlg.Index())}));
 
   // "&Female" changes the reference bars, not the index.
@@ -222,7 +222,7 @@ TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {
   const auto pdf = orvanel::test::TestDir() / "bmi.pdf";
   const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));
   Click(dlg, IDC_BMI_PRINT);
-  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHBMI)->PrintStyle(), 1);
+  EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHBMI)->PrintStyle(), kPrintStyleColor);
   EXPECT_EQ(orvanel::test::ReadFile(pdf).rfind("%PDF", 0), 0u);
   EXPECT_TRUE(dlg.isVisible());
 }

@@ -58,7 +58,7 @@ class WeightPlanDialog : public ::testing::Test {
     Select(d, IDC_PLAN_DAY_FILES, row);
     d.Button(IDC_PLAN_ADD)->click();
   }
-  static void Spin(CWeightControlPlanDlg& d, int id, const char* event, int times = 1) {
+  static void Spin(CWeightControlPlanDlg& d, int id, QLatin1StringView event, int times = 1) {
     for (int i = 0; i < times; ++i) emit d.ControlAs<SpinControl>(id)->Event(event);
   }
   QStringList Texts(CWeightControlPlanDlg& d, std::initializer_list<int> ids) {
@@ -92,7 +92,7 @@ TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
   EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINWEIGHT)->Delay(), 100);
   EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINACTIVITY)->Delay(), 150);
   EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINDAY)->Delay(), 100);
-  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINDAY)->Orientation(), 1);
+  EXPECT_EQ(d.ControlAs<SpinControl>(IDC_SPINDAY)->Orientation(), kSpinOrientationHorizontal);
 }
 
 TEST_F(WeightPlanDialog, DayFilesMatchAndSortWithoutRegardToCase) {
@@ -162,27 +162,27 @@ TEST_F(WeightPlanDialog, ProjectionFollowsTheSpins) {
                 IDC_PLAN_PER_MONTH, IDC_PLAN_PER_QUARTER, IDC_PLAN_PROJECTED_WEIGHT}),
       (QStringList{"1", "0", "LOSE", "5.5", "23", "70", "133"}));
 
-  Spin(d, IDC_SPINDAY, "SPINUP");  // 61 days: 180 - 2520 x 61 / 3200 = 131.96
+  Spin(d, IDC_SPINDAY, kSpinUp);  // 61 days: 180 - 2520 x 61 / 3200 = 131.96
   EXPECT_EQ(Texts(d, {IDC_PLAN_DAYS, IDC_PLAN_PROJECTED_WEIGHT}), (QStringList{"61", "132"}));
-  Spin(d, IDC_SPINDAY, "SPINDOWN", 100);  // stops at 7
+  Spin(d, IDC_SPINDAY, kSpinDown, 100);  // stops at 7
   EXPECT_EQ(d.ItemText(IDC_PLAN_DAYS), "7");
-  Spin(d, IDC_SPINDAY, "SPINUP", 400);  // stops at 365
+  Spin(d, IDC_SPINDAY, kSpinUp, 400);  // stops at 365
   EXPECT_EQ(d.ItemText(IDC_PLAN_DAYS), "365");
 
-  Spin(d, IDC_SPINWEIGHT, "SPINDOWN", 100);  // 100 lbs.
-  Spin(d, IDC_SPINACTIVITY, "SPINUP", 20);   // level 10
+  Spin(d, IDC_SPINWEIGHT, kSpinDown, 100);  // 100 lbs.
+  Spin(d, IDC_SPINACTIVITY, kSpinUp, 20);   // level 10
   // Maintenance 1800 for a year of empty days: below a plausible weight the plan is not
   // safe, never "0 lbs.".
   EXPECT_EQ(Texts(d, {IDC_PLAN_WEIGHT, IDC_PLAN_ACTIVITY, IDC_PLAN_MAINTENANCE,
                       IDC_PLAN_PROJECTED_WEIGHT}),
             (QStringList{"100", "10", "1800", "Not safe: below 80 lbs."}));
-  Spin(d, IDC_SPINACTIVITY, "SPINDOWN", 20);
+  Spin(d, IDC_SPINACTIVITY, kSpinDown, 20);
   EXPECT_EQ(Texts(d, {IDC_PLAN_ACTIVITY, IDC_PLAN_MAINTENANCE}), (QStringList{"1", "1080"}));
 }
 
 TEST_F(WeightPlanDialog, DaysSpinWithAnEmptyPlanChangesOnlyTheDays) {
   CWeightControlPlanDlg d;
-  Spin(d, IDC_SPINDAY, "SPINUP", 5);
+  Spin(d, IDC_SPINDAY, kSpinUp, 5);
   EXPECT_EQ(d.ItemText(IDC_PLAN_DAYS), "65");
   EXPECT_EQ(d.ItemText(IDC_PLAN_PROJECTED_WEIGHT), "");
 }
@@ -190,18 +190,18 @@ TEST_F(WeightPlanDialog, DaysSpinWithAnEmptyPlanChangesOnlyTheDays) {
 TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
   {
     CWeightControlPlanDlg d;
-    Spin(d, IDC_SPINWEIGHT, "SPINUP", 3);
-    Spin(d, IDC_SPINACTIVITY, "SPINDOWN");
-    Spin(d, IDC_SPINDAY, "SPINUP", 2);
+    Spin(d, IDC_SPINWEIGHT, kSpinUp, 3);
+    Spin(d, IDC_SPINACTIVITY, kSpinDown);
+    Spin(d, IDC_SPINDAY, kSpinUp, 2);
     d.reject();
   }
   CProfile& p = CProfile::Instance();
   EXPECT_EQ(ReadProfileInt(kPlanCurrentWeight, 0, p), 180);
   {
     CWeightControlPlanDlg d;
-    Spin(d, IDC_SPINWEIGHT, "SPINUP", 3);
-    Spin(d, IDC_SPINACTIVITY, "SPINDOWN");
-    Spin(d, IDC_SPINDAY, "SPINUP", 2);
+    Spin(d, IDC_SPINWEIGHT, kSpinUp, 3);
+    Spin(d, IDC_SPINACTIVITY, kSpinDown);
+    Spin(d, IDC_SPINDAY, kSpinUp, 2);
     d.Button(IDOK)->click();
   }
   EXPECT_EQ(ReadProfileInt(kPlanCurrentWeight, 0, p), 183);
@@ -211,7 +211,7 @@ TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
 
 TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
   CWeightControlPlanDlg d;
-  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event("CLICK");
+  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event(kClick);
   EXPECT_EQ(m_messages, QStringList{"Please select an item in your plan first."});
 
   AddFile(d, 0);
@@ -225,7 +225,7 @@ TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
     shown = dlg->Values();
     dlg->reject();
   });
-  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event("CLICK");
+  emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event(kClick);
   EXPECT_EQ(title, "Nutrients from a-tuesday.ov3");
   EXPECT_EQ(shown, m_b);
   EXPECT_EQ(m_messages.size(), 1);

@@ -41,14 +41,14 @@ QStringList ChartTexts(GraphControl& g) {
 TEST(SpinControl, PressSendsOnceAndRepeatsEveryDelayWhileHeld) {
   SpinControl spin;
   spin.resize(48, 32);
-  ASSERT_TRUE(spin.SetProperty("Delay", 50));
+  ASSERT_TRUE(spin.SetProperty(kSpinDelay, 50));
   spin.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&spin));
   QSignalSpy spy(&spin, &SpinControl::Event);
 
   // A short click: exactly one step.
   QTest::mouseClick(&spin, Qt::LeftButton, {}, spin.UpRect().center());
-  EXPECT_EQ(Names(spy), QStringList{"SPINUP"});
+  EXPECT_EQ(Names(spy), QStringList{kSpinUp});
 
   // Held for about five delays: the first step at once, then one per delay; none after.
   spy.clear();
@@ -61,92 +61,120 @@ TEST(SpinControl, PressSendsOnceAndRepeatsEveryDelayWhileHeld) {
   const int held = spy.size();
   EXPECT_GE(held, 3);
   EXPECT_LE(held, 2 + clock.elapsed() / 50);
-  for (const QString& n : Names(spy)) EXPECT_EQ(n, "SPINDOWN");
+  for (const QString& n : Names(spy)) EXPECT_EQ(n, kSpinDown);
   QTest::qWait(150);
   EXPECT_EQ(spy.size(), held);
 }
 
 TEST(SpinControl, OrientationDecidesWhichHalfIsUpAndPropertiesAreChecked) {
   SpinControl spin;
-  // Until "SpinOrientation" is set, the shape decides: side by side when wider than tall.
+  // Until kSpinOrientation is set, the shape decides: side by side when wider than tall.
   spin.resize(20, 40);
   EXPECT_TRUE(spin.UpRect().contains(10, 2));
   EXPECT_TRUE(spin.DownRect().contains(10, 38));
   spin.resize(40, 20);
   EXPECT_TRUE(spin.UpRect().contains(38, 10));
   EXPECT_TRUE(spin.DownRect().contains(2, 10));
-  ASSERT_TRUE(spin.SetProperty("SpinOrientation", 0));
+  ASSERT_TRUE(spin.SetProperty(kSpinOrientation, kSpinOrientationVertical));
   EXPECT_TRUE(spin.UpRect().contains(20, 2));
   EXPECT_TRUE(spin.DownRect().contains(20, 18));
-  ASSERT_TRUE(spin.SetProperty("SpinOrientation", 1));
+  ASSERT_TRUE(spin.SetProperty(kSpinOrientation, kSpinOrientationHorizontal));
   EXPECT_TRUE(spin.UpRect().contains(38, 10));
   EXPECT_TRUE(spin.DownRect().contains(2, 10));
 
-  EXPECT_TRUE(spin.SetProperty("ForeColor", 0xFF00FF));  // RGB (255, 0, 255)
+  EXPECT_TRUE(spin.SetProperty(kSpinForeColor, 0xFF00FF));  // RGB (255, 0, 255)
   EXPECT_EQ(spin.ForeColor(), QColor(255, 0, 255));
-  EXPECT_TRUE(spin.SetProperty("ForeColor", 0x0000FF));  // RGB (255, 0, 0): red is the low byte
+  EXPECT_TRUE(spin.SetProperty(kSpinForeColor, 0x0000FF));  // RGB (255, 0, 0): red is the low byte
   EXPECT_EQ(spin.ForeColor(), QColor(255, 0, 0));
-  EXPECT_TRUE(spin.SetProperty("BorderThickness", 1));
-  EXPECT_TRUE(spin.SetProperty("TdThickness", 2));
-  EXPECT_FALSE(spin.SetProperty("Delay", "soon"));
-  EXPECT_FALSE(spin.SetProperty("Colour", 1));
+  EXPECT_TRUE(spin.SetProperty(kSpinBorderThickness, 1));
+  EXPECT_TRUE(spin.SetProperty(kSpinTdThickness, 2));
+  EXPECT_FALSE(spin.SetProperty(kSpinDelay, "soon"));
 
   QSignalSpy spy(&spin, &SpinControl::Event);
   QTest::keyClick(&spin, Qt::Key_Up);
   QTest::keyClick(&spin, Qt::Key_Down);
-  EXPECT_EQ(Names(spy), (QStringList{"SPINUP", "SPINDOWN"}));
+  EXPECT_EQ(Names(spy), (QStringList{kSpinUp, kSpinDown}));
 }
 
 TEST(GraphControl, PerPointPropertiesCycleAndResetToPointOne) {
   GraphControl g;
-  g.SetProperty("NumPoints", 3);
-  for (double v : {22.7, 26.1, 36.32}) g.SetProperty("GraphData", v);
+  g.SetProperty(kNumPoints, 3);
+  for (double v : {22.7, 26.1, 36.32}) g.SetProperty(kGraphData, v);
   EXPECT_EQ(g.Data(), (QVector<double>{22.7, 26.1, 36.32}));
   EXPECT_EQ(g.ThisPoint(), 1);  // past the last point it returns to the first
 
-  for (const char* s : {"Avg.", "Obese", "You"}) g.SetProperty("LabelText", s);
-  for (int c : {1, 8, 4}) g.SetProperty("ColorData", c);
+  for (const char* s : {"Avg.", "Obese", "You"}) g.SetProperty(kLabelText, s);
+  for (int c : {kPaletteBlue, kPaletteGrey, kPaletteRed}) g.SetProperty(kColorData, c);
   EXPECT_EQ(g.Labels(), (QStringList{"Avg.", "Obese", "You"}));
-  EXPECT_EQ(g.Colors(), (QVector<int>{1, 8, 4}));
+  EXPECT_EQ(g.Colors(), (QVector<int>{kPaletteBlue, kPaletteGrey, kPaletteRed}));
 
-  // Half-way through, "DataReset" sends the next value to point 1 again.
-  g.SetProperty("GraphData", 5.0);
-  g.SetProperty("DataReset", 1);
+  // Half-way through, kDataReset sends the next value to point 1 again.
+  g.SetProperty(kGraphData, 5.0);
+  g.SetProperty(kDataReset, kDataResetValues);
   EXPECT_EQ(g.Data(), (QVector<double>{0, 0, 0}));
-  g.SetProperty("GraphData", 22.1);
+  g.SetProperty(kGraphData, 22.1);
   EXPECT_EQ(g.Data(), (QVector<double>{22.1, 0, 0}));
   EXPECT_EQ(g.Labels().at(0), "Avg.");  // values only
 
-  g.SetProperty("ThisPoint", 3);
-  g.SetProperty("GraphData", 9.0);
+  g.SetProperty(kThisPoint, 3);
+  g.SetProperty(kGraphData, 9.0);
   EXPECT_EQ(g.Data(), (QVector<double>{22.1, 0, 9.0}));
-  EXPECT_FALSE(g.SetProperty("ThisPoint", 4));
-  EXPECT_FALSE(g.SetProperty("NumPoints", 0));
-  EXPECT_FALSE(g.SetProperty("GraphData", "many"));
-  EXPECT_FALSE(g.SetProperty("Shading", 1));
+  EXPECT_FALSE(g.SetProperty(kThisPoint, 4));
+  EXPECT_FALSE(g.SetProperty(kNumPoints, 0));
+  EXPECT_FALSE(g.SetProperty(kGraphData, "many"));
 
-  EXPECT_EQ(GraphControl::PaletteColor(1), QColor(0, 0, 128));
-  EXPECT_EQ(GraphControl::PaletteColor(2), QColor(0, 128, 0));
-  EXPECT_EQ(GraphControl::PaletteColor(4), QColor(128, 0, 0));
-  EXPECT_EQ(GraphControl::PaletteColor(8), QColor(128, 128, 128));
-  EXPECT_EQ(GraphControl::PaletteColor(12), QColor(255, 0, 0));
+  EXPECT_EQ(GraphControl::PaletteColor(kPaletteBlue), QColor(0, 0, 128));
+  EXPECT_EQ(GraphControl::PaletteColor(kPaletteGreen), QColor(0, 128, 0));
+  EXPECT_EQ(GraphControl::PaletteColor(kPaletteRed), QColor(128, 0, 0));
+  EXPECT_EQ(GraphControl::PaletteColor(kPaletteGrey), QColor(128, 128, 128));
+  EXPECT_EQ(GraphControl::PaletteColor(kPaletteLightRed), QColor(255, 0, 0));
+}
+
+// A refused assignment is noted by its name, once, and changes nothing; a name the control
+// does not know is a caller's typo, which stops a debug build.
+TEST(ControlProperties, RefusedAssignmentsAreNotedAndAnUnknownNameIsReported) {
+  GraphControl g;
+  SpinControl spin;
+  ASSERT_TRUE(g.SetProperty(kNumPoints, 2));
+  EXPECT_FALSE(g.SetProperty(kGraphData, "many"));
+  EXPECT_FALSE(g.SetProperty(kGraphData, QVariant()));
+  EXPECT_FALSE(g.SetProperty(kThisPoint, 3));
+  EXPECT_FALSE(g.SetProperty(kFontSize, 0));
+  EXPECT_FALSE(spin.SetProperty(kSpinForeColor, "pink"));
+  EXPECT_EQ(g.RefusedProperties(), (QStringList{kGraphData, kThisPoint, kFontSize}));
+  EXPECT_EQ(spin.RefusedProperties(), QStringList{kSpinForeColor});
+  EXPECT_EQ(g.Data(), (QVector<double>{0, 0}));
+  EXPECT_EQ(g.ThisPoint(), 1);
+  EXPECT_EQ(spin.ForeColor(), QColor(Qt::black));
+
+#ifdef NDEBUG
+  EXPECT_FALSE(g.SetProperty("Shading", 1));
+  EXPECT_FALSE(spin.SetProperty("Colour", QColor(Qt::red)));
+  EXPECT_EQ(g.RefusedProperties().last(), "Shading");
+  EXPECT_EQ(spin.RefusedProperties().last(), "Colour");
+  EXPECT_EQ(spin.ForeColor(), QColor(Qt::black));
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(g.SetProperty("Shading", 1), "GraphControl: unknown property \"Shading\"");
+  EXPECT_DEATH(spin.SetProperty("Colour", 1), "SpinControl: unknown property \"Colour\"");
+#endif
 }
 
 TEST(GraphControl, DrawModeThreeShowsTheNewDataAsColoredBars) {
   GraphControl g;
   g.resize(300, 200);
-  g.SetProperty("NumPoints", 3);
-  for (const char* s : {"Avg.", "Obese", "You"}) g.SetProperty("LegendText", s);
-  for (int c : {1, 8, 4}) g.SetProperty("ColorData", c);
-  for (double v : {22.7, 26.1, 36.32}) g.SetProperty("GraphData", v);
-  g.SetProperty("DrawMode", 3);
+  g.SetProperty(kNumPoints, 3);
+  for (const char* s : {"Avg.", "Obese", "You"}) g.SetProperty(kLegendText, s);
+  for (int c : {kPaletteBlue, kPaletteGrey, kPaletteRed}) g.SetProperty(kColorData, c);
+  for (double v : {22.7, 26.1, 36.32}) g.SetProperty(kGraphData, v);
+  g.SetProperty(kDrawMode, kDrawModeRedraw);
   EXPECT_EQ(g.DrawnData(), (QVector<double>{22.7, 26.1, 36.32}));
 
-  // Changing data without "DrawMode" 3 leaves the drawing as it was.
-  g.SetProperty("DataReset", 1);
-  for (double v : {22.1, 25.2, 36.32}) g.SetProperty("GraphData", v);
+  // Changing data without kDrawModeRedraw leaves the drawing as it was.
+  g.SetProperty(kDataReset, kDataResetValues);
+  for (double v : {22.1, 25.2, 36.32}) g.SetProperty(kGraphData, v);
   EXPECT_EQ(g.DrawnData().at(0), 22.7);
-  g.SetProperty("DrawMode", 3);
+  g.SetProperty(kDrawMode, kDrawModeRedraw);
   EXPECT_EQ(g.DrawnData().at(0), 22.1);
 
   ASSERT_EQ(g.Chart()->series().size(), 1);
@@ -159,16 +187,16 @@ TEST(GraphControl, DrawModeThreeShowsTheNewDataAsColoredBars) {
 }
 
 TEST(GraphControl, PieAndBarsPaintTheirColors) {
-  for (int type : {2, 3}) {
+  for (int type : {kGraphTypePie3D, kGraphTypeBar}) {
     GraphControl g;
     g.resize(320, 220);
-    g.SetProperty("GraphType", type);
-    g.SetProperty("NumPoints", 2);
-    g.SetProperty("ColorData", 12);
-    g.SetProperty("ColorData", 2);
-    g.SetProperty("GraphData", 3.0);
-    g.SetProperty("GraphData", 1.0);
-    g.SetProperty("DrawMode", 3);
+    g.SetProperty(kGraphType, type);
+    g.SetProperty(kNumPoints, 2);
+    g.SetProperty(kColorData, kPaletteLightRed);
+    g.SetProperty(kColorData, kPaletteGreen);
+    g.SetProperty(kGraphData, 3.0);
+    g.SetProperty(kGraphData, 1.0);
+    g.SetProperty(kDrawMode, kDrawModeRedraw);
     QImage img(320, 220, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -194,14 +222,14 @@ TEST(GraphControl, ClickSendsClickAndDrawModeFivePrintsToTheChosenFile) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
   QSignalSpy spy(&g, &GraphControl::Event);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 75));
-  EXPECT_EQ(Names(spy), QStringList{"CLICK"});
+  EXPECT_EQ(Names(spy), QStringList{kClick});
 
   const auto pdf = orvanel::test::TestDir() / "graph.pdf";
   const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));
-  g.SetProperty("NumPoints", 3);
-  for (double v : {1.0, 2.0, 3.0}) g.SetProperty("GraphData", v);
-  g.SetProperty("PrintStyle", 1);
-  g.SetProperty("DrawMode", 5);
+  g.SetProperty(kNumPoints, 3);
+  for (double v : {1.0, 2.0, 3.0}) g.SetProperty(kGraphData, v);
+  g.SetProperty(kPrintStyle, kPrintStyleColor);
+  g.SetProperty(kDrawMode, kDrawModePrint);
   EXPECT_EQ(orvanel::test::ReadFile(pdf).rfind("%PDF", 0), 0u);
 }
 
@@ -212,7 +240,7 @@ TEST(Button3D, ClickSendsClickAndShowsItsCaption) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
   QSignalSpy spy(&b, &Button3D::Event);
   QTest::mouseClick(&b, Qt::LeftButton);
-  EXPECT_EQ(Names(spy), QStringList{"CLICK"});
+  EXPECT_EQ(Names(spy), QStringList{kClick});
   EXPECT_EQ(b.text(), "&Estimate");
   b.SetCaptionOrPicture(":/pictures/orvanel.svg");
   EXPECT_TRUE(b.text().isEmpty());
@@ -223,11 +251,11 @@ TEST(GraphControl, SmallGraphsShowTheirLabelsAndScaleWhole) {
   // The size of the four graphs of the cholesterol profile.
   GraphControl g;
   g.resize(100, 76);
-  g.SetProperty("NumPoints", 4);
-  for (const char* s : {"Bot", "Mid", "Top", "You"}) g.SetProperty("LabelText", s);
-  for (double v : {130, 160, 190, 138}) g.SetProperty("GraphData", v);
+  g.SetProperty(kNumPoints, 4);
+  for (const char* s : {"Bot", "Mid", "Top", "You"}) g.SetProperty(kLabelText, s);
+  for (double v : {130, 160, 190, 138}) g.SetProperty(kGraphData, v);
   g.show();
-  g.SetProperty("DrawMode", 3);
+  g.SetProperty(kDrawMode, kDrawModeRedraw);
   QApplication::processEvents();
   const QStringList texts = ChartTexts(g);
   for (const char* s : {"Bot", "Mid", "Top", "You", "200", "0"})
@@ -252,7 +280,7 @@ TEST(SpinControl, ArrowsShowOnTheButtonFaceOfALightAndADarkScheme) {
       QPalette pal = spin.palette();
       pal.setColor(QPalette::Button, face);
       spin.setPalette(pal);
-      spin.SetProperty("ForeColor", fore);
+      spin.SetProperty(kSpinForeColor, fore);
       spin.resize(40, 20);
       QImage img(spin.size(), QImage::Format_RGB32);
       spin.render(&img);

@@ -50,7 +50,7 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
     auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
     EXPECT_EQ(list->currentIndex(), expected) << stored;
     const GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
-    EXPECT_EQ(g->GraphType(), 2);
+    EXPECT_EQ(g->GraphType(), kGraphTypePie3D);
     EXPECT_EQ(g->NumPoints(), 6);
     EXPECT_EQ(g->Data(), Column(totals, expected)) << stored;
     EXPECT_EQ(g->Title(), list->itemText(expected) + " Percentage from Each Meal");
@@ -157,10 +157,10 @@ TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
     EXPECT_EQ(a.labels, (QStringList{"Protein", "Carbo.", "Fat"}));
     EXPECT_EQ(a.grams, (QVector<double>{double(c.values[kProtein]), double(c.values[kCarbohydrate]),
                                         double(c.values[kTotalFat])}));
-    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphType(), 2);
-    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphStyle(), 4);
-    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->GraphType(), 3);
-    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->FontPercent(2), 200);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphType(), kGraphTypePie3D);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->GraphStyle(), kGraphStylePercent);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->GraphType(), kGraphTypeBar);
+    EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPHDAYINFO)->FontPercent(kFontUseLabels), 200);
     EXPECT_TRUE(dlg.windowTitle().isEmpty());
   }
 }
@@ -199,7 +199,7 @@ TEST(CaloricAnalysisDlg, ClosedByACharacterAClickOrAGraphClick) {
        }},
       {"graph",
        [](CCaloricAnalysisDlg& d) {
-         emit d.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->Event("CLICK");
+         emit d.ControlAs<GraphControl>(IDC_GRAPHFATPERCENT)->Event(kClick);
        }},
   };
   for (const auto& [name, close] : ways) {

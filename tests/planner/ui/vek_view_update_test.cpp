@@ -96,9 +96,8 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
       case E::kCaloricNeed: {
         // The real dialog, as the user changes it and presses OK.
         CCaloricNeedDlg dlg(owner);
-        for (int i = 0; i < 3; ++i)
-          emit dlg.ControlAs<SpinControl>(169)->Event(QStringLiteral("SPINUP"));
-        emit dlg.ControlAs<SpinControl>(155)->Event(QStringLiteral("SPINUP"));
+        for (int i = 0; i < 3; ++i) emit dlg.ControlAs<SpinControl>(169)->Event(kSpinUp);
+        emit dlg.ControlAs<SpinControl>(155)->Event(kSpinUp);
         entered = dlg.Values();
         dlg.accept();
         break;
