@@ -124,6 +124,7 @@ std::optional<SDialogTemplate> ParseDialogTemplate(const std::string& text, std:
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Comments, among them the heading that names the dialog, are for a reader only.
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> col = SplitTabs(line);
     if (!haveHeader) {

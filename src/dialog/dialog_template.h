@@ -11,8 +11,13 @@
 //
 // The DIALOG line comes first; then one line per control, in tab order. Places and sizes
 // are dialog units (a quarter of the font's average character width across, an eighth of
-// its height down). Blank lines and lines starting with '#' are ignored; a trailing
-// carriage return is dropped. The flags column may be missing or empty.
+// its height down). Blank lines and comment lines, starting with '#', are ignored; a
+// trailing carriage return is dropped. The flags column may be missing or empty.
+//
+// Each file in res/dialogs/ opens with a comment that names its dialog for a reader: its
+// number, then the dialog and the class that shows it:
+//
+//   # 113 Body mass index (CBmiDlg)
 //
 // Texts take the escapes \n, \t and \\. '&' marks the mnemonic letter ("&&" is a plain
 // ampersand). The text of a graph is its title; the text of a picture, and of a button3d

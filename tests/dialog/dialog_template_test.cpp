@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 TEST(DialogTemplate, ParsesHeaderControlsEscapesAndFlags) {
   const std::string text =
-      "# a comment\r\n"
+      "# 101 Desirable weight (CDesirableWeightDlg)\r\n"
       "DIALOG\tNORMAL WEIGHT\tSystem\t8\t150\t127\r\n"
       "\r\n"
       "label\t-1\tYour Height ( without shoes ):\t14\t10\t97\t8\n"
+      "#label\t99\tcommented out\t0\t0\t1\t1\n"
+      "# the sex\n"
       "radio\t162\t&Male\t48\t38\t27\t10\tgroup\n"
       "label\t167\tline one\\nline two \\\\ \\t.\t14\t87\t117\t8\tright, multiline\n"
       "defbutton\t1\tOK\t50\t103\t50\t14\t\n";
@@ -60,4 +67,27 @@ TEST(DialogTemplate, RejectsMalformedLinesSayingWhere) {
     EXPECT_FALSE(ParseDialogTemplate(c.text, &error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
   }
+}
+
+// Each layout opens with the line that names its dialog, "# <number> <name>", and parses.
+TEST(DialogTemplate, EveryLayoutBeginsWithTheLineNamingItsDialog) {
+  const std::regex heading(R"(# (\d+) \S.*)");
+  int layouts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(ORVANEL_SOURCE_DIR) / "res" / "dialogs")) {
+    if (entry.path().extension() != ".tsv") continue;
+    ++layouts;
+    const std::string file = entry.path().filename().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string first = text.str().substr(0, text.str().find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(first, m, heading)) << file << ": " << first;
+    EXPECT_EQ(m[1].str() + ".tsv", file) << first;
+    std::string error;
+    EXPECT_TRUE(ParseDialogTemplate(text.str(), &error)) << file << ": " << error;
+  }
+  EXPECT_GE(layouts, 10);
 }
