@@ -5,12 +5,15 @@
 #include "food/nutrients.h"
 #include "planner/meal_clipboard.h"
 #include "planner/view_state.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kReducedFatMilk;
 
 // A session made inside the running one starts from a fresh run and leaves the running
 // one as it was: the state a test changes never reaches the next.
 TEST(Session, ANewSessionStartsFreshAndTheRunningOneComesBack) {
   ViewState().sortAscending = true;
-  MealClipboard().push_back(CFood(3, 100));
+  MealClipboard().push_back(CFood(kReducedFatMilk, 100));
   SetFatWarningLevel(45);
   RecommendedIntake()[1] = 2000;
   CurrentCaloricValue() = 120;

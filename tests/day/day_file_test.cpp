@@ -13,12 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
-namespace fs = std::filesystem;
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kWholeMilk;
 using orvanel::test::ReadFile;
 using orvanel::test::TestDir;
 using orvanel::test::WriteFile;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,8 +113,8 @@ class CTmpfs {
 
 TEST(DayFile, ExampleDayIsWrittenAndReadByteForByte) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(0).Append(CFood(100, 256));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(0).Append(CFood(kBeefStroganoff, 256));
   Bytes out;
   ASSERT_EQ(WriteDayBytes(day, &out), EDayFileError::kNone);
   EXPECT_EQ(out, kExample);
@@ -166,7 +171,7 @@ TEST(DayFile, TrailingBytesAreIgnored) {
   CDay back;
   ASSERT_EQ(ReadDayBytes(b.data(), b.size(), &back), EDayFileError::kNone);
   EXPECT_EQ(back.Meal(0).Count(), 2u);
-  EXPECT_EQ(back.Meal(0).At(1), CFood(100, 256));
+  EXPECT_EQ(back.Meal(0).At(1), CFood(kBeefStroganoff, 256));
 }
 
 // Every class record, repeated or not, takes a number of its own; a later tag must name
@@ -250,7 +255,7 @@ TEST(DayFile, EntryLimitOfTheNumbering) {
   EXPECT_EQ(back, full);
 
   CDay over = full;
-  over.Meal(5).Append(CFood(1, 1));
+  over.Meal(5).Append(CFood(kWholeMilk, 1));
   EXPECT_EQ(WriteDayBytes(over, &out), EDayFileError::kFormat);
   EXPECT_TRUE(out.empty());
 
@@ -397,8 +402,8 @@ TEST(DayFile, FullDiskKeepsThePreviousFile) {
 
 TEST(DayFile, TotalsOfAFile) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(4).Append(CFood(100, 50));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(4).Append(CFood(kBeefStroganoff, 50));
   const fs::path p = TestDir() / "t.ov3";
   ASSERT_EQ(SaveDayFile(p, day), EDayFileError::kNone);
   EXPECT_EQ(DayTotalsOfFile(p), day.Totals());
@@ -501,7 +506,7 @@ TEST(DayFile, ModesOfNewAndReplacedDays) {
 TEST(DayFile, StampsTellVersionsApart) {
   const fs::path p = TestDir() / "stamped.ov3";
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
   SDayFileStamp saved;
   ASSERT_EQ(SaveDayFile(p, day, &saved), EDayFileError::kNone);
   EXPECT_TRUE(saved.exists);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "food/food_compute.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
 
 TEST(DayModel, EmptyMealAndDayTotalToZeros) {
   CDay day;
@@ -13,11 +17,11 @@ TEST(DayModel, EmptyMealAndDayTotalToZeros) {
 
 TEST(DayModel, MealAndDayTotalsAddTheEntries) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(0).Append(CFood(100, 0));  // 0 g: one serving
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(0).Append(CFood(kBeefStroganoff, 0));  // 0 g: one serving
   day.Meal(5).Append(CFood(9999, 10));
-  CNutrients breakfast = ComputeFoodNutrients(0, 246);
-  breakfast.Add(ComputeFoodNutrients(100, 0));
+  CNutrients breakfast = ComputeFoodNutrients(kHumanMilk, 246);
+  breakfast.Add(ComputeFoodNutrients(kBeefStroganoff, 0));
   EXPECT_EQ(day.Meal(0).Totals(), breakfast);
   EXPECT_EQ(day.Meal(0).Totals()[kWeight], 246 + 256);
   CNutrients all = breakfast;

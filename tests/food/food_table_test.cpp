@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/string_table.h"
+#include "support/food_indexes.h"
 
 namespace {
 
@@ -45,6 +47,38 @@ TEST(FoodTable, SampleRecordsKeepTheirNamesAndWords) {
     EXPECT_EQ(LoadString(kFoodNameStringBase + s.index), s.name);
   }
   EXPECT_EQ(LoadString(kFoodNameStringBase + 2), "2;Yogurt, plain, whole milk[1 8 oz container");
+}
+
+// A food table built anew keeps every food the tests name where they expect it.
+TEST(FoodTable, FoodsTheTestsNameStayAtTheirIndexes) {
+  using namespace orvanel::test;
+  const std::pair<uint16_t, const char*> named[] = {
+      {kHumanMilk, "Milk, human[1 cup"},
+      {kWholeMilk, "Milk, whole (3.25%)[1 cup"},
+      {kWholeMilkYogurt, "Yogurt, plain, whole milk[1 8 oz container"},
+      {kReducedFatMilk, "Milk, reduced fat (2%)[1 cup"},
+      {kChocolateMilk, "Chocolate milk, reduced fat[1 cup"},
+      {kRoastChickenBreast, "Chicken breast, roasted, with skin[1 medium breast"},
+      {kBeefStroganoff, "Beef stroganoff[1 cup"},
+      {kTurkeySandwich, "Turkey sandwich[1 sandwich"},
+      {kSoyYogurt, "Soy yogurt[1 5.3 oz container"},
+      {kPopcorn, "Popcorn, air-popped (no butter or no oil added)[1 cup, popped"},
+      {kWhiteRice, "Rice, white, cooked[1 cup"},
+      {kOatmeal, "Oatmeal, cooked with water[1 cup"},
+      {kChickenNoodleSoup, "Chicken noodle soup[1 cup"},
+      {kApple, "Apple, raw[1 medium"},
+      {kBanana, "Banana, raw[1 medium"},
+      {kBroccoli, "Broccoli, cooked[1 cup"},
+      {kCannedTomatoes, "Tomatoes, canned[1 cup"},
+      {kBaconGrease, "Bacon grease or meat drippings (incl ham, sausage, lamb, chicken)[1 cup"},
+      {kItalianDressing, "Italian dressing[1 tbsp"},
+      {kCoffee, "Coffee, brewed[1 cup"},
+      {kVodka, "Vodka[1 jigger"},
+  };
+  for (const auto& [food, name] : named)
+    EXPECT_EQ(BuiltInFoodNameText(food), std::to_string(food) + ";" + name);
+  EXPECT_EQ(kVodka + 1, kBuiltInFoodCount);
+  EXPECT_EQ(PersonalFood(0), kBuiltInFoodCount);
 }
 
 TEST(FoodTable, RecordsAreLittleEndianTwentyBytesApart) {

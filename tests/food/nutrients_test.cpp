@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "food/food_compute.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBaconGrease;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kVodka;
 
 namespace {
 
@@ -63,21 +68,21 @@ TEST(Nutrients, SetAllDivideAndFatWarning) {
 }
 
 TEST(FoodCompute, SampleFoods) {
-  CNutrients milk = ComputeFoodNutrients(0, 246);
+  CNutrients milk = ComputeFoodNutrients(kHumanMilk, 246);
   const int expected[] = {246, 171, 2, 16, 10, 34, 41, 0, 125, 78};
   for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(milk[i], expected[i]) << i;
-  EXPECT_EQ(ComputeFoodNutrients(0, 1)[kEnergy], 0);
-  CNutrients vodka = ComputeFoodNutrients(690, 100);
+  EXPECT_EQ(ComputeFoodNutrients(kHumanMilk, 1)[kEnergy], 0);
+  CNutrients vodka = ComputeFoodNutrients(kVodka, 100);
   EXPECT_EQ(vodka[kEnergy], 231);
   EXPECT_EQ(vodka[kSodium], 1);
   EXPECT_EQ(vodka[kPotassium], 2);
-  CNutrients grease = ComputeFoodNutrients(567, 0);
+  CNutrients grease = ComputeFoodNutrients(kBaconGrease, 0);
   EXPECT_EQ(grease[kWeight], 205);
   EXPECT_EQ(grease[kEnergy], 1849);
   EXPECT_EQ(grease[kTotalFat], 205);
   EXPECT_EQ(grease[kCholesterol], 209);
   EXPECT_EQ(grease[kSodium], 1117);
-  EXPECT_EQ(FoodServings(567, 0), 0.0);
+  EXPECT_EQ(FoodServings(kBaconGrease, 0), 0.0);
 }
 
 TEST(FoodCompute, IndexPastThePersonalFoodsIsADeletedFood) {

@@ -10,10 +10,13 @@
 #include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
+using orvanel::test::PersonalFood;
 using orvanel::test::TestDir;
 using orvanel::test::WriteFile;
+
 namespace fs = std::filesystem;
 using namespace std::literals;
 
@@ -121,8 +124,8 @@ TEST_F(PersonalFoods, LinesAreFoodsFrom691) {
   EXPECT_EQ(db.Line(2), std::string(82, 'y') + "\n");
   EXPECT_EQ(FoodName(694), "694;Apple");
   EXPECT_EQ(FoodName(695), "9999;Food has been deleted from personal database!");
-  EXPECT_EQ(ComputeFoodNutrients(694, 0)[kEnergy], 80);
-  EXPECT_EQ(ComputeFoodNutrients(692, 0)[kWeight], 100);  // no values: 100 g
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(3), 0)[kEnergy], 80);
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 0)[kWeight], 100);  // no values: 100 g
   const std::vector<std::string> names = db.Names();
   ASSERT_EQ(names.size(), 4u);
   for (uint16_t k = 0; k < 4; ++k) EXPECT_EQ(names[k], db.Name(k)) << k;
@@ -141,16 +144,16 @@ TEST_F(PersonalFoods, AmountsAndServings) {
       {65535, 65535, 280864, 4681, 65535.0 / 28},
   };
   for (const auto& c : cases) {
-    const CNutrients n = ComputeFoodNutrients(691, c.grams);
+    const CNutrients n = ComputeFoodNutrients(PersonalFood(0), c.grams);
     EXPECT_EQ(n[kWeight], c.weight) << c.grams;
     EXPECT_EQ(n[kEnergy], c.energy) << c.grams;
     EXPECT_EQ(n[kProtein], c.protein) << c.grams;
-    EXPECT_DOUBLE_EQ(FoodServings(691, c.grams), c.servings) << c.grams;
+    EXPECT_DOUBLE_EQ(FoodServings(PersonalFood(0), c.grams), c.servings) << c.grams;
   }
-  const CNutrients deleted = ComputeFoodNutrients(692, 56);
+  const CNutrients deleted = ComputeFoodNutrients(PersonalFood(1), 56);
   EXPECT_EQ(deleted[kWeight], 1);
   EXPECT_EQ(deleted[kEnergy], 0);
-  EXPECT_EQ(FoodServings(692, 56), 1.0);
+  EXPECT_EQ(FoodServings(PersonalFood(1), 56), 1.0);
 }
 
 TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
@@ -179,7 +182,7 @@ TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
   db.StartAction();
   EXPECT_EQ(db.Names(), (std::vector<std::string>{"Only", "", ""}));
   EXPECT_EQ(db.Values(2)[0], 100);
-  EXPECT_EQ(ComputeFoodNutrients(693, 0)[kEnergy], 0);
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(2), 0)[kEnergy], 0);
 
   // Removed: the snapshot still answers.
   fs::remove(file);

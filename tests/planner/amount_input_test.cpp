@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "planner/planner_fixtures.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kHumanMilk;
+using orvanel::test::PersonalFood;
 
 namespace {
 
@@ -59,8 +63,8 @@ TEST(AmountInput, ServingTexts) {
   EXPECT_EQ(ServingsText(0, 246), "1.0 units");
   EXPECT_EQ(ServingsText(0, 369), "1.5 units");
   EXPECT_EQ(ServingsText(691, 56), "2.0 units");
-  EXPECT_EQ(ServingWeightOf(0), 246);
-  EXPECT_EQ(ServingWeightOf(691), 28);
+  EXPECT_EQ(ServingWeightOf(kHumanMilk), 246);
+  EXPECT_EQ(ServingWeightOf(PersonalFood(0)), 28);
 }
 
 }  // namespace

@@ -4,6 +4,14 @@
 
 #include "food/food_compute.h"
 #include "planner/planner_fixtures.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBaconGrease;
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kPopcorn;
+using orvanel::test::kVodka;
+using orvanel::test::PersonalFood;
 
 namespace {
 
@@ -23,11 +31,11 @@ struct STotals {
 
 CDay SampleDay() {
   CDay d;
-  d.Meal(0).Append(CFood(0, 246));
-  d.Meal(0).Append(CFood(100, 100));
-  d.Meal(0).Append(CFood(690, 42));
-  d.Meal(2).Append(CFood(300, 8));
-  d.Meal(4).Append(CFood(567, 13));
+  d.Meal(0).Append(CFood(kHumanMilk, 246));
+  d.Meal(0).Append(CFood(kBeefStroganoff, 100));
+  d.Meal(0).Append(CFood(kVodka, 42));
+  d.Meal(2).Append(CFood(kPopcorn, 8));
+  d.Meal(4).Append(CFood(kBaconGrease, 13));
   return d;
 }
 
@@ -40,18 +48,22 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
     std::vector<CFood> breakfastAfter;
   };
   std::vector<Case> cases = {
-      {"add", CDayChange::AddFood(0, 3, 0), {{0, 246}, {100, 100}, {690, 42}, {0, 246}}},
+      {"add",
+       CDayChange::AddFood(0, 3, kHumanMilk),
+       {{kHumanMilk, 246}, {kBeefStroganoff, 100}, {kVodka, 42}, {kHumanMilk, 246}}},
       {"paste at top",
-       CDayChange::Insert(0, 0, {{300, 8}, {567, 1}}),
-       {{300, 8}, {567, 1}, {0, 246}, {100, 100}, {690, 42}}},
+       CDayChange::Insert(0, 0, {{kPopcorn, 8}, {kBaconGrease, 1}}),
+       {{kPopcorn, 8}, {kBaconGrease, 1}, {kHumanMilk, 246}, {kBeefStroganoff, 100}, {kVodka, 42}}},
       {"paste after the second",
-       CDayChange::Insert(0, 2, {{300, 8}}),
-       {{0, 246}, {100, 100}, {300, 8}, {690, 42}}},
+       CDayChange::Insert(0, 2, {{kPopcorn, 8}}),
+       {{kHumanMilk, 246}, {kBeefStroganoff, 100}, {kPopcorn, 8}, {kVodka, 42}}},
       {"paste past the end appends",
-       CDayChange::Insert(0, 99, {{300, 8}}),
-       {{0, 246}, {100, 100}, {690, 42}, {300, 8}}},
-      {"delete", CDayChange::Remove(0, 1), {{0, 246}, {690, 42}}},
-      {"grams", CDayChange::SetGrams(0, 0, 100), {{0, 100}, {100, 100}, {690, 42}}},
+       CDayChange::Insert(0, 99, {{kPopcorn, 8}}),
+       {{kHumanMilk, 246}, {kBeefStroganoff, 100}, {kVodka, 42}, {kPopcorn, 8}}},
+      {"delete", CDayChange::Remove(0, 1), {{kHumanMilk, 246}, {kVodka, 42}}},
+      {"grams",
+       CDayChange::SetGrams(0, 0, 100),
+       {{kHumanMilk, 100}, {kBeefStroganoff, 100}, {kVodka, 42}}},
       {"clear", CDayChange::ClearMeal(0), {}},
   };
   for (Case& c : cases) {
@@ -82,22 +94,22 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
 TEST(DayChange, ItemValuesFollowTheEntryConcerned) {
   CDay day = SampleDay();
   STotals t = STotals::Of(day);
-  CDayChange add = CDayChange::AddFood(2, 1, 0);
+  CDayChange add = CDayChange::AddFood(2, 1, kHumanMilk);
   ASSERT_TRUE(add.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 0));
-  EXPECT_EQ(day.Meal(2).At(1), CFood(0, 246));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 0));
+  EXPECT_EQ(day.Meal(2).At(1), CFood(kHumanMilk, 246));
   EXPECT_EQ(add.ConcernedEntry(true), 1u);
   EXPECT_FALSE(add.ConcernedEntry(false));
 
   CDayChange grams = CDayChange::SetGrams(2, 1, 100);
   ASSERT_TRUE(grams.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 100));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 100));
   grams.Revert(day, t.Refs());
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 246));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 246));
 
   CDayChange del = CDayChange::Remove(2, 1);
   ASSERT_TRUE(del.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(0, 246));
+  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 246));
   EXPECT_FALSE(del.ConcernedEntry(true));
   EXPECT_EQ(del.ConcernedEntry(false), 1u);
 }
@@ -118,11 +130,12 @@ TEST(DayChange, AddThenDeleteRestoresTheTotals) {
 
 TEST(DayChange, GramsChangeMovesTotalsByTheDifferenceOfTruncatedValues) {
   CDay day;
-  day.Meal(1).Append(CFood(0, 246));
+  day.Meal(1).Append(CFood(kHumanMilk, 246));
   STotals t = STotals::Of(day);
   const CNutrients before = t.a.m_dayTotal;
   ASSERT_TRUE(CDayChange::SetGrams(1, 0, 100).Apply(day, t.Refs()));
-  const CNutrients a = ComputeFoodNutrients(0, 246), b = ComputeFoodNutrients(0, 100);
+  const CNutrients a = ComputeFoodNutrients(kHumanMilk, 246),
+                   b = ComputeFoodNutrients(kHumanMilk, 100);
   for (int i = 0; i < kNutrientCount; ++i)
     EXPECT_EQ(t.a.m_dayTotal[i], before[i] - a[i] + b[i]) << i;
 }
@@ -147,9 +160,9 @@ TEST(DayChange, ChangesThatDoNotFitChangeNothing) {
   STotals t = STotals::Of(day);
   const STotals start = t;
   const CDay before = day;
-  for (CDayChange c :
-       {CDayChange::Remove(0, 3), CDayChange::SetGrams(1, 0, 5), CDayChange::ClearMeal(5),
-        CDayChange::Insert(0, 0, {}), CDayChange::AddFood(6, 0, 0), CDayChange::Remove(-1, 0)}) {
+  for (CDayChange c : {CDayChange::Remove(0, 3), CDayChange::SetGrams(1, 0, 5),
+                       CDayChange::ClearMeal(5), CDayChange::Insert(0, 0, {}),
+                       CDayChange::AddFood(6, 0, kHumanMilk), CDayChange::Remove(-1, 0)}) {
     EXPECT_FALSE(c.Apply(day, t.Refs()));
     c.Revert(day, t.Refs());  // never applied: nothing to undo
   }
@@ -164,7 +177,7 @@ TEST(DayChange, RedoReplaysTheFirstValues) {
   orvanel::test::CPersonalFile file(orvanel::test::PersonalLine("Bar", {28, 120}));
   CDay day;
   STotals t;
-  CDayChange add = CDayChange::AddFood(0, 0, 691);
+  CDayChange add = CDayChange::AddFood(0, 0, PersonalFood(0));
   ASSERT_TRUE(add.Apply(day, t.Refs()));
   EXPECT_EQ(t.a.m_dayTotal[kEnergy], 120);
   add.Revert(day, t.Refs());

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/food_indexes.h"
+
+using orvanel::test::kBaconGrease;
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kPopcorn;
+using orvanel::test::kVodka;
+
 namespace {
 
 struct SState {
@@ -19,9 +27,9 @@ struct SState {
 class DayHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.day.Meal(0).Append(CFood(0, 246));
-    s.day.Meal(0).Append(CFood(100, 100));
-    s.day.Meal(2).Append(CFood(690, 42));
+    s.day.Meal(0).Append(CFood(kHumanMilk, 246));
+    s.day.Meal(0).Append(CFood(kBeefStroganoff, 100));
+    s.day.Meal(2).Append(CFood(kVodka, 42));
     s.totals.Build(s.day);
   }
   void Do(CDayChange c) {
@@ -34,13 +42,13 @@ class DayHistoryTest : public ::testing::Test {
 
 TEST_F(DayHistoryTest, MixedStepsUndoToTheStartAndRedoToTheEnd) {
   std::vector<SState> states = {s};
-  Do(CDayChange::AddFood(0, 2, 300));
+  Do(CDayChange::AddFood(0, 2, kPopcorn));
   states.push_back(s);
   Do(CDayChange::SetGrams(0, 2, 1234));
   states.push_back(s);
   Do(CDayChange::Remove(0, 0));
   states.push_back(s);
-  Do(CDayChange::Insert(2, 0, {CFood(567, 13), CFood(0, 10)}));
+  Do(CDayChange::Insert(2, 0, {CFood(kBaconGrease, 13), CFood(kHumanMilk, 10)}));
   states.push_back(s);
   Do(CDayChange::ClearMeal(0));
   states.push_back(s);
@@ -59,12 +67,13 @@ TEST_F(DayHistoryTest, MixedStepsUndoToTheStartAndRedoToTheEnd) {
 }
 
 TEST_F(DayHistoryTest, ANewStepDropsTheUndoneOnes) {
-  Do(CDayChange::AddFood(1, 0, 0));
-  Do(CDayChange::AddFood(1, 1, 100));
+  Do(CDayChange::AddFood(1, 0, kHumanMilk));
+  Do(CDayChange::AddFood(1, 1, kBeefStroganoff));
   h.Undo(s.day, s.totals);
-  Do(CDayChange::AddFood(1, 1, 690));
+  Do(CDayChange::AddFood(1, 1, kVodka));
   EXPECT_FALSE(h.CanRedo());
-  EXPECT_EQ(s.day.Meal(1).Entries(), (std::vector<CFood>{CFood(0, 246), CFood(690, 42)}));
+  EXPECT_EQ(s.day.Meal(1).Entries(),
+            (std::vector<CFood>{CFood(kHumanMilk, 246), CFood(kVodka, 42)}));
   h.Undo(s.day, s.totals);
   h.Undo(s.day, s.totals);
   EXPECT_FALSE(h.CanUndo());

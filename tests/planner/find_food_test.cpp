@@ -4,6 +4,11 @@
 
 #include "day/day.h"
 #include "food/food_compute.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kVodka;
 
 namespace {
 
@@ -20,9 +25,9 @@ TEST(FindFood, EmptyDayFindsNothingAndKeepsTheCycle) {
 
 TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 500));
-  day.Meal(0).Append(CFood(690, 42));
-  day.Meal(0).Append(CFood(690, 42));
+  day.Meal(0).Append(CFood(kHumanMilk, 500));
+  day.Meal(0).Append(CFood(kVodka, 42));
+  day.Meal(0).Append(CFood(kVodka, 42));
   SFindState f;
   FindMenuClosed(f, kFindLowest);
   for (int i = 0; i < 3; ++i)
@@ -31,11 +36,11 @@ TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
 
 TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(0).Append(CFood(690, 42));
-  day.Meal(2).Append(CFood(100, 256));
-  day.Meal(4).Append(CFood(0, 100));
-  day.Meal(4).Append(CFood(690, 42));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(0).Append(CFood(kVodka, 42));
+  day.Meal(2).Append(CFood(kBeefStroganoff, 256));
+  day.Meal(4).Append(CFood(kHumanMilk, 100));
+  day.Meal(4).Append(CFood(kVodka, 42));
   SFindState f;
   FindMenuClosed(f, kFindLowest);
   EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
@@ -47,9 +52,9 @@ TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
 
 TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
   CDay day;
-  day.Meal(0).Append(CFood(100, 256));
-  day.Meal(2).Append(CFood(100, 256));
-  day.Meal(3).Append(CFood(690, 42));
+  day.Meal(0).Append(CFood(kBeefStroganoff, 256));
+  day.Meal(2).Append(CFood(kBeefStroganoff, 256));
+  day.Meal(3).Append(CFood(kVodka, 42));
   SFindState f;
   FindMenuClosed(f, kFindHighest);
   EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
@@ -66,10 +71,11 @@ TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
 
 TEST(FindFood, ComparesWholeEntriesNotPer100Grams) {
   // Per 100 g milk is lower in energy than beef stroganoff; 1000 g of it is not.
-  ASSERT_LT(ComputeFoodNutrients(0, 100)[kEnergy], ComputeFoodNutrients(100, 100)[kEnergy]);
+  ASSERT_LT(ComputeFoodNutrients(kHumanMilk, 100)[kEnergy],
+            ComputeFoodNutrients(kBeefStroganoff, 100)[kEnergy]);
   CDay day;
-  day.Meal(1).Append(CFood(100, 10));
-  day.Meal(1).Append(CFood(0, 1000));
+  day.Meal(1).Append(CFood(kBeefStroganoff, 10));
+  day.Meal(1).Append(CFood(kHumanMilk, 1000));
   SFindState f;
   FindMenuClosed(f, kFindHighest);
   EXPECT_EQ(At(FindFood(day, kEnergy, f)), (std::pair<int, size_t>{1, 1}));

@@ -5,6 +5,10 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "planner/planner_fixtures.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBanana;
+using orvanel::test::PersonalFood;
 
 namespace {
 
@@ -34,10 +38,10 @@ TEST(FoodHistory, FavoritesToggleAndMissingPersonalFoodsDropOut) {
   CFoodHistory s(profile);
   // 692 is past the personal file's end; "x" and the second 5 are no entries.
   EXPECT_EQ(s.Recent(), (std::vector<uint16_t>{691, 5, 1}));
-  EXPECT_TRUE(s.ToggleFavorite(426));
-  EXPECT_TRUE(s.ToggleFavorite(691));
+  EXPECT_TRUE(s.ToggleFavorite(kBanana));
+  EXPECT_TRUE(s.ToggleFavorite(PersonalFood(0)));
   EXPECT_TRUE(s.ToggleFavorite(800));
-  EXPECT_FALSE(s.ToggleFavorite(426));
+  EXPECT_FALSE(s.ToggleFavorite(kBanana));
   EXPECT_EQ(s.Favorites(), (std::vector<uint16_t>{691}));
   EXPECT_TRUE(s.IsFavorite(800));  // kept: the file may grow again
   EXPECT_EQ(CFoodHistory(profile).Favorites(), (std::vector<uint16_t>{691}));

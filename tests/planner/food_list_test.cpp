@@ -10,8 +10,11 @@
 #include "planner/day_change.h"
 #include "planner/planner_fixtures.h"
 #include "planner/view_state.h"
+#include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::kVodka;
+using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 
 namespace {
@@ -79,7 +82,7 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
   }
   // Personal foods come last, in file order, with their stored letter case.
   const SFoodListItem& oat = list.At(list.Count() - 2);
-  EXPECT_EQ(oat.food, 691);
+  EXPECT_EQ(oat.food, PersonalFood(0));
   EXPECT_EQ(list.Text(list.Count() - 2), "691;Oat MILK");
   EXPECT_EQ(list.Text(list.Count() - 1), "693;milkweed 691");
   EXPECT_TRUE(std::is_sorted(list.Items().begin(), list.Items().end() - 2,
@@ -88,7 +91,7 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
   // The index never matches: "691" finds only the name that contains it.
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("691")), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 1u);
-  EXPECT_EQ(list.At(0).food, 693);
+  EXPECT_EQ(list.At(0).food, PersonalFood(2));
 }
 
 TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
@@ -104,7 +107,7 @@ TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
   for (size_t i = 0; i < list.Count(); ++i) {
     EXPECT_EQ(Lower(NamePart(list.Text(i))).find("milk"), std::string::npos) << list.Text(i);
   }
-  EXPECT_EQ(list.At(list.Count() - 1).food, 690);
+  EXPECT_EQ(list.At(list.Count() - 1).food, kVodka);
 
   EXPECT_EQ(list.GlobalSearch(CFoodSearch("no food is called this")), EFoodListResult::kNoMatch);
   EXPECT_EQ(list.Count(), 0u);
@@ -124,7 +127,7 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
 
   EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 2u);
-  EXPECT_EQ(list.At(0).food, 692);
+  EXPECT_EQ(list.At(0).food, PersonalFood(1));
   EXPECT_EQ(list.LocalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.Count(), 2u);
   EXPECT_EQ(list.LocalSearch(CFoodSearch("banana")), EFoodListResult::kDone);
@@ -172,7 +175,7 @@ TEST_F(FoodListTest, RemovedPersonalLinesLeaveTheListsButKeepTheirIndex) {
   EXPECT_EQ(list.Text(1), "693;Apple tart");
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("quince paste")), EFoodListResult::kNoMatch);
   EXPECT_EQ(FoodName(692), "692;Quince paste");
-  EXPECT_EQ(ComputeFoodNutrients(692, 50)[kEnergy], 10);
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 50)[kEnergy], 10);
 }
 
 TEST_F(FoodListTest, EveryListedFoodHasItsServingAndCaloriesPerServing) {
@@ -183,10 +186,10 @@ TEST_F(FoodListTest, EveryListedFoodHasItsServingAndCaloriesPerServing) {
   // Personal foods, as a typed search lists them after the built-in ones: their own serving
   // text, else one serving.
   ASSERT_EQ(list.TypedSearch("quok"), EFoodListResult::kDone);
-  ASSERT_EQ(list.At(0).food, 691);
+  ASSERT_EQ(list.At(0).food, PersonalFood(0));
   EXPECT_EQ(list.Serving(0), (SFoodListServing{"1 glass", 120}));
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("granola bar")), EFoodListResult::kDone);
-  ASSERT_EQ(list.At(list.Count() - 1).food, 692);
+  ASSERT_EQ(list.At(list.Count() - 1).food, PersonalFood(1));
   EXPECT_EQ(list.Serving(list.Count() - 1), (SFoodListServing{"1 serving", 130}));
   // The recent foods may name a food the file no longer has: no serving to show.
   list.FillFoods({700, 426});

@@ -4,6 +4,12 @@
 
 #include "food/food_compute.h"
 #include "planner/analysis_values.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kChocolateMilk;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kVodka;
 
 namespace {
 
@@ -14,16 +20,17 @@ CDay DayOf(std::initializer_list<std::pair<int, CFood>> entries) {
 }
 
 TEST(NutrientAnalysis, BuildWalksTheDayAndLeavesTheLastEntry) {
-  const CDay day = DayOf({{0, CFood(0, 246)}, {0, CFood(100, 50)}, {4, CFood(690, 42)}});
+  const CDay day =
+      DayOf({{0, CFood(kHumanMilk, 246)}, {0, CFood(kBeefStroganoff, 50)}, {4, CFood(kVodka, 42)}});
   CNutrientAnalysis a;
   a.m_dayTotal.SetAll(7);  // stale values from before must not survive
   a.Build(day);
-  EXPECT_EQ(a.m_mealTotal[0],
-            CNutrients(ComputeFoodNutrients(0, 246)).Add(ComputeFoodNutrients(100, 50)));
-  EXPECT_EQ(a.m_mealTotal[4], ComputeFoodNutrients(690, 42));
+  EXPECT_EQ(a.m_mealTotal[0], CNutrients(ComputeFoodNutrients(kHumanMilk, 246))
+                                  .Add(ComputeFoodNutrients(kBeefStroganoff, 50)));
+  EXPECT_EQ(a.m_mealTotal[4], ComputeFoodNutrients(kVodka, 42));
   EXPECT_EQ(a.m_mealTotal[1], CNutrients());
   EXPECT_EQ(a.m_dayTotal, CNutrients(a.m_mealTotal[0]).Add(a.m_mealTotal[4]));
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(690, 42));
+  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kVodka, 42));
 
   a.Build(CDay());
   EXPECT_EQ(a.m_itemValues, CNutrients());
@@ -31,7 +38,7 @@ TEST(NutrientAnalysis, BuildWalksTheDayAndLeavesTheLastEntry) {
 }
 
 TEST(NutrientAnalysis, EditsAddAndSubtractOneEntry) {
-  CDay day = DayOf({{2, CFood(100, 80)}});
+  CDay day = DayOf({{2, CFood(kBeefStroganoff, 80)}});
   CNutrientAnalysis a;
   a.Build(day);
   const CNutrientAnalysis before = a;
@@ -52,30 +59,30 @@ TEST(NutrientAnalysis, EditsAddAndSubtractOneEntry) {
   a.ChangeGrams(2, entry, 100);
   EXPECT_EQ(entry.Grams(), 100);
   CNutrients want = at246;
-  want.Subtract(ComputeFoodNutrients(0, 246)).Add(ComputeFoodNutrients(0, 100));
+  want.Subtract(ComputeFoodNutrients(kHumanMilk, 246)).Add(ComputeFoodNutrients(kHumanMilk, 100));
   EXPECT_EQ(a.m_dayTotal, want);
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(0, 100));
+  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 100));
 
   // Selecting changes no total.
   const CNutrients total = a.m_dayTotal;
-  a.SelectEntry(CFood(100, 80));
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(100, 80));
+  a.SelectEntry(CFood(kBeefStroganoff, 80));
+  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kBeefStroganoff, 80));
   EXPECT_EQ(a.m_dayTotal, total);
 }
 
 TEST(NutrientAnalysis, ClearAndPasteMeal) {
   CNutrientAnalysis a;
-  a.Build(DayOf({{1, CFood(0, 100)}, {3, CFood(5, 60)}}));
+  a.Build(DayOf({{1, CFood(kHumanMilk, 100)}, {3, CFood(kChocolateMilk, 60)}}));
   const CNutrients meal3 = a.m_mealTotal[3];
   a.ClearMeal(1);
   EXPECT_EQ(a.m_mealTotal[1], CNutrients());
   EXPECT_EQ(a.m_dayTotal, meal3);
 
-  const std::vector<CFood> clip = {CFood(0, 100), CFood(690, 42)};
+  const std::vector<CFood> clip = {CFood(kHumanMilk, 100), CFood(kVodka, 42)};
   a.PasteEntries(1, clip);
   a.PasteEntries(1, clip);
-  CNutrients once = ComputeFoodNutrients(0, 100);
-  once.Add(ComputeFoodNutrients(690, 42));
+  CNutrients once = ComputeFoodNutrients(kHumanMilk, 100);
+  once.Add(ComputeFoodNutrients(kVodka, 42));
   EXPECT_EQ(a.m_mealTotal[1], CNutrients(once).Add(once));
   EXPECT_EQ(a.m_dayTotal, CNutrients(meal3).Add(once).Add(once));
 }

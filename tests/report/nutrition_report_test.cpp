@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "day/day.h"
+#include "support/food_indexes.h"
 #include "support/recording_canvas.h"
 
-namespace {
-
 using orvanel::test::CRecordingCanvas;
+using orvanel::test::kBaconGrease;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kPopcorn;
+using orvanel::test::kVodka;
+
+namespace {
 
 SPageMetrics Letter300(int height = 3300) {
   SPageMetrics m;
@@ -100,9 +105,9 @@ TEST(NutritionReport, HeadingsFallBackToShortTextsInNarrowColumns) {
 
 TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));   // milk: 52 % from fat
-  day.Meal(0).Append(CFood(690, 42));  // vodka: no fat
-  day.Meal(4).Append(CFood(567, 0));   // one serving of bacon grease
+  day.Meal(0).Append(CFood(kHumanMilk, 246));  // milk: 52 % from fat
+  day.Meal(0).Append(CFood(kVodka, 42));       // vodka: no fat
+  day.Meal(4).Append(CFood(kBaconGrease, 0));  // one serving of bacon grease
   CNutritionReport report(day, "day.ov3", 30);
   CRecordingCanvas c(50, 10);
   PrintAll(report, c, Letter300());
@@ -149,7 +154,7 @@ TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
 TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
   CDay day;
   for (int i = 0; i < 12; ++i) day.Meal(0).Append(CFood(static_cast<uint16_t>(i * 50), 100));
-  for (int i = 0; i < 5; ++i) day.Meal(2).Append(CFood(0, 246));
+  for (int i = 0; i < 5; ++i) day.Meal(2).Append(CFood(kHumanMilk, 246));
   // Header: top 2 LH, bar at + 3 LH / 2, + LH / 3, + LH, + 4 LH / 3, + LH.
   const int bodyTop = 100 + 75 + 16 + 50 + 66 + 50;
   bool sawTotalAfterBreak = false;
@@ -202,7 +207,7 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
 
 TEST(NutritionReport, BlocksTallerThanAPageStillEnd) {
   CDay day;
-  for (int i = 0; i < 4; ++i) day.Meal(1).Append(CFood(300, 8));
+  for (int i = 0; i < 4; ++i) day.Meal(1).Append(CFood(kPopcorn, 8));
   CNutritionReport report(day, "t", 30);
   CRecordingCanvas c(400, 10);  // a line height that leaves almost no body
   SPageMetrics m = Letter300(900);

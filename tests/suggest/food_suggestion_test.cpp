@@ -8,6 +8,11 @@
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "suggest/suggest_foods.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBaconGrease;
+using orvanel::test::kPopcorn;
+using orvanel::test::kWholeMilk;
 
 namespace {
 
@@ -135,9 +140,9 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
   CNutrients low, high;
   SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &low, &high);
   CDay day;
-  day.Meal(0).Append(CFood(1, 244));  // whole milk
-  day.Meal(2).Append(CFood(300, 0));
-  day.Meal(4).Append(CFood(567, 0));
+  day.Meal(0).Append(CFood(kWholeMilk, 244));  // whole milk
+  day.Meal(2).Append(CFood(kPopcorn, 0));
+  day.Meal(4).Append(CFood(kBaconGrease, 0));
   SSuggestRequest r;
   r.dayTotal = day.Totals();
   r.low = low;

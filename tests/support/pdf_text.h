@@ -8,6 +8,7 @@
 
 #include "day/day.h"
 #include "food/number_text.h"
+#include "support/food_indexes.h"
 
 namespace orvanel::test {
 
@@ -89,14 +90,14 @@ inline std::string FirstMissingInOrder(const std::string& text,
 // A day of three meals: breakfast, lunch and dinner, one entry of them over 30 % fat.
 inline CDay ThreeMealDay() {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(0).Append(CFood(100, 150));
-  day.Meal(0).Append(CFood(200, 80));
-  day.Meal(2).Append(CFood(300, 50));
-  day.Meal(2).Append(CFood(400, 120));
-  day.Meal(4).Append(CFood(500, 200));
-  day.Meal(4).Append(CFood(567, 14));
-  day.Meal(4).Append(CFood(690, 42));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(0).Append(CFood(kBeefStroganoff, 150));
+  day.Meal(0).Append(CFood(kSoyYogurt, 80));
+  day.Meal(2).Append(CFood(kPopcorn, 50));
+  day.Meal(2).Append(CFood(kChickenNoodleSoup, 120));
+  day.Meal(4).Append(CFood(kCannedTomatoes, 200));
+  day.Meal(4).Append(CFood(kBaconGrease, 14));
+  day.Meal(4).Append(CFood(kVodka, 42));
   return day;
 }
 

@@ -10,6 +10,9 @@
 #include "calc/caloric_equivalence.h"
 #include "food/food_compute.h"
 #include "planner/ui/editing_fixture.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kHumanMilk;
 
 // A planner view in a day window of the main frame: what reaches it through the frame's
 // menu bar and accelerators, and what it tells the frame.
@@ -88,7 +91,7 @@ TEST_F(DayWindowTest, CaloricValueReachesTheMessagePane) {
   ASSERT_NE(v, nullptr);
   v->FoodList()->SetCurSel(0);
   Click(v->EatButton());
-  const int32_t energy = ComputeFoodNutrients(0, 0)[kEnergy];
+  const int32_t energy = ComputeFoodNutrients(kHumanMilk, 0)[kEnergy];
   EXPECT_EQ(frame.StatusPanes()->MessageText(),
             QString::fromStdString(CaloricEquivalenceText(energy)));
   v->Document()->SetModified(false);

@@ -19,7 +19,11 @@
 #include "planner/ui/meal_editor.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
+
+using orvanel::test::kPopcorn;
+using orvanel::test::kWholeMilk;
 
 namespace {
 
@@ -79,7 +83,7 @@ TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
   EXPECT_EQ(asked.count(), 1);
 
   // What "I Eat" of the dialog does: the entries in one step, undone by one undo.
-  v->MealEditor()->InsertEntries({CFood(1, 244), CFood(300, 0)});
+  v->MealEditor()->InsertEntries({CFood(kWholeMilk, 244), CFood(kPopcorn, 0)});
   EXPECT_EQ(v->Document()->Meal(0).Count(), 2u);
   EXPECT_EQ(v->Analysis().m_dayTotal, v->Document()->Day().Totals());
   v->OnCommand(ID_EDIT_UNDO);

@@ -1,5 +1,10 @@
 // The desktop shell: menus, tool bar, status bar, command routing and the save prompt.
 #include "app/ui/shell_fixture.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kChocolateMilk;
+using orvanel::test::kReducedFatMilk;
+using orvanel::test::kWholeMilk;
 
 using namespace shell_test;
 
@@ -288,7 +293,7 @@ TEST_F(ShellTest, NewDaysAreNumberedOverTheRun) {
 TEST_F(ShellTest, SavePromptAnswers) {
   ASSERT_TRUE(m_app->InitInstance({}));
   CChildFrame* day = Days()[0];
-  day->Document()->Meal(2).Append(CFood(5, 100));
+  day->Document()->Meal(2).Append(CFood(kChocolateMilk, 100));
   day->Document()->SetModified();
 
   m_answers = {EMessageAnswer::kCancel};
@@ -316,7 +321,7 @@ TEST_F(ShellTest, SavePromptAnswers) {
 
   // No: closed, nothing written; the prompt names the full path.
   ASSERT_NE(m_app->MainFrame()->Documents().OpenDay(Path("lunch.ov3")), nullptr);
-  Days()[0]->Document()->Meal(0).Append(CFood(1, 1));
+  Days()[0]->Document()->Meal(0).Append(CFood(kWholeMilk, 1));
   Days()[0]->Document()->SetModified();
   m_answers = {EMessageAnswer::kNo};
   m_messages.clear();
@@ -361,7 +366,7 @@ TEST_F(ShellTest, SortKeysOpenTheSortMenuOfTheFoodListFromAnyControl) {
   const CFoodList& list = view->FoodChooser()->List();
   auto energies = [&list] {
     std::vector<int32_t> e;
-    for (const SFoodListItem& item : list.Items()) e.push_back(SortValue(item.food, 1));
+    for (const SFoodListItem& item : list.Items()) e.push_back(SortValue(item.food, kWholeMilk));
     return e;
   };
   ASSERT_GT(list.Count(), 2u);
@@ -445,7 +450,7 @@ TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
 
 TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
-  MealClipboard().push_back(CFood(3, 30));
+  MealClipboard().push_back(CFood(kReducedFatMilk, 30));
   m_app->ExitInstance();
   EXPECT_TRUE(MealClipboard().empty());
 }

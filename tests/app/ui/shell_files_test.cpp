@@ -1,6 +1,11 @@
 // The desktop shell: day files: changed on disk, errors, file dialogs, recent files, hand-over.
 #include "app/ui/shell_fixture.h"
 #include "base/profile_keys.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kChocolateMilk;
+using orvanel::test::kReducedFatMilk;
+using orvanel::test::kWholeMilk;
 
 using namespace shell_test;
 
@@ -40,7 +45,7 @@ TEST_F(ShellTest, SaveOverADayChangedOnDiskAsksFirst) {
     CChildFrame* frame = Frame()->Documents().OpenDay(path);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(EditDayFile(path.toStdString(), EMissingDay::kError, [](CDay& d) {
-                  d.Meal(2).Append(CFood(5, 100));
+                  d.Meal(2).Append(CFood(kChocolateMilk, 100));
                   return true;
                 }).Ok());
     frame->View()->FoodList()->SetCurSel(0);
@@ -87,7 +92,7 @@ TEST_F(ShellTest, SaveAsksOnlyWhenTheFileOnDiskIsNotWhatTheWindowRead) {
   ASSERT_TRUE(m_app->InitInstance({path}));
   CVekDoc* doc = Frame()->ActiveDocument();
   ASSERT_NE(doc, nullptr);
-  doc->Meal(1).Append(CFood(3, 30));
+  doc->Meal(1).Append(CFood(kReducedFatMilk, 30));
   doc->SetModified(true);
   ::utime(path.toLocal8Bit().constData(), nullptr);
   EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
@@ -141,7 +146,7 @@ TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
         EDayFileError::kOther}) {
     m_fileIo.emplace(
         [e](const std::filesystem::path&, CDay* day) {
-          day->Meal(0).Append(CFood(1, 1));  // a partly read day
+          day->Meal(0).Append(CFood(kWholeMilk, 1));  // a partly read day
           return e;
         },
         nullptr);

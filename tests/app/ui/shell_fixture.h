@@ -81,11 +81,13 @@
 #include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
 namespace shell_test {
 
 namespace fs = std::filesystem;
+using orvanel::test::kHumanMilk;
 
 struct SMessage {
   QString text;
@@ -135,7 +137,7 @@ class ShellTest : public ::testing::Test {
   // A day file with one breakfast entry, written through the program's own Save.
   QString SavedDay(const char* name) {
     auto doc = std::make_unique<CVekDoc>();
-    doc->Meal(0).Append(CFood(0, 246));
+    doc->Meal(0).Append(CFood(kHumanMilk, 246));
     EXPECT_TRUE(doc->OnSaveDocument(Path(name)).Saved());
     return Path(name);
   }

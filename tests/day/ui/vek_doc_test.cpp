@@ -9,7 +9,12 @@
 
 #include "base/ui/message_box.h"
 #include "day/day_file.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
+
+using orvanel::test::kChocolateMilk;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kWholeMilk;
 
 namespace {
 
@@ -43,7 +48,7 @@ TEST_F(VekDocTest, FileErrorsComeBackAndTheDayIsAsTheirRulesSay) {
   } opens[] = {{"bad.ov3", EDayFileError::kFormat}, {"absent.ov3", EDayFileError::kNotFound}};
   for (const auto& c : opens) {
     CVekDoc doc;
-    doc.Meal(0).Append(CFood(1, 1));
+    doc.Meal(0).Append(CFood(kWholeMilk, 1));
     EXPECT_EQ(doc.OnOpenDocument(Path(c.name)), c.error) << c.name;
     EXPECT_EQ(doc.Day().Meal(0).Count(), 0u) << "a failed open leaves the day empty";
     EXPECT_TRUE(doc.PathName().isEmpty());
@@ -51,7 +56,7 @@ TEST_F(VekDocTest, FileErrorsComeBackAndTheDayIsAsTheirRulesSay) {
 
   // A save that fails keeps the day modified and without the new path.
   CVekDoc doc;
-  doc.Meal(0).Append(CFood(0, 246));
+  doc.Meal(0).Append(CFood(kHumanMilk, 246));
   doc.SetModified();
   QSignalSpy saved(&doc, &CVekDoc::Saved);
   const SDaySaveResult r = doc.OnSaveDocument(Path("no-folder/day.ov3"));
@@ -74,14 +79,14 @@ TEST_F(VekDocTest, FileErrorsComeBackAndTheDayIsAsTheirRulesSay) {
 TEST_F(VekDocTest, AFileChangedOnDiskIsWrittenOnlyWhenToldTo) {
   const QString path = Path("day.ov3");
   CVekDoc doc;
-  doc.Meal(0).Append(CFood(0, 246));
+  doc.Meal(0).Append(CFood(kHumanMilk, 246));
   ASSERT_TRUE(doc.OnSaveDocument(path).Saved());
   CDay theirs;
-  theirs.Meal(2).Append(CFood(5, 100));
+  theirs.Meal(2).Append(CFood(kChocolateMilk, 100));
   theirs.Meal(2).Append(CFood(6, 100));
   ASSERT_EQ(SaveDayFile(path.toStdString(), theirs), EDayFileError::kNone);
 
-  doc.Meal(0).Append(CFood(1, 10));
+  doc.Meal(0).Append(CFood(kWholeMilk, 10));
   doc.SetModified();
   QSignalSpy saved(&doc, &CVekDoc::Saved);
   const SDaySaveResult asked = doc.OnSaveDocument(path);

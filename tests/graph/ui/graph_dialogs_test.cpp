@@ -18,7 +18,11 @@
 #include "graph/ui/graph_control.h"
 #include "graph/ui/nutrient_graph_dialog.h"
 #include "res/control_ids.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
+
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
 
 namespace {
 
@@ -167,8 +171,8 @@ TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
 
 TEST(CaloricAnalysisDlg, DayFileGivesItsTotalsAndAMissingFileZeros) {
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(3).Append(CFood(100, 150));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(3).Append(CFood(kBeefStroganoff, 150));
   ASSERT_EQ(SaveDayFile("monday.ov3", day), EDayFileError::kNone);
   orvanel::test::WriteFile("broken.ov3", "not a day");
 

@@ -19,8 +19,12 @@
 #include "planner/ui/picture_button.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::kWholeMilk;
+using orvanel::test::kWholeMilkYogurt;
+using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 
 namespace {
@@ -142,7 +146,7 @@ TEST_F(EditingTest, AChangedPersonalFileShowsFromTheNextUserAction) {
   QTest::keyClick(v, Qt::Key_Shift);
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Muesli"});
-  EXPECT_EQ(ComputeFoodNutrients(691, 0)[kEnergy], 150);
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(0), 0)[kEnergy], 150);
 }
 
 TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
@@ -284,7 +288,7 @@ TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
   EXPECT_EQ(Spoken(v, 0), "Milk, human, 1 cup, 171 kcal");
   v->SearchField()->setFocus();
   v->FoodChooser()->StartTypeToFind("quokka");
-  ASSERT_EQ(v->FoodChooser()->List().At(0).food, 691);
+  ASSERT_EQ(v->FoodChooser()->List().At(0).food, PersonalFood(0));
   EXPECT_EQ(Column(v, 0), "1 glass · 120 kcal");
   EXPECT_EQ(Spoken(v, 0), "Quokka drink, 1 glass, 120 kcal");
   v->FoodChooser()->EndTypeToFind();
@@ -295,7 +299,7 @@ TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
   CFoodListBox* list = v->FoodList();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->ItemParts(1).addMark.center());
-  EXPECT_EQ(v->Document()->Meal(2).Entries(), (std::vector<CFood>{CFood(1, 244)}));
+  EXPECT_EQ(v->Document()->Meal(2).Entries(), (std::vector<CFood>{CFood(kWholeMilk, 244)}));
   EXPECT_EQ(list->CurSel(), 1);
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   // A name only selects; the amount field's own text never goes to a mark's serving.
@@ -304,7 +308,7 @@ TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->ItemParts(2).addMark.center());
   EXPECT_EQ(v->Document()->Meal(2).Count(), 2u);
-  EXPECT_EQ(v->Document()->Meal(2).At(1).Food(), 2);
+  EXPECT_EQ(v->Document()->Meal(2).At(1).Food(), kWholeMilkYogurt);
   EXPECT_EQ(v->Document()->Meal(2).At(1).Grams(), 226);  // one 8 oz container
   // In a sorted list a mark adds without the sort value's pop-up, which would take the next
   // click.

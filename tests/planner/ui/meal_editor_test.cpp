@@ -16,8 +16,11 @@
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/picture_button.h"
 #include "res/command_ids.h"
+#include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::kHumanMilk;
+using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 
 namespace {
@@ -57,12 +60,12 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   CVekView* v = MakeFramedView();
   ASSERT_EQ(v->FoodList()->Text(0), "0;Milk, human");
   DoubleClickItem(v->FoodList(), 0);
-  ASSERT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(0, 246)}));
+  ASSERT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(kHumanMilk, 246)}));
   EXPECT_EQ(v->MealList()->Items(), QStringList{"0;Milk, human [1 cup]"});
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "246g");
   EXPECT_TRUE(v->Document()->IsModified());
-  const CNutrients serving = ComputeFoodNutrients(0, 0);
+  const CNutrients serving = ComputeFoodNutrients(kHumanMilk, 0);
   EXPECT_EQ(v->Analysis().m_itemValues, serving);
   EXPECT_EQ(v->Analysis().m_mealTotal[0], serving);
   EXPECT_EQ(v->Analysis().m_dayTotal, serving);
@@ -112,12 +115,13 @@ TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
     const uint16_t grams = c.grams != 0 ? c.grams : 28;
     const size_t last = Entries(v, 0).size() - 1;
     EXPECT_EQ(Entries(v, 0)[last].Grams(), grams) << c.typed;
-    EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, grams)) << c.typed;
+    EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(2), grams)) << c.typed;
     if (c.message == nullptr) {
       EXPECT_TRUE(messages.isEmpty()) << c.typed;
       EXPECT_EQ(amount->text(), QString::number(grams) + "g") << c.typed;
       EXPECT_TRUE(v->Document()->IsModified());
-      EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(693, grams)[kEnergy]);
+      EXPECT_EQ(Frame()->notices.back().second,
+                ComputeFoodNutrients(PersonalFood(2), grams)[kEnergy]);
     } else {
       // The text stays for mending, selected; the day is untouched.
       ASSERT_EQ(messages.size(), 1) << c.typed;
@@ -134,12 +138,12 @@ TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
 
 TEST_F(MealEditingTest, SelectingAnEntryShowsItsAmount) {
   CVekDoc* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(691, 450));
-  doc->Meal(0).Append(CFood(693, 56));
+  doc->Meal(0).Append(CFood(PersonalFood(0), 450));
+  doc->Meal(0).Append(CFood(PersonalFood(2), 56));
   CVekView* v = MakeWithFoods(doc);
   ClickItem(v->MealList(), 1);
   EXPECT_EQ(v->AmountField()->text(), "56g");
-  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(693, 56));
+  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(2), 56));
   EXPECT_EQ(Frame()->notices.back().second, 240);
   EXPECT_FALSE(v->Document()->IsModified());
 }
@@ -219,8 +223,8 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
 
 TEST_F(MealEditingTest, DeletingRestoresTheTotalsAndClearsTheItem) {
   CVekDoc* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(691, 450));
-  doc->Meal(3).Append(CFood(0, 100));
+  doc->Meal(0).Append(CFood(PersonalFood(0), 450));
+  doc->Meal(3).Append(CFood(kHumanMilk, 100));
   CVekView* v = MakeWithFoods(doc);
   const CNutrientAnalysis before = v->Analysis();
   Eat(v, 2);
@@ -229,7 +233,7 @@ TEST_F(MealEditingTest, DeletingRestoresTheTotalsAndClearsTheItem) {
   Click(v->DeleteButton());
   ClickItem(v->MealList(), 1);
   Click(v->DeleteButton());
-  EXPECT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(691, 450)}));
+  EXPECT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(PersonalFood(0), 450)}));
   for (int m = 0; m < kMealCount; ++m)
     EXPECT_EQ(v->Analysis().m_mealTotal[m], before.m_mealTotal[m]);
   EXPECT_EQ(v->Analysis().m_dayTotal, before.m_dayTotal);
@@ -259,7 +263,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   Eat(v, 0);
   Eat(v, 2);
   v->OnCommand(ID_EDIT_COPY_MEAL);
-  const std::vector<CFood> copied = {CFood(691, 300), CFood(693, 28)};
+  const std::vector<CFood> copied = {CFood(PersonalFood(0), 300), CFood(PersonalFood(2), 28)};
   EXPECT_EQ(MealClipboard(), copied);
   CNutrients clipTotal;
   for (const CFood& e : copied) clipTotal += ComputeFoodNutrients(e.Food(), e.Grams());
@@ -283,12 +287,12 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   ClickItem(v->MealList(), 1);
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   EXPECT_EQ(Entries(v, 0), (std::vector<CFood>{copied[0], copied[1], copied[0], copied[1]}));
-  MealClipboard() = {CFood(692, 5)};
+  MealClipboard() = {CFood(PersonalFood(1), 5)};
   ClickItem(v->MealList(), 0);
   v->OnCommand(ID_EDIT_PASTE_MEAL);
-  EXPECT_EQ(Entries(v, 0)[1], CFood(692, 5));
+  EXPECT_EQ(Entries(v, 0)[1], CFood(PersonalFood(1), 5));
   v->OnCommand(ID_EDIT_PASTE_MEAL);
-  EXPECT_EQ(Entries(v, 0)[0], CFood(692, 5));
+  EXPECT_EQ(Entries(v, 0)[0], CFood(PersonalFood(1), 5));
   EXPECT_EQ(v->MealList()->Text(0), "692;Pinch");
   EXPECT_EQ(v->MealList()->Items(), ListingOf(v, 0));
 
@@ -298,9 +302,9 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
 
 TEST_F(MealEditingTest, CutAndClearEmptyTheMealAndTakeItsTotal) {
   CVekDoc* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(691, 450));
-  doc->Meal(0).Append(CFood(0, 246));
-  doc->Meal(1).Append(CFood(693, 28));
+  doc->Meal(0).Append(CFood(PersonalFood(0), 450));
+  doc->Meal(0).Append(CFood(kHumanMilk, 246));
+  doc->Meal(1).Append(CFood(PersonalFood(2), 28));
   CVekView* v = MakeWithFoods(doc);
   SCommandState s;
   v->OnUpdateCommand(ID_EDIT_PASTE_MEAL, &s);
@@ -308,11 +312,12 @@ TEST_F(MealEditingTest, CutAndClearEmptyTheMealAndTakeItsTotal) {
   ClickItem(v->MealList(), 0);
   const int32_t value = CurrentCaloricValue();
   v->OnCommand(ID_EDIT_CUT_MEAL);
-  EXPECT_EQ(MealClipboard(), (std::vector<CFood>{CFood(691, 450), CFood(0, 246)}));
+  EXPECT_EQ(MealClipboard(),
+            (std::vector<CFood>{CFood(PersonalFood(0), 450), CFood(kHumanMilk, 246)}));
   EXPECT_TRUE(Entries(v, 0).empty());
   EXPECT_EQ(v->MealList()->Count(), 0);
   EXPECT_EQ(v->Analysis().m_mealTotal[0], CNutrients());
-  EXPECT_EQ(v->Analysis().m_dayTotal, ComputeFoodNutrients(693, 28));
+  EXPECT_EQ(v->Analysis().m_dayTotal, ComputeFoodNutrients(PersonalFood(2), 28));
   EXPECT_TRUE(v->Document()->IsModified());
   EXPECT_TRUE(v->AmountField()->text().isEmpty());
   EXPECT_EQ(CurrentCaloricValue(), value);  // Clear Meal leaves it
@@ -324,10 +329,10 @@ TEST_F(MealEditingTest, CutAndClearEmptyTheMealAndTakeItsTotal) {
 
 TEST_F(MealEditingTest, FindCyclesThroughTheMealsAndFocusesTheAmount) {
   CVekDoc* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(691, 300));
-  doc->Meal(0).Append(CFood(692, 5));  // 1950 mg sodium
-  doc->Meal(2).Append(CFood(693, 28));
-  doc->Meal(4).Append(CFood(692, 5));
+  doc->Meal(0).Append(CFood(PersonalFood(0), 300));
+  doc->Meal(0).Append(CFood(PersonalFood(1), 5));  // 1950 mg sodium
+  doc->Meal(2).Append(CFood(PersonalFood(2), 28));
+  doc->Meal(4).Append(CFood(PersonalFood(1), 5));
   CVekView* v = MakeWithFoods(doc);
   v->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));

@@ -19,9 +19,11 @@
 #include "planner/planner_fixtures.h"
 #include "planner/ui/editing_fixture.h"
 #include "res/command_ids.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 using orvanel::test::ReadFile;
 
@@ -58,7 +60,7 @@ TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
                             "Juice of 1 orange (2-5/8\" dia)\n");
   // The day window lists it at once, and a day can use it.
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Granola bar", "692;Orange juice, fresh"}));
-  EXPECT_EQ(ComputeFoodNutrients(692, 0)[kEnergy], 39);
+  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 0)[kEnergy], 39);
 
   // A search that finds nothing leaves nothing to add.
   d.SearchField()->setText("xyzzy");
@@ -73,7 +75,7 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
   CVekView* v = MakeFramedView();
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   // A day that uses the bar: its entry keeps name and amounts through every edit.
-  const CNutrients before = ComputeFoodNutrients(691, 56);
+  const CNutrients before = ComputeFoodNutrients(PersonalFood(0), 56);
 
   CPersonalFoodEditor d(v);
   ASSERT_EQ(d.List()->count(), 2);  // the new-food row and the bar
@@ -127,7 +129,8 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
   EXPECT_EQ(v->FoodList()->Items(),
             (QStringList{"692; line the program cannot read", "693;Granola bar"}));
 
-  for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(ComputeFoodNutrients(691, 56)[i], before[i]);
+  for (int i = 0; i < kNutrientCount; ++i)
+    EXPECT_EQ(ComputeFoodNutrients(PersonalFood(0), 56)[i], before[i]);
   EXPECT_EQ(FoodName(691), "691;Granola bar");
 }
 

@@ -18,6 +18,21 @@
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/meal_editor.h"
 #include "res/command_ids.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kApple;
+using orvanel::test::kBanana;
+using orvanel::test::kBroccoli;
+using orvanel::test::kCoffee;
+using orvanel::test::kHumanMilk;
+using orvanel::test::kItalianDressing;
+using orvanel::test::kOatmeal;
+using orvanel::test::kPopcorn;
+using orvanel::test::kRoastChickenBreast;
+using orvanel::test::kTurkeySandwich;
+using orvanel::test::kWhiteRice;
+using orvanel::test::kWholeMilk;
+using orvanel::test::kWholeMilkYogurt;
 
 namespace {
 
@@ -27,7 +42,12 @@ void ExpectTheTwelveFoodDay(const std::filesystem::path& path) {
   CDay saved;
   ASSERT_EQ(LoadDayFile(path, &saved), EDayFileError::kNone);
   const std::vector<std::vector<uint16_t>> expected = {
-      {312, 1, 426, 640}, {}, {157, 422, 2}, {}, {52, 310, 485, 593}, {300},
+      {kOatmeal, kWholeMilk, kBanana, kCoffee},
+      {},
+      {kTurkeySandwich, kApple, kWholeMilkYogurt},
+      {},
+      {kRoastChickenBreast, kWhiteRice, kBroccoli, kItalianDressing},
+      {kPopcorn},
   };
   for (int m = 0; m < kMealCount; ++m) {
     std::vector<uint16_t> foods;
@@ -101,7 +121,7 @@ TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
   EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
 
   Key(Qt::Key_Return);  // one serving of Rice, white, cooked: 158 g
-  EXPECT_EQ(v->Document()->Meal(0).Entries(), (std::vector<CFood>{CFood(310, 158)}));
+  EXPECT_EQ(v->Document()->Meal(0).Entries(), (std::vector<CFood>{CFood(kWhiteRice, 158)}));
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->SearchField()->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
@@ -112,11 +132,11 @@ TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
   v->SearchField()->setFocus();
   Type("coffee b");
   Key(Qt::Key_Return);
-  EXPECT_EQ(v->Document()->Meal(0).At(1), CFood(640, 480));
+  EXPECT_EQ(v->Document()->Meal(0).At(1), CFood(kCoffee, 480));
   // ... and only once: the field shows that entry's grams now.
   Type("cof");
   Key(Qt::Key_Return);
-  EXPECT_EQ(v->Document()->Meal(0).At(2), CFood(640, 240));
+  EXPECT_EQ(v->Document()->Meal(0).At(2), CFood(kCoffee, 240));
   // Return with nothing found adds nothing.
   Type("qqq");
   EXPECT_EQ(v->FoodChooser()->List().Count(), 0u);
@@ -149,8 +169,8 @@ TEST_F(QuickEntryTest, EscapeReturnsToTheSearchModeOrThePersonalList) {
 
 TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
   auto* doc = new CVekDoc;
-  doc->Meal(2).Append(CFood(0, 246));
-  doc->Meal(2).Append(CFood(1, 244));
+  doc->Meal(2).Append(CFood(kHumanMilk, 246));
+  doc->Meal(2).Append(CFood(kWholeMilk, 244));
   CVekView* v = MakeFramedView(doc);
   QApplication::setActiveWindow(v->window());
   v->EatButton()->setFocus();
@@ -164,13 +184,14 @@ TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
   EXPECT_EQ(v->AmountField()->selectedText(), "244g");
   Type("1/2 cup");
   Key(Qt::Key_Return);
-  EXPECT_EQ(doc->Meal(2).At(1), CFood(1, 122));
+  EXPECT_EQ(doc->Meal(2).At(1), CFood(kWholeMilk, 122));
   v->MealList()->setFocus();
   Key(Qt::Key_Delete);
-  EXPECT_EQ(doc->Meal(2).Entries(), (std::vector<CFood>{CFood(0, 246)}));
+  EXPECT_EQ(doc->Meal(2).Entries(), (std::vector<CFood>{CFood(kHumanMilk, 246)}));
   // One undo step brings the entry back.
   v->OnCommand(ID_EDIT_UNDO);
-  EXPECT_EQ(doc->Meal(2).Entries(), (std::vector<CFood>{CFood(0, 246), CFood(1, 122)}));
+  EXPECT_EQ(doc->Meal(2).Entries(),
+            (std::vector<CFood>{CFood(kHumanMilk, 246), CFood(kWholeMilk, 122)}));
   Key(Qt::Key_6, Qt::AltModifier);
   EXPECT_EQ(v->CurrentMeal(), 5);
   Key(Qt::Key_1, Qt::AltModifier);
@@ -188,7 +209,7 @@ TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
   Key(Qt::Key_Escape);
   v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
   v->FillFromGroup();
-  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{426, 640}));
+  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{kBanana, kCoffee}));
   // Ctrl+D marks the selected food; the favourites list holds it, and unmarks it there.
   v->FoodList()->SetCurSel(1);
   v->FoodList()->setFocus();
@@ -207,7 +228,7 @@ TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
   v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
   v->FillFromGroup();
   Click(v->EatButton());
-  EXPECT_EQ(v->Document()->Meal(0).Entries().back().Food(), 426);
+  EXPECT_EQ(v->Document()->Meal(0).Entries().back().Food(), kBanana);
 }
 
 TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {
@@ -326,13 +347,13 @@ TEST_F(MouseEntryTest, TwelveFoodDayByMouse) {
   QCoreApplication::processEvents();
 
   Choose(v->GroupChooser(), CFoodChooser::kRecentPosition);
-  for (uint16_t f : {312, 1, 426, 640}) AddByMark(v, f);
+  for (uint16_t f : {kOatmeal, kWholeMilk, kBanana, kCoffee}) AddByMark(v, f);
   Choose(v->MealChooser(), 2);
   for (uint16_t f : {157, 422, 2}) AddByMark(v, f);
   Choose(v->MealChooser(), 4);
   for (uint16_t f : {52, 310, 485, 593}) AddByMark(v, f);
   Choose(v->MealChooser(), 5);
-  AddByMark(v, 300);
+  AddByMark(v, kPopcorn);
   // The toolbar's Save of the main frame is one click.
   SaveTheTwelveFoodDay(v, "twelve-by-mouse.ov3", &m_clicks, 30, "clicks");
 }

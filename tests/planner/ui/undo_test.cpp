@@ -13,8 +13,12 @@
 #include "planner/ui/meal_editor.h"
 #include "planner/ui/picture_button.h"
 #include "res/command_ids.h"
+#include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::kBeefStroganoff;
+using orvanel::test::kHumanMilk;
+using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 
 namespace {
@@ -49,9 +53,9 @@ class UndoTest : public EditingTest {
     m_file = std::make_unique<CPersonalFile>(PersonalLine("Soup", {300, 90, 3, 12, 2, 5, 900}) +
                                              PersonalLine("Bar", {28, 120, 2, 18, 5, 0, 75}));
     auto* doc = new CVekDoc;
-    doc->Meal(0).Append(CFood(0, 246));
-    doc->Meal(0).Append(CFood(691, 450));
-    doc->Meal(2).Append(CFood(692, 56));
+    doc->Meal(0).Append(CFood(kHumanMilk, 246));
+    doc->Meal(0).Append(CFood(PersonalFood(0), 450));
+    doc->Meal(2).Append(CFood(PersonalFood(1), 56));
     CVekView* v = MakeFramedView(doc);
     v->OnCommand(ID_OPTIONS_PERSONAL_DB);
     return v;
@@ -86,7 +90,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
       {"cut", [](CVekView* v) { v->OnCommand(ID_EDIT_CUT_MEAL); }},
       {"paste",
        [](CVekView* v) {
-         MealClipboard() = {CFood(692, 10), CFood(0, 5)};
+         MealClipboard() = {CFood(PersonalFood(1), 10), CFood(kHumanMilk, 5)};
          ClickItem(v->MealList(), 0);
          v->OnCommand(ID_EDIT_PASTE_MEAL);
        }},
@@ -128,8 +132,8 @@ TEST_F(UndoTest, UndoShowsTheMealAndEntryOfTheStep) {
   EXPECT_EQ(v->MealChooser()->currentIndex(), 2);
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "56g");
-  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(692, 56));
-  EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(692, 56)[kEnergy]);
+  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(1), 56));
+  EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(PersonalFood(1), 56)[kEnergy]);
   // An undone delete selects the entry again; an undone add leaves nothing selected.
   ClickItem(v->MealList(), 0);
   Click(v->DeleteButton());
@@ -186,9 +190,9 @@ TEST_F(UndoTest, ModifiedMarkFollowsTheSavedState) {
 TEST_F(UndoTest, MixedStepsUndoneGiveTheOpenedFileBack) {
   m_file = std::make_unique<CPersonalFile>(PersonalLine("Bar", {28, 120, 2, 18, 5, 0, 75}));
   CDay day;
-  day.Meal(0).Append(CFood(0, 246));
-  day.Meal(0).Append(CFood(691, 56));
-  day.Meal(4).Append(CFood(100, 300));
+  day.Meal(0).Append(CFood(kHumanMilk, 246));
+  day.Meal(0).Append(CFood(PersonalFood(0), 56));
+  day.Meal(4).Append(CFood(kBeefStroganoff, 300));
   const auto opened = orvanel::test::TestDir() / "opened.ov3";
   ASSERT_EQ(SaveDayFile(opened, day), EDayFileError::kNone);
   auto* doc = new CVekDoc;

@@ -18,6 +18,9 @@
 #include "planner/ui/view_fixture.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kHumanMilk;
 
 namespace {
 
@@ -122,7 +125,7 @@ TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
 TEST_F(ViewTest, EveryPictureAndToolButtonTakesTheFocusByTabAndSpaceOrReturnPressesIt) {
   orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(0, 246));
+  doc->Meal(0).Append(CFood(kHumanMilk, 246));
   CVekView* v = MakeView(doc);
   v->show();
   // An entry shown: the fat indicator and the item analysis button are visible too.

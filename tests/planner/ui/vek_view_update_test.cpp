@@ -24,7 +24,11 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "support/first_run_answers.h"
+#include "support/food_indexes.h"
 #include "support/temp_dir.h"
+
+using orvanel::test::kHumanMilk;
+using orvanel::test::kReducedFatMilk;
 
 namespace {
 
@@ -227,7 +231,7 @@ TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
   EXPECT_FALSE(cut.enabled);
 
   auto* full = new CVekDoc;
-  full->Meal(0).Append(CFood(0, 246));
+  full->Meal(0).Append(CFood(kHumanMilk, 246));
   CVekView* v = MakeView(full);
   SCommandState f, c;
   v->OnUpdateCommand(ID_FIND_HIGHEST, &f);
@@ -315,8 +319,8 @@ TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
 TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
   orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   CVekDoc doc;
-  doc.Meal(0).Append(CFood(0, 246));
-  doc.Meal(5).Append(CFood(3, 10));
+  doc.Meal(0).Append(CFood(kHumanMilk, 246));
+  doc.Meal(5).Append(CFood(kReducedFatMilk, 10));
   {
     CVekView v(&doc);
     v.resize(632, 380);

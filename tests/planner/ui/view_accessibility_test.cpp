@@ -12,6 +12,10 @@
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/view_fixture.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kHumanMilk;
+using orvanel::test::kReducedFatMilk;
 
 namespace {
 
@@ -45,8 +49,8 @@ void FindUnnamed(QAccessibleInterface* a, QStringList* unnamed) {
 TEST_F(ViewTest, EveryControlHasANameAndEntriesReadAsFoodServingAndGrams) {
   orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(0, 246));
-  doc->Meal(0).Append(CFood(3, 10));
+  doc->Meal(0).Append(CFood(kHumanMilk, 246));
+  doc->Meal(0).Append(CFood(kReducedFatMilk, 10));
   CVekView* v = MakeView(doc);
   v->show();
   // The pictures that are hidden now show in other states: all of them are checked.
@@ -88,8 +92,8 @@ QString Cell(QAccessibleTableInterface* t, int r, int c,
 TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
   orvanel::test::WriteFirstRunProfile(CProfile::Instance());
   auto* doc = new CVekDoc;
-  doc->Meal(0).Append(CFood(0, 246));  // human milk: over half its calories from fat
-  doc->Meal(2).Append(CFood(3, 10));
+  doc->Meal(0).Append(CFood(kHumanMilk, 246));  // human milk: over half its calories from fat
+  doc->Meal(2).Append(CFood(kReducedFatMilk, 10));
   CVekView* v = MakeView(doc);
   v->show();
   QAccessibleTableInterface* table = PanelTable(v);
@@ -100,9 +104,9 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
                                 "Day Total",   "% RDA",     "Unit"};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(table->columnDescription(c), headings[c]);
 
-  const CNutrients meal = ComputeFoodNutrients(0, 246);
+  const CNutrients meal = ComputeFoodNutrients(kHumanMilk, 246);
   CNutrients day = meal;
-  day += ComputeFoodNutrients(3, 10);
+  day += ComputeFoodNutrients(kReducedFatMilk, 10);
   const QStringList names = {"Weight",      "Energy", "Protein", "Carbohydrate", "Total Fat",
                              "Cholesterol", "Sodium", "Fiber",   "Potassium",    "Calcium"};
   const QStringList units = {"gram",      "kcalorie",  "gram", "gram",      "gram",
@@ -138,7 +142,7 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
   v->FoodList()->SetCurSel(0);
   v->EatButton()->click();
   CNutrients after = day;
-  after += ComputeFoodNutrients(doc->Meal(0).At(1).Food(), 0);
+  after += ComputeFoodNutrients(doc->Meal(0).At(1).Food(), kHumanMilk);
   EXPECT_EQ(Cell(table, kCalcium, 3), QString::number(after[kCalcium]));
   EXPECT_NE(after[kCalcium], day[kCalcium]);
 

@@ -9,13 +9,18 @@
 #include "calc/recommended_intake.h"
 #include "day/day.h"
 #include "food/food_names.h"
+#include "support/food_indexes.h"
+
+using orvanel::test::kBaconGrease;
+using orvanel::test::kPopcorn;
+using orvanel::test::kWholeMilk;
 
 namespace {
 
 SSuggestContext Evening(CDay* day, std::vector<CFood>* eaten) {
-  day->Meal(0).Append(CFood(1, 244));
-  day->Meal(2).Append(CFood(300, 0));
-  day->Meal(4).Append(CFood(567, 0));
+  day->Meal(0).Append(CFood(kWholeMilk, 244));
+  day->Meal(2).Append(CFood(kPopcorn, 0));
+  day->Meal(4).Append(CFood(kBaconGrease, 0));
   SSuggestContext c;
   c.dayTotal = day->Totals();
   SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &c.low, &c.high);
