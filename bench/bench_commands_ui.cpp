@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "app/session.h"
 #include "app/ui/app.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/main_frame.h"
@@ -50,6 +51,6 @@ BENCHMARK(BM_StateFromTheApplication)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   return bench::RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "day/day_file.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ BENCHMARK(BM_ReadDayBytes)->Unit(benchmark::kMillisecond);
 
 void BM_DayTotals(benchmark::State& state) {
   const CDay day = FullDay();
-  for (auto _ : state) benchmark::DoNotOptimize(day.Totals());
+  for (auto _ : state) benchmark::DoNotOptimize(day.Totals(RunningSession().PersonalFoods()));
 }
 BENCHMARK(BM_DayTotals)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +84,8 @@ BENCHMARK(BM_LoadDayFile)->Unit(benchmark::kMillisecond);
 void BM_DayTotalsOfFullFile(benchmark::State& state) {
   const fs::path p = BenchDir() / "totals.ov3";
   SaveDayFile(p, FullDay());
-  for (auto _ : state) benchmark::DoNotOptimize(DayTotalsOfFile(p));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(DayTotalsOfFile(RunningSession().PersonalFoods(), p));
 }
 BENCHMARK(BM_DayTotalsOfFullFile)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +102,7 @@ void BM_TotalsOf1000Files(benchmark::State& state) {
   }
   for (auto _ : state) {
     CNutrients sum;
-    for (const fs::path& f : files) sum.Add(DayTotalsOfFile(f));
+    for (const fs::path& f : files) sum.Add(DayTotalsOfFile(RunningSession().PersonalFoods(), f));
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/session.h"
 #include "bench/bench_fixtures.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
@@ -24,7 +25,8 @@ void BM_TrendOfAYear(benchmark::State& state) {
     std::vector<SDiaryFile> files;
     std::string error;
     ScanDiary(bench::YearOfDays(), &files, &error);
-    const STrend t = ComputeTrend(files, files.front().date, files.back().date);
+    const STrend t = ComputeTrend(RunningSession().PersonalFoods(), files, files.front().date,
+                                  files.back().date);
     benchmark::DoNotOptimize(t.average);
   }
 }
@@ -40,10 +42,11 @@ SSuggestRequest EveningRequest() {
   day.Meal(2).Append(CFood(86, 0));
   day.Meal(4).Append(CFood(567, 0));
   day.Meal(4).Append(CFood(100, 0));
-  r.dayTotal = day.Totals();
+  r.dayTotal = day.Totals(RunningSession().PersonalFoods());
   SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &r.low, &r.high);
-  r.amountOf = SuggestedEntryAmounts;
-  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) r.foods.push_back(SuggestFoodOf(f));
+  r.amountOf = SuggestedEntryAmounts(RunningSession().PersonalFoods());
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
+    r.foods.push_back(SuggestFoodOf(RunningSession().PersonalFoods(), f));
   return r;
 }
 
@@ -61,7 +64,7 @@ void BM_SuggestNearlyEmptyDay(benchmark::State& state) {
   SSuggestRequest r = EveningRequest();
   CDay day;
   day.Meal(0).Append(CFood(1, 244));
-  r.dayTotal = day.Totals();
+  r.dayTotal = day.Totals(RunningSession().PersonalFoods());
   for (auto _ : state) benchmark::DoNotOptimize(SuggestFoods(r).total);
   state.counters["short"] = static_cast<double>(ShortNutrients(r.dayTotal, r.low).size());
 }

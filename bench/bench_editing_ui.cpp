@@ -10,6 +10,8 @@
 #include <fstream>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
@@ -18,7 +20,6 @@
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/meal_editor.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/ui/vek_view.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
@@ -53,7 +54,7 @@ CVekDoc* BigDay() {
 class CBigView {
  public:
   explicit CBigView(CVekDoc* doc = BigDay()) {
-    m_view = std::make_unique<CVekView>(doc);
+    m_view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
     doc->setParent(m_view.get());
     m_view->resize(1280, 760);
     m_view->OnInitialUpdate();
@@ -149,7 +150,7 @@ void BM_Paste100(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) clip.emplace_back(static_cast<uint16_t>(i * 7 % 691), 100);
   for (auto _ : state) {
     state.PauseTiming();
-    MealClipboard() = clip;
+    RunningSession().MealClipboard().Copy(clip);
     v.MealList()->SetCurSel(v.MealList()->Count() / 2);
     state.ResumeTiming();
     v->MealEditor()->PasteMeal();
@@ -173,7 +174,7 @@ void BM_PastePersonalMeal(benchmark::State& state) {
                       static_cast<uint16_t>(50 + i % 200));
   for (auto _ : state) {
     state.PauseTiming();
-    MealClipboard() = clip;
+    RunningSession().MealClipboard().Copy(clip);
     state.ResumeTiming();
     v->MealEditor()->PasteMeal();
     CBigView::Settle();
@@ -225,7 +226,7 @@ BENCHMARK(BM_LocalSearchOfAllPersonal)->Unit(benchmark::kMillisecond);
 
 void BM_SortAllPersonal(benchmark::State& state) {
   CBigView v;
-  ViewState().sortAscending = true;
+  RunningSession().ViewState().sortAscending = true;
   for (auto _ : state) {
     state.PauseTiming();
     v->FillFromPersonalDatabase();
@@ -241,13 +242,13 @@ BENCHMARK(BM_SortAllPersonal)->Unit(benchmark::kMillisecond);
 // snapshot.
 void BM_SortAllPersonalAfterFileChange(benchmark::State& state) {
   CBigView v;
-  ViewState().sortAscending = true;
+  RunningSession().ViewState().sortAscending = true;
   auto stamp = std::filesystem::last_write_time(CPersonalFoods::kFileName);
   for (auto _ : state) {
     state.PauseTiming();
     stamp += std::chrono::seconds(1);
     std::filesystem::last_write_time(CPersonalFoods::kFileName, stamp);
-    CPersonalFoods::Instance().StartAction();
+    RunningSession().PersonalFoods().StartAction();
     v->FillFromPersonalDatabase();
     CBigView::Settle();
     state.ResumeTiming();
@@ -276,7 +277,7 @@ void BM_ListPersonalAfterFileChange(benchmark::State& state) {
     stamp += std::chrono::seconds(1);
     std::filesystem::last_write_time(CPersonalFoods::kFileName, stamp);
     // The key or click that asks for the list starts a new action.
-    CPersonalFoods::Instance().StartAction();
+    RunningSession().PersonalFoods().StartAction();
     state.ResumeTiming();
     v->FillFromPersonalDatabase();
     CBigView::Settle();
@@ -290,9 +291,9 @@ BENCHMARK(BM_ListPersonalAfterFileChange)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
   std::filesystem::current_path(env.Folder());
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   WritePersonalFile();
-  CPersonalFoods::Instance().Open();
+  RunningSession().PersonalFoods().Open();
   const CScopedPopupMenuHandler menus(
       [](const std::vector<SPopupItem>&, QPoint, EPopupPlace) { return 0; });
   return bench::RunBenchmarks(argc, argv);

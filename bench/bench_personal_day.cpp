@@ -34,7 +34,7 @@ void OpenLimitFile() {
     bench::WritePersonalLimitFile(p);
     return p;
   }();
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   if (db.Count() != CPersonalFoods::kMaxLines) db.Open(file);
 }
 
@@ -46,9 +46,12 @@ void BM_ShowDay(benchmark::State& state) {
     size_t bytes = 0;
     for (int m = 0; m < kMealCount; ++m) {
       for (const CFood& f : day.Meal(m).Entries()) {
-        bytes += FoodName(f.Food()).size();
-        bytes += OneDecimalToText(FoodServings(f.Food(), f.Grams())).size();
-        bytes += static_cast<size_t>(ComputeFoodNutrients(f.Food(), f.Grams())[kEnergy]);
+        bytes += FoodName(RunningSession().PersonalFoods(), f.Food()).size();
+        bytes +=
+            OneDecimalToText(FoodServings(RunningSession().PersonalFoods(), f.Food(), f.Grams()))
+                .size();
+        bytes += static_cast<size_t>(
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), f.Food(), f.Grams())[kEnergy]);
       }
     }
     benchmark::DoNotOptimize(bytes);
@@ -59,7 +62,7 @@ BENCHMARK(BM_ShowDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_TotalsDay(benchmark::State& state) {
   OpenLimitFile();
   const CDay day = FullDay(state.range(0) == 1);
-  for (auto _ : state) benchmark::DoNotOptimize(day.Totals());
+  for (auto _ : state) benchmark::DoNotOptimize(day.Totals(RunningSession().PersonalFoods()));
 }
 BENCHMARK(BM_TotalsDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

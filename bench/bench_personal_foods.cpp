@@ -26,7 +26,7 @@ const std::filesystem::path& LimitFile() {
 }
 
 CPersonalFoods& OpenLimit() {
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   if (db.Count() != CPersonalFoods::kMaxLines) db.Open(LimitFile());
   return db;
 }
@@ -57,7 +57,7 @@ BENCHMARK(BM_ListAllNames)->Unit(benchmark::kMillisecond);
 
 void BM_NameLookup(benchmark::State& state) {
   OpenLimit();
-  for (auto _ : state) benchmark::DoNotOptimize(FoodName(65534));
+  for (auto _ : state) benchmark::DoNotOptimize(FoodName(RunningSession().PersonalFoods(), 65534));
 }
 BENCHMARK(BM_NameLookup)->Unit(benchmark::kMicrosecond);
 
@@ -74,7 +74,7 @@ void BM_SearchAllNames(benchmark::State& state) {
   for (auto _ : state) {
     size_t found = 0;
     for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-      const std::string text = FoodName(f);
+      const std::string text = FoodName(RunningSession().PersonalFoods(), f);
       found += search.MatchesItem(std::string_view(text).substr(0, text.find('[')));
     }
     for (const std::string& name : db.Names()) found += search.MatchesName(name);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "app/ui/ui_session.h"
 #include "base/ui/printout.h"
 #include "bench/bench_ui_environment.h"
 #include "day/day.h"
@@ -29,7 +30,8 @@ void BM_PrintFullDayPdf(benchmark::State& state) {
                            QMarginsF(0, 0, 0, 0));
   qsizetype bytes = 0;
   for (auto _ : state) {
-    CDayPrintout printout(CPrinterFont::Instance(), day, QStringLiteral("full.ov3"), std::nullopt);
+    CDayPrintout printout(RunningUiSession().DayPrintParts(), day, QStringLiteral("full.ov3"),
+                          std::nullopt);
     bytes = PrintoutPdfBytes(printout, layout).size();
     if (bytes == 0) state.SkipWithError("no PDF");
   }

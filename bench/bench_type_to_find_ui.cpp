@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "bench/bench_fixtures.h"
 #include "bench/bench_ui_environment.h"
@@ -29,7 +31,7 @@ namespace {
 // calories of its visible lines included.
 void TypeQuery(benchmark::State& state, const char* query, bool painted) {
   auto* doc = new CVekDoc;
-  auto view = std::make_unique<CVekView>(doc);
+  auto view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
   doc->setParent(view.get());
   view->resize(1280, 760);
   view->OnInitialUpdate();
@@ -79,9 +81,9 @@ BENCHMARK_CAPTURE(BM_KeystrokePainted, granola_bar, "gran bar 9")->Unit(benchmar
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   const std::filesystem::path foods = env.Folder() + "/" + CPersonalFoods::kFileName;
   bench::WritePersonalLimitFile(foods);
-  CPersonalFoods::Instance().Open(foods);
+  RunningSession().PersonalFoods().Open(foods);
   return bench::RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "bench/bench_ui_environment.h"
 #include "day/ui/vek_doc.h"
@@ -27,7 +29,7 @@ CVekDoc* BigDay() {
 
 std::unique_ptr<CVekView> MakeView() {
   CVekDoc* doc = BigDay();
-  auto view = std::make_unique<CVekView>(doc);
+  auto view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
   doc->setParent(view.get());
   view->resize(1280, 760);
   view->OnInitialUpdate();
@@ -38,7 +40,7 @@ void BM_InitialUpdate(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     CVekDoc* doc = BigDay();
-    auto view = std::make_unique<CVekView>(doc);
+    auto view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
     doc->setParent(view.get());
     view->resize(1280, 760);
     state.ResumeTiming();
@@ -98,6 +100,6 @@ BENCHMARK(BM_Resize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::CUiBenchEnvironment env(argc, argv);
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   return bench::RunBenchmarks(argc, argv);
 }

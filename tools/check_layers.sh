@@ -2,7 +2,10 @@
 # Fails when a source folder includes from a folder above it. The order is src/CMakeLists.txt's
 # AREAS list, lowest first; cli sits on top and may use them all. A core file (outside ui/)
 # includes no ui/ header either (cli, a program, may), and no two files (a header with its
-# source) include each other. The argument is the folder holding the areas (default: src).
+# source) include each other. Only app/ and base/ reach the running session (SessionPart<T>):
+# app/ wires the session up, base/ holds the hooks behind message boxes, file dialogs,
+# pop-up menus and printouts; everything else takes its parts as parameters. The argument
+# is the folder holding the areas (default: src).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 root="${1:-$repo/src}"
@@ -11,8 +14,8 @@ areas+=(cli)
 declare -A rank
 for i in "${!areas[@]}"; do rank[${areas[$i]}]=$i; done
 
-# Known until the analysis globals get an owner of their own below calc.
-allowed=("calc/intake_preference.cpp planner/analysis_values.h")
+# Includes let through although they reach upward, as "file include" pairs: none.
+allowed=()
 
 bad=0
 edges=()
@@ -33,6 +36,11 @@ while IFS= read -r -d '' file; do
       bad=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  if [[ "$area" != app && "$area" != base ]] &&
+    awk '!/^[[:space:]]*\/\// && /SessionPart</ { found = 1 } END { exit !found }' "$file"; then
+    echo "$rel: $area reaches the running session (SessionPart): take the part as a parameter" >&2
+    bad=1
+  fi
 done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 # Two files that include each other: a circle the layers cannot show.
 while read -r a b; do

@@ -3,14 +3,7 @@
 namespace {
 // The parts are provided before the session starts running, so no one sees it half made.
 const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
-  parts.Provide(&s.Profile());
-  parts.Provide(&s.PersonalFoods());
-  parts.Provide(&s.FatWarningLevel());
-  parts.Provide(&s.IntakeTargets());
-  parts.Provide(&s.ViewState());
-  parts.Provide(&s.AnalysisValues());
-  parts.Provide(&s.MealClipboard());
-  parts.Provide(&s.FoodHistory());
+  parts.Provide(&s);
   return parts;
 }
 }  // namespace
@@ -18,3 +11,5 @@ const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
 CSession::CSession() : m_running(Provided(m_parts, *this)) {}
 
 CSession::~CSession() = default;
+
+CSession& RunningSession() { return SessionPart<CSession>(); }

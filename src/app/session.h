@@ -16,11 +16,12 @@
 //
 // The application creates one at start-up (orvanel and orvanel-cli); a test creates its
 // own and so starts from a fresh run. From its construction to its destruction it is the
-// running session: the lower layers reach their part through SessionPart<T>() (or the
-// accessors built on it, such as CProfile::Instance() and ViewState()), code that has the
-// session can hand the parts down directly. A session made inside another one stands in
-// for it until it goes; the outer one then runs on as it was. The Qt-side parts are added
-// by CUiSession (app/ui/ui_session.h).
+// running session, which the application's own windows find (RunningSession() below) and
+// whose parts they hand to the views, dialogs and functions they make; below the
+// application only the hooks of src/base/ (message boxes, file dialogs, pop-up menus,
+// printouts) find their part themselves. A session made inside another one stands in for
+// it until it goes; the outer one then runs on as it was. The Qt-side parts are added by
+// CUiSession (app/ui/ui_session.h).
 class CSession {
  public:
   // The profile at CProfile::DefaultPath() as the environment names it now.
@@ -31,11 +32,11 @@ class CSession {
 
   CProfile& Profile() { return m_profile; }
   CPersonalFoods& PersonalFoods() { return m_personalFoods; }
-  SFatWarningLevel& FatWarningLevel() { return m_fatWarningLevel; }
-  SIntakeTargets& IntakeTargets() { return m_intakeTargets; }
+  CFatWarningLevel& FatWarningLevel() { return m_fatWarningLevel; }
+  CIntakeTargets& IntakeTargets() { return m_intakeTargets; }
   SViewState& ViewState() { return m_viewState; }
-  SAnalysisValues& AnalysisValues() { return m_analysisValues; }
-  SMealClipboard& MealClipboard() { return m_mealClipboard; }
+  CAnalysisValues& AnalysisValues() { return m_analysisValues; }
+  CMealClipboard& MealClipboard() { return m_mealClipboard; }
   CFoodHistory& FoodHistory() { return m_foodHistory; }
 
   // Where further parts (the Qt side's) are provided for as long as this session runs.
@@ -44,12 +45,16 @@ class CSession {
  private:
   CProfile m_profile;
   CPersonalFoods m_personalFoods;
-  SFatWarningLevel m_fatWarningLevel;
-  SIntakeTargets m_intakeTargets;
+  CFatWarningLevel m_fatWarningLevel;
+  CIntakeTargets m_intakeTargets;
   SViewState m_viewState;
-  SAnalysisValues m_analysisValues;
-  SMealClipboard m_mealClipboard;
-  CFoodHistory m_foodHistory{m_profile};
+  CAnalysisValues m_analysisValues;
+  CMealClipboard m_mealClipboard;
+  CFoodHistory m_foodHistory{m_profile, m_personalFoods};
   CSessionParts m_parts;
   CScopedSessionParts m_running;
 };
+
+// The session running now, the innermost: what the application's windows and orvanel-cli's
+// commands hand on to the views, dialogs and functions they make.
+CSession& RunningSession();

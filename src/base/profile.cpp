@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base/atomic_file.h"
-#include "base/session_parts.h"
 
 namespace fs = std::filesystem;
 
@@ -183,8 +182,6 @@ fs::path CProfile::DefaultPath() {
   }
   return fs::path(home) / ".config" / "orvanel.ini";
 }
-
-CProfile& CProfile::Instance() { return SessionPart<CProfile>(); }
 
 CProfile::CProfile(fs::path path) : m_path(std::move(path)) {}
 

@@ -14,8 +14,6 @@ class CProfile {
  public:
   // $XDG_CONFIG_HOME/orvanel.ini, default ~/.config/orvanel.ini.
   static std::filesystem::path DefaultPath();
-  // The running session's profile (see base/session_parts.h).
-  static CProfile& Instance();
 
   explicit CProfile(std::filesystem::path path = DefaultPath());
 

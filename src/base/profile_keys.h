@@ -148,27 +148,24 @@ inline constexpr SProfileInt kMainWindowWidth{kSectionMainWindow, "Width", 0};
 inline constexpr SProfileInt kMainWindowHeight{kSectionMainWindow, "Height", 0};
 inline constexpr SProfileInt kMainWindowMaximized{kSectionMainWindow, "Maximized", 1};
 
-// Reading and writing a key; the profile of the running program unless one is given.
-inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p = CProfile::Instance()) {
+// Reading and writing a key of profile p.
+inline int16_t ReadProfileInt(const SProfileInt& k, const CProfile& p) {
   return p.ReadInt(k.section, k.key, k.def);
 }
 // The same key with the default of a reader that is not its owner.
-inline int16_t ReadProfileInt(const SProfileInt& k, int16_t def,
-                              const CProfile& p = CProfile::Instance()) {
+inline int16_t ReadProfileInt(const SProfileInt& k, int16_t def, const CProfile& p) {
   return p.ReadInt(k.section, k.key, def);
 }
-inline bool WriteProfileInt(const SProfileInt& k, int value, CProfile& p = CProfile::Instance()) {
+inline bool WriteProfileInt(const SProfileInt& k, int value, CProfile& p) {
   return p.WriteInt(k.section, k.key, value);
 }
-inline std::string ReadProfileText(const SProfileText& k,
-                                   const CProfile& p = CProfile::Instance()) {
+inline std::string ReadProfileText(const SProfileText& k, const CProfile& p) {
   return p.ReadText(k.section, k.key, k.def);
 }
 inline std::string ReadProfileText(const SProfileText& k, const std::string& def,
-                                   const CProfile& p = CProfile::Instance()) {
+                                   const CProfile& p) {
   return p.ReadText(k.section, k.key, def);
 }
-inline bool WriteProfileText(const SProfileText& k, const std::string& value,
-                             CProfile& p = CProfile::Instance()) {
+inline bool WriteProfileText(const SProfileText& k, const std::string& value, CProfile& p) {
   return p.WriteText(k.section, k.key, value);
 }

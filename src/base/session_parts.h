@@ -2,16 +2,18 @@
 #include <utility>
 #include <vector>
 
-// The running session's parts: the profile, the personal foods, the planner's view state,
-// the test hooks and the rest of what lives for a whole run. Each part is owned by the
-// session object that the application (or a test) creates; while that object lives its
-// parts are provided here, and code in the lower layers, which cannot see the session,
-// asks for the part of its own type. This is the one place that knows the running session.
+// The running session's parts: the session objects themselves and the hooks behind the
+// message boxes, file dialogs, pop-up menus and printouts, which tests answer in place of
+// the user. Each part is owned by the session object that the application (or a test)
+// creates; while that object lives its parts are provided here. The application finds its
+// session here and hands the parts down; only those hooks, which every layer's dialogs go
+// through, ask for their part themselves. This is the one place that knows the running
+// session.
 //
 //   CSessionParts parts;                 // inside a session object
-//   parts.Provide(&m_viewState);
+//   parts.Provide(&m_messageBoxes);
 //   CScopedSessionParts running(parts);  // from here on the running session's
-//   SessionPart<SViewState>().sortAscending = true;
+//   SessionPart<SMessageBoxHooks>().handler = ...;
 class CSessionParts {
  public:
   CSessionParts() = default;

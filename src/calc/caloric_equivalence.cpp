@@ -7,8 +7,7 @@
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
-std::string CaloricEquivalenceText(int32_t calories) {
-  const CProfile& profile = CProfile::Instance();
+std::string CaloricEquivalenceText(const CProfile& profile, int32_t calories) {
   int32_t a = ReadProfileInt(kCalExpFavoriteActivity, profile);
   if (a < 0 || a > kActivityCount - 1) a = -1;
   const int32_t w = ReadProfileInt(kEquivalenceWeight, profile);

@@ -95,15 +95,14 @@ EIntakeField ParseIntakeField(const std::string& text, int16_t* value) {
   return EIntakeField::kOk;
 }
 
-void StoreIntakePreference(CProfile& profile, SIntakePreference* pref) {
+void StoreIntakePreference(CProfile& profile, CIntakeTargets& targets, SIntakePreference* pref) {
   for (int k = 1; k <= kIntakeRows; ++k) {
     if (pref->from[k] > pref->to[k]) std::swap(pref->from[k], pref->to[k]);
   }
   for (int k = 1; k <= kIntakeRows; ++k) {
     WriteProfileText(NipLowKey(k), std::to_string(pref->from[k]), profile);
-    PreferredLow()[k] = pref->from[k];
     WriteProfileText(NipHighKey(k), std::to_string(pref->to[k]), profile);
-    PreferredHigh()[k] = pref->to[k];
+    targets.SetPreferredRow(k, pref->from[k], pref->to[k]);
   }
 }
 

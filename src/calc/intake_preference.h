@@ -5,6 +5,7 @@
 
 #include "food/nutrients.h"
 
+class CIntakeTargets;
 class CProfile;
 
 // Rows 1 to 9 are nutrients Energy to Calcium; index 0 is unused.
@@ -45,5 +46,5 @@ EIntakeField ParseIntakeField(const std::string& text, int16_t* value);
 void ProfileIntakeTargets(const CProfile& profile, CNutrients* recommended, CNutrients* low,
                           CNutrients* high);
 
-// Puts every row in order, then writes "F"k and "T"k and sets PreferredLow / PreferredHigh.
-void StoreIntakePreference(CProfile& profile, SIntakePreference* pref);
+// Puts every row in order, then writes "F"k and "T"k and sets the preferred ranges of targets.
+void StoreIntakePreference(CProfile& profile, CIntakeTargets& targets, SIntakePreference* pref);

@@ -64,19 +64,19 @@ std::string CopyStandardInput() {
 
 }  // namespace
 
-void OpenPersonalFoods(const std::string& path) {
+void OpenPersonalFoods(CPersonalFoods& personal, const std::string& path) {
   if (path == "-") {
     const std::string copy = CopyStandardInput();
     if (!copy.empty()) {
-      CPersonalFoods::Instance().Open(copy);
+      personal.Open(copy);
     } else {
       // Without the copy there are no personal foods, and the reader is told why.
       DataError(DayFileErrorMessage(EDayFileError::kIo, false, "-"));
-      CPersonalFoods::Instance().Close();
+      personal.Close();
     }
     return;
   }
-  CPersonalFoods::Instance().Open(path.empty() ? std::string(CPersonalFoods::kFileName) : path);
+  personal.Open(path.empty() ? std::string(CPersonalFoods::kFileName) : path);
 }
 
 void OnRun(CLI::App* sub, std::function<int()> run) {

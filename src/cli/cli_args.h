@@ -8,6 +8,8 @@
 
 #include "food/nutrients.h"
 
+class CPersonalFoods;
+
 // Exit codes: 0 success, 1 data or file error, 2 usage error.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitData = 1;
@@ -21,9 +23,9 @@ void AddFormatOption(CLI::App* sub, EFormat* format, bool jsonl = false);
 
 // Adds "--userfood FILE" to a subcommand that reads foods.
 void AddUserFoodOption(CLI::App* sub, std::string* path);
-// Opens the personal food file: the one named, else userfood.txt in the current folder
-// as the program does.
-void OpenPersonalFoods(const std::string& path);
+// Opens the personal food file of personal: the one named, else userfood.txt in the current
+// folder as the program does.
+void OpenPersonalFoods(CPersonalFoods& personal, const std::string& path);
 
 // The subcommand's work, run once the whole command line has been read; its exit status
 // becomes the program's (CommandStatus).

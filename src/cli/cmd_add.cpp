@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -12,7 +13,7 @@
 
 // Appends one entry to a meal of a day file, creating the file when there is none;
 // without an amount the entry is one serving, as adding a food in the planner makes it.
-void RegisterAdd(CLI::App& app) {
+void RegisterAdd(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
@@ -32,12 +33,12 @@ void RegisterAdd(CLI::App& app) {
   AddAmountOptions(sub, &o->amount, false);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_ADD_EXAMPLES);
-  OnRun(sub, [o] {
-    OpenPersonalFoods(o->userFood);
+  OnRun(sub, [o, &personal = session.PersonalFoods()] {
+    OpenPersonalFoods(personal, o->userFood);
     int status = kExitOk;
-    const auto food = ChooseFood(o->food, &status);
+    const auto food = ChooseFood(personal, o->food, &status);
     if (!food) return status;
-    const auto grams = AmountGrams(o->amount, *food, &status);
+    const auto grams = AmountGrams(personal, o->amount, *food, &status);
     if (!grams) return status;
     const std::string& path = o->day;
     // Read, append and write under the day's lock, so adds running at once all count.

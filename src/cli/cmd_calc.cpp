@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "calc/activity_table.h"
 #include "calc/body_mass_index.h"
@@ -199,6 +200,8 @@ struct SCalc {
   int intake = 0;
   std::vector<std::string> dayFiles;
   std::string userFood;
+  // The personal foods the plan's day files are totalled with.
+  CPersonalFoods* personal = nullptr;
   std::string ageGroup;
   int lipid[kLipidCount] = {0, 0, 0, 0};
   bool estimateLdl = false;
@@ -370,11 +373,11 @@ int Plan(const SCalc& c) {
     return UsageError(StringOrEmpty(IDS_CLI_CALC_PLAN_NEEDS_DAYS));
   CWeightPlan plan;
   if (fromFiles) {
-    OpenPersonalFoods(c.userFood);
+    OpenPersonalFoods(*c.personal, c.userFood);
     for (const std::string& path : c.dayFiles) {
       CDay day;
       if (!LoadDayOrReport(path, &day)) return kExitData;
-      plan.AddDay(day.Totals());
+      plan.AddDay(day.Totals(*c.personal));
     }
   } else {
     CNutrients day;
@@ -523,16 +526,17 @@ void AddRanged(CLI::App* sub, SCalc* c, const char* name, int* value, int lo, in
 
 }  // namespace
 
-void RegisterCalc(CLI::App& app) {
+void RegisterCalc(CLI::App& app, CSession& session) {
   CLI::App* calc = app.add_subcommand("calc", StringOrEmpty(IDS_CLI_CALC_HELP));
   calc->require_subcommand(1);
   SetExamples(calc, IDS_CLI_CALC_EXAMPLES);
   // Under the options, so the program's own listing keeps the one-line help.
   calc->footer(StringOrEmpty(IDS_CLI_CALC_DESCRIPTION) + "\n\n" + calc->get_footer());
 
-  auto add = [calc](const char* name, int helpId, int examplesId, bool sex,
-                    int (*run)(const SCalc&)) {
+  auto add = [calc, &session](const char* name, int helpId, int examplesId, bool sex,
+                              int (*run)(const SCalc&)) {
     auto c = std::make_shared<SCalc>();
+    c->personal = &session.PersonalFoods();
     CLI::App* sub = calc->add_subcommand(name, StringOrEmpty(helpId));
     AddCommon(sub, c.get(), sex);
     SetExamples(sub, examplesId);

@@ -24,7 +24,7 @@ std::string ExportCsv(const CDay& day) {
 
 }  // namespace
 
-void RegisterExport(CLI::App& app) {
+void RegisterExport(CLI::App& app, CSession&) {
   struct SOptions {
     std::string day;
     std::string out = "-";

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -30,20 +31,19 @@ struct SFoodRow {
 };
 
 // text: the food's name text, "index;Name[serving".
-SFoodRow BuiltInRow(uint16_t f, const std::string& text) {
+SFoodRow BuiltInRow(CPersonalFoods& personal, uint16_t f, const std::string& text) {
   SFoodLabel l = FoodLabel(text);
   return {f,
           std::move(l.name),
           std::move(l.serving),
           ServingWeight(f),
           GroupOfFood(f),
-          ComputeFoodNutrients(f, 100)};
+          ComputeFoodNutrients(personal, f, 100)};
 }
 
-SFoodRow PersonalRow(uint16_t k, const std::string& name) {
-  CPersonalFoods& db = CPersonalFoods::Instance();
+SFoodRow PersonalRow(CPersonalFoods& personal, uint16_t k, const std::string& name) {
   const uint16_t f = static_cast<uint16_t>(kFirstPersonalFood + k);
-  return {f, Utf8Text(name), "", db.Values(k)[0], -1, ComputeFoodNutrients(f, 100)};
+  return {f, Utf8Text(name), "", personal.Values(k)[0], -1, ComputeFoodNutrients(personal, f, 100)};
 }
 
 void PrintText(const SFoodRow& r) {
@@ -161,7 +161,7 @@ int UsdaFoods(const SFoodsOptions& o) {
 
 // Lists foods with their serving and the amounts of 100 g: all built-in foods, one
 // group, the personal foods, or what a search over the names finds.
-int Foods(const SFoodsOptions& o) {
+int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
   const bool personal = o.personal;
   const std::optional<int> group = o.group;
   std::optional<CFoodSearch> search;
@@ -171,8 +171,7 @@ int Foods(const SFoodsOptions& o) {
   }
   if (o.usda) return UsdaFoods(o);
 
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  OpenPersonalFoods(o.userFood);
+  OpenPersonalFoods(db, o.userFood);
   if (personal && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
 
   std::vector<SFoodRow> rows;
@@ -183,9 +182,9 @@ int Foods(const SFoodsOptions& o) {
       count = FoodGroup(*group).count;
     }
     for (uint16_t f = first; f < first + count; ++f) {
-      const std::string text = FoodName(f);
+      const std::string text = FoodName(db, f);
       if (!search || search->MatchesItem(text.substr(0, text.find('['))))
-        rows.push_back(BuiltInRow(f, text));
+        rows.push_back(BuiltInRow(db, f, text));
     }
   }
   // A search without a group looks at the personal foods too, as the food list's does.
@@ -196,7 +195,8 @@ int Foods(const SFoodsOptions& o) {
       // Removed lines still name the food of a day but leave the listing.
       if (table->Removed(k)) continue;
       const std::string_view name = table->Name(k);
-      if (!search || search->MatchesName(name)) rows.push_back(PersonalRow(k, std::string(name)));
+      if (!search || search->MatchesName(name))
+        rows.push_back(PersonalRow(db, k, std::string(name)));
     }
   }
 
@@ -222,7 +222,7 @@ int Foods(const SFoodsOptions& o) {
 
 }  // namespace
 
-void RegisterFoods(CLI::App& app) {
+void RegisterFoods(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SFoodsOptions>();
   CLI::App* sub = app.add_subcommand("foods", StringOrEmpty(IDS_CLI_FOODS_HELP));
   CLI::Option* group = sub->add_option("--group", o->group, StringOrEmpty(IDS_CLI_GROUP_HELP))
@@ -237,5 +237,5 @@ void RegisterFoods(CLI::App& app) {
   AddFormatOption(sub, &o->format, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_FOODS_EXAMPLES);
-  OnRun(sub, [o] { return Foods(*o); });
+  OnRun(sub, [o, &personal = session.PersonalFoods()] { return Foods(personal, *o); });
 }

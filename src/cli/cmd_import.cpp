@@ -156,7 +156,7 @@ int Import(const std::string& csv, const std::string& out) {
 
 }  // namespace
 
-void RegisterImport(CLI::App& app) {
+void RegisterImport(CLI::App& app, CSession&) {
   struct SOptions {
     std::string csv;
     std::string out;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/session.h"
 #include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
@@ -52,8 +53,7 @@ struct SPrintOptions {
 };
 
 // The printer font of the options: a family or size given replaces that of the kept font.
-void ChooseFont(const SPrintOptions& o) {
-  CPrinterFont& pf = CPrinterFont::Instance();
+void ChooseFont(CPrinterFont& pf, const SPrintOptions& o) {
   QFont f = pf.DialogFont();
   const bool chosen = pf.Chosen();
   if (o.font) {
@@ -68,22 +68,23 @@ void ChooseFont(const SPrintOptions& o) {
 }
 
 // The day section's "% RDA" row, where the caloric need was ever confirmed.
-std::optional<CNutrients> PercentOfRecommendedRow(const CDay& day) {
+std::optional<CNutrients> PercentOfRecommendedRow(CSession& session, const CDay& day) {
   SCaloricNeed need;
-  if (!StoredCaloricNeed(CProfile::Instance(), &need)) return std::nullopt;
-  const CNutrients rda = RecommendedIntakeFor(CProfile::Instance(), need);
-  const CNutrients totals = day.Totals();
+  if (!StoredCaloricNeed(session.Profile(), &need)) return std::nullopt;
+  const CNutrients rda = RecommendedIntakeFor(session.Profile(), need);
+  const CNutrients totals = day.Totals(session.PersonalFoods());
   CNutrients row;
   for (int i = 1; i < kNutrientCount; ++i)
     row[i] = PercentOfRecommended(totals[i], rda[i], 0, 0).pct;
   return row;
 }
 
-int Print(const SPrintOptions& o) {
+int Print(CSession& session, const SPrintOptions& o) {
+  const CProfile& profile = session.Profile();
   const uint16_t level =
-      static_cast<uint16_t>(o.fatLevel ? *o.fatLevel : ReadProfileInt(kFatWarningPercent));
+      static_cast<uint16_t>(o.fatLevel ? *o.fatLevel : ReadProfileInt(kFatWarningPercent, profile));
   const std::string& path = o.day;
-  OpenPersonalFoods(o.userFood);
+  OpenPersonalFoods(session.PersonalFoods(), o.userFood);
   CDay day;
   const EDayFileError e = ReadDay(path, &day);
   if (e != EDayFileError::kNone) return DataError(DayFileErrorMessage(e, false, path));
@@ -96,17 +97,17 @@ int Print(const SPrintOptions& o) {
   qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   CUiSession uiSession;
-  SetFatWarningLevel(level);
-  ChooseFont(o);
+  ChooseFont(uiSession.PrinterFont(), o);
 
   QPageSize paper(QPageSize::Letter);
   if (!o.paper || !PaperFromName(QString::fromStdString(*o.paper), &paper))
-    PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper)), &paper);
-  const bool landscape = o.landscape || ReadProfileInt(kPrintLandscape) == 1;
+    PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper, profile)), &paper);
+  const bool landscape = o.landscape || ReadProfileInt(kPrintLandscape, profile) == 1;
   const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(0, 0, 0, 0));
   const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
-  CDayPrintout printout(CPrinterFont::Instance(), day, title, PercentOfRecommendedRow(day));
+  CDayPrintout printout({uiSession.PrinterFont(), session.PersonalFoods(), level}, day, title,
+                        PercentOfRecommendedRow(session, day));
   const QByteArray bytes = PrintoutPdfBytes(printout, layout);
   if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
   return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;
@@ -114,7 +115,7 @@ int Print(const SPrintOptions& o) {
 
 }  // namespace
 
-void RegisterPrint(CLI::App& app) {
+void RegisterPrint(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SPrintOptions>();
   CLI::App* sub = app.add_subcommand("print", StringOrEmpty(IDS_CLI_PRINT_HELP));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
@@ -131,5 +132,5 @@ void RegisterPrint(CLI::App& app) {
       ->check(CLI::Range(0, 100));
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_PRINT_EXAMPLES);
-  OnRun(sub, [o] { return Print(*o); });
+  OnRun(sub, [o, &session] { return Print(session, *o); });
 }

@@ -8,7 +8,7 @@
 #include "res/string_ids.h"
 
 // Removes one entry of a meal; the entries after it move up by one.
-void RegisterRemove(CLI::App& app) {
+void RegisterRemove(CLI::App& app, CSession&) {
   struct SOptions {
     std::string day;
     int meal = 0;

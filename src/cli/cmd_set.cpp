@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -9,7 +10,7 @@
 #include "res/string_ids.h"
 
 // Changes the amount of one entry, keeping its food and its place.
-void RegisterSet(CLI::App& app) {
+void RegisterSet(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
@@ -24,11 +25,11 @@ void RegisterSet(CLI::App& app) {
   AddAmountOptions(sub, &o->amount, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SET_EXAMPLES);
-  OnRun(sub, [o] {
-    OpenPersonalFoods(o->userFood);
+  OnRun(sub, [o, &personal = session.PersonalFoods()] {
+    OpenPersonalFoods(personal, o->userFood);
     return EditEntryOfDay(o->day, o->meal, o->entry, [&](CMeal& meal, size_t k) {
       int status = kExitOk;
-      const auto grams = AmountGrams(o->amount, meal.At(k).Food(), &status);
+      const auto grams = AmountGrams(personal, o->amount, meal.At(k).Food(), &status);
       if (grams) meal.At(k).SetGrams(*grams);
       return status;
     });

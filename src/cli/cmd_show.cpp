@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -24,11 +25,11 @@ struct SEntryRow {
   CNutrients amounts;
 };
 
-SEntryRow RowOf(const CFood& f) {
-  const double servings = FoodServings(f.Food(), f.Grams());
-  return {f.Food(),  FoodLabel(FoodName(f.Food()), f.Food() < kBuiltInFoodCount),
+SEntryRow RowOf(CPersonalFoods& personal, const CFood& f) {
+  const double servings = FoodServings(personal, f.Food(), f.Grams());
+  return {f.Food(),  FoodLabel(FoodName(personal, f.Food()), f.Food() < kBuiltInFoodCount),
           f.Grams(), OneDecimalToText(servings),
-          servings,  ComputeFoodNutrients(f.Food(), f.Grams())};
+          servings,  ComputeFoodNutrients(personal, f.Food(), f.Grams())};
 }
 
 // The keys of an entry after the opening brace; JSON carries the servings unrounded.
@@ -41,12 +42,12 @@ std::string EntryJsonKeys(const SEntryRow& r) {
 }
 
 // One object a line for each entry, with its meal and its place in the meal.
-void PrintJsonLines(const CDay& day) {
+void PrintJsonLines(CPersonalFoods& personal, const CDay& day) {
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     for (size_t i = 0; i < meal.Count(); ++i) {
       std::printf("{\"meal\": %d, \"entry\": %zu, %s\n", m, i,
-                  EntryJsonKeys(RowOf(meal.At(i))).c_str());
+                  EntryJsonKeys(RowOf(personal, meal.At(i))).c_str());
     }
   }
 }
@@ -57,12 +58,12 @@ std::string PercentsText(const CNutrients& t) {
                        std::to_string(t.PercentFromCarbohydrate())});
 }
 
-void PrintText(const CDay& day) {
+void PrintText(CPersonalFoods& personal, const CDay& day) {
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     std::printf("%s\n", MealTitle(m).c_str());
     for (const CFood& f : meal.Entries()) {
-      const SEntryRow r = RowOf(f);
+      const SEntryRow r = RowOf(personal, f);
       std::string line = "  " + std::to_string(r.food) + "  " + r.label.name;
       if (!r.label.serving.empty()) line += " [" + r.label.serving + "]";
       line += FormatString(IDS_CLI_ENTRY_AMOUNTS,
@@ -70,17 +71,17 @@ void PrintText(const CDay& day) {
                             r.servings, AmountsText(r.amounts)});
       std::printf("%s\n", line.c_str());
     }
-    const CNutrients t = meal.Totals();
+    const CNutrients t = meal.Totals(personal);
     std::printf("%s\n", FormatString(IDS_CLI_MEAL_TOTAL,
                                      {AmountsText(t), std::to_string(t.PercentFromFat())})
                             .c_str());
   }
-  const CNutrients t = day.Totals();
+  const CNutrients t = day.Totals(personal);
   std::printf("%s\n%s\n", FormatString(IDS_CLI_DAY_TOTAL, {AmountsText(t)}).c_str(),
               PercentsText(t).c_str());
 }
 
-void PrintCsv(const CDay& day) {
+void PrintCsv(CPersonalFoods& personal, const CDay& day) {
   std::printf(
       "kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
       "carbohydrate_percent\n",
@@ -89,38 +90,38 @@ void PrintCsv(const CDay& day) {
     const CMeal& meal = day.Meal(m);
     const std::string lead = std::to_string(m) + "," + CsvField(MealTitle(m)) + ",";
     for (const CFood& f : meal.Entries()) {
-      const SEntryRow r = RowOf(f);
+      const SEntryRow r = RowOf(personal, f);
       std::printf("entry,%s%u,%s,%s,%u,%s,%s,,,\n", lead.c_str(), static_cast<unsigned>(r.food),
                   CsvField(r.label.name).c_str(), CsvField(r.label.serving).c_str(),
                   static_cast<unsigned>(r.grams), r.servings.c_str(),
                   AmountsCsv(r.amounts).c_str());
     }
-    const CNutrients t = meal.Totals();
+    const CNutrients t = meal.Totals(personal);
     std::printf("meal_total,%s,,,,,%s,%u,,\n", lead.c_str(), AmountsCsv(t).c_str(),
                 static_cast<unsigned>(t.PercentFromFat()));
   }
-  const CNutrients t = day.Totals();
+  const CNutrients t = day.Totals(personal);
   std::printf("day_total,,,,,,,,%s,%u,%u,%u\n", AmountsCsv(t).c_str(),
               static_cast<unsigned>(t.PercentFromFat()),
               static_cast<unsigned>(t.PercentFromProtein()),
               static_cast<unsigned>(t.PercentFromCarbohydrate()));
 }
 
-void PrintJson(const CDay& day) {
+void PrintJson(CPersonalFoods& personal, const CDay& day) {
   std::string out = "{\"meals\": [";
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     out += (m > 0 ? ", " : "") + std::string("{\"meal\": ") + std::to_string(m) +
            ", \"title\": " + JsonEscape(MealTitle(m)) + ", \"entries\": [";
     for (size_t i = 0; i < meal.Count(); ++i) {
-      const SEntryRow r = RowOf(meal.At(i));
+      const SEntryRow r = RowOf(personal, meal.At(i));
       out += (i > 0 ? ", {" : "{") + EntryJsonKeys(r);
     }
-    const CNutrients t = meal.Totals();
+    const CNutrients t = meal.Totals(personal);
     out += "], \"total\": " + AmountsJson(t) +
            ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) + "}";
   }
-  const CNutrients t = day.Totals();
+  const CNutrients t = day.Totals(personal);
   out += "], \"total\": " + AmountsJson(t) +
          ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) +
          ", \"protein_percent\": " + std::to_string(t.PercentFromProtein()) +
@@ -132,7 +133,7 @@ void PrintJson(const CDay& day) {
 
 // Every entry of a day with its name, grams, servings and amounts, the meal totals and
 // the day total.
-void RegisterShow(CLI::App& app) {
+void RegisterShow(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
@@ -144,22 +145,22 @@ void RegisterShow(CLI::App& app) {
   AddFormatOption(sub, &o->format, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
-  OnRun(sub, [o] {
-    OpenPersonalFoods(o->userFood);
+  OnRun(sub, [o, &personal = session.PersonalFoods()] {
+    OpenPersonalFoods(personal, o->userFood);
     CDay day;
     if (!LoadDayOrReport(o->day, &day)) return kExitData;
     switch (o->format) {
       case EFormat::kText:
-        PrintText(day);
+        PrintText(personal, day);
         break;
       case EFormat::kCsv:
-        PrintCsv(day);
+        PrintCsv(personal, day);
         break;
       case EFormat::kJson:
-        PrintJson(day);
+        PrintJson(personal, day);
         break;
       case EFormat::kJsonl:
-        PrintJsonLines(day);
+        PrintJsonLines(personal, day);
         break;
     }
     return kExitOk;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/string_table.h"
 #include "calc/intake_preference.h"
@@ -41,20 +42,21 @@ struct SOptions {
 };
 
 // Foods and amounts that bring the day's short nutrients into the preferred ranges.
-int Suggest(const SOptions& a) {
-  CPersonalFoods& personal = CPersonalFoods::Instance();
-  OpenPersonalFoods(a.userFood);
+int Suggest(CSession& session, const SOptions& a) {
+  CPersonalFoods& personal = session.PersonalFoods();
+  OpenPersonalFoods(personal, a.userFood);
   CDay day;
   if (!LoadDayOrReport(a.day, &day)) return kExitData;
 
   SSuggestRequest r;
-  r.dayTotal = day.Totals();
+  r.dayTotal = day.Totals(personal);
   CNutrients recommended;
-  ProfileIntakeTargets(CProfile::Instance(), &recommended, &r.low, &r.high);
-  r.amountOf = SuggestedEntryAmounts;
+  ProfileIntakeTargets(session.Profile(), &recommended, &r.low, &r.high);
+  r.amountOf = SuggestedEntryAmounts(personal);
   const int count = kBuiltInFoodCount + (personal.Present() ? personal.Count() : 0);
   r.foods.reserve(static_cast<size_t>(count));
-  for (int f = 0; f < count; ++f) r.foods.push_back(SuggestFoodOf(static_cast<uint16_t>(f)));
+  for (int f = 0; f < count; ++f)
+    r.foods.push_back(SuggestFoodOf(personal, static_cast<uint16_t>(f)));
   const SSuggestion s = SuggestFoods(r);
 
   std::vector<std::string> unmet;
@@ -63,7 +65,7 @@ int Suggest(const SOptions& a) {
     case EFormat::kText:
       for (const SSuggestedFood& f : s.foods) {
         const uint16_t food = static_cast<uint16_t>(r.foods[f.food].key);
-        const SFoodLabel label = FoodLabel(FoodName(food), food < kBuiltInFoodCount);
+        const SFoodLabel label = FoodLabel(FoodName(personal, food), food < kBuiltInFoodCount);
         char servings[32];
         std::snprintf(servings, sizeof servings, "%g", f.Servings());
         std::printf("%s\n", FormatString(IDS_CLI_SUGGEST_FOOD, {std::to_string(food), label.name,
@@ -81,11 +83,11 @@ int Suggest(const SOptions& a) {
       std::printf("kind,food,name,grams,servings,%s\n", AmountsCsvHeader().c_str());
       for (const SSuggestedFood& f : s.foods) {
         const uint16_t food = static_cast<uint16_t>(r.foods[f.food].key);
-        const SFoodLabel label = FoodLabel(FoodName(food), food < kBuiltInFoodCount);
+        const SFoodLabel label = FoodLabel(FoodName(personal, food), food < kBuiltInFoodCount);
         std::printf("food,%u,%s,%u,%s,%s\n", static_cast<unsigned>(food),
                     CsvField(label.name).c_str(), static_cast<unsigned>(f.grams),
                     ServingsNumber(f.Servings()).c_str(),
-                    AmountsCsv(ComputeFoodNutrients(food, f.grams)).c_str());
+                    AmountsCsv(ComputeFoodNutrients(personal, food, f.grams)).c_str());
       }
       std::printf("total,,,,,%s\n", AmountsCsv(s.total).c_str());
       for (const std::string& u : unmet) std::printf("unmet,,%s,,,\n", u.c_str());
@@ -96,7 +98,7 @@ int Suggest(const SOptions& a) {
       for (size_t i = 0; i < s.foods.size(); ++i) {
         const SSuggestedFood& f = s.foods[i];
         const uint16_t food = static_cast<uint16_t>(r.foods[f.food].key);
-        const SFoodLabel label = FoodLabel(FoodName(food), food < kBuiltInFoodCount);
+        const SFoodLabel label = FoodLabel(FoodName(personal, food), food < kBuiltInFoodCount);
         out += (i > 0 ? ", " : "") + std::string("{") + FoodKey(food) +
                ", \"name\": " + JsonEscape(label.name) + ", \"grams\": " + std::to_string(f.grams) +
                ", \"servings\": " + ServingsNumber(f.Servings()) + "}";
@@ -113,7 +115,7 @@ int Suggest(const SOptions& a) {
 
 }  // namespace
 
-void RegisterSuggest(CLI::App& app) {
+void RegisterSuggest(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("suggest", StringOrEmpty(IDS_CLI_SUGGEST_HELP));
   sub->description(StringOrEmpty(IDS_CLI_SUGGEST_DESCRIPTION));
@@ -121,5 +123,5 @@ void RegisterSuggest(CLI::App& app) {
   AddFormatOption(sub, &o->format);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SUGGEST_EXAMPLES);
-  OnRun(sub, [o] { return Suggest(*o); });
+  OnRun(sub, [o, &session] { return Suggest(session, *o); });
 }

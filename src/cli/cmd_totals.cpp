@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -24,14 +25,14 @@ struct SFailedDay {
 
 // The day total of each file, then their average. A file that cannot be read is
 // reported and left out; it makes the exit status 1.
-int Totals(const std::vector<std::string>& days, EFormat format) {
+int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EFormat format) {
   std::vector<SDayRow> rows;
   std::vector<SFailedDay> failed;
   for (const std::string& path : days) {
     CDay day;
     const EDayFileError e = ReadDay(path, &day);
     if (e == EDayFileError::kNone) {
-      rows.push_back({path, day.Totals()});
+      rows.push_back({path, day.Totals(personal)});
       continue;
     }
     // Among many files the message must say which one it is about.
@@ -102,7 +103,7 @@ int Totals(const std::vector<std::string>& days, EFormat format) {
 
 }  // namespace
 
-void RegisterTotals(CLI::App& app) {
+void RegisterTotals(CLI::App& app, CSession& session) {
   struct SOptions {
     std::vector<std::string> days;
     std::string userFood;
@@ -114,8 +115,8 @@ void RegisterTotals(CLI::App& app) {
   AddFormatOption(sub, &o->format, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TOTALS_EXAMPLES);
-  OnRun(sub, [o] {
-    OpenPersonalFoods(o->userFood);
-    return Totals(o->days, o->format);
+  OnRun(sub, [o, &personal = session.PersonalFoods()] {
+    OpenPersonalFoods(personal, o->userFood);
+    return Totals(personal, o->days, o->format);
   });
 }

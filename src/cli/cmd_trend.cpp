@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
@@ -26,7 +27,7 @@ struct SOptions {
 
 // Daily totals and their average over the dated day files of a folder; days without a file
 // are left out of both.
-int Trend(const SOptions& o) {
+int Trend(CPersonalFoods& personal, const SOptions& o) {
   std::optional<SDayDate> from, to;
   for (auto [name, text, date] :
        {std::tuple{"from", &o.from, &from}, std::tuple{"to", &o.to, &to}}) {
@@ -35,13 +36,13 @@ int Trend(const SOptions& o) {
     if (!*date) return UsageError(FormatString(IDS_CLI_BAD_DATE, {name, *text}));
   }
   const SOptions& a = o;
-  OpenPersonalFoods(o.userFood);
+  OpenPersonalFoods(personal, o.userFood);
   std::vector<SDiaryFile> files;
   std::string error;
   if (!ScanDiary(a.dir, &files, &error)) return DataError(a.dir + ": " + error);
   if (!from) from = files.empty() ? SDayDate{} : files.front().date;
   if (!to) to = files.empty() ? SDayDate{} : files.back().date;
-  const STrend t = ComputeTrend(files, *from, *to);
+  const STrend t = ComputeTrend(personal, files, *from, *to);
   for (const STrendFailure& f : t.failures)
     DataError(f.file + ": " + DayFileErrorMessage(f.error, false, f.file));
 
@@ -77,7 +78,7 @@ int Trend(const SOptions& o) {
 
 }  // namespace
 
-void RegisterTrend(CLI::App& app) {
+void RegisterTrend(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("trend", StringOrEmpty(IDS_CLI_TREND_HELP));
   sub->add_option("DIR", o->dir, StringOrEmpty(IDS_CLI_TREND_DIR_HELP))->required();
@@ -86,5 +87,5 @@ void RegisterTrend(CLI::App& app) {
   AddFormatOption(sub, &o->format);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TREND_EXAMPLES);
-  OnRun(sub, [o] { return Trend(*o); });
+  OnRun(sub, [o, &personal = session.PersonalFoods()] { return Trend(personal, *o); });
 }

@@ -35,11 +35,11 @@ struct SCandidate {
   std::string name;
 };
 
-std::vector<SCandidate> AllFoods() {
+std::vector<SCandidate> AllFoods(CPersonalFoods& personal) {
   std::vector<SCandidate> all;
-  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) all.push_back({f, FoodLabel(FoodName(f)).name});
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  const std::vector<std::string> names = db.Names();
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
+    all.push_back({f, FoodLabel(FoodName(personal, f)).name});
+  const std::vector<std::string> names = personal.Names();
   for (size_t k = 0; k < names.size(); ++k)
     all.push_back({static_cast<uint16_t>(kFirstPersonalFood + k), names[k]});
   return all;
@@ -47,17 +47,17 @@ std::vector<SCandidate> AllFoods() {
 
 // A food index names a food only while the table or the personal file has it; the
 // messages are the ones the food lists show for such an index.
-bool ExistingFood(uint16_t f, int* status) {
+bool ExistingFood(CPersonalFoods& personal, uint16_t f, int* status) {
   if (f < kBuiltInFoodCount) return true;
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (!db.Present()) {
+  if (!personal.Present()) {
     *status = DataError(FormatString(IDS_CLI_FOOD_MESSAGE,
                                      {std::to_string(f), StringOrEmpty(IDS_NO_PERSONAL_FOODS)}));
     return false;
   }
-  if (f >= kFirstPersonalFood + db.Count()) {
-    *status = DataError(FormatString(
-        IDS_CLI_FOOD_MESSAGE, {std::to_string(f), FoodLabel(FoodName(kMissingFoodIndex)).name}));
+  if (f >= kFirstPersonalFood + personal.Count()) {
+    *status = DataError(
+        FormatString(IDS_CLI_FOOD_MESSAGE,
+                     {std::to_string(f), FoodLabel(FoodName(personal, kMissingFoodIndex)).name}));
     return false;
   }
   return true;
@@ -65,14 +65,14 @@ bool ExistingFood(uint16_t f, int* status) {
 
 }  // namespace
 
-std::optional<uint16_t> ChooseFood(const std::string& text, int* status) {
+std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& text, int* status) {
   if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
     const auto f = ParseWord(text);
     if (!f) {
       *status = UsageError(FormatString(IDS_CLI_NOT_A_FOOD_INDEX, {text}));
       return std::nullopt;
     }
-    if (!ExistingFood(*f, status)) return std::nullopt;
+    if (!ExistingFood(personal, *f, status)) return std::nullopt;
     return f;
   }
   const std::string wanted = Lower(Trimmed(text));
@@ -81,7 +81,7 @@ std::optional<uint16_t> ChooseFood(const std::string& text, int* status) {
     return std::nullopt;
   }
   std::vector<SCandidate> exact, holding;
-  for (SCandidate& c : AllFoods()) {
+  for (SCandidate& c : AllFoods(personal)) {
     const std::string name = Lower(c.name);
     if (name == wanted)
       exact.push_back(c);
@@ -122,8 +122,9 @@ void AddAmountOptions(CLI::App* sub, SAmountChoice* choice, bool required) {
     group->require_option(0, 1);
 }
 
-std::optional<uint16_t> AmountGrams(const SAmountChoice& choice, uint16_t food, int* status) {
-  const uint16_t serving = ServingWeightOf(food);
+std::optional<uint16_t> AmountGrams(CPersonalFoods& personal, const SAmountChoice& choice,
+                                    uint16_t food, int* status) {
+  const uint16_t serving = ServingWeightOf(personal, food);
   std::optional<SQuickAmount> quick;
   std::string what;
   if (choice.grams) return static_cast<uint16_t>(*choice.grams);
@@ -135,7 +136,7 @@ std::optional<uint16_t> AmountGrams(const SAmountChoice& choice, uint16_t food, 
     what = "--servings";
   } else if (choice.amount) {
     what = "--amount";
-    const CAmountText units = CAmountText::OfFood(food);
+    const CAmountText units = CAmountText::OfFood(personal, food);
     quick = units.Read(*choice.amount);
     if (!quick || QuickAmountGrams(*quick, serving) == 0) {
       std::string measure;

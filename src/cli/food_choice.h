@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
-// How add and set name a food and its amount on the command line.
+class CPersonalFoods;
+
+// How add and set name a food and its amount on the command line; personal foods are those
+// of personal.
 
 // --food INDEX or --food NAME. A name chooses the one food whose name is the text (case
 // aside), else the one whose name holds it; none or several is exit 1 listing them. An
 // index must be a food of the built-in table or of the personal file.
 // Returns the food, or nothing after printing the message (*status the exit status).
-std::optional<uint16_t> ChooseFood(const std::string& text, int* status);
+std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& text, int* status);
 
 // --grams, --ounces, --servings or --amount, at most one of them.
 struct SAmountChoice {
@@ -26,4 +29,5 @@ void AddAmountOptions(CLI::App* sub, SAmountChoice* choice, bool required);
 // The grams of the chosen amount of food f, as the program's quick input turns servings
 // and ounces into grams; one serving when none is given. Nothing after printing the
 // message for a text it cannot read or an amount past 65535 g.
-std::optional<uint16_t> AmountGrams(const SAmountChoice& choice, uint16_t food, int* status);
+std::optional<uint16_t> AmountGrams(CPersonalFoods& personal, const SAmountChoice& choice,
+                                    uint16_t food, int* status);

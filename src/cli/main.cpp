@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   for (auto add : {RegisterShow, RegisterTotals, RegisterAdd, RegisterRemove, RegisterSet,
                    RegisterImport, RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend,
                    RegisterSuggest, RegisterCalc}) {
-    add(app);
+    add(app, session);
   }
   auto usageError = [](const std::string& text) {
     std::cerr << FormatString(IDS_CLI_USAGE_ERROR, {text}) << "\n"

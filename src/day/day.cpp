@@ -10,8 +10,8 @@ size_t CDay::EntryCount() const {
   return n;
 }
 
-CNutrients CDay::Totals() const {
+CNutrients CDay::Totals(CPersonalFoods& personal) const {
   CNutrients t;
-  for (const CMeal& m : m_meals) t.Add(m.Totals());
+  for (const CMeal& m : m_meals) t.Add(m.Totals(personal));
   return t;
 }

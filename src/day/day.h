@@ -13,7 +13,8 @@ class CDay {
   const CMeal& Meal(int m) const { return m_meals[static_cast<size_t>(m)]; }
   void Clear();
   size_t EntryCount() const;
-  CNutrients Totals() const;
+  // The day total, a personal food's values from personal.
+  CNutrients Totals(CPersonalFoods& personal) const;
 
   bool operator==(const CDay&) const = default;
 

@@ -232,10 +232,10 @@ SDayFileStamp StampDayFile(const fs::path& path) {
   return StampOf(size, bytes.data(), bytes.size());
 }
 
-CNutrients DayTotalsOfFile(const fs::path& path) {
+CNutrients DayTotalsOfFile(CPersonalFoods& personal, const fs::path& path) {
   CDay day;
   if (LoadDayFile(path, &day) != EDayFileError::kNone) return CNutrients();
-  return day.Totals();
+  return day.Totals(personal);
 }
 
 EDayFileError DayFileErrorFromErrno(int err, bool creating) {

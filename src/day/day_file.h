@@ -58,7 +58,7 @@ EDayFileError SaveDayFile(const std::filesystem::path& path, const CDay& day,
 SDayFileStamp StampDayFile(const std::filesystem::path& path);
 
 // Day totals of a file: zeros when it cannot be opened or read.
-CNutrients DayTotalsOfFile(const std::filesystem::path& path);
+CNutrients DayTotalsOfFile(CPersonalFoods& personal, const std::filesystem::path& path);
 
 // Maps an errno value onto the situations above. creating: the failure happened while
 // creating the file for writing (an unknown error then means an invalid name).

@@ -12,9 +12,9 @@ void CMeal::RemoveAt(size_t i) {
   if (i < m_entries.size()) m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-CNutrients CMeal::Totals() const {
+CNutrients CMeal::Totals(CPersonalFoods& personal) const {
   CNutrients t;
-  for (const CFood& f : m_entries) t.Add(ComputeFoodNutrients(f.Food(), f.Grams()));
+  for (const CFood& f : m_entries) t.Add(ComputeFoodNutrients(personal, f.Food(), f.Grams()));
   return t;
 }
 

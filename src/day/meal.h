@@ -7,6 +7,8 @@
 #include "day/food_entry.h"
 #include "food/nutrients.h"
 
+class CPersonalFoods;
+
 inline constexpr int kMealCount = 6;
 inline constexpr int kMealTitleBase = 700;
 
@@ -25,7 +27,7 @@ class CMeal {
   std::vector<CFood>& Entries() { return m_entries; }
 
   // Sum of ComputeFoodNutrients of every entry.
-  CNutrients Totals() const;
+  CNutrients Totals(CPersonalFoods& personal) const;
 
   bool operator==(const CMeal&) const = default;
 

@@ -106,7 +106,8 @@ bool ScanDiary(const std::filesystem::path& dir, std::vector<SDiaryFile>* files,
   return true;
 }
 
-STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDate to) {
+STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
+                    SDayDate to) {
   STrend t;
   t.from = from;
   t.to = to;
@@ -119,7 +120,7 @@ STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDat
       t.failures.push_back({f.path.filename().string(), e});
       continue;
     }
-    t.days.push_back({f.date, f.path.filename().string(), day.Totals()});
+    t.days.push_back({f.date, f.path.filename().string(), day.Totals(personal)});
     sum.Add(t.days.back().total);
   }
   t.average = sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));

@@ -50,7 +50,8 @@ struct STrend {
   std::vector<STrendFailure> failures;
 };
 
-STrend ComputeTrend(const std::vector<SDiaryFile>& files, SDayDate from, SDayDate to);
+STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
+                    SDayDate to);
 
 // The last n days up to and including today.
 inline std::pair<SDayDate, SDayDate> LastDays(SDayDate today, int n) {

@@ -3,7 +3,7 @@
 #include "food/food_table.h"
 #include "food/personal_foods.h"
 
-CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams) {
+CNutrients ComputeFoodNutrients(CPersonalFoods& personal, uint16_t f, uint16_t grams) {
   CNutrients n;
   if (f < kBuiltInFoodCount) {
     const int32_t amount = grams != 0 ? grams : ServingWeight(f);
@@ -13,23 +13,21 @@ CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams) {
     }
     return n;
   }
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (f < kFirstPersonalFood + db.Count()) {
-    return ComputePersonalNutrients(db.Values(static_cast<uint16_t>(f - kFirstPersonalFood)),
+  if (f < kFirstPersonalFood + personal.Count()) {
+    return ComputePersonalNutrients(personal.Values(static_cast<uint16_t>(f - kFirstPersonalFood)),
                                     grams);
   }
   n[kWeight] = 1;
   return n;
 }
 
-double FoodServings(uint16_t f, uint16_t grams) {
+double FoodServings(CPersonalFoods& personal, uint16_t f, uint16_t grams) {
   if (f < kBuiltInFoodCount) {
     const uint16_t w = ServingWeight(f);
     return w == 0 ? 0.0 : static_cast<double>(grams) / w;
   }
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (f < kFirstPersonalFood + db.Count()) {
-    const auto v = db.Values(static_cast<uint16_t>(f - kFirstPersonalFood));
+  if (f < kFirstPersonalFood + personal.Count()) {
+    const auto v = personal.Values(static_cast<uint16_t>(f - kFirstPersonalFood));
     return static_cast<double>(grams) / v[0];
   }
   return 1.0;

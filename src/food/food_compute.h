@@ -4,10 +4,13 @@
 
 #include "food/nutrients.h"
 
+class CPersonalFoods;
+
 inline constexpr uint16_t kFirstPersonalFood = 691;
 
-// Nutrient amounts of an entry of A grams of food f (A = 0 means one serving).
-CNutrients ComputeFoodNutrients(uint16_t f, uint16_t grams);
+// Nutrient amounts of an entry of A grams of food f (A = 0 means one serving); a personal
+// food's values come from personal.
+CNutrients ComputeFoodNutrients(CPersonalFoods& personal, uint16_t f, uint16_t grams);
 
 // Number of servings that A grams of food f represent.
-double FoodServings(uint16_t f, uint16_t grams);
+double FoodServings(CPersonalFoods& personal, uint16_t f, uint16_t grams);

@@ -31,14 +31,13 @@ const SFoodGroup& FoodGroup(int g) {
                                                                 : g)];
 }
 
-std::string FoodName(uint16_t f) {
+std::string FoodName(CPersonalFoods& personal, uint16_t f) {
   if (f < kBuiltInFoodCount) {
     if (auto text = LoadString(kFoodNameStringBase + f)) return *text;
     return StringOrEmpty(kNameMissingString);
   }
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (f < kFirstPersonalFood + db.Count()) {
-    return std::to_string(f) + ";" + db.Name(static_cast<uint16_t>(f - kFirstPersonalFood));
+  if (f < kFirstPersonalFood + personal.Count()) {
+    return std::to_string(f) + ";" + personal.Name(static_cast<uint16_t>(f - kFirstPersonalFood));
   }
   return StringOrEmpty(kFoodDeletedString);
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class CPersonalFoods;
+
 inline constexpr int kFoodGroupCount = 51;
 inline constexpr int kFoodGroupNameBase = 706;
 inline constexpr uint16_t kMissingFoodIndex = 9999;
@@ -15,8 +17,8 @@ struct SFoodGroup {
 const SFoodGroup& FoodGroup(int g);
 
 // Text that names food f everywhere: "index;Name[serving" for a built-in food,
-// "index;Name" for a personal one, the fallback texts otherwise.
-std::string FoodName(uint16_t f);
+// "index;Name" for a personal one (from personal), the fallback texts otherwise.
+std::string FoodName(CPersonalFoods& personal, uint16_t f);
 
 // The decimal number before the first ";" of a name text.
 uint16_t IndexOfNameText(const std::string& text);

@@ -51,11 +51,10 @@ const std::vector<SFoodPortion>& FoodPortions(uint16_t f) {
   return f < kBuiltInFoodCount ? table[f] : kNone;
 }
 
-std::vector<SFoodPortion> PortionsOfFood(uint16_t f) {
+std::vector<SFoodPortion> PortionsOfFood(CPersonalFoods& personal, uint16_t f) {
   if (f < kBuiltInFoodCount) return FoodPortions(f);
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (f >= kFirstPersonalFood + db.Count()) return {};
-  const std::string line = db.Line(static_cast<uint16_t>(f - kFirstPersonalFood));
+  if (f >= kFirstPersonalFood + personal.Count()) return {};
+  const std::string line = personal.Line(static_cast<uint16_t>(f - kFirstPersonalFood));
   std::string text = ParsePersonalFoodServing(line);
   if (text.empty()) text = StringOrEmpty(IDS_PERSONAL_ONE_SERVING);
   return {{text, static_cast<double>(ParsePersonalFoodValues(line)[0])}};

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "base/session_parts.h"
-
-uint16_t FatWarningLevel() { return SessionPart<SFatWarningLevel>().percent; }
-void SetFatWarningLevel(uint16_t level) { SessionPart<SFatWarningLevel>().percent = level; }
-
 CNutrients& CNutrients::Clear() {
   m_value.fill(0);
   return *this;
@@ -70,4 +65,4 @@ uint16_t CNutrients::PercentFromCarbohydrate() const {
   return static_cast<uint16_t>(100 - PercentFromProtein() - PercentFromFat());
 }
 
-bool CNutrients::FatWarning() const { return PercentFromFat() > FatWarningLevel(); }
+bool CNutrients::FatWarning(uint16_t level) const { return PercentFromFat() > level; }

@@ -55,8 +55,8 @@ class CNutrients {
   uint16_t PercentFromFat() const;
   uint16_t PercentFromProtein() const;
   uint16_t PercentFromCarbohydrate() const;
-  // The printout's test: fat percentage strictly above the application's level.
-  bool FatWarning() const;
+  // The printout's test: fat percentage strictly above the level.
+  bool FatWarning(uint16_t level) const;
 
   bool operator==(const CNutrients& other) const = default;
 
@@ -66,9 +66,11 @@ class CNutrients {
 
 // The fat warning level of the run, a percentage of energy from fat (30 until set); the
 // session owns it.
-struct SFatWarningLevel {
-  uint16_t percent = 30;
+class CFatWarningLevel {
+ public:
+  uint16_t Percent() const { return m_percent; }
+  void Set(uint16_t percent) { m_percent = percent; }
+
+ private:
+  uint16_t m_percent = 30;
 };
-// The running session's level.
-uint16_t FatWarningLevel();
-void SetFatWarningLevel(uint16_t level);

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "base/session_parts.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,8 +17,6 @@ namespace {
 constexpr size_t kMaxReadBytes = CPersonalFoods::kReadChars + 1;
 
 }  // namespace
-
-CPersonalFoods& CPersonalFoods::Instance() { return SessionPart<CPersonalFoods>(); }
 
 std::optional<CPersonalFileReader::SFacts> CPersonalFileReader::Facts(const fs::path& path) {
   struct stat st {};

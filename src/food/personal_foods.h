@@ -46,9 +46,6 @@ class CPersonalFoods {
   CPersonalFoods(const CPersonalFoods&) = delete;
   CPersonalFoods& operator=(const CPersonalFoods&) = delete;
 
-  // The running session's database (see base/session_parts.h), opened at start-up.
-  static CPersonalFoods& Instance();
-
   // Reads and counts the file; absent when it cannot be opened.
   void Open(const std::filesystem::path& path = kFileName);
   void Close();

@@ -19,8 +19,8 @@ uint16_t ParseAmountField(std::string_view text) {
 
 std::string AmountFieldText(uint16_t grams) { return std::to_string(grams) + "g"; }
 
-std::string ServingsText(uint16_t food, uint16_t grams) {
-  return OneDecimalToText(FoodServings(food, grams)) + StringOrEmpty(IDS_UNITS);
+std::string ServingsText(CPersonalFoods& personal, uint16_t food, uint16_t grams) {
+  return OneDecimalToText(FoodServings(personal, food, grams)) + StringOrEmpty(IDS_UNITS);
 }
 
 std::string QuickAmountLabel(const SQuickAmount& amount) {
@@ -46,8 +46,8 @@ std::optional<SQuickAmount> QuickAmountOfCommand(int command) {
   return std::nullopt;
 }
 
-uint16_t ServingWeightOf(uint16_t food) {
-  return static_cast<uint16_t>(ComputeFoodNutrients(food, 0)[kWeight]);
+uint16_t ServingWeightOf(CPersonalFoods& personal, uint16_t food) {
+  return static_cast<uint16_t>(ComputeFoodNutrients(personal, food, 0)[kWeight]);
 }
 
 uint32_t QuickAmountGrams(const SQuickAmount& amount, uint16_t servingWeight) {

@@ -6,6 +6,8 @@
 
 #include "res/command_ids.h"
 
+class CPersonalFoods;
+
 // Grams typed into the amount field: the first four characters read as a decimal
 // integer; 0 or more than 10000 (as unsigned 16 bits, so every negative number) is 100.
 uint16_t ParseAmountField(std::string_view text);
@@ -13,7 +15,7 @@ uint16_t ParseAmountField(std::string_view text);
 std::string AmountFieldText(uint16_t grams);
 // Serving count of an entry as the food item column shows it: "1.5 units"
 // (IDS_UNITS after the number); IDS_ONE_UNIT is shown right after a food is added.
-std::string ServingsText(uint16_t food, uint16_t grams);
+std::string ServingsText(CPersonalFoods& personal, uint16_t food, uint16_t grams);
 
 enum class EQuickKind { kServings, kOunces, kGrams };
 
@@ -71,4 +73,4 @@ std::optional<SQuickAmount> QuickAmountOfCommand(int command);
 // field cuts them to four digits (a serving multiple never gives 0).
 uint32_t QuickAmountGrams(const SQuickAmount& amount, uint16_t servingWeight);
 // The serving weight a quick amount multiplies: the Weight of one serving of food f.
-uint16_t ServingWeightOf(uint16_t food);
+uint16_t ServingWeightOf(CPersonalFoods& personal, uint16_t food);

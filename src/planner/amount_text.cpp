@@ -71,8 +71,8 @@ CAmountText::CAmountText(uint16_t servingWeight, const std::vector<SFoodPortion>
   }
 }
 
-CAmountText CAmountText::OfFood(uint16_t f) {
-  return CAmountText(ServingWeightOf(f), FoodPortions(f));
+CAmountText CAmountText::OfFood(CPersonalFoods& personal, uint16_t f) {
+  return CAmountText(ServingWeightOf(personal, f), FoodPortions(f));
 }
 
 std::optional<SQuickAmount> CAmountText::Read(std::string_view raw) const {

@@ -15,7 +15,7 @@ class CAmountText {
  public:
   CAmountText(uint16_t servingWeight, const std::vector<SFoodPortion>& portions);
   // The units of food f: its serving weight and, for a built-in food, its portions.
-  static CAmountText OfFood(uint16_t f);
+  static CAmountText OfFood(CPersonalFoods& personal, uint16_t f);
 
   // The amount, turned into grams by QuickAmountGrams; nothing for a text that is no
   // positive number with a unit this food understands.

@@ -18,8 +18,8 @@ CDayChange CDayChange::Insert(int meal, size_t pos, std::vector<CFood> entries) 
   return c;
 }
 
-CDayChange CDayChange::AddFood(int meal, size_t pos, uint16_t food) {
-  const CNutrients serving = ComputeFoodNutrients(food, 0);
+CDayChange CDayChange::AddFood(CPersonalFoods& personal, int meal, size_t pos, uint16_t food) {
+  const CNutrients serving = ComputeFoodNutrients(personal, food, 0);
   return Insert(meal, pos, {CFood(food, static_cast<uint16_t>(serving[kWeight]))});
 }
 
@@ -35,9 +35,9 @@ CDayChange CDayChange::SetGrams(int meal, size_t pos, uint16_t grams) {
 
 CDayChange CDayChange::ClearMeal(int meal) { return CDayChange(EKind::kClearMeal, meal, 0); }
 
-CNutrients CDayChange::SumOf(const std::vector<CFood>& entries) {
+CNutrients CDayChange::SumOf(const CNutrientAnalysis& totals, const std::vector<CFood>& entries) {
   CNutrients sum;
-  for (const CFood& f : entries) sum.Add(ComputeFoodNutrients(f.Food(), f.Grams()));
+  for (const CFood& f : entries) sum.Add(totals.Compute(f.Food(), f.Grams()));
   return sum;
 }
 
@@ -49,7 +49,7 @@ bool CDayChange::Apply(CDay& day, CNutrientAnalysis& totals) {
     case EKind::kInsert: {
       if (m_entries.empty()) return false;
       if (m_pos > meal.size()) m_pos = meal.size();
-      if (!m_computed) m_values = SumOf(m_entries);
+      if (!m_computed) m_values = SumOf(totals, m_entries);
       meal.insert(meal.begin() + Offset(m_pos), m_entries.begin(), m_entries.end());
       mealTotal.Add(m_values);
       totals.m_dayTotal.Add(m_values);
@@ -60,7 +60,7 @@ bool CDayChange::Apply(CDay& day, CNutrientAnalysis& totals) {
       if (m_pos >= meal.size()) return false;
       if (!m_computed) {
         m_entries.assign(1, meal[m_pos]);
-        m_values = SumOf(m_entries);
+        m_values = SumOf(totals, m_entries);
       }
       meal.erase(meal.begin() + Offset(m_pos));
       totals.m_itemValues = m_values;
@@ -73,8 +73,8 @@ bool CDayChange::Apply(CDay& day, CNutrientAnalysis& totals) {
       CFood& entry = meal[m_pos];
       if (!m_computed) {
         m_oldGrams = entry.Grams();
-        m_oldValues = ComputeFoodNutrients(entry.Food(), m_oldGrams);
-        m_newValues = ComputeFoodNutrients(entry.Food(), m_newGrams);
+        m_oldValues = totals.Compute(entry.Food(), m_oldGrams);
+        m_newValues = totals.Compute(entry.Food(), m_newGrams);
       }
       mealTotal.Subtract(m_oldValues);
       totals.m_dayTotal.Subtract(m_oldValues);

@@ -20,7 +20,7 @@ class CDayChange {
   // Entries inserted in order before position pos (clamped to the meal's end).
   static CDayChange Insert(int meal, size_t pos, std::vector<CFood> entries);
   // One serving of food f inserted at pos: what adding a food from the food list does.
-  static CDayChange AddFood(int meal, size_t pos, uint16_t food);
+  static CDayChange AddFood(CPersonalFoods& personal, int meal, size_t pos, uint16_t food);
   // The entry at pos removed.
   static CDayChange Remove(int meal, size_t pos);
   // The grams of the entry at pos set.
@@ -42,7 +42,7 @@ class CDayChange {
  private:
   CDayChange(EKind kind, int meal, size_t pos) : m_kind(kind), m_meal(meal), m_pos(pos) {}
   // Values of the entries, computed once.
-  CNutrients SumOf(const std::vector<CFood>& entries);
+  static CNutrients SumOf(const CNutrientAnalysis& totals, const std::vector<CFood>& entries);
 
   EKind m_kind;
   int m_meal;

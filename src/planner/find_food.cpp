@@ -8,11 +8,12 @@ void FindMenuClosed(SFindState& state, int mode) {
   state.mode = mode;
 }
 
-std::optional<SFoundEntry> FindFood(const CDay& day, int nutrient, SFindState& state) {
+std::optional<SFoundEntry> FindFood(CPersonalFoods& foods, const CDay& day, int nutrient,
+                                    SFindState& state) {
   const bool highest = state.mode == kFindHighest;
   int32_t best = highest ? -2147483647 : 2147483647;
   std::optional<SFoundEntry> result;
-  CPersonalSnapshot personal;
+  CPersonalSnapshot personal(foods);
   for (int m = 0; m < kMealCount; ++m) {
     for (const CFood& e : day.Meal(m).Entries()) personal.Need(e.Food());
   }

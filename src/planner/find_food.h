@@ -4,6 +4,7 @@
 #include <optional>
 
 class CDay;
+class CPersonalFoods;
 
 struct SFoundEntry {
   int meal;
@@ -25,4 +26,5 @@ void FindMenuClosed(SFindState& state, int mode);
 
 // The entry whose nutrient k (1-9) is lowest or highest, searching the meals from the
 // one after the last found; the first of equal values wins. Nothing for an empty day.
-std::optional<SFoundEntry> FindFood(const CDay& day, int nutrient, SFindState& state);
+std::optional<SFoundEntry> FindFood(CPersonalFoods& personal, const CDay& day, int nutrient,
+                                    SFindState& state);

@@ -7,7 +7,6 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
-#include "base/session_parts.h"
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
@@ -37,12 +36,12 @@ std::string TextOfFoods(const std::vector<uint16_t>& foods) {
   return out;
 }
 
-std::vector<uint16_t> Existing(const std::vector<uint16_t>& foods) {
-  CPersonalSnapshot personal;
-  if (CPersonalFoods::Instance().Present()) personal.NeedAll();
+std::vector<uint16_t> Existing(CPersonalFoods& foods, const std::vector<uint16_t>& list) {
+  CPersonalSnapshot personal(foods);
+  if (foods.Present()) personal.NeedAll();
   const CPersonalTable& table = personal.Table();
   std::vector<uint16_t> out;
-  for (uint16_t f : foods) {
+  for (uint16_t f : list) {
     const size_t k = f - static_cast<size_t>(kFirstPersonalFood);
     if (f < kBuiltInFoodCount ||
         (f >= kFirstPersonalFood && k < table.Count() && !table.Removed(k)))
@@ -55,15 +54,14 @@ constexpr size_t kFavoriteCap = 1000;
 
 }  // namespace
 
-CFoodHistory& CFoodHistory::Instance() { return SessionPart<CFoodHistory>(); }
-
-CFoodHistory::CFoodHistory(CProfile& profile)
+CFoodHistory::CFoodHistory(CProfile& profile, CPersonalFoods& personal)
     : m_profile(profile),
+      m_personal(personal),
       m_recent(FoodsOfText(ReadProfileText(kRecentFoods, profile), kRecentCount)),
       m_favorites(FoodsOfText(ReadProfileText(kFavoriteFoods, profile), kFavoriteCap)) {}
 
-std::vector<uint16_t> CFoodHistory::Recent() const { return Existing(m_recent); }
-std::vector<uint16_t> CFoodHistory::Favorites() const { return Existing(m_favorites); }
+std::vector<uint16_t> CFoodHistory::Recent() const { return Existing(m_personal, m_recent); }
+std::vector<uint16_t> CFoodHistory::Favorites() const { return Existing(m_personal, m_favorites); }
 
 bool CFoodHistory::IsFavorite(uint16_t food) const {
   return std::find(m_favorites.begin(), m_favorites.end(), food) != m_favorites.end();

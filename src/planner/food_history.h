@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+class CPersonalFoods;
 class CProfile;
 
 // What entering days leaves behind across days and runs, kept in the profile: the foods
@@ -12,9 +13,8 @@ class CFoodHistory {
  public:
   static constexpr size_t kRecentCount = 50;
 
-  // The session of the running program, read from its profile the first time.
-  static CFoodHistory& Instance();
-  explicit CFoodHistory(CProfile& profile);
+  // Read from profile; personal tells which personal foods are still in the file.
+  CFoodHistory(CProfile& profile, CPersonalFoods& personal);
 
   // Listed as the food lists show them: a personal food no longer in the file is left out.
   std::vector<uint16_t> Recent() const;
@@ -30,6 +30,7 @@ class CFoodHistory {
   void Save() const;
 
   CProfile& m_profile;
+  CPersonalFoods& m_personal;
   std::vector<uint16_t> m_recent;
   std::vector<uint16_t> m_favorites;
 };

@@ -26,8 +26,8 @@ int GroupAtChooserPosition(int position, bool reverse) {
   return reverse ? kFoodGroupCount - 1 - position : position;
 }
 
-std::string FoodListItemText(uint16_t f, const CPersonalSnapshot* personal) {
-  std::string text = personal != nullptr ? personal->FoodName(f) : FoodName(f);
+std::string FoodListItemText(const CPersonalSnapshot& personal, uint16_t f) {
+  std::string text = personal.FoodName(f);
   if (f < kBuiltInFoodCount) {
     const size_t bracket = text.find('[');
     if (bracket != std::string::npos) text.resize(bracket);
@@ -35,8 +35,12 @@ std::string FoodListItemText(uint16_t f, const CPersonalSnapshot* personal) {
   return text;
 }
 
-std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal) {
-  std::string text = personal != nullptr ? personal->FoodName(f) : FoodName(f);
+std::string FoodListItemText(CPersonalFoods& personal, uint16_t f) {
+  return FoodListItemText(CPersonalSnapshot(personal), f);
+}
+
+std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f) {
+  std::string text = personal.FoodName(f);
   if (f < kBuiltInFoodCount) {
     const size_t bracket = text.find('[');
     if (bracket != std::string::npos)
@@ -45,7 +49,13 @@ std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal) {
   return text;
 }
 
-int32_t SortValue(uint16_t f, int nutrient) { return ComputeFoodNutrients(f, 100)[nutrient]; }
+std::string MealListItemText(CPersonalFoods& personal, uint16_t f) {
+  return MealListItemText(CPersonalSnapshot(personal), f);
+}
+
+int32_t SortValue(CPersonalFoods& personal, uint16_t f, int nutrient) {
+  return ComputeFoodNutrients(personal, f, 100)[nutrient];
+}
 
 void CFoodList::FillFromGroup(int group) {
   m_items.clear();
@@ -54,7 +64,7 @@ void CFoodList::FillFromGroup(int group) {
     m_items.reserve(g.count);
     for (uint16_t f = g.first; f < g.first + g.count; ++f) m_items.push_back({f});
   }
-  ViewState().listSorted = false;
+  m_state->listSorted = false;
 }
 
 std::string CFoodList::Text(size_t i) const {
@@ -73,7 +83,7 @@ void CFoodList::TextInto(size_t i, std::string* out) const {
     *out += ';';
     *out += table.Name(f - kFirstPersonalFood);
   } else {
-    *out = FoodListItemText(f, &m_personal);
+    *out = FoodListItemText(m_personal, f);
   }
 }
 
@@ -98,13 +108,13 @@ SFoodListServing CFoodList::Serving(size_t i) const {
 EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
   if (search.Empty()) return EFoodListResult::kNothingToDo;
   m_items.clear();
-  ViewState().listSorted = false;
+  m_state->listSorted = false;
   try {
     for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-      if (search.MatchesItem(FoodListItemText(f))) m_items.push_back({f});
+      if (search.MatchesItem(FoodListItemText(m_personal.Foods(), f))) m_items.push_back({f});
     }
-    m_personal = CPersonalSnapshot();
-    if (CPersonalFoods::Instance().Present()) {
+    DropPersonal();
+    if (m_personal.Foods().Present()) {
       m_personal.NeedAll();
       const CPersonalTable& table = m_personal.Table();
       for (size_t k = 0; k < table.Count(); ++k) {
@@ -119,17 +129,17 @@ EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
 }
 
 EFoodListResult CFoodList::TypedSearch(std::string_view query) {
-  ViewState().listSorted = false;
+  m_state->listSorted = false;
   try {
-    m_personal = CPersonalSnapshot();
-    if (CPersonalFoods::Instance().Present()) m_personal.NeedAll();
+    DropPersonal();
+    if (m_personal.Foods().Present()) m_personal.NeedAll();
     const CPersonalTable& table = m_personal.Table();
     if (&m_typedPersonal.Table() != &table || m_typedFoods.empty()) {
       m_typedNames.clear();
       m_typedFoods.clear();
       for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
         // The index before ";" is no part of the name.
-        const std::string text = FoodListItemText(f);
+        const std::string text = FoodListItemText(m_personal.Foods(), f);
         m_typedNames.push_back(LowerAscii(std::string_view(text).substr(text.find(';') + 1)));
         m_typedFoods.push_back(f);
       }
@@ -162,26 +172,25 @@ EFoodListResult CFoodList::LocalSearch(const CFoodSearch& search) {
 
 void CFoodList::FillFoods(const std::vector<uint16_t>& foods) {
   m_items.clear();
-  m_personal = CPersonalSnapshot();
+  DropPersonal();
   for (uint16_t f : foods) {
     m_personal.Need(f);
     m_items.push_back({f});
   }
-  ViewState().listSorted = false;
+  m_state->listSorted = false;
 }
 
 EFoodListResult CFoodList::FillPersonal() {
-  CPersonalFoods& db = CPersonalFoods::Instance();
-  if (!db.Present()) return EFoodListResult::kNoDatabase;
+  if (!m_personal.Foods().Present()) return EFoodListResult::kNoDatabase;
   m_items.clear();
-  m_personal = CPersonalSnapshot();
+  DropPersonal();
   m_personal.NeedAll();
   const size_t n = m_personal.Table().Count();
   m_items.reserve(n);
   for (size_t k = 0; k < n; ++k) {
     if (!m_personal.Table().Removed(k)) m_items.push_back({PersonalFood(k)});
   }
-  ViewState().listSorted = false;
+  m_state->listSorted = false;
   return EFoodListResult::kDone;
 }
 
@@ -201,7 +210,7 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
   }
   // Each item is valued by the food it stands for, never by the index of its text, with
   // the file as it is now; the texts follow it.
-  m_personal = CPersonalSnapshot();
+  DropPersonal();
   for (const SFoodListItem& item : m_items) m_personal.Need(item.food);
   for (const SFoodListItem& item : m_items) {
     records.push_back({item.food, m_personal.Per100Grams(item.food)[nutrient]});
@@ -210,7 +219,7 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
     return ascending ? a.value < b.value : a.value > b.value;
   });
   for (size_t i = 0; i < n; ++i) m_items[i].food = records[i].food;
-  ViewState().listSorted = true;
-  ViewState().sortNutrient = nutrient;
+  m_state->listSorted = true;
+  m_state->sortNutrient = nutrient;
   return EFoodListResult::kDone;
 }

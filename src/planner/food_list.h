@@ -8,6 +8,8 @@
 #include "planner/personal_snapshot.h"
 
 class CFoodSearch;
+class CPersonalFoods;
+struct SViewState;
 
 // One item of the food list: the food it stands for. Its text "index;Name" is made
 // when asked for; the food is what counts, because a fallback text carries 9999, which
@@ -26,9 +28,13 @@ struct SFoodListServing {
 
 enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDatabase };
 
-// The foods the user can add to the current meal.
+// The foods the user can add to the current meal. Whether the list is sorted, and by
+// what, is kept in the view state shared by every day window.
 class CFoodList {
  public:
+  CFoodList(CPersonalFoods& personal, SViewState& state)
+      : m_state(&state), m_personal(personal), m_typedPersonal(personal) {}
+
   const std::vector<SFoodListItem>& Items() const { return m_items; }
   size_t Count() const { return m_items.size(); }
   const SFoodListItem& At(size_t i) const { return m_items[i]; }
@@ -63,6 +69,10 @@ class CFoodList {
   size_t FailedSortCount() const { return m_failedSortCount; }
 
  private:
+  // A new snapshot of the personal foods, taken when first needed.
+  void DropPersonal() { m_personal = CPersonalSnapshot(m_personal.Foods()); }
+
+  SViewState* m_state;
   std::vector<SFoodListItem> m_items;
   CPersonalSnapshot m_personal;
   size_t m_failedSortCount = 0;
@@ -75,9 +85,12 @@ class CFoodList {
 // The group shown at position p of the group chooser.
 int GroupAtChooserPosition(int position, bool reverse);
 
-// Food list text of food f: its name text cut before the serving part.
-std::string FoodListItemText(uint16_t f, const CPersonalSnapshot* personal = nullptr);
+// Food list text of food f: its name text cut before the serving part; a personal food's
+// name as the snapshot has it, or as the file has it now.
+std::string FoodListItemText(const CPersonalSnapshot& personal, uint16_t f);
+std::string FoodListItemText(CPersonalFoods& personal, uint16_t f);
 // Meal list text of food f: "index;Name [serving]" for a built-in food, else as above.
-std::string MealListItemText(uint16_t f, const CPersonalSnapshot* personal = nullptr);
+std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f);
+std::string MealListItemText(CPersonalFoods& personal, uint16_t f);
 // Nutrient k of 100 g of food f, the value a sort orders by.
-int32_t SortValue(uint16_t f, int nutrient);
+int32_t SortValue(CPersonalFoods& personal, uint16_t f, int nutrient);

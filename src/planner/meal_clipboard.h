@@ -4,9 +4,13 @@
 #include "day/food_entry.h"
 
 // The meal clipboard of the run: copies of a meal's entries. The session owns it.
-struct SMealClipboard {
-  std::vector<CFood> entries;
-};
+class CMealClipboard {
+ public:
+  const std::vector<CFood>& Entries() const { return m_entries; }
+  bool Empty() const { return m_entries.empty(); }
+  void Copy(const std::vector<CFood>& entries) { m_entries = entries; }
+  void Clear() { m_entries.clear(); }
 
-// The running session's clipboard entries.
-std::vector<CFood>& MealClipboard();
+ private:
+  std::vector<CFood> m_entries;
+};

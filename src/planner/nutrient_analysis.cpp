@@ -1,7 +1,11 @@
 #include "planner/nutrient_analysis.h"
 
+#include "calc/intake_targets.h"
 #include "food/food_compute.h"
-#include "planner/analysis_values.h"
+
+CNutrients CNutrientAnalysis::Compute(uint16_t food, uint16_t grams) const {
+  return ComputeFoodNutrients(*m_personal, food, grams);
+}
 
 void CNutrientAnalysis::Build(const CDay& day) {
   m_itemValues.Clear();
@@ -9,7 +13,7 @@ void CNutrientAnalysis::Build(const CDay& day) {
   for (int m = 0; m < kMealCount; ++m) {
     m_mealTotal[m].Clear();
     for (const CFood& e : day.Meal(m).Entries()) {
-      m_itemValues = ComputeFoodNutrients(e.Food(), e.Grams());
+      m_itemValues = Compute(e.Food(), e.Grams());
       m_mealTotal[m] += m_itemValues;
       m_dayTotal += m_itemValues;
     }
@@ -17,14 +21,14 @@ void CNutrientAnalysis::Build(const CDay& day) {
 }
 
 const CNutrients& CNutrientAnalysis::AddFood(int m, uint16_t food) {
-  m_itemValues = ComputeFoodNutrients(food, 0);
+  m_itemValues = Compute(food, 0);
   m_mealTotal[m] += m_itemValues;
   m_dayTotal += m_itemValues;
   return m_itemValues;
 }
 
 const CNutrients& CNutrientAnalysis::SelectEntry(const CFood& entry) {
-  m_itemValues = ComputeFoodNutrients(entry.Food(), entry.Grams());
+  m_itemValues = Compute(entry.Food(), entry.Grams());
   return m_itemValues;
 }
 
@@ -32,14 +36,14 @@ const CNutrients& CNutrientAnalysis::ChangeGrams(int m, CFood& entry, uint16_t g
   m_mealTotal[m] -= m_itemValues;
   m_dayTotal -= m_itemValues;
   entry.SetGrams(grams);
-  m_itemValues = ComputeFoodNutrients(entry.Food(), entry.Grams());
+  m_itemValues = Compute(entry.Food(), entry.Grams());
   m_mealTotal[m] += m_itemValues;
   m_dayTotal += m_itemValues;
   return m_itemValues;
 }
 
 void CNutrientAnalysis::DeleteEntry(int m, const CFood& entry) {
-  m_itemValues = ComputeFoodNutrients(entry.Food(), entry.Grams());
+  m_itemValues = Compute(entry.Food(), entry.Grams());
   m_mealTotal[m] -= m_itemValues;
   m_dayTotal -= m_itemValues;
 }
@@ -51,7 +55,7 @@ void CNutrientAnalysis::ClearMeal(int m) {
 
 void CNutrientAnalysis::PasteEntries(int m, const std::vector<CFood>& entries) {
   CNutrients sum;
-  for (const CFood& e : entries) sum += ComputeFoodNutrients(e.Food(), e.Grams());
+  for (const CFood& e : entries) sum += Compute(e.Food(), e.Grams());
   m_dayTotal += sum;
   m_mealTotal[m] += sum;
 }
@@ -78,9 +82,10 @@ SPercentOfRecommended PercentOfRecommended(int32_t d, int32_t recommended, int32
   return p;
 }
 
-SPercentOfRecommended PercentOfRecommended(const CNutrientAnalysis& a, int i) {
-  return PercentOfRecommended(a.m_dayTotal[i], RecommendedIntake()[i], PreferredLow()[i],
-                              PreferredHigh()[i]);
+SPercentOfRecommended PercentOfRecommended(const CNutrientAnalysis& a,
+                                           const CIntakeTargets& targets, int i) {
+  return PercentOfRecommended(a.m_dayTotal[i], targets.Recommended()[i], targets.PreferredLow()[i],
+                              targets.PreferredHigh()[i]);
 }
 
 uint32_t IntakeClassRgb(EIntakeClass c) {

@@ -5,11 +5,17 @@
 #include "day/day.h"
 #include "food/nutrients.h"
 
+class CIntakeTargets;
+class CPersonalFoods;
+
 // The running analysis of one planner view: the current entry, the six meal totals
 // and the day total. After Build() every change adds or subtracts one entry, so an
 // edit costs the same whatever the size of the day.
 class CNutrientAnalysis {
  public:
+  // Personal foods' values come from personal.
+  explicit CNutrientAnalysis(CPersonalFoods& personal) : m_personal(&personal) {}
+
   CNutrients m_itemValues;
   CNutrients m_mealTotal[kMealCount];
   CNutrients m_dayTotal;
@@ -24,6 +30,12 @@ class CNutrientAnalysis {
   void DeleteEntry(int m, const CFood& entry);
   void ClearMeal(int m);
   void PasteEntries(int m, const std::vector<CFood>& entries);
+
+  // The values of an entry of grams of food (0: one serving).
+  CNutrients Compute(uint16_t food, uint16_t grams) const;
+
+ private:
+  CPersonalFoods* m_personal;
 };
 
 // Colour class of a day total against the preferred range.
@@ -34,9 +46,10 @@ struct SPercentOfRecommended {
   EIntakeClass intakeClass = EIntakeClass::kBelow;
 };
 
-// Nutrient i from 1 to 9 of the day total against RecommendedIntake, PreferredLow and
-// PreferredHigh.
-SPercentOfRecommended PercentOfRecommended(const CNutrientAnalysis& a, int i);
+// Nutrient i from 1 to 9 of the day total against the recommended intake and the preferred
+// range of targets.
+SPercentOfRecommended PercentOfRecommended(const CNutrientAnalysis& a,
+                                           const CIntakeTargets& targets, int i);
 SPercentOfRecommended PercentOfRecommended(int32_t dayValue, int32_t recommended, int32_t low,
                                            int32_t high);
 

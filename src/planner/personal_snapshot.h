@@ -9,11 +9,17 @@
 #include "food/nutrients.h"
 #include "food/personal_table.h"
 
+class CPersonalFoods;
+
 // The personal foods as they were when first needed, for the operations that visit
 // many foods (listing, sorting, searching, finding): one parse of the file instead of a
 // read per food. Built-in and deleted foods are computed as ComputeFoodNutrients does.
 class CPersonalSnapshot {
  public:
+  explicit CPersonalSnapshot(CPersonalFoods& foods) : m_foods(&foods) {}
+
+  // The database the snapshot is taken of.
+  CPersonalFoods& Foods() const { return *m_foods; }
   // Takes the current table the first time a personal food is needed.
   void Need(uint16_t food);
   // Takes the current table now.
@@ -30,5 +36,6 @@ class CPersonalSnapshot {
  private:
   bool Holds(uint16_t food) const;
 
+  CPersonalFoods* m_foods;
   std::shared_ptr<const CPersonalTable> m_table;
 };

@@ -9,6 +9,3 @@ struct SViewState {
   bool listSorted = false;
   int sortNutrient = 0;  // 1..9 once a sort ran
 };
-
-// The running session's view state.
-SViewState& ViewState();

@@ -45,19 +45,21 @@ SReportColumns FittedReportColumns(const SPageMetrics& m, CReportCanvas& canvas)
   return c;
 }
 
-CNutritionReport::CNutritionReport(const CDay& day, std::string title, uint16_t fatWarningLevel,
+CNutritionReport::CNutritionReport(CPersonalFoods& personal, const CDay& day, std::string title,
+                                   uint16_t fatWarningLevel,
                                    std::optional<CNutrients> percentOfRecommended)
-    : m_day(day),
+    : m_personal(personal),
+      m_day(day),
       m_title(std::move(title)),
       m_fatLevel(fatWarningLevel),
       m_rda(percentOfRecommended) {}
 
-std::string CNutritionReport::EntryText(uint16_t food, uint16_t grams) {
-  std::string name = FoodName(food);
+std::string CNutritionReport::EntryText(CPersonalFoods& personal, uint16_t food, uint16_t grams) {
+  std::string name = FoodName(personal, food);
   size_t semi = name.find(';');
   std::string shown = semi == std::string::npos ? name : name.substr(semi + 1);
   shown += food < kBuiltInFoodCount ? " x " : " [ x ";
-  shown += OneDecimalToText(FoodServings(food, grams));
+  shown += OneDecimalToText(FoodServings(personal, food, grams));
   shown += "]";
   return shown;
 }
@@ -145,7 +147,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
     }
     for (; m_p.entry < meal.Count(); ++m_p.entry) {
       const CFood& f = meal.At(m_p.entry);
-      const std::string text = EntryText(f.Food(), f.Grams());
+      const std::string text = EntryText(m_personal, f.Food(), f.Grams());
       int h = c.WrappedHeight(text, nameWidth);
       // A name taller than a whole page body goes on one line, narrowed.
       const bool oneLine = h > BodyRoom();
@@ -156,7 +158,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
       } else {
         c.DrawWrapped(m_col.nameLeft, m_y, nameWidth, text);
       }
-      const CNutrients amounts = ComputeFoodNutrients(f.Food(), f.Grams());
+      const CNutrients amounts = ComputeFoodNutrients(m_personal, f.Food(), f.Grams());
       DrawNutrientValues(c, Columns(), m_y, amounts);
       const bool warn = amounts.PercentFromFat() > m_fatLevel;
       if (warn) m_p.footnote = true;
@@ -165,7 +167,7 @@ void CNutritionReport::PrintBody(CReportCanvas& c) {
     }
     if (!m_p.totalPrinted) {
       if (!Fits(3 * m_lh, false)) return;
-      const CNutrients total = meal.Totals();
+      const CNutrients total = meal.Totals(m_personal);
       c.SelectFont(1, 1, kBold, false);
       m_y += m_lh / 2;
       c.DrawTextWithin(m_col.mx, m_y, m_col.x0 - m_col.mx - m_cw,
@@ -225,7 +227,7 @@ int CNutritionReport::DayPartHeight(CReportCanvas& c, int part) {
 void CNutritionReport::PrintDayPart(CReportCanvas& c, int part) {
   const int barLeft = m_col.mx - m_cw;
   const int barRight = m_col.right + m_cw;
-  const CNutrients day = m_day.Totals();
+  const CNutrients day = m_day.Totals(m_personal);
   switch (part) {
     case kDayTotal:
       m_y += m_lh;
@@ -277,7 +279,7 @@ void CNutritionReport::PrintDayPart(CReportCanvas& c, int part) {
 
 std::string CNutritionReport::DayFatText() const {
   return FormatString(IDS_REPORT_DAY_FAT_PERCENT,
-                      {std::to_string(m_day.Totals().PercentFromFat())});
+                      {std::to_string(m_day.Totals(m_personal).PercentFromFat())});
 }
 
 std::string CNutritionReport::FootnoteText() const {

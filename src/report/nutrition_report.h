@@ -26,8 +26,9 @@ SReportColumns FittedReportColumns(const SPageMetrics& m, CReportCanvas& c);
 class CNutritionReport {
  public:
   // percentOfRecommended: the "% RDA" row of the day section (nutrients 1 to 9), as
-  // the day view shows it; none leaves the row out.
-  CNutritionReport(const CDay& day, std::string title, uint16_t fatWarningLevel,
+  // the day view shows it; none leaves the row out. Personal foods come from personal.
+  CNutritionReport(CPersonalFoods& personal, const CDay& day, std::string title,
+                   uint16_t fatWarningLevel,
                    std::optional<CNutrients> percentOfRecommended = std::nullopt);
 
   struct SProgress {
@@ -50,7 +51,7 @@ class CNutritionReport {
 
   // The text shown for an entry: the name after its index, " x " (or " [ x " for a
   // personal food), the serving count with one decimal and "]".
-  static std::string EntryText(uint16_t food, uint16_t grams);
+  static std::string EntryText(CPersonalFoods& personal, uint16_t food, uint16_t grams);
 
  private:
   void PrintHeader(CReportCanvas& c);
@@ -74,6 +75,7 @@ class CNutritionReport {
   int TextBlockHeight(CReportCanvas& c, const std::string& text) const;
   void DrawTextBlock(CReportCanvas& c, const std::string& text);
 
+  CPersonalFoods& m_personal;
   const CDay& m_day;
   std::string m_title;
   uint16_t m_fatLevel;

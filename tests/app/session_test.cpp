@@ -1,3 +1,4 @@
+
 #include "app/session.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,28 @@ using orvanel::test::kReducedFatMilk;
 // A session made inside the running one starts from a fresh run and leaves the running
 // one as it was: the state a test changes never reaches the next.
 TEST(Session, ANewSessionStartsFreshAndTheRunningOneComesBack) {
-  ViewState().sortAscending = true;
-  MealClipboard().push_back(CFood(kReducedFatMilk, 100));
-  SetFatWarningLevel(45);
-  RecommendedIntake()[1] = 2000;
-  CurrentCaloricValue() = 120;
+  RunningSession().ViewState().sortAscending = true;
+  RunningSession().MealClipboard().Copy({CFood(kReducedFatMilk, 100)});
+  RunningSession().FatWarningLevel().Set(45);
+  CNutrients recommended;
+  recommended[1] = 2000;
+  RunningSession().IntakeTargets().SetRecommended(recommended);
+  RunningSession().AnalysisValues().SetCurrentCaloricValue(120);
   {
     CSession inner;
-    EXPECT_EQ(&ViewState(), &inner.ViewState());
-    EXPECT_EQ(&CProfile::Instance(), &inner.Profile());
-    EXPECT_EQ(&CPersonalFoods::Instance(), &inner.PersonalFoods());
-    EXPECT_FALSE(ViewState().sortAscending);
-    EXPECT_TRUE(MealClipboard().empty());
-    EXPECT_EQ(FatWarningLevel(), 30);
-    EXPECT_EQ(RecommendedIntake()[1], 0);
-    EXPECT_EQ(CurrentCaloricValue(), -1);
-    SetFatWarningLevel(10);
+    EXPECT_EQ(&RunningSession().ViewState(), &inner.ViewState());
+    EXPECT_EQ(&RunningSession().Profile(), &inner.Profile());
+    EXPECT_EQ(&RunningSession().PersonalFoods(), &inner.PersonalFoods());
+    EXPECT_FALSE(RunningSession().ViewState().sortAscending);
+    EXPECT_TRUE(RunningSession().MealClipboard().Empty());
+    EXPECT_EQ(RunningSession().FatWarningLevel().Percent(), 30);
+    EXPECT_EQ(RunningSession().IntakeTargets().Recommended()[1], 0);
+    EXPECT_EQ(RunningSession().AnalysisValues().CurrentCaloricValue(), -1);
+    RunningSession().FatWarningLevel().Set(10);
   }
-  EXPECT_TRUE(ViewState().sortAscending);
-  EXPECT_EQ(MealClipboard().size(), 1u);
-  EXPECT_EQ(FatWarningLevel(), 45);
-  EXPECT_EQ(RecommendedIntake()[1], 2000);
-  EXPECT_EQ(CurrentCaloricValue(), 120);
+  EXPECT_TRUE(RunningSession().ViewState().sortAscending);
+  EXPECT_EQ(RunningSession().MealClipboard().Entries().size(), 1u);
+  EXPECT_EQ(RunningSession().FatWarningLevel().Percent(), 45);
+  EXPECT_EQ(RunningSession().IntakeTargets().Recommended()[1], 2000);
+  EXPECT_EQ(RunningSession().AnalysisValues().CurrentCaloricValue(), 120);
 }

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/session.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "res/string_ids.h"
@@ -29,7 +30,7 @@ fs::path ProfilePath() { return TestDir() / ".config" / "orvanel.ini"; }
 
 TEST(Profile, PathFollowsXdgConfigHome) {
   EXPECT_EQ(CProfile::DefaultPath(), ProfilePath());
-  WriteProfileInt(kPlanDays, 90);
+  WriteProfileInt(kPlanDays, 90, RunningSession().Profile());
   EXPECT_NE(ReadFile(ProfilePath()).find("Days=90"), std::string::npos);
 }
 
@@ -210,20 +211,23 @@ TEST(Profile, ConcurrentWritersLoseNoKeys) {
 }
 
 TEST(ProfileKeys, FreshProfileDefaults) {
-  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), -1);
-  EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight), 200);
+  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight, RunningSession().Profile()), -1);
+  EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight, RunningSession().Profile()), 200);
   // Yellow: red 255 and green 255 in the low half, blue 0 in the high half.
   const uint32_t color =
-      static_cast<uint16_t>(ReadProfileInt(kViewColorLow)) |
-      static_cast<uint32_t>(static_cast<uint16_t>(ReadProfileInt(kViewColorHigh))) << 16;
+      static_cast<uint16_t>(ReadProfileInt(kViewColorLow, RunningSession().Profile())) |
+      static_cast<uint32_t>(
+          static_cast<uint16_t>(ReadProfileInt(kViewColorHigh, RunningSession().Profile())))
+          << 16;
   EXPECT_EQ(color, 0x0000FFFFu);
-  EXPECT_EQ(ReadProfileText(NipLowKey(3)), "");
-  EXPECT_EQ(ReadProfileText(NipHighKey(9), kNipViewHighDefault), "9999");
+  EXPECT_EQ(ReadProfileText(NipLowKey(3), RunningSession().Profile()), "");
+  EXPECT_EQ(ReadProfileText(NipHighKey(9), kNipViewHighDefault, RunningSession().Profile()),
+            "9999");
   EXPECT_FALSE(fs::exists(ProfilePath())) << "reading never creates the profile";
 
-  ASSERT_TRUE(WriteProfileInt(kCalExpCurrentWeight, 150));
-  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight), 150);
-  ASSERT_TRUE(WriteProfileText(RecentFileKey(3), "d.ov3"));
+  ASSERT_TRUE(WriteProfileInt(kCalExpCurrentWeight, 150, RunningSession().Profile()));
+  EXPECT_EQ(ReadProfileInt(kEquivalenceWeight, RunningSession().Profile()), 150);
+  ASSERT_TRUE(WriteProfileText(RecentFileKey(3), "d.ov3", RunningSession().Profile()));
   EXPECT_EQ(CProfile(ProfilePath()).ReadText("Recent File List", "File4", ""), "d.ov3");
 }
 

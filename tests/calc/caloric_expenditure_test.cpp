@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/activity_table.h"
@@ -65,7 +66,7 @@ TEST(CaloricExpenditure, CaloriesAndRepetitions) {
 }
 
 TEST(CaloricExpenditure, ProfileDefaultsAndRanges) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   SCaloricExpenditure e = ReadCaloricExpenditure(p);
   EXPECT_EQ(e.weight, 200);
   EXPECT_EQ(e.duration, 45);
@@ -86,24 +87,27 @@ TEST(CaloricExpenditure, ProfileDefaultsAndRanges) {
 }
 
 TEST(CaloricEquivalence, Texts) {
-  CProfile& p = CProfile::Instance();
-  EXPECT_EQ(CaloricEquivalenceText(300), "");  // no weight stored
+  CProfile& p = RunningSession().Profile();
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 300), "");  // no weight stored
   WriteProfileInt(kCalExpCurrentWeight, 150, p);
-  EXPECT_EQ(CaloricEquivalenceText(300),
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 300),
             "Please select your favorite exercise from Caloric Expenditure Dialog.");
-  EXPECT_EQ(CaloricEquivalenceText(-1), "");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), -1), "");
   WriteProfileInt(kCalExpFavoriteActivity, 28, p);  // "Cycling, 10 mph", factor 50
-  EXPECT_EQ(CaloricEquivalenceText(300), "Caloric equivalence: 44 minutes of Cycling, 10 mph");
-  EXPECT_EQ(CaloricEquivalenceText(-1), "");
-  EXPECT_EQ(CaloricEquivalenceText(-50), "Caloric equivalence: NA  minutes of Cycling, 10 mph");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 300),
+            "Caloric equivalence: 44 minutes of Cycling, 10 mph");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), -1), "");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), -50),
+            "Caloric equivalence: NA  minutes of Cycling, 10 mph");
   WriteProfileInt(kCalExpFavoriteActivity, 130, p);  // out of range: no favourite
-  EXPECT_EQ(CaloricEquivalenceText(300),
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 300),
             "Please select your favorite exercise from Caloric Expenditure Dialog.");
   WriteProfileInt(kCalExpFavoriteActivity, 3, p);  // factor 148
   WriteProfileInt(kCalExpCurrentWeight, 250, p);   // divisor 37000
-  EXPECT_EQ(CaloricEquivalenceText(3000), "Caloric equivalence: 89 minutes of Ax chopping, fast");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 3000),
+            "Caloric equivalence: 89 minutes of Ax chopping, fast");
   WriteProfileInt(kCalExpCurrentWeight, 0, p);  // hand-edited: nothing rather than a division by 0
-  EXPECT_EQ(CaloricEquivalenceText(300), "");
+  EXPECT_EQ(CaloricEquivalenceText(RunningSession().Profile(), 300), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
@@ -109,7 +110,7 @@ TEST(Cholesterol, SpinsKeepBoundsAndTheTcCap) {
 }
 
 TEST(Cholesterol, ProfileReadAndWrite) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   SCholesterolProfile c = ReadCholesterolProfile(p);
   EXPECT_EQ(c.ageGroup, 2);
   EXPECT_EQ(c.sex, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/recommended_intake.h"
@@ -21,7 +22,7 @@ TEST(IntakePreference, SuggestionsFromDefaultIntake) {
 }
 
 TEST(IntakePreference, ReadsStoredTextsAndFallsBackToSuggestions) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   CNutrients low, high;
   low.SetAll(111);
   high.SetAll(222);
@@ -60,7 +61,7 @@ TEST(IntakePreference, FieldParsing) {
 }
 
 TEST(IntakePreference, StoreOrdersRowsAndSetsPreferredRanges) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   SIntakePreference pref;
   for (int k = 1; k <= kIntakeRows; ++k) {
     pref.from[k] = static_cast<int16_t>(k);
@@ -68,13 +69,13 @@ TEST(IntakePreference, StoreOrdersRowsAndSetsPreferredRanges) {
   }
   pref.from[2] = 300;
   pref.to[2] = 100;
-  StoreIntakePreference(p, &pref);
+  StoreIntakePreference(p, RunningSession().IntakeTargets(), &pref);
   EXPECT_EQ(ReadProfileText(NipLowKey(2), p), "100");
   EXPECT_EQ(ReadProfileText(NipHighKey(2), p), "300");
-  EXPECT_EQ(PreferredLow()[2], 100);
-  EXPECT_EQ(PreferredHigh()[2], 300);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[2], 100);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[2], 300);
   EXPECT_EQ(ReadProfileText(NipLowKey(9), p), "9");
-  EXPECT_EQ(PreferredHigh()[9], 900);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[9], 900);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/stored_range.h"
@@ -67,7 +68,7 @@ TEST(StoredRange, SpinStopsAtBounds) {
 }
 
 TEST(CaloricNeedProfile, DialogReadsClampAndWritesAllFourKeys) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   SCaloricNeed fresh = ReadCaloricNeed(p);
   EXPECT_EQ(fresh.age, 40);
   EXPECT_EQ(fresh.weight, 180);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/body_mass_index.h"
@@ -12,7 +13,7 @@
 namespace {
 
 TEST(ReferenceValues, ClassicUnlessCurrentIsStored) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   EXPECT_EQ(ReadReferenceValues(p), EReferenceValues::kClassic);
   WriteReferenceValues(p, EReferenceValues::kCurrent);
   EXPECT_EQ(ReadReferenceValues(p), EReferenceValues::kCurrent);
@@ -101,7 +102,7 @@ TEST(ReferenceValues, CurrentIntakeOfOnePerson) {
 }
 
 TEST(ReferenceValues, RecommendedIntakeFollowsTheStoredChoice) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   const SCaloricNeed need{40, 180, 5};
   EXPECT_EQ(RecommendedIntakeFor(p, need)[kEnergy], 2650);
   WriteReferenceValues(p, EReferenceValues::kCurrent);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/string_table.h"
 #include "calc/activity_table.h"
@@ -253,7 +254,7 @@ TEST(CliCalc, WeightPlanFromAnIntakeOrDayFiles) {
   for (const char* f : {"a.ov3", "b.ov3"}) {
     CDay d;
     ASSERT_EQ(LoadDayFile(f, &d), EDayFileError::kNone);
-    files.AddDay(d.Totals());
+    files.AddDay(d.Totals(RunningSession().PersonalFoods()));
   }
   const CWeightPlan::SProjection p = files.Project(150, 3, 30);
   ExpectCase({"plan a.ov3 b.ov3 --weight 150 --activity 3 --days 30",
@@ -340,9 +341,10 @@ TEST(CliCalc, RefusalsNameTheOption) {
 
 // Scripts get the same output whatever the desktop program is set to.
 TEST(CliCalc, ReferenceIsClassicUnlessGivenWhateverTheProfileSays) {
-  WriteReferenceValues(CProfile::Instance(), EReferenceValues::kCurrent);
-  ASSERT_TRUE(std::filesystem::exists(CProfile::Instance().Path()));
-  ASSERT_EQ(ReadReferenceValues(CProfile(CProfile::Instance().Path())), EReferenceValues::kCurrent);
+  WriteReferenceValues(RunningSession().Profile(), EReferenceValues::kCurrent);
+  ASSERT_TRUE(std::filesystem::exists(RunningSession().Profile().Path()));
+  ASSERT_EQ(ReadReferenceValues(CProfile(RunningSession().Profile().Path())),
+            EReferenceValues::kCurrent);
   ExpectCase({"need --age 40 --weight 150 --activity 5",
               {{"reference", Quoted("classic")},
                {"results.energy.value", N(ComputeRecommendedIntake(40, 150, 5)[kEnergy])}},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "food/food_search.h"
 #include "food/personal_foods.h"
 #include "planner/food_list.h"
@@ -184,9 +185,9 @@ TEST(CliFoods, UsdaListsTheWholeSurveyTableInEveryFormat) {
 // A search lists the foods in the order the program's food list shows them.
 TEST(CliFoods, SearchOrderIsTheFoodListsOrder) {
   WriteFile("userfood.txt", "\"Apple pie, mine\",120,300\n\"Baked apple\",150,90\n");
-  CPersonalFoods::Instance().Open("userfood.txt");
+  RunningSession().PersonalFoods().Open("userfood.txt");
   for (const char* query : {"apple", "!apple", "pie", "raw"}) {
-    CFoodList list;
+    CFoodList list{RunningSession().PersonalFoods(), RunningSession().ViewState()};
     list.GlobalSearch(CFoodSearch(query));
     std::string want;
     for (const SFoodListItem& item : list.Items()) want += std::to_string(item.food) + "\n";
@@ -198,7 +199,7 @@ TEST(CliFoods, SearchOrderIsTheFoodListsOrder) {
     EXPECT_EQ(got, want) << query;
     EXPECT_FALSE(want.empty()) << query;
   }
-  CPersonalFoods::Instance().Close();
+  RunningSession().PersonalFoods().Close();
 }
 
 // The personal food file may come from standard input.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
@@ -346,7 +347,7 @@ TEST(DayFile, PipesAndDevicesAreRefusedBeforeReading) {
   const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
   ASSERT_GE(writer, 0);
   EXPECT_EQ(LoadDayFile(fifo, &day), EDayFileError::kNotFound);
-  EXPECT_EQ(DayTotalsOfFile(fifo), CNutrients());
+  EXPECT_EQ(DayTotalsOfFile(RunningSession().PersonalFoods(), fifo), CNutrients());
   ::close(writer);
   EXPECT_EQ(LoadDayFile("/dev/zero", &day), EDayFileError::kNotFound);
   ::alarm(0);
@@ -406,12 +407,15 @@ TEST(DayFile, TotalsOfAFile) {
   day.Meal(4).Append(CFood(kBeefStroganoff, 50));
   const fs::path p = TestDir() / "t.ov3";
   ASSERT_EQ(SaveDayFile(p, day), EDayFileError::kNone);
-  EXPECT_EQ(DayTotalsOfFile(p), day.Totals());
-  EXPECT_EQ(DayTotalsOfFile(p)[kWeight], 296);
-  EXPECT_EQ(DayTotalsOfFile(TestDir() / "missing.ov3"), CNutrients());
+  EXPECT_EQ(DayTotalsOfFile(RunningSession().PersonalFoods(), p),
+            day.Totals(RunningSession().PersonalFoods()));
+  EXPECT_EQ(DayTotalsOfFile(RunningSession().PersonalFoods(), p)[kWeight], 296);
+  EXPECT_EQ(DayTotalsOfFile(RunningSession().PersonalFoods(), TestDir() / "missing.ov3"),
+            CNutrients());
   Bytes cut = kExample;
   cut.resize(20);
-  EXPECT_EQ(DayTotalsOfFile(WriteFile("cut.ov3", AsString(cut))), CNutrients());
+  EXPECT_EQ(DayTotalsOfFile(RunningSession().PersonalFoods(), WriteFile("cut.ov3", AsString(cut))),
+            CNutrients());
 }
 
 TEST(DayFile, ErrnoMapsOntoTheSituations) {

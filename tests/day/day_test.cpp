@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "food/food_compute.h"
 #include "support/food_indexes.h"
 
@@ -10,9 +11,10 @@ using orvanel::test::kHumanMilk;
 
 TEST(DayModel, EmptyMealAndDayTotalToZeros) {
   CDay day;
-  for (int m = 0; m < kMealCount; ++m) EXPECT_EQ(day.Meal(m).Totals(), CNutrients()) << m;
-  EXPECT_EQ(day.Totals(), CNutrients());
-  EXPECT_EQ(day.Totals()[kWeight], 0);
+  for (int m = 0; m < kMealCount; ++m)
+    EXPECT_EQ(day.Meal(m).Totals(RunningSession().PersonalFoods()), CNutrients()) << m;
+  EXPECT_EQ(day.Totals(RunningSession().PersonalFoods()), CNutrients());
+  EXPECT_EQ(day.Totals(RunningSession().PersonalFoods())[kWeight], 0);
 }
 
 TEST(DayModel, MealAndDayTotalsAddTheEntries) {
@@ -20,13 +22,13 @@ TEST(DayModel, MealAndDayTotalsAddTheEntries) {
   day.Meal(0).Append(CFood(kHumanMilk, 246));
   day.Meal(0).Append(CFood(kBeefStroganoff, 0));  // 0 g: one serving
   day.Meal(5).Append(CFood(9999, 10));
-  CNutrients breakfast = ComputeFoodNutrients(kHumanMilk, 246);
-  breakfast.Add(ComputeFoodNutrients(kBeefStroganoff, 0));
-  EXPECT_EQ(day.Meal(0).Totals(), breakfast);
-  EXPECT_EQ(day.Meal(0).Totals()[kWeight], 246 + 256);
+  CNutrients breakfast = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246);
+  breakfast.Add(ComputeFoodNutrients(RunningSession().PersonalFoods(), kBeefStroganoff, 0));
+  EXPECT_EQ(day.Meal(0).Totals(RunningSession().PersonalFoods()), breakfast);
+  EXPECT_EQ(day.Meal(0).Totals(RunningSession().PersonalFoods())[kWeight], 246 + 256);
   CNutrients all = breakfast;
-  all.Add(ComputeFoodNutrients(9999, 10));
-  EXPECT_EQ(day.Totals(), all);
+  all.Add(ComputeFoodNutrients(RunningSession().PersonalFoods(), 9999, 10));
+  EXPECT_EQ(day.Totals(RunningSession().PersonalFoods()), all);
   EXPECT_EQ(day.EntryCount(), 3u);
 }
 

@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+#include "app/session.h"
 #include "day/day_file.h"
 #include "diary/day_date.h"
 #include "support/temp_dir.h"
@@ -107,7 +108,8 @@ TEST_F(DiaryFolder, TrendLeavesGapsOutAndAveragesLikeTotals) {
   std::vector<SDiaryFile> files;
   std::string error;
   ASSERT_TRUE(ScanDiary(dir, &files, &error));
-  const STrend t = ComputeTrend(files, D("2026-12-02"), D("2026-12-08"));
+  const STrend t =
+      ComputeTrend(RunningSession().PersonalFoods(), files, D("2026-12-02"), D("2026-12-08"));
   ASSERT_EQ(t.days.size(), 3u);  // 12-02, 12-05, 12-07; 12-01 lies before the range
   EXPECT_EQ(t.days[0].file, "2026-12-02.ov3");
   EXPECT_EQ(t.days[2].file, "lunch.ov3");
@@ -127,7 +129,7 @@ TEST_F(DiaryFolder, TrendLeavesGapsOutAndAveragesLikeTotals) {
   for (const STrendDay& d : t.days) {
     CDay day;
     ASSERT_EQ(LoadDayFile(dir / d.file, &day), EDayFileError::kNone);
-    EXPECT_EQ(day.Totals(), d.total);
+    EXPECT_EQ(day.Totals(RunningSession().PersonalFoods()), d.total);
     sum.Add(d.total);
   }
   EXPECT_EQ(t.average, sum.DivideBy(3));
@@ -137,7 +139,8 @@ TEST_F(DiaryFolder, TrendLeavesGapsOutAndAveragesLikeTotals) {
   EXPECT_NE(avg.find("\"sodium\": " + std::to_string(t.average[kSodium])), std::string::npos)
       << out;
 
-  const STrend empty = ComputeTrend(files, D("2027-01-01"), D("2027-01-31"));
+  const STrend empty =
+      ComputeTrend(RunningSession().PersonalFoods(), files, D("2027-01-01"), D("2027-01-31"));
   EXPECT_TRUE(empty.days.empty());
   EXPECT_EQ(empty.average, CNutrients());
 }

@@ -2,23 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "food/food_table.h"
 
 namespace {
 
 TEST(FoodNames, BuiltInNamesAndTheirIndexes) {
-  EXPECT_EQ(FoodName(0), "0;Milk, human[1 cup");
-  EXPECT_EQ(FoodName(300), "300;Popcorn, air-popped (no butter or no oil added)[1 cup, popped");
-  EXPECT_EQ(FoodName(690), "690;Vodka[1 jigger");
-  for (uint16_t f : {0, 100, 300, 567, 690}) EXPECT_EQ(IndexOfNameText(FoodName(f)), f);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 0), "0;Milk, human[1 cup");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 300),
+            "300;Popcorn, air-popped (no butter or no oil added)[1 cup, popped");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 690), "690;Vodka[1 jigger");
+  for (uint16_t f : {0, 100, 300, 567, 690})
+    EXPECT_EQ(IndexOfNameText(FoodName(RunningSession().PersonalFoods(), f)), f);
   EXPECT_EQ(IndexOfNameText("9999;Name missing from database!"), 9999);
   EXPECT_EQ(IndexOfNameText("65535;x"), 65535);
   EXPECT_EQ(IndexOfNameText("70000;x"), kMissingFoodIndex);
 }
 
 TEST(FoodNames, NoPersonalFoodsMeansDeleted) {
-  EXPECT_EQ(FoodName(691), "9999;Food has been deleted from personal database!");
-  EXPECT_EQ(FoodName(65535), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691),
+            "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 65535),
+            "9999;Food has been deleted from personal database!");
 }
 
 TEST(FoodGroups, CoverTheTableInOrder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "food/food_compute.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
@@ -39,17 +40,20 @@ TEST(FoodPortions, EveryBuiltInFoodHasItsServingFirstAndNoEmptyPortion) {
 }
 
 TEST(FoodPortions, AnyFoodIndexHasItsPortions) {
-  EXPECT_EQ(PortionsOfFood(0), FoodPortions(0));
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  EXPECT_EQ(PortionsOfFood(RunningSession().PersonalFoods(), 0), FoodPortions(0));
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   db.Open(orvanel::test::WriteFile("userfood.txt",
                                    "\"Oat milk\",240,120,3,16,5,0,100,2,390,350,1 cup\n"
                                    "\"Granola bar\",28,120\n"
                                    "\"No weight\",0,50\n"));
-  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood), (std::vector<SFoodPortion>{{"1 cup", 240}}));
-  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood + 1), (std::vector<SFoodPortion>{{"1 serving", 28}}));
-  EXPECT_EQ(PortionsOfFood(kFirstPersonalFood + 2),
+  EXPECT_EQ(PortionsOfFood(RunningSession().PersonalFoods(), kFirstPersonalFood),
+            (std::vector<SFoodPortion>{{"1 cup", 240}}));
+  EXPECT_EQ(PortionsOfFood(RunningSession().PersonalFoods(), kFirstPersonalFood + 1),
+            (std::vector<SFoodPortion>{{"1 serving", 28}}));
+  EXPECT_EQ(PortionsOfFood(RunningSession().PersonalFoods(), kFirstPersonalFood + 2),
             (std::vector<SFoodPortion>{{"1 serving", 100}}));
-  EXPECT_TRUE(PortionsOfFood(kFirstPersonalFood + 3).empty());  // deleted
+  EXPECT_TRUE(
+      PortionsOfFood(RunningSession().PersonalFoods(), kFirstPersonalFood + 3).empty());  // deleted
   db.Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "food/food_compute.h"
 #include "support/food_indexes.h"
 
@@ -62,34 +63,35 @@ TEST(Nutrients, SetAllDivideAndFatWarning) {
   CNutrients m = Make(-7, 0, 0, 0);
   EXPECT_EQ(m.DivideBy(2)[kEnergy], -3);  // truncates toward zero
 
-  SetFatWarningLevel(30);
-  EXPECT_FALSE(Make(900, 10, 10, 30).FatWarning());  // exactly 30 %
-  EXPECT_TRUE(Make(900, 10, 10, 31).FatWarning());
+  RunningSession().FatWarningLevel().Set(30);
+  EXPECT_FALSE(Make(900, 10, 10, 30)
+                   .FatWarning(RunningSession().FatWarningLevel().Percent()));  // exactly 30 %
+  EXPECT_TRUE(Make(900, 10, 10, 31).FatWarning(RunningSession().FatWarningLevel().Percent()));
 }
 
 TEST(FoodCompute, SampleFoods) {
-  CNutrients milk = ComputeFoodNutrients(kHumanMilk, 246);
+  CNutrients milk = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246);
   const int expected[] = {246, 171, 2, 16, 10, 34, 41, 0, 125, 78};
   for (int i = 0; i < kNutrientCount; ++i) EXPECT_EQ(milk[i], expected[i]) << i;
-  EXPECT_EQ(ComputeFoodNutrients(kHumanMilk, 1)[kEnergy], 0);
-  CNutrients vodka = ComputeFoodNutrients(kVodka, 100);
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 1)[kEnergy], 0);
+  CNutrients vodka = ComputeFoodNutrients(RunningSession().PersonalFoods(), kVodka, 100);
   EXPECT_EQ(vodka[kEnergy], 231);
   EXPECT_EQ(vodka[kSodium], 1);
   EXPECT_EQ(vodka[kPotassium], 2);
-  CNutrients grease = ComputeFoodNutrients(kBaconGrease, 0);
+  CNutrients grease = ComputeFoodNutrients(RunningSession().PersonalFoods(), kBaconGrease, 0);
   EXPECT_EQ(grease[kWeight], 205);
   EXPECT_EQ(grease[kEnergy], 1849);
   EXPECT_EQ(grease[kTotalFat], 205);
   EXPECT_EQ(grease[kCholesterol], 209);
   EXPECT_EQ(grease[kSodium], 1117);
-  EXPECT_EQ(FoodServings(kBaconGrease, 0), 0.0);
+  EXPECT_EQ(FoodServings(RunningSession().PersonalFoods(), kBaconGrease, 0), 0.0);
 }
 
 TEST(FoodCompute, IndexPastThePersonalFoodsIsADeletedFood) {
-  CNutrients n = ComputeFoodNutrients(kFirstPersonalFood, 50);
+  CNutrients n = ComputeFoodNutrients(RunningSession().PersonalFoods(), kFirstPersonalFood, 50);
   EXPECT_EQ(n[kWeight], 1);
   EXPECT_EQ(n[kEnergy], 0);
-  EXPECT_EQ(FoodServings(kFirstPersonalFood, 50), 1.0);
+  EXPECT_EQ(FoodServings(RunningSession().PersonalFoods(), kFirstPersonalFood, 50), 1.0);
 }
 
 }  // namespace

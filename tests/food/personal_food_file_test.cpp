@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
@@ -32,7 +33,7 @@ SPersonalFood Food(std::string name, std::array<int32_t, 10> v, std::string serv
 
 class PersonalFoodFile : public ::testing::Test {
  protected:
-  void TearDown() override { CPersonalFoods::Instance().Close(); }
+  void TearDown() override { RunningSession().PersonalFoods().Close(); }
 };
 
 TEST_F(PersonalFoodFile, ReadsWhatTheEditorCanChangeAndLeavesTheRest) {
@@ -74,20 +75,21 @@ TEST_F(PersonalFoodFile, AddChangeDeleteRoundTripKeepsEveryOtherLine) {
   EXPECT_EQ(again.Food(5), Food("Rye crisp", {10, 37, 1, 8, 0, 0, 26, 2, 32, 3}, "1 slice"));
 
   // The database counts the same lines.
-  CPersonalFoods::Instance().Open(path);
-  EXPECT_EQ(CPersonalFoods::Instance().Count(), 7);
+  RunningSession().PersonalFoods().Open(path);
+  EXPECT_EQ(RunningSession().PersonalFoods().Count(), 7);
 }
 
 TEST_F(PersonalFoodFile, ADayThatUsesAFoodKeepsItsNameAndTotalsAcrossAnEdit) {
   const auto path = WriteFile("userfood.txt", kHandWritten);
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   db.Open(path);
   // A day's entry: 56 g of line 0, and one serving of line 4.
   const uint16_t bar = kFirstPersonalFood, milk = kFirstPersonalFood + 4;
-  const CNutrients barBefore = ComputeFoodNutrients(bar, 56);
-  const CNutrients milkBefore = ComputeFoodNutrients(milk, 0);
+  const CNutrients barBefore = ComputeFoodNutrients(RunningSession().PersonalFoods(), bar, 56);
+  const CNutrients milkBefore = ComputeFoodNutrients(RunningSession().PersonalFoods(), milk, 0);
   EXPECT_EQ(barBefore[kEnergy], 240);
-  const std::string barName = FoodName(bar), milkName = FoodName(milk);
+  const std::string barName = FoodName(RunningSession().PersonalFoods(), bar),
+                    milkName = FoodName(RunningSession().PersonalFoods(), milk);
 
   CPersonalFoodFile file;
   ASSERT_TRUE(file.Load(path));
@@ -99,15 +101,20 @@ TEST_F(PersonalFoodFile, ADayThatUsesAFoodKeepsItsNameAndTotalsAcrossAnEdit) {
   db.Open(path);
 
   for (int i = 0; i < kNutrientCount; ++i) {
-    EXPECT_EQ(ComputeFoodNutrients(bar, 56)[i], barBefore[i]) << "nutrient " << i;
-    EXPECT_EQ(ComputeFoodNutrients(milk, 0)[i], milkBefore[i]) << "nutrient " << i;
+    EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), bar, 56)[i], barBefore[i])
+        << "nutrient " << i;
+    EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), milk, 0)[i], milkBefore[i])
+        << "nutrient " << i;
   }
-  EXPECT_EQ(FoodName(bar), barName);
-  EXPECT_EQ(FoodName(milk), milkName);
-  EXPECT_DOUBLE_EQ(FoodServings(bar, 56), 2.0);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), bar), barName);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), milk), milkName);
+  EXPECT_DOUBLE_EQ(FoodServings(RunningSession().PersonalFoods(), bar, 56), 2.0);
   // The changed food is a new line, which new entries use.
-  EXPECT_EQ(FoodName(kFirstPersonalFood + 5), "696;Granola bar, new recipe");
-  EXPECT_EQ(ComputeFoodNutrients(kFirstPersonalFood + 5, 60)[kEnergy], 300);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), kFirstPersonalFood + 5),
+            "696;Granola bar, new recipe");
+  EXPECT_EQ(
+      ComputeFoodNutrients(RunningSession().PersonalFoods(), kFirstPersonalFood + 5, 60)[kEnergy],
+      300);
 }
 
 TEST_F(PersonalFoodFile, EachFieldIsValidatedWithAMessageNamingIt) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
@@ -29,10 +30,10 @@ class PersonalFoods : public ::testing::Test {
  protected:
   CPersonalFoods& Open(const std::string& bytes) {
     WriteFile(CPersonalFoods::kFileName, bytes);
-    CPersonalFoods::Instance().Open();
-    return CPersonalFoods::Instance();
+    RunningSession().PersonalFoods().Open();
+    return RunningSession().PersonalFoods();
   }
-  void TearDown() override { CPersonalFoods::Instance().Close(); }
+  void TearDown() override { RunningSession().PersonalFoods().Close(); }
 };
 
 TEST_F(PersonalFoods, CountsReadsOf118Characters) {
@@ -62,11 +63,11 @@ TEST_F(PersonalFoods, CountsReadsOf118Characters) {
 }
 
 TEST_F(PersonalFoods, AbsentWithoutARegularFile) {
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   db.Open();
   EXPECT_FALSE(db.Present());
   EXPECT_EQ(db.Count(), 0);
-  EXPECT_EQ(FoodName(kFirstPersonalFood), StringOrEmpty(20046));
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), kFirstPersonalFood), StringOrEmpty(20046));
 
   fs::create_directory(TestDir() / CPersonalFoods::kFileName);
   db.Open();
@@ -119,13 +120,16 @@ TEST_F(PersonalFoods, NamesOfLines) {
 TEST_F(PersonalFoods, LinesAreFoodsFrom691) {
   CPersonalFoods& db = Open(std::string(kGranola) + std::string(200, 'y') + "\n\"Apple\",150,80\n");
   ASSERT_EQ(db.Count(), 4);  // the 200-character line is two
-  EXPECT_EQ(FoodName(691), "691;Granola bar");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691), "691;Granola bar");
   EXPECT_EQ(db.Name(1), std::string(117, 'y'));
   EXPECT_EQ(db.Line(2), std::string(82, 'y') + "\n");
-  EXPECT_EQ(FoodName(694), "694;Apple");
-  EXPECT_EQ(FoodName(695), "9999;Food has been deleted from personal database!");
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(3), 0)[kEnergy], 80);
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 0)[kWeight], 100);  // no values: 100 g
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 694), "694;Apple");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 695),
+            "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(3), 0)[kEnergy],
+            80);
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 0)[kWeight],
+            100);  // no values: 100 g
   const std::vector<std::string> names = db.Names();
   ASSERT_EQ(names.size(), 4u);
   for (uint16_t k = 0; k < 4; ++k) EXPECT_EQ(names[k], db.Name(k)) << k;
@@ -144,16 +148,20 @@ TEST_F(PersonalFoods, AmountsAndServings) {
       {65535, 65535, 280864, 4681, 65535.0 / 28},
   };
   for (const auto& c : cases) {
-    const CNutrients n = ComputeFoodNutrients(PersonalFood(0), c.grams);
+    const CNutrients n =
+        ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(0), c.grams);
     EXPECT_EQ(n[kWeight], c.weight) << c.grams;
     EXPECT_EQ(n[kEnergy], c.energy) << c.grams;
     EXPECT_EQ(n[kProtein], c.protein) << c.grams;
-    EXPECT_DOUBLE_EQ(FoodServings(PersonalFood(0), c.grams), c.servings) << c.grams;
+    EXPECT_DOUBLE_EQ(FoodServings(RunningSession().PersonalFoods(), PersonalFood(0), c.grams),
+                     c.servings)
+        << c.grams;
   }
-  const CNutrients deleted = ComputeFoodNutrients(PersonalFood(1), 56);
+  const CNutrients deleted =
+      ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 56);
   EXPECT_EQ(deleted[kWeight], 1);
   EXPECT_EQ(deleted[kEnergy], 0);
-  EXPECT_EQ(FoodServings(PersonalFood(1), 56), 1.0);
+  EXPECT_EQ(FoodServings(RunningSession().PersonalFoods(), PersonalFood(1), 56), 1.0);
 }
 
 TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
@@ -162,12 +170,13 @@ TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
 
   // Edited in place: new lines before the old ones. The action under way keeps what it saw.
   WriteFile(CPersonalFoods::kFileName, "\"New\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
-  EXPECT_EQ(FoodName(691), "691;A");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691), "691;A");
   db.StartAction();
   EXPECT_EQ(db.Count(), 3);
-  EXPECT_EQ(FoodName(691), "691;New");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691), "691;New");
   EXPECT_EQ(db.Values(2)[0], 20);
-  EXPECT_EQ(FoodName(694), "9999;Food has been deleted from personal database!");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 694),
+            "9999;Food has been deleted from personal database!");
 
   // Same size, new content: the modification time tells.
   WriteFile(CPersonalFoods::kFileName, "\"Nex\",50,5\n\"A\",10,1\n\"B\",20,2\n\"C\",30,3\n");
@@ -182,7 +191,7 @@ TEST_F(PersonalFoods, ActionsSeeTheCurrentFileWhileTheCountStays) {
   db.StartAction();
   EXPECT_EQ(db.Names(), (std::vector<std::string>{"Only", "", ""}));
   EXPECT_EQ(db.Values(2)[0], 100);
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(2), 0)[kEnergy], 0);
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), 0)[kEnergy], 0);
 
   // Removed: the snapshot still answers.
   fs::remove(file);
@@ -210,7 +219,7 @@ TEST_F(PersonalFoods, OneReadPerFileStateAndOneCheckPerAction) {
   for (int k = 0; k < 1000; ++k) text += "\"Food " + std::to_string(k) + "\",28,120\n";
   WriteFile(CPersonalFoods::kFileName, text);
   CCountingReader reader;
-  CPersonalFoods& db = CPersonalFoods::Instance();
+  CPersonalFoods& db = RunningSession().PersonalFoods();
   db.SetReader(&reader);
   db.Open();
   EXPECT_EQ(reader.reads, 1);
@@ -222,9 +231,11 @@ TEST_F(PersonalFoods, OneReadPerFileStateAndOneCheckPerAction) {
     for (uint16_t k = 0; k < 1000; ++k) {
       EXPECT_EQ(db.Name(k), "Food " + std::to_string(k));
       EXPECT_EQ(db.Values(k)[1], 120);
-      EXPECT_EQ(FoodName(static_cast<uint16_t>(kFirstPersonalFood + k)),
-                std::to_string(kFirstPersonalFood + k) + ";Food " + std::to_string(k));
-      ComputeFoodNutrients(static_cast<uint16_t>(kFirstPersonalFood + k), 56);
+      EXPECT_EQ(
+          FoodName(RunningSession().PersonalFoods(), static_cast<uint16_t>(kFirstPersonalFood + k)),
+          std::to_string(kFirstPersonalFood + k) + ";Food " + std::to_string(k));
+      ComputeFoodNutrients(RunningSession().PersonalFoods(),
+                           static_cast<uint16_t>(kFirstPersonalFood + k), 56);
     }
     EXPECT_EQ(db.Names().size(), 1000u);
   }
@@ -249,7 +260,7 @@ TEST_F(PersonalFoods, CountStopsWhereIndexesEndAndHugeFilesStayCheap) {
   for (int i = 0; i < 70000; ++i) many += "\"" + std::to_string(i) + "\",1\n";
   CPersonalFoods& db = Open(many);
   ASSERT_EQ(db.Count(), CPersonalFoods::kMaxLines);
-  EXPECT_EQ(FoodName(65534), "65534;64843");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 65534), "65534;64843");
   EXPECT_EQ(db.Names().back(), "64843");
 
   // 100 MB without a line end: only as much as the count reaches is read.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "planner/planner_fixtures.h"
 #include "support/food_indexes.h"
 
@@ -60,11 +61,11 @@ TEST(AmountInput, MenusHoldTheirItemsInOrder) {
 
 TEST(AmountInput, ServingTexts) {
   orvanel::test::CPersonalFile file(orvanel::test::PersonalLine("Bar", {28, 120}));
-  EXPECT_EQ(ServingsText(0, 246), "1.0 units");
-  EXPECT_EQ(ServingsText(0, 369), "1.5 units");
-  EXPECT_EQ(ServingsText(691, 56), "2.0 units");
-  EXPECT_EQ(ServingWeightOf(kHumanMilk), 246);
-  EXPECT_EQ(ServingWeightOf(PersonalFood(0)), 28);
+  EXPECT_EQ(ServingsText(RunningSession().PersonalFoods(), 0, 246), "1.0 units");
+  EXPECT_EQ(ServingsText(RunningSession().PersonalFoods(), 0, 369), "1.5 units");
+  EXPECT_EQ(ServingsText(RunningSession().PersonalFoods(), 691, 56), "2.0 units");
+  EXPECT_EQ(ServingWeightOf(RunningSession().PersonalFoods(), kHumanMilk), 246);
+  EXPECT_EQ(ServingWeightOf(RunningSession().PersonalFoods(), PersonalFood(0)), 28);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
+
 namespace {
 
 // A cheese-like food: a serving of 21 g and portions as the food table writes them.
@@ -60,7 +62,8 @@ TEST(AmountText, RefusesWhatIsNoAmountOfTheFood) {
 }
 
 TEST(AmountText, BuiltInFoodsUseTheirPortions) {
-  const CAmountText milk = CAmountText::OfFood(1);  // 1 cup = 244 g, its serving
+  const CAmountText milk =
+      CAmountText::OfFood(RunningSession().PersonalFoods(), 1);  // 1 cup = 244 g, its serving
   EXPECT_EQ(milk.Grams("2 cups"), 488u);
   EXPECT_EQ(milk.Grams("2"), 488u);
   EXPECT_EQ(milk.Grams("1 individual school container"), 244u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "food/food_compute.h"
 #include "planner/planner_fixtures.h"
 #include "support/food_indexes.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A planner's totals, with the meal totals as one comparable value.
 struct STotals {
-  CNutrientAnalysis a;
+  CNutrientAnalysis a{RunningSession().PersonalFoods()};
   CNutrientAnalysis& Refs() { return a; }
   std::vector<CNutrients> Meals() const {
     return {std::begin(a.m_mealTotal), std::end(a.m_mealTotal)};
@@ -49,7 +50,7 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
   };
   std::vector<Case> cases = {
       {"add",
-       CDayChange::AddFood(0, 3, kHumanMilk),
+       CDayChange::AddFood(RunningSession().PersonalFoods(), 0, 3, kHumanMilk),
        {{kHumanMilk, 246}, {kBeefStroganoff, 100}, {kVodka, 42}, {kHumanMilk, 246}}},
       {"paste at top",
        CDayChange::Insert(0, 0, {{kPopcorn, 8}, {kBaconGrease, 1}}),
@@ -94,22 +95,26 @@ TEST(DayChange, EveryKindAppliesAndRevertsExactly) {
 TEST(DayChange, ItemValuesFollowTheEntryConcerned) {
   CDay day = SampleDay();
   STotals t = STotals::Of(day);
-  CDayChange add = CDayChange::AddFood(2, 1, kHumanMilk);
+  CDayChange add = CDayChange::AddFood(RunningSession().PersonalFoods(), 2, 1, kHumanMilk);
   ASSERT_TRUE(add.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 0));
+  EXPECT_EQ(t.a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 0));
   EXPECT_EQ(day.Meal(2).At(1), CFood(kHumanMilk, 246));
   EXPECT_EQ(add.ConcernedEntry(true), 1u);
   EXPECT_FALSE(add.ConcernedEntry(false));
 
   CDayChange grams = CDayChange::SetGrams(2, 1, 100);
   ASSERT_TRUE(grams.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 100));
+  EXPECT_EQ(t.a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100));
   grams.Revert(day, t.Refs());
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 246));
+  EXPECT_EQ(t.a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246));
 
   CDayChange del = CDayChange::Remove(2, 1);
   ASSERT_TRUE(del.Apply(day, t.Refs()));
-  EXPECT_EQ(t.a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 246));
+  EXPECT_EQ(t.a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246));
   EXPECT_FALSE(del.ConcernedEntry(true));
   EXPECT_EQ(del.ConcernedEntry(false), 1u);
 }
@@ -119,7 +124,7 @@ TEST(DayChange, AddThenDeleteRestoresTheTotals) {
   STotals t = STotals::Of(day);
   const STotals start = t;
   for (uint16_t food : {0, 100, 300, 567, 690}) {
-    CDayChange add = CDayChange::AddFood(4, 0, food);
+    CDayChange add = CDayChange::AddFood(RunningSession().PersonalFoods(), 4, 0, food);
     ASSERT_TRUE(add.Apply(day, t.Refs()));
     CDayChange del = CDayChange::Remove(4, 0);
     ASSERT_TRUE(del.Apply(day, t.Refs()));
@@ -134,8 +139,8 @@ TEST(DayChange, GramsChangeMovesTotalsByTheDifferenceOfTruncatedValues) {
   STotals t = STotals::Of(day);
   const CNutrients before = t.a.m_dayTotal;
   ASSERT_TRUE(CDayChange::SetGrams(1, 0, 100).Apply(day, t.Refs()));
-  const CNutrients a = ComputeFoodNutrients(kHumanMilk, 246),
-                   b = ComputeFoodNutrients(kHumanMilk, 100);
+  const CNutrients a = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246),
+                   b = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100);
   for (int i = 0; i < kNutrientCount; ++i)
     EXPECT_EQ(t.a.m_dayTotal[i], before[i] - a[i] + b[i]) << i;
 }
@@ -162,7 +167,8 @@ TEST(DayChange, ChangesThatDoNotFitChangeNothing) {
   const CDay before = day;
   for (CDayChange c : {CDayChange::Remove(0, 3), CDayChange::SetGrams(1, 0, 5),
                        CDayChange::ClearMeal(5), CDayChange::Insert(0, 0, {}),
-                       CDayChange::AddFood(6, 0, kHumanMilk), CDayChange::Remove(-1, 0)}) {
+                       CDayChange::AddFood(RunningSession().PersonalFoods(), 6, 0, kHumanMilk),
+                       CDayChange::Remove(-1, 0)}) {
     EXPECT_FALSE(c.Apply(day, t.Refs()));
     c.Revert(day, t.Refs());  // never applied: nothing to undo
   }
@@ -177,7 +183,7 @@ TEST(DayChange, RedoReplaysTheFirstValues) {
   orvanel::test::CPersonalFile file(orvanel::test::PersonalLine("Bar", {28, 120}));
   CDay day;
   STotals t;
-  CDayChange add = CDayChange::AddFood(0, 0, PersonalFood(0));
+  CDayChange add = CDayChange::AddFood(RunningSession().PersonalFoods(), 0, 0, PersonalFood(0));
   ASSERT_TRUE(add.Apply(day, t.Refs()));
   EXPECT_EQ(t.a.m_dayTotal[kEnergy], 120);
   add.Revert(day, t.Refs());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "support/food_indexes.h"
 
 using orvanel::test::kBaconGrease;
@@ -14,7 +15,7 @@ namespace {
 
 struct SState {
   CDay day;
-  CNutrientAnalysis totals;
+  CNutrientAnalysis totals{RunningSession().PersonalFoods()};
   bool operator==(const SState& o) const {
     if (!(day == o.day) || !(totals.m_dayTotal == o.totals.m_dayTotal)) return false;
     for (int m = 0; m < kMealCount; ++m) {
@@ -42,7 +43,7 @@ class DayHistoryTest : public ::testing::Test {
 
 TEST_F(DayHistoryTest, MixedStepsUndoToTheStartAndRedoToTheEnd) {
   std::vector<SState> states = {s};
-  Do(CDayChange::AddFood(0, 2, kPopcorn));
+  Do(CDayChange::AddFood(RunningSession().PersonalFoods(), 0, 2, kPopcorn));
   states.push_back(s);
   Do(CDayChange::SetGrams(0, 2, 1234));
   states.push_back(s);
@@ -67,10 +68,10 @@ TEST_F(DayHistoryTest, MixedStepsUndoToTheStartAndRedoToTheEnd) {
 }
 
 TEST_F(DayHistoryTest, ANewStepDropsTheUndoneOnes) {
-  Do(CDayChange::AddFood(1, 0, kHumanMilk));
-  Do(CDayChange::AddFood(1, 1, kBeefStroganoff));
+  Do(CDayChange::AddFood(RunningSession().PersonalFoods(), 1, 0, kHumanMilk));
+  Do(CDayChange::AddFood(RunningSession().PersonalFoods(), 1, 1, kBeefStroganoff));
   h.Undo(s.day, s.totals);
-  Do(CDayChange::AddFood(1, 1, kVodka));
+  Do(CDayChange::AddFood(RunningSession().PersonalFoods(), 1, 1, kVodka));
   EXPECT_FALSE(h.CanRedo());
   EXPECT_EQ(s.day.Meal(1).Entries(),
             (std::vector<CFood>{CFood(kHumanMilk, 246), CFood(kVodka, 42)}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "day/day.h"
 #include "food/food_compute.h"
 #include "support/food_indexes.h"
@@ -19,7 +20,7 @@ std::pair<int, size_t> At(const std::optional<SFoundEntry>& e) {
 TEST(FindFood, EmptyDayFindsNothingAndKeepsTheCycle) {
   CDay day;
   SFindState f;
-  EXPECT_FALSE(FindFood(day, kSodium, f));
+  EXPECT_FALSE(FindFood(RunningSession().PersonalFoods(), day, kSodium, f));
   EXPECT_EQ(f.lastFoundMeal, -1);
 }
 
@@ -31,7 +32,8 @@ TEST(FindFood, EqualValuesInOneMealFindTheFirstEveryTime) {
   SFindState f;
   FindMenuClosed(f, kFindLowest);
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
+    EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+              (std::pair<int, size_t>{0, 1}));
 }
 
 TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
@@ -43,11 +45,15 @@ TEST(FindFood, EqualValuesInTwoMealsAreFoundInTurn) {
   day.Meal(4).Append(CFood(kVodka, 42));
   SFindState f;
   FindMenuClosed(f, kFindLowest);
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{4, 1}));
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 1}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{0, 1}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{4, 1}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{0, 1}));
   // Another nutrient under the same mode keeps cycling from the last found meal.
-  EXPECT_EQ(At(FindFood(day, kCholesterol, f)), (std::pair<int, size_t>{4, 1}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kCholesterol, f)),
+            (std::pair<int, size_t>{4, 1}));
 }
 
 TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
@@ -57,30 +63,38 @@ TEST(FindFood, ChangingTheModeRestartsAtBreakfast) {
   day.Meal(3).Append(CFood(kVodka, 42));
   SFindState f;
   FindMenuClosed(f, kFindHighest);
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{2, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{2, 0}));
   FindMenuClosed(f, kFindHighest);  // same mode: the cycle goes on
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{2, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{2, 0}));
   FindMenuClosed(f, kFindLowest);
   EXPECT_EQ(f.lastFoundMeal, -1);
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{3, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{3, 0}));
   FindMenuClosed(f, kFindHighest);
-  EXPECT_EQ(At(FindFood(day, kSodium, f)), (std::pair<int, size_t>{0, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kSodium, f)),
+            (std::pair<int, size_t>{0, 0}));
 }
 
 TEST(FindFood, ComparesWholeEntriesNotPer100Grams) {
   // Per 100 g milk is lower in energy than beef stroganoff; 1000 g of it is not.
-  ASSERT_LT(ComputeFoodNutrients(kHumanMilk, 100)[kEnergy],
-            ComputeFoodNutrients(kBeefStroganoff, 100)[kEnergy]);
+  ASSERT_LT(ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100)[kEnergy],
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kBeefStroganoff, 100)[kEnergy]);
   CDay day;
   day.Meal(1).Append(CFood(kBeefStroganoff, 10));
   day.Meal(1).Append(CFood(kHumanMilk, 1000));
   SFindState f;
   FindMenuClosed(f, kFindHighest);
-  EXPECT_EQ(At(FindFood(day, kEnergy, f)), (std::pair<int, size_t>{1, 1}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kEnergy, f)),
+            (std::pair<int, size_t>{1, 1}));
   FindMenuClosed(f, kFindLowest);
-  EXPECT_EQ(At(FindFood(day, kEnergy, f)), (std::pair<int, size_t>{1, 0}));
+  EXPECT_EQ(At(FindFood(RunningSession().PersonalFoods(), day, kEnergy, f)),
+            (std::pair<int, size_t>{1, 0}));
 }
 
 }  // namespace

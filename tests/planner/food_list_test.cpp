@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/session.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
@@ -35,12 +36,12 @@ std::string NamePart(const std::string& text) { return text.substr(text.find(';'
 
 class FoodListTest : public ::testing::Test {
  protected:
-  void SetUp() override { ViewState() = SViewState{}; }
-  CFoodList list;
+  void SetUp() override { RunningSession().ViewState() = SViewState{}; }
+  CFoodList list{RunningSession().PersonalFoods(), RunningSession().ViewState()};
 };
 
 TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
-  ViewState().listSorted = true;
+  RunningSession().ViewState().listSorted = true;
   list.FillFromGroup(0);
   const SFoodGroup& g = FoodGroup(0);
   ASSERT_EQ(list.Count(), g.count);
@@ -49,7 +50,7 @@ TEST_F(FoodListTest, GroupFillListsTheGroupInIndexOrderWithoutServing) {
     EXPECT_EQ(list.Text(i).find('['), std::string::npos) << list.Text(i);
   }
   EXPECT_EQ(list.Text(0), "0;Milk, human");
-  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_FALSE(RunningSession().ViewState().listSorted);
 
   list.FillFromGroup(30);  // an empty group
   EXPECT_EQ(list.Count(), 0u);
@@ -63,18 +64,18 @@ TEST_F(FoodListTest, ReverseOrderPutsTheLastGroupFirst) {
 }
 
 TEST_F(FoodListTest, ItemTextsOfBuiltInFoods) {
-  EXPECT_EQ(FoodListItemText(690), "690;Vodka");
-  EXPECT_EQ(MealListItemText(0), "0;Milk, human [1 cup]");
-  EXPECT_EQ(MealListItemText(690), "690;Vodka [1 jigger]");
+  EXPECT_EQ(FoodListItemText(RunningSession().PersonalFoods(), 690), "690;Vodka");
+  EXPECT_EQ(MealListItemText(RunningSession().PersonalFoods(), 0), "0;Milk, human [1 cup]");
+  EXPECT_EQ(MealListItemText(RunningSession().PersonalFoods(), 690), "690;Vodka [1 jigger]");
 }
 
 TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
   CPersonalFile file(PersonalLine("Oat MILK", {240, 120, 3, 16, 5, 0, 100, 2, 390, 300}) +
                      PersonalLine("Granola bar", {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}) +
                      PersonalLine("milkweed 691", {100, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-  ViewState().listSorted = true;
+  RunningSession().ViewState().listSorted = true;
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("MiLk")), EFoodListResult::kDone);
-  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_FALSE(RunningSession().ViewState().listSorted);
   ASSERT_GE(list.Count(), 3u);
   EXPECT_EQ(list.Text(0), "0;Milk, human");
   for (size_t i = 0; i < list.Count(); ++i) {
@@ -97,11 +98,11 @@ TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
 TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
   list.FillFromGroup(0);
   const size_t before = list.Count();
-  ViewState().listSorted = true;
+  RunningSession().ViewState().listSorted = true;
   EXPECT_EQ(list.GlobalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.GlobalSearch(CFoodSearch("")), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.Count(), before);
-  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
 
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("!milk")), EFoodListResult::kDone);
   for (size_t i = 0; i < list.Count(); ++i) {
@@ -123,7 +124,7 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
   EXPECT_EQ(list.Text(0), "691;Apple pie");
   EXPECT_EQ(list.Text(1), "692;Apple");
   EXPECT_EQ(list.Text(2), "694;apple juice");
-  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
 
   EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 2u);
@@ -136,7 +137,7 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
 }
 
 TEST_F(FoodListTest, PersonalListNeedsTheDatabase) {
-  CPersonalFoods::Instance().Close();
+  RunningSession().PersonalFoods().Close();
   list.FillFromGroup(0);
   const auto before = list.Items();
   EXPECT_EQ(list.FillPersonal(), EFoodListResult::kNoDatabase);
@@ -155,7 +156,7 @@ TEST_F(FoodListTest, PersonalListsFollowTheFileWhenItChanges) {
   EXPECT_EQ(list.Text(1), "692;Pear");
   orvanel::test::WriteFile(CPersonalFoods::kFileName,
                            PersonalLine("Apricot jam", {100, 30}) + PersonalLine("Plum", {100, 5}));
-  CPersonalFoods::Instance().StartAction();  // the user's next action sees the new file
+  RunningSession().PersonalFoods().StartAction();  // the user's next action sees the new file
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
   EXPECT_EQ(list.Text(0), "691;Apricot jam");
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
@@ -174,8 +175,9 @@ TEST_F(FoodListTest, RemovedPersonalLinesLeaveTheListsButKeepTheirIndex) {
   EXPECT_EQ(list.Text(0), "691;Apple");
   EXPECT_EQ(list.Text(1), "693;Apple tart");
   ASSERT_EQ(list.GlobalSearch(CFoodSearch("quince paste")), EFoodListResult::kNoMatch);
-  EXPECT_EQ(FoodName(692), "692;Quince paste");
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 50)[kEnergy], 10);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 692), "692;Quince paste");
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 50)[kEnergy],
+            10);
 }
 
 TEST_F(FoodListTest, EveryListedFoodHasItsServingAndCaloriesPerServing) {
@@ -207,15 +209,16 @@ TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
   std::vector<int32_t> values;
-  for (const auto& item : list.Items()) values.push_back(SortValue(item.food, kEnergy));
+  for (const auto& item : list.Items())
+    values.push_back(SortValue(RunningSession().PersonalFoods(), item.food, kEnergy));
   EXPECT_EQ(values, (std::vector<int32_t>{100, 200, 200, 500}));
   EXPECT_EQ(list.Text(0), "691;Big");
   EXPECT_EQ(list.Text(3), "692;Small");
-  EXPECT_TRUE(ViewState().listSorted);
-  EXPECT_EQ(ViewState().sortNutrient, kEnergy);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
+  EXPECT_EQ(RunningSession().ViewState().sortNutrient, kEnergy);
 
   ASSERT_EQ(list.SortBy(kSodium, false), EFoodListResult::kDone);
-  EXPECT_EQ(ViewState().sortNutrient, kSodium);
+  EXPECT_EQ(RunningSession().ViewState().sortNutrient, kSodium);
   ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
   EXPECT_EQ(list.Text(0), "692;Small");
   EXPECT_EQ(list.Text(3), "691;Big");
@@ -224,10 +227,10 @@ TEST_F(FoodListTest, SortOrdersByNutrientPer100Grams) {
 TEST_F(FoodListTest, SortingOneItemDoesNothing) {
   CPersonalFile file(PersonalLine("Only", {100, 5}));
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
-  ViewState().sortNutrient = kSodium;
+  RunningSession().ViewState().sortNutrient = kSodium;
   EXPECT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kNothingToDo);
-  EXPECT_FALSE(ViewState().listSorted);
-  EXPECT_EQ(ViewState().sortNutrient, kSodium);
+  EXPECT_FALSE(RunningSession().ViewState().listSorted);
+  EXPECT_EQ(RunningSession().ViewState().sortNutrient, kSodium);
 }
 
 // Food 9999 is a real personal food once the file has 9,309 lines. A deleted food listed
@@ -246,7 +249,7 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
   for (int k = 0; k < 9309; ++k)
     lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
   file.Reopen(lines);
-  ASSERT_GT(SortValue(9999, kEnergy), 0);
+  ASSERT_GT(SortValue(RunningSession().PersonalFoods(), 9999, kEnergy), 0);
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(list.SortBy(kEnergy, false), EFoodListResult::kDone);
     size_t deleted = 0;
@@ -254,7 +257,7 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
       if (list.At(i).food >= 10000) {
         ++deleted;
         EXPECT_EQ(list.Text(i), "9999;Food has been deleted from personal database!");
-        EXPECT_EQ(SortValue(list.At(i).food, kEnergy), 0);
+        EXPECT_EQ(SortValue(RunningSession().PersonalFoods(), list.At(i).food, kEnergy), 0);
       }
     }
     EXPECT_EQ(deleted, 91u);
@@ -262,8 +265,9 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
     EXPECT_GE(list.At(list.Count() - 1).food, 10000);
   }
   CDay day;
-  CNutrientAnalysis totals;
-  CDayChange add = CDayChange::AddFood(0, 0, list.At(list.Count() - 1).food);
+  CNutrientAnalysis totals{RunningSession().PersonalFoods()};
+  CDayChange add =
+      CDayChange::AddFood(RunningSession().PersonalFoods(), 0, 0, list.At(list.Count() - 1).food);
   ASSERT_TRUE(add.Apply(day, totals));
   EXPECT_GE(day.Meal(0).At(0).Food(), 10000);
   EXPECT_EQ(totals.m_dayTotal[kEnergy], 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
+#include "calc/intake_targets.h"
 #include "food/food_compute.h"
 #include "planner/analysis_values.h"
 #include "support/food_indexes.h"
@@ -22,15 +24,16 @@ CDay DayOf(std::initializer_list<std::pair<int, CFood>> entries) {
 TEST(NutrientAnalysis, BuildWalksTheDayAndLeavesTheLastEntry) {
   const CDay day =
       DayOf({{0, CFood(kHumanMilk, 246)}, {0, CFood(kBeefStroganoff, 50)}, {4, CFood(kVodka, 42)}});
-  CNutrientAnalysis a;
+  CNutrientAnalysis a(RunningSession().PersonalFoods());
   a.m_dayTotal.SetAll(7);  // stale values from before must not survive
   a.Build(day);
-  EXPECT_EQ(a.m_mealTotal[0], CNutrients(ComputeFoodNutrients(kHumanMilk, 246))
-                                  .Add(ComputeFoodNutrients(kBeefStroganoff, 50)));
-  EXPECT_EQ(a.m_mealTotal[4], ComputeFoodNutrients(kVodka, 42));
+  EXPECT_EQ(a.m_mealTotal[0],
+            CNutrients(ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246))
+                .Add(ComputeFoodNutrients(RunningSession().PersonalFoods(), kBeefStroganoff, 50)));
+  EXPECT_EQ(a.m_mealTotal[4], ComputeFoodNutrients(RunningSession().PersonalFoods(), kVodka, 42));
   EXPECT_EQ(a.m_mealTotal[1], CNutrients());
   EXPECT_EQ(a.m_dayTotal, CNutrients(a.m_mealTotal[0]).Add(a.m_mealTotal[4]));
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kVodka, 42));
+  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(RunningSession().PersonalFoods(), kVodka, 42));
 
   a.Build(CDay());
   EXPECT_EQ(a.m_itemValues, CNutrients());
@@ -39,7 +42,7 @@ TEST(NutrientAnalysis, BuildWalksTheDayAndLeavesTheLastEntry) {
 
 TEST(NutrientAnalysis, EditsAddAndSubtractOneEntry) {
   CDay day = DayOf({{2, CFood(kBeefStroganoff, 80)}});
-  CNutrientAnalysis a;
+  CNutrientAnalysis a(RunningSession().PersonalFoods());
   a.Build(day);
   const CNutrientAnalysis before = a;
 
@@ -59,19 +62,22 @@ TEST(NutrientAnalysis, EditsAddAndSubtractOneEntry) {
   a.ChangeGrams(2, entry, 100);
   EXPECT_EQ(entry.Grams(), 100);
   CNutrients want = at246;
-  want.Subtract(ComputeFoodNutrients(kHumanMilk, 246)).Add(ComputeFoodNutrients(kHumanMilk, 100));
+  want.Subtract(ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246))
+      .Add(ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100));
   EXPECT_EQ(a.m_dayTotal, want);
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kHumanMilk, 100));
+  EXPECT_EQ(a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100));
 
   // Selecting changes no total.
   const CNutrients total = a.m_dayTotal;
   a.SelectEntry(CFood(kBeefStroganoff, 80));
-  EXPECT_EQ(a.m_itemValues, ComputeFoodNutrients(kBeefStroganoff, 80));
+  EXPECT_EQ(a.m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), kBeefStroganoff, 80));
   EXPECT_EQ(a.m_dayTotal, total);
 }
 
 TEST(NutrientAnalysis, ClearAndPasteMeal) {
-  CNutrientAnalysis a;
+  CNutrientAnalysis a(RunningSession().PersonalFoods());
   a.Build(DayOf({{1, CFood(kHumanMilk, 100)}, {3, CFood(kChocolateMilk, 60)}}));
   const CNutrients meal3 = a.m_mealTotal[3];
   a.ClearMeal(1);
@@ -81,8 +87,8 @@ TEST(NutrientAnalysis, ClearAndPasteMeal) {
   const std::vector<CFood> clip = {CFood(kHumanMilk, 100), CFood(kVodka, 42)};
   a.PasteEntries(1, clip);
   a.PasteEntries(1, clip);
-  CNutrients once = ComputeFoodNutrients(kHumanMilk, 100);
-  once.Add(ComputeFoodNutrients(kVodka, 42));
+  CNutrients once = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 100);
+  once.Add(ComputeFoodNutrients(RunningSession().PersonalFoods(), kVodka, 42));
   EXPECT_EQ(a.m_mealTotal[1], CNutrients(once).Add(once));
   EXPECT_EQ(a.m_dayTotal, CNutrients(meal3).Add(once).Add(once));
 }
@@ -116,16 +122,17 @@ TEST(PercentOfRecommended, WholePercentTruncatedAndZeroForNoRecommendation) {
   for (const auto& c : cases) {
     EXPECT_EQ(PercentOfRecommended(c.d, c.rec, 1, 9999).pct, c.pct) << c.d << "/" << c.rec;
   }
-  // Through the application-wide values.
-  CNutrientAnalysis a;
+  // Against the intake targets of a day.
+  CNutrientAnalysis a{RunningSession().PersonalFoods()};
   a.m_dayTotal[kSodium] = 1200;
-  RecommendedIntake()[kSodium] = 2400;
-  PreferredLow()[kSodium] = 500;
-  PreferredHigh()[kSodium] = 2400;
-  const SPercentOfRecommended p = PercentOfRecommended(a, kSodium);
+  CIntakeTargets targets;
+  CNutrients recommended;
+  recommended[kSodium] = 2400;
+  targets.SetRecommended(recommended);
+  targets.SetPreferredRow(kSodium, 500, 2400);
+  const SPercentOfRecommended p = PercentOfRecommended(a, targets, kSodium);
   EXPECT_EQ(p.pct, 50);
   EXPECT_EQ(p.intakeClass, EIntakeClass::kWithin);
-  RecommendedIntake() = PreferredLow() = PreferredHigh() = CNutrients();
 }
 
 TEST(ViewFatWarning, AtOrAboveTheLevelUnlikeThePrintout) {
@@ -135,8 +142,9 @@ TEST(ViewFatWarning, AtOrAboveTheLevelUnlikeThePrintout) {
   at30[kTotalFat] = 10;  // 10 * 900 / 300 = 30 %
   ASSERT_EQ(at30.PercentFromFat(), 30);
   EXPECT_TRUE(ViewShowsFatWarning(at30, 30));
-  SetFatWarningLevel(30);
-  EXPECT_FALSE(at30.FatWarning());  // the printout's mark needs more than 30
+  RunningSession().FatWarningLevel().Set(30);
+  EXPECT_FALSE(at30.FatWarning(
+      RunningSession().FatWarningLevel().Percent()));  // the printout's mark needs more than 30
 
   CNutrients at29 = at30;
   at29[kEnergy] = 310;

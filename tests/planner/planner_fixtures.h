@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "food/personal_foods.h"
 #include "support/temp_dir.h"
 
@@ -19,9 +20,9 @@ inline std::string PersonalLine(const std::string& name, const std::vector<int>&
 class CPersonalFile {
  public:
   explicit CPersonalFile(const std::string& content) { Reopen(content); }
-  ~CPersonalFile() { CPersonalFoods::Instance().Close(); }
+  ~CPersonalFile() { RunningSession().PersonalFoods().Close(); }
   void Reopen(const std::string& content) {
-    CPersonalFoods::Instance().Open(WriteFile(CPersonalFoods::kFileName, content));
+    RunningSession().PersonalFoods().Open(WriteFile(CPersonalFoods::kFileName, content));
   }
 };
 

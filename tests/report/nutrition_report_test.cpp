@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "day/day.h"
 #include "support/food_indexes.h"
 #include "support/recording_canvas.h"
@@ -49,7 +50,7 @@ TEST(NutritionReport, ColumnsOfALetterPageAt300Dpi) {
 
 TEST(NutritionReport, EmptyDayIsOnePageWithTheDaySection) {
   CDay day;
-  CNutritionReport report(day, "VM1", 30);
+  CNutritionReport report(RunningSession().PersonalFoods(), day, "VM1", 30);
   CRecordingCanvas c(50, 10);
   PrintAll(report, c, Letter300());
   ASSERT_TRUE(report.Finished());
@@ -79,7 +80,7 @@ TEST(NutritionReport, EmptyDayIsOnePageWithTheDaySection) {
 
 TEST(NutritionReport, HeadingsFallBackToShortTextsInNarrowColumns) {
   CDay day;
-  CNutritionReport report(day, "x", 30);
+  CNutritionReport report(RunningSession().PersonalFoods(), day, "x", 30);
   CRecordingCanvas c(50, 20);  // "Carbohydrate" is 240 wide, the column 120
   PrintAll(report, c, Letter300());
   EXPECT_NE(c.Find("Carb."), nullptr);
@@ -108,7 +109,7 @@ TEST(NutritionReport, EntriesMarksTotalsAndFootnote) {
   day.Meal(0).Append(CFood(kHumanMilk, 246));  // milk: 52 % from fat
   day.Meal(0).Append(CFood(kVodka, 42));       // vodka: no fat
   day.Meal(4).Append(CFood(kBaconGrease, 0));  // one serving of bacon grease
-  CNutritionReport report(day, "day.ov3", 30);
+  CNutritionReport report(RunningSession().PersonalFoods(), day, "day.ov3", 30);
   CRecordingCanvas c(50, 10);
   PrintAll(report, c, Letter300());
   ASSERT_EQ(c.Pages(), 1);
@@ -159,7 +160,7 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
   const int bodyTop = 100 + 75 + 16 + 50 + 66 + 50;
   bool sawTotalAfterBreak = false;
   for (int height = 700; height <= 2200; height += 7) {
-    CNutritionReport report(day, "t", 30);
+    CNutritionReport report(RunningSession().PersonalFoods(), day, "t", 30);
     CRecordingCanvas c(50, 10);
     const SPageMetrics m = Letter300(height);
     PrintAll(report, c, m);
@@ -208,7 +209,7 @@ TEST(NutritionReport, PageBreaksContinueWhereThePageStopped) {
 TEST(NutritionReport, BlocksTallerThanAPageStillEnd) {
   CDay day;
   for (int i = 0; i < 4; ++i) day.Meal(1).Append(CFood(kPopcorn, 8));
-  CNutritionReport report(day, "t", 30);
+  CNutritionReport report(RunningSession().PersonalFoods(), day, "t", 30);
   CRecordingCanvas c(400, 10);  // a line height that leaves almost no body
   SPageMetrics m = Letter300(900);
   m.lineHeight = 400;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "day/day.h"
@@ -144,12 +145,13 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
   day.Meal(2).Append(CFood(kPopcorn, 0));
   day.Meal(4).Append(CFood(kBaconGrease, 0));
   SSuggestRequest r;
-  r.dayTotal = day.Totals();
+  r.dayTotal = day.Totals(RunningSession().PersonalFoods());
   r.low = low;
   r.high = high;
-  r.amountOf = SuggestedEntryAmounts;
+  r.amountOf = SuggestedEntryAmounts(RunningSession().PersonalFoods());
   r.timeLimit = std::chrono::milliseconds(2000);
-  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) r.foods.push_back(SuggestFoodOf(f));
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
+    r.foods.push_back(SuggestFoodOf(RunningSession().PersonalFoods(), f));
   const SSuggestion s = SuggestFoods(r);
   ASSERT_TRUE(s.solved);
   ASSERT_FALSE(s.shortBefore.empty());
@@ -158,7 +160,7 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
     EXPECT_LE(f.grams, 600) << r.foods[f.food].key;
     day.Meal(5).Append(CFood(static_cast<uint16_t>(r.foods[f.food].key), f.grams));
   }
-  const CNutrients after = day.Totals();
+  const CNutrients after = day.Totals(RunningSession().PersonalFoods());
   EXPECT_EQ(after, s.total);
   for (int n : s.shortBefore) {
     if (std::find(s.unmet.begin(), s.unmet.end(), n) != s.unmet.end()) continue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "day/day.h"
 #include "food/number_text.h"
 #include "support/food_indexes.h"
@@ -65,12 +66,14 @@ inline std::vector<std::string> AnalysisHeadingsAndTotals(const CDay& day,
     const CMeal& meal = day.Meal(m);
     if (meal.Empty()) continue;
     v.push_back(MealTitle(m));
-    v.push_back(Row("Total", meal.Totals()));
-    v.push_back("Calories from fat: " + std::to_string(meal.Totals().PercentFromFat()) + "%");
+    v.push_back(Row("Total", meal.Totals(RunningSession().PersonalFoods())));
+    v.push_back("Calories from fat: " +
+                std::to_string(meal.Totals(RunningSession().PersonalFoods()).PercentFromFat()) +
+                "%");
   }
-  v.push_back(Row("TOTAL FOR DAY", day.Totals()));
-  v.push_back("Percentage of calories from fat: " + std::to_string(day.Totals().PercentFromFat()) +
-              "%");
+  v.push_back(Row("TOTAL FOR DAY", day.Totals(RunningSession().PersonalFoods())));
+  v.push_back("Percentage of calories from fat: " +
+              std::to_string(day.Totals(RunningSession().PersonalFoods()).PercentFromFat()) + "%");
   v.push_back("IMPORTANT: Before adopting any diet, please obtain your doctor's approval.");
   return v;
 }

@@ -16,7 +16,7 @@ namespace {
 // The dialogs a new day window forces on an empty profile are answered as a first run
 // answers them, so no test waits on one.
 bool AnswerForcedDialog(EForcedDialog which, QWidget*) {
-  orvanel::test::StoreFirstRunAnswer(which, CProfile::Instance());
+  orvanel::test::StoreFirstRunAnswer(which, RunningSession().Profile());
   return true;
 }
 
@@ -26,7 +26,7 @@ class PerTestSession : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     m_session.emplace();
     m_uiSession.emplace();
-    m_forcedDialogs.emplace(AnswerForcedDialog);
+    m_forcedDialogs.emplace(m_uiSession->ForcedDialogs(), AnswerForcedDialog);
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     m_forcedDialogs.reset();

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "app/command_line.h"
+#include "app/session.h"
 #include "app/ui/about_box.h"
 #include "app/ui/diary_commands.h"
 #include "app/ui/doc_manager.h"
@@ -19,6 +20,7 @@
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/status_bar.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/file_name.h"
@@ -60,7 +62,7 @@ CApp::~CApp() {
   delete m_frame;
 }
 
-CProfile& CApp::Profile() const { return m_profile ? *m_profile : CProfile::Instance(); }
+CProfile& CApp::Profile() const { return m_profile ? *m_profile : RunningSession().Profile(); }
 
 namespace {
 
@@ -95,17 +97,18 @@ bool CApp::HandOffToRunningCopy(const QStringList& arguments) {
 
 bool CApp::InitInstance(const QStringList& arguments) {
   // Process-wide objects come first.
-  MealClipboard().clear();
-  CurrentCaloricValue() = -1;
-  CPersonalFoods::Instance().Open(
-      PersonalFoodFileOf(Bytes(arguments), ReadProfileText(kPersonalFoodFile)));
+  CSession& session = RunningSession();
+  session.MealClipboard().Clear();
+  session.AnalysisValues().SetCurrentCaloricValue(-1);
+  session.PersonalFoods().Open(
+      PersonalFoodFileOf(Bytes(arguments), ReadProfileText(kPersonalFoodFile, session.Profile())));
 
   LoadStdProfileSettings();
   m_frame = new CMainFrame(nullptr, this);
-  if (CProfile::Instance().TooLarge()) {
+  if (session.Profile().TooLarge()) {
     // Read as empty and never written over, so that nothing of it is lost; said once.
     ShowMessage(m_frame, Text(IDS_PROFILE_TOO_LARGE)
-                             .arg(QString::fromStdString(CProfile::Instance().Path().string()))
+                             .arg(QString::fromStdString(session.Profile().Path().string()))
                              .arg(CProfile::kMaxBytes >> 20));
   }
   m_frame->Documents().SetRecentFiles(&m_recent);
@@ -157,8 +160,8 @@ int CApp::ExitInstance() {
   SaveStdProfileSettings();
   delete m_frame;
   m_frame = nullptr;
-  MealClipboard().clear();
-  CPersonalFoods::Instance().Close();
+  RunningSession().MealClipboard().Clear();
+  RunningSession().PersonalFoods().Close();
   return 0;
 }
 

@@ -14,8 +14,8 @@
 #include "planner/ui/vek_view.h"
 #include "res/string_ids.h"
 
-CChildFrame::CChildFrame(std::unique_ptr<CVekDoc> doc, QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CVekView(m_doc.get())) {
+CChildFrame::CChildFrame(const SVekViewParts& parts, std::unique_ptr<CVekDoc> doc, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CVekView(parts, m_doc.get())) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/pictures/day_document.svg")));
   // Below the smallest size that keeps every control usable the view scrolls.

@@ -7,13 +7,15 @@
 
 class CVekDoc;
 class CVekView;
+struct SVekViewParts;
 
 // The window of one day: owns its document and holds its planner view. It carries out
 // the document's Save, Save As and Close with their questions, file dialog and messages.
 class CChildFrame : public QMdiSubWindow, public CCommandTarget {
   Q_OBJECT
  public:
-  explicit CChildFrame(std::unique_ptr<CVekDoc> doc, QWidget* parent = nullptr);
+  // Its view works with parts.
+  CChildFrame(const SVekViewParts& parts, std::unique_ptr<CVekDoc> doc, QWidget* parent = nullptr);
   ~CChildFrame() override;
 
   CVekDoc* Document() const { return m_doc.get(); }

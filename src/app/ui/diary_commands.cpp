@@ -2,21 +2,23 @@
 
 #include <QFileInfo>
 
+#include "app/session.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/ui/command_target.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "calc/intake_preference.h"
+#include "calc/intake_targets.h"
 #include "day/day_file.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "diary/diary.h"
 #include "diary/ui/trends_dialog.h"
 #include "food/personal_foods.h"
-#include "planner/analysis_values.h"
 #include "planner/food_history.h"
 #include "planner/ui/meal_editor.h"
 #include "planner/ui/vek_view.h"
@@ -34,7 +36,7 @@ SDayDate DayDateOf(QDate d) {
 
 // Today's day file of the diary folder, made empty when there is none yet.
 void OpenToday(CMainFrame* frame, QDate today) {
-  const std::filesystem::path dir = DiaryFolder(CProfile::Instance());
+  const std::filesystem::path dir = DiaryFolder(RunningSession().Profile());
   std::string error;
   if (!EnsureDiaryFolder(dir, &error)) {
     ShowMessage(frame,
@@ -57,12 +59,13 @@ void OpenToday(CMainFrame* frame, QDate today) {
 // profile's otherwise.
 STrendTargets Targets(const CMainFrame* frame) {
   STrendTargets t;
-  if (frame->ActiveView() != nullptr) {
-    t.recommended = RecommendedIntake();
-    t.low = PreferredLow();
-    t.high = PreferredHigh();
+  if (const CVekView* view = frame->ActiveView()) {
+    const CIntakeTargets& targets = view->Parts().calculators.intakeTargets;
+    t.recommended = targets.Recommended();
+    t.low = targets.PreferredLow();
+    t.high = targets.PreferredHigh();
   } else {
-    ProfileIntakeTargets(CProfile::Instance(), &t.recommended, &t.low, &t.high);
+    ProfileIntakeTargets(RunningSession().Profile(), &t.recommended, &t.low, &t.high);
   }
   return t;
 }
@@ -70,16 +73,17 @@ STrendTargets Targets(const CMainFrame* frame) {
 void SuggestFoods(CMainFrame* frame) {
   CVekView* view = frame->ActiveView();
   if (view == nullptr || view->MealEditor() == nullptr) return;
+  const SVekViewParts& parts = view->Parts();
   SSuggestContext c;
   c.dayTotal = view->Analysis().m_dayTotal;
-  c.low = PreferredLow();
-  c.high = PreferredHigh();
+  c.low = parts.calculators.intakeTargets.PreferredLow();
+  c.high = parts.calculators.intakeTargets.PreferredHigh();
   // The suggestions may prefer the foods the user marked as favourites.
-  c.favorites = CFoodHistory::Instance().Favorites();
-  CPersonalFoods& personal = CPersonalFoods::Instance();
+  c.favorites = parts.foodHistory.Favorites();
+  CPersonalFoods& personal = parts.calculators.personalFoods;
   c.personalCount = personal.Present() ? personal.Count() : 0;
   c.eat = [view](const std::vector<CFood>& entries) { view->MealEditor()->InsertEntries(entries); };
-  CSuggestFoodsDlg dlg(std::move(c), frame);
+  CSuggestFoodsDlg dlg(personal, std::move(c), frame);
   dlg.exec();
 }
 
@@ -93,7 +97,9 @@ constexpr SCommandRow<SDiaryTarget> kDiaryRows[] = {
     {ID_FILE_TODAY, [](SDiaryTarget& t, int) { OpenToday(t.frame, t.today); }},
     {ID_VIEW_TRENDS,
      [](SDiaryTarget& t, int) {
-       CTrendsDlg dlg(DiaryFolder(CProfile::Instance()), Targets(t.frame), t.today, t.frame);
+       CSession& session = RunningSession();
+       CTrendsDlg dlg(session.PersonalFoods(), DiaryFolder(session.Profile()), Targets(t.frame),
+                      t.today, t.frame);
        dlg.exec();
      }},
     {ID_TOOLS_SUGGEST_FOODS, [](SDiaryTarget& t, int) { SuggestFoods(t.frame); },

@@ -12,7 +12,9 @@
 #include "day/ui/vek_doc.h"
 #include "planner/ui/vek_view.h"
 
-CDocManager::CDocManager(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {}
+CDocManager::CDocManager(QMdiArea* area, const SVekViewParts& views, const SDayFileIo& fileIo,
+                         QObject* parent)
+    : QObject(parent), m_area(area), m_views(views), m_fileIo(fileIo) {}
 
 void CDocManager::SetRecentFiles(CRecentFileList* list) {
   m_recent = list;
@@ -20,7 +22,7 @@ void CDocManager::SetRecentFiles(CRecentFileList* list) {
 }
 
 CChildFrame* CDocManager::AddFrame(CVekDoc* doc) {
-  auto* child = new CChildFrame(std::unique_ptr<CVekDoc>(doc));
+  auto* child = new CChildFrame(m_views, std::unique_ptr<CVekDoc>(doc));
   m_area->addSubWindow(child);
   connect(doc, &CVekDoc::Saved, this, &CDocManager::Remember);
   emit FrameAdded(child);
@@ -30,7 +32,7 @@ CChildFrame* CDocManager::AddFrame(CVekDoc* doc) {
 }
 
 CChildFrame* CDocManager::NewDay() {
-  auto* doc = new CVekDoc;
+  auto* doc = new CVekDoc(&m_fileIo);
   doc->SetTitle(DayDocTemplate().docName + QString::number(++m_newCount));
   return AddFrame(doc);
 }
@@ -51,7 +53,7 @@ CChildFrame* CDocManager::OpenDay(const QString& path) {
     Remember(open->Document()->PathName());
     return open;
   }
-  auto doc = std::make_unique<CVekDoc>();
+  auto doc = std::make_unique<CVekDoc>(&m_fileIo);
   if (const EDayFileError e = doc->OnOpenDocument(path); e != EDayFileError::kNone) {
     ShowDayFileError(QApplication::activeWindow(), e, false, AbsoluteFileName(path));
     return nullptr;

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+#include "planner/ui/vek_view.h"
+
 class CChildFrame;
 class QMdiArea;
 class CRecentFileList;
 class CVekDoc;
+struct SDayFileIo;
 
 // Opens, creates and closes the days of the main frame: one window per day, a file
 // already open is activated rather than opened twice, and every opened or saved file
@@ -17,7 +20,9 @@ class CVekDoc;
 class CDocManager : public QObject {
   Q_OBJECT
  public:
-  explicit CDocManager(QMdiArea* area, QObject* parent = nullptr);
+  // Each day's view works with views; each document reads and writes through fileIo.
+  CDocManager(QMdiArea* area, const SVekViewParts& views, const SDayFileIo& fileIo,
+              QObject* parent = nullptr);
 
   void SetRecentFiles(CRecentFileList* list);
   CRecentFileList* RecentFiles() const { return m_recent; }
@@ -49,6 +54,8 @@ class CDocManager : public QObject {
   void Remember(const QString& path);
 
   QMdiArea* m_area;
+  SVekViewParts m_views;
+  const SDayFileIo& m_fileIo;
   CRecentFileList* m_recent = nullptr;
   int m_newCount = 0;
 };

@@ -18,12 +18,14 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/session.h"
 #include "app/ui/about_box.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/command_manager.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/menu_table.h"
 #include "app/ui/status_bar.h"
+#include "app/ui/ui_session.h"
 #include "base/profile_keys.h"
 #include "base/recent_file_list.h"
 #include "base/ui/string_text.h"
@@ -47,7 +49,11 @@ void CheckedWhileShown(const QWidget* bar, SCommandState& s) {
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
-    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_status(new CStatusBar(this)) {
+    : QMainWindow(parent),
+      m_session(RunningSession()),
+      m_ui(RunningUiSession()),
+      m_mdi(new QMdiArea(this)),
+      m_status(new CStatusBar(this)) {
   setObjectName(QStringLiteral("MainFrame"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/orvanel.svg")));
   m_mdi->setBackground(palette().brush(QPalette::Dark));
@@ -60,7 +66,7 @@ CMainFrame::CMainFrame(QWidget* parent, CCommandTarget* app)
     return {child ? static_cast<CCommandTarget*>(child->View()) : nullptr,
             child ? static_cast<CCommandTarget*>(child->Document()) : nullptr, child, this, app};
   });
-  m_docs = new CDocManager(m_mdi, this);
+  m_docs = new CDocManager(m_mdi, m_ui.ViewParts(), m_ui.DayFileIo(), this);
   BuildMenus();
   BuildToolBar();
   m_commands->InstallAccelerators(MenuTables::Accelerators());
@@ -277,10 +283,11 @@ CCommandTable<CMainFrame> CMainFrame::CommandTable() {
        [](CMainFrame& f, int, SCommandState& s) { CheckedWhileShown(f.m_status, s); }},
       {ID_CALORIC_EQUIVALENCE,
        [](CMainFrame& f, int) {
-         f.SetMessageText(QString::fromStdString(CaloricEquivalenceText(CurrentCaloricValue())));
+         f.SetMessageText(QString::fromStdString(CaloricEquivalenceText(
+             f.m_session.Profile(), f.m_session.AnalysisValues().CurrentCaloricValue())));
        }},
       {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kMainFrame); },
-       [](CMainFrame& f, int id) { RunCalculatorDialog(id, &f); }},
+       [](CMainFrame& f, int id) { RunCalculatorDialog(id, f.m_ui.CalculatorParts(), &f); }},
   };
   return kRows;
 }
@@ -319,8 +326,10 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::RestorePlacement() {
-  const QRect stored(ReadProfileInt(kMainWindowLeft), ReadProfileInt(kMainWindowTop),
-                     ReadProfileInt(kMainWindowWidth), ReadProfileInt(kMainWindowHeight));
+  const QRect stored(ReadProfileInt(kMainWindowLeft, m_session.Profile()),
+                     ReadProfileInt(kMainWindowTop, m_session.Profile()),
+                     ReadProfileInt(kMainWindowWidth, m_session.Profile()),
+                     ReadProfileInt(kMainWindowHeight, m_session.Profile()));
   QRect place;
   if (const QScreen* s = screen()) place = s->availableGeometry();
   // A stored place is used only while some screen still shows its greater part.
@@ -335,7 +344,7 @@ void CMainFrame::RestorePlacement() {
   // Without a window manager "maximised" means nothing; the frame then has the place it
   // had, or the whole screen.
   setGeometry(place);
-  if (ReadProfileInt(kMainWindowMaximized) != 0) {
+  if (ReadProfileInt(kMainWindowMaximized, m_session.Profile()) != 0) {
     showMaximized();
   } else {
     show();
@@ -345,12 +354,12 @@ void CMainFrame::RestorePlacement() {
 void CMainFrame::SavePlacement() const {
   const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
   if (normal.isValid()) {
-    WriteProfileInt(kMainWindowLeft, normal.x());
-    WriteProfileInt(kMainWindowTop, normal.y());
-    WriteProfileInt(kMainWindowWidth, normal.width());
-    WriteProfileInt(kMainWindowHeight, normal.height());
+    WriteProfileInt(kMainWindowLeft, normal.x(), m_session.Profile());
+    WriteProfileInt(kMainWindowTop, normal.y(), m_session.Profile());
+    WriteProfileInt(kMainWindowWidth, normal.width(), m_session.Profile());
+    WriteProfileInt(kMainWindowHeight, normal.height(), m_session.Profile());
   }
-  WriteProfileInt(kMainWindowMaximized, isMaximized() ? 1 : 0);
+  WriteProfileInt(kMainWindowMaximized, isMaximized() ? 1 : 0, m_session.Profile());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -12,7 +12,9 @@ class QToolBar;
 class CChildFrame;
 class CCommandManager;
 class CDocManager;
+class CSession;
 class CStatusBar;
+class CUiSession;
 class CVekDoc;
 class CVekView;
 
@@ -78,6 +80,9 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   void ArrangeIcons();
   void DropStalePrompt();
 
+  // The run whose parts the frame hands to the day windows and dialogs it opens.
+  CSession& m_session;
+  CUiSession& m_ui;
   QMdiArea* m_mdi;
   CCommandManager* m_commands;
   CDocManager* m_docs;

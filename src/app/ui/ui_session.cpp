@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstring>
 
+#include "app/session.h"
 #include "base/ui/file_name.h"
 #include "base/ui/string_text.h"
 #include "graph/ui/control_makers.h"
@@ -19,18 +20,14 @@ void ShowProfileWriteFailure(const CProfile& profile, int err) {
 
 // The parts are provided before the session starts running, so no one sees it half made.
 const CSessionParts& Provided(CSessionParts& parts, CUiSession& s) {
+  parts.Provide(&s);
   parts.Provide(&s.Printer());
-  parts.Provide(&s.PrinterFont());
-  parts.Provide(&s.Views());
   parts.Provide(&s.Help());
   parts.Provide(&s.LockKeys());
   parts.Provide(&s.MessageBoxes());
   parts.Provide(&s.FileDialogs());
-  parts.Provide(&s.ForcedDialogs());
   parts.Provide(&s.PopupMenus());
-  parts.Provide(&s.DayFileIo());
   parts.Provide(&s.Printouts());
-  parts.Provide(&s.PersonalFoodEvents());
   s.CustomControls() = GraphControlMakers();
   parts.Provide(&s.CustomControls());
   return parts;
@@ -38,7 +35,33 @@ const CSessionParts& Provided(CSessionParts& parts, CUiSession& s) {
 }  // namespace
 
 CUiSession::CUiSession()
-    : m_running(Provided(m_parts, *this)),
-      m_profileWriteFailure(CProfile::Instance().OnWriteFailure(), ShowProfileWriteFailure) {}
+    : m_session(RunningSession()),
+      m_printer(m_session.Profile()),
+      m_printerFont(m_session.Profile()),
+      m_personalFoodEvents(m_session.PersonalFoods()),
+      m_running(Provided(m_parts, *this)),
+      m_profileWriteFailure(m_session.Profile().OnWriteFailure(), ShowProfileWriteFailure) {}
 
 CUiSession::~CUiSession() = default;
+
+SCalculatorParts CUiSession::CalculatorParts() {
+  return {m_session.Profile(), m_session.PersonalFoods(), m_session.FatWarningLevel(),
+          m_session.IntakeTargets(), m_printerFont};
+}
+
+SVekViewParts CUiSession::ViewParts() {
+  return {CalculatorParts(),
+          m_session.ViewState(),
+          m_session.AnalysisValues(),
+          m_session.MealClipboard(),
+          m_session.FoodHistory(),
+          m_personalFoodEvents,
+          m_views,
+          m_forcedDialogs};
+}
+
+SDayPrintParts CUiSession::DayPrintParts() {
+  return {m_printerFont, m_session.PersonalFoods(), m_session.FatWarningLevel().Percent()};
+}
+
+CUiSession& RunningUiSession() { return SessionPart<CUiSession>(); }

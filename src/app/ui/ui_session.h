@@ -5,16 +5,20 @@
 #include "base/scoped_replacement.h"
 #include "base/session_parts.h"
 #include "base/ui/custom_controls.h"
+#include "base/ui/file_dialog_answers.h"
 #include "base/ui/message_box.h"
+#include "base/ui/popup_menu.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/printout.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
 #include "food/ui/personal_food_events.h"
 #include "planner/ui/forced_dialogs.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/ui/vek_view.h"
+#include "report/ui/print_day.h"
 #include "report/ui/printer_font.h"
+
+class CSession;
 
 // The Qt side of the run, in one object beside the core CSession: the printer and the
 // printer font, the views' shared layout, active view and colour chooser, the help
@@ -47,7 +51,13 @@ class CUiSession {
   CPersonalFoodEvents& PersonalFoodEvents() { return m_personalFoodEvents; }
   SCustomControlMakers& CustomControls() { return m_customControls; }
 
+  // What the calculators and the day windows work with: the core session's parts and these.
+  SCalculatorParts CalculatorParts();
+  SVekViewParts ViewParts();
+  SDayPrintParts DayPrintParts();
+
  private:
+  CSession& m_session;
   SAppPrinter m_printer;
   CPrinterFont m_printerFont;
   SVekViewShared m_views;
@@ -66,3 +76,7 @@ class CUiSession {
   // The profile's first failed write is said in a message box while this side runs.
   CScopedReplacement<CProfile::WriteFailureHandler> m_profileWriteFailure;
 };
+
+// The Qt side running now, the innermost: what the application's windows hand on to the
+// views, dialogs and printouts they make, beside RunningSession() (app/session.h).
+CUiSession& RunningUiSession();

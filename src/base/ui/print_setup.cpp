@@ -26,27 +26,30 @@ bool PaperFromName(const QString& name, QPageSize* size) {
   return false;
 }
 
-SAppPrinter::SAppPrinter() = default;
+SAppPrinter::SAppPrinter(CProfile& p) : profile(p) {}
 SAppPrinter::~SAppPrinter() = default;
 
 QPrinter& AppPrinter() {
-  std::unique_ptr<QPrinter>& printer = SessionPart<SAppPrinter>().printer;
+  SAppPrinter& app = SessionPart<SAppPrinter>();
+  std::unique_ptr<QPrinter>& printer = app.printer;
   if (printer == nullptr) {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPageSize paper;
-    if (PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper)), &paper))
+    if (PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper, app.profile)), &paper))
       printer->setPageSize(paper);
-    printer->setPageOrientation(ReadProfileInt(kPrintLandscape) == 1 ? QPageLayout::Landscape
-                                                                     : QPageLayout::Portrait);
+    printer->setPageOrientation(ReadProfileInt(kPrintLandscape, app.profile) == 1
+                                    ? QPageLayout::Landscape
+                                    : QPageLayout::Portrait);
   }
   return *printer;
 }
 
 void RememberPageLayout() {
   const QPageLayout layout = AppPrinter().pageLayout();
+  CProfile& profile = SessionPart<SAppPrinter>().profile;
   if (layout.pageSize().id() != QPageSize::Custom)
-    WriteProfileText(kPrintPaper, QPageSize::key(layout.pageSize().id()).toStdString());
-  WriteProfileInt(kPrintLandscape, layout.orientation() == QPageLayout::Landscape ? 1 : 0);
+    WriteProfileText(kPrintPaper, QPageSize::key(layout.pageSize().id()).toStdString(), profile);
+  WriteProfileInt(kPrintLandscape, layout.orientation() == QPageLayout::Landscape ? 1 : 0, profile);
 }
 
 void RunPrintSetup(QWidget* owner) {

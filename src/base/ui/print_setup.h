@@ -2,14 +2,17 @@
 #include <QString>
 #include <memory>
 
+class CProfile;
 class QPageSize;
 class QPrinter;
 class QWidget;
 
 // The printer of the run, made when first used; the session owns it.
 struct SAppPrinter {
-  SAppPrinter();
+  // Paper and orientation are kept in profile.
+  explicit SAppPrinter(CProfile& profile);
   ~SAppPrinter();
+  CProfile& profile;
   std::unique_ptr<QPrinter> printer;
 };
 

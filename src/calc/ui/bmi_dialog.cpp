@@ -16,11 +16,11 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-CBmiDlg::CBmiDlg(QWidget* owner) : CTemplateDialog(IDD_BMI, owner) {
+CBmiDlg::CBmiDlg(CProfile& profile, QWidget* owner)
+    : CTemplateDialog(IDD_BMI, owner), m_profile(profile) {
   if (!IsValid()) return;
   // Over the main window, also when a day window asked for it.
   if (owner) SetCentreOver(owner->window());
-  const CProfile& profile = CProfile::Instance();
   m_reference = ReadReferenceValues(profile);
   m_weight = ClampStored(ReadProfileInt(kBmiWeight, profile), kBmiWeightMin, kBmiWeightMax);
   ShowWeight();
@@ -115,13 +115,12 @@ void CBmiDlg::UpdateGraph() {
 }
 
 void CBmiDlg::accept() {
-  CProfile& profile = CProfile::Instance();
-  WriteProfileInt(kBmiWeight, m_weight, profile);
-  WriteProfileInt(kBmiHeight, m_height, profile);
+  WriteProfileInt(kBmiWeight, m_weight, m_profile);
+  WriteProfileInt(kBmiHeight, m_height, m_profile);
   CTemplateDialog::accept();
 }
 
-void RunBodyMassIndexDialog(QWidget* owner) {
-  CBmiDlg dlg(owner);
+void RunBodyMassIndexDialog(CProfile& profile, QWidget* owner) {
+  CBmiDlg dlg(profile, owner);
   dlg.exec();
 }

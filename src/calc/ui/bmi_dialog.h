@@ -5,6 +5,7 @@
 #include "calc/reference_values.h"
 #include "dialog/ui/template_dialog.h"
 
+class CProfile;
 class QWidget;
 
 // Body mass index from weight and height, graphed against the average and obesity values
@@ -14,13 +15,14 @@ class QWidget;
 class CBmiDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CBmiDlg(QWidget* owner = nullptr);
+  CBmiDlg(CProfile& profile, QWidget* owner = nullptr);
 
   void accept() override;
 
   float Index() const { return m_index; }
 
  private:
+  CProfile& m_profile;
   void OnWeightSpin(const QString& event);
   void OnHeightSpin(const QString& event);
   void ShowWeight();
@@ -36,4 +38,4 @@ class CBmiDlg : public CTemplateDialog {
 };
 
 // Body mass index (dialog 113), modal.
-void RunBodyMassIndexDialog(QWidget* owner);
+void RunBodyMassIndexDialog(CProfile& profile, QWidget* owner);

@@ -16,20 +16,30 @@ struct SCalculator {
   int command;
   bool byMainFrame;
   bool byDayView;
-  void (*run)(QWidget* owner);
+  void (*run)(const SCalculatorParts& parts, QWidget* owner);
 };
 
 // Every calculator by its command. Body mass index and caloric expenditure stay with the
 // main frame while a day is open; fat warning and intake preference are a day's options.
+using Parts = const SCalculatorParts&;
 constexpr SCalculator kCalculators[] = {
-    {ID_TOOLS_DESIRABLE_WEIGHT, true, true, [](QWidget* o) { RunDesirableWeightDialog(o); }},
-    {ID_TOOLS_CALORIC_NEED, true, true, [](QWidget* o) { RunCaloricNeedDialog(o); }},
-    {ID_TOOLS_BMI, true, false, [](QWidget* o) { RunBodyMassIndexDialog(o); }},
-    {ID_TOOLS_CHOLESTEROL, true, true, [](QWidget* o) { RunCholesterolProfileDialog(o); }},
-    {ID_TOOLS_WEIGHT_PLAN, true, true, [](QWidget* o) { RunWeightControlPlan(o); }},
-    {ID_TOOLS_CALORIC_EXPENDITURE, true, false, [](QWidget* o) { RunCaloricExpenditureDialog(o); }},
-    {ID_OPTIONS_FAT_WARNING, false, true, [](QWidget* o) { RunFatWarningDialog(o); }},
-    {ID_OPTIONS_INTAKE_PREFERENCE, false, true, [](QWidget* o) { RunIntakePreferenceDialog(o); }},
+    {ID_TOOLS_DESIRABLE_WEIGHT, true, true,
+     [](Parts p, QWidget* o) { RunDesirableWeightDialog(p.profile, o); }},
+    {ID_TOOLS_CALORIC_NEED, true, true,
+     [](Parts p, QWidget* o) { RunCaloricNeedDialog(p.profile, o); }},
+    {ID_TOOLS_BMI, true, false, [](Parts p, QWidget* o) { RunBodyMassIndexDialog(p.profile, o); }},
+    {ID_TOOLS_CHOLESTEROL, true, true,
+     [](Parts p, QWidget* o) { RunCholesterolProfileDialog(p.profile, o); }},
+    {ID_TOOLS_WEIGHT_PLAN, true, true,
+     [](Parts p, QWidget* o) {
+       RunWeightControlPlan(p.profile, p.personalFoods, p.printerFont, o);
+     }},
+    {ID_TOOLS_CALORIC_EXPENDITURE, true, false,
+     [](Parts p, QWidget* o) { RunCaloricExpenditureDialog(p.profile, o); }},
+    {ID_OPTIONS_FAT_WARNING, false, true,
+     [](Parts p, QWidget* o) { RunFatWarningDialog(p.profile, p.fatWarningLevel, o); }},
+    {ID_OPTIONS_INTAKE_PREFERENCE, false, true,
+     [](Parts p, QWidget* o) { RunIntakePreferenceDialog(p.profile, p.intakeTargets, o); }},
 };
 
 const SCalculator* Find(int command) {
@@ -46,9 +56,9 @@ bool IsCalculatorCommand(int commandId, ECalculatorOwner owner) {
   return c != nullptr && (owner == ECalculatorOwner::kMainFrame ? c->byMainFrame : c->byDayView);
 }
 
-bool RunCalculatorDialog(int commandId, QWidget* owner) {
+bool RunCalculatorDialog(int commandId, const SCalculatorParts& parts, QWidget* owner) {
   const SCalculator* c = Find(commandId);
   if (c == nullptr) return false;
-  c->run(owner);
+  c->run(parts, owner);
   return true;
 }

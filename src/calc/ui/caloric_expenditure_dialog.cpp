@@ -10,10 +10,10 @@
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
-    : CTemplateDialog(IDD_CALORIC_EXPENDITURE, owner) {
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(CProfile& profile, QWidget* owner)
+    : CTemplateDialog(IDD_CALORIC_EXPENDITURE, owner), m_profile(profile) {
   if (owner) SetCentreOver(owner->window());
-  const SCaloricExpenditure e = ReadCaloricExpenditure(CProfile::Instance());
+  const SCaloricExpenditure e = ReadCaloricExpenditure(m_profile);
   m_weight = e.weight;
   m_duration = e.duration;
   SetItemText(IDC_NEED_WEIGHT, QString::number(m_weight));
@@ -48,7 +48,7 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
   }
   if (QAbstractButton* b = Button(IDC_CALEXP_FAVORITE)) {
     connect(b, &QAbstractButton::clicked, this,
-            [this] { WriteFavoriteActivity(CProfile::Instance(), m_activity); });
+            [this] { WriteFavoriteActivity(m_profile, m_activity); });
   }
 }
 
@@ -75,13 +75,13 @@ void CCaloricExpenditureDlg::accept() {
   e.weight = m_weight;
   e.duration = m_duration;
   // Without a selection the stored activity stays as it was.
-  e.activity = m_activity < 0 ? ReadCaloricExpenditure(CProfile::Instance()).activity
+  e.activity = m_activity < 0 ? ReadCaloricExpenditure(m_profile).activity
                               : static_cast<uint16_t>(m_activity);
-  WriteCaloricExpenditure(CProfile::Instance(), e);
+  WriteCaloricExpenditure(m_profile, e);
   CTemplateDialog::accept();
 }
 
-bool RunCaloricExpenditureDialog(QWidget* owner) {
-  CCaloricExpenditureDlg dlg(owner);
+bool RunCaloricExpenditureDialog(CProfile& profile, QWidget* owner) {
+  CCaloricExpenditureDlg dlg(profile, owner);
   return dlg.exec() == QDialog::Accepted;
 }

@@ -3,6 +3,7 @@
 #include "calc/caloric_expenditure.h"
 #include "dialog/ui/template_dialog.h"
 
+class CProfile;
 class QWidget;
 
 // Calories that one of the 130 activities spends for a weight and a duration, and how
@@ -11,11 +12,12 @@ class QWidget;
 class CCaloricExpenditureDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CCaloricExpenditureDlg(QWidget* owner);
+  CCaloricExpenditureDlg(CProfile& profile, QWidget* owner);
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
   void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
   void Recompute();
 
@@ -26,4 +28,4 @@ class CCaloricExpenditureDlg : public CTemplateDialog {
 };
 
 // Caloric expenditure (dialog 260), modal; true on OK.
-bool RunCaloricExpenditureDialog(QWidget* owner);
+bool RunCaloricExpenditureDialog(CProfile& profile, QWidget* owner);

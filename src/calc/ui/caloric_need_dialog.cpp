@@ -37,12 +37,12 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
-    : CTemplateDialog(NeedTemplate(ReadReferenceValues(CProfile::Instance())), owner) {
+CCaloricNeedDlg::CCaloricNeedDlg(CProfile& profile, QWidget* owner)
+    : CTemplateDialog(NeedTemplate(ReadReferenceValues(profile)), owner), m_profile(profile) {
   m_reference = TemplateId() == IDD_CALORIC_NEED_CURRENT ? EReferenceValues::kCurrent
                                                          : EReferenceValues::kClassic;
   if (SpinControl* s = ControlAs<SpinControl>(IDC_SPINWEIGHT)) s->SetProperty(kSpinDelay, 100);
-  ReadBodyExtras(CProfile::Instance(), &m_body);
+  ReadBodyExtras(m_profile, &m_body);
   if (m_reference == EReferenceValues::kCurrent) {
     ShowHeight();
     CheckRadioButton(m_body.sex == ESex::kFemale ? IDC_FEMALE : IDC_MALE);
@@ -67,7 +67,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
       });
     }
   }
-  const SCaloricNeed n = ReadCaloricNeed(CProfile::Instance());
+  const SCaloricNeed n = ReadCaloricNeed(m_profile);
   m_age = n.age;
   m_weight = n.weight;
   m_activity = n.activity;
@@ -130,23 +130,22 @@ void CCaloricNeedDlg::ShowCurrentResults() {
 void CCaloricNeedDlg::ShowHeight() { SetItemText(IDC_HEIGHT_TEXT, Q(InchesToText(m_body.height))); }
 
 void CCaloricNeedDlg::accept() {
-  CProfile& profile = CProfile::Instance();
-  WriteCaloricNeed(profile, Values());
-  if (m_reference == EReferenceValues::kCurrent) WriteBodyExtras(profile, m_body);
+  WriteCaloricNeed(m_profile, Values());
+  if (m_reference == EReferenceValues::kCurrent) WriteBodyExtras(m_profile, m_body);
   CTemplateDialog::accept();
 }
 
-bool RunCaloricNeedDialog(QWidget* owner) {
-  CCaloricNeedDlg dlg(owner);
+bool RunCaloricNeedDialog(CProfile& profile, QWidget* owner) {
+  CCaloricNeedDlg dlg(profile, owner);
   return dlg.exec() == QDialog::Accepted;
 }
 
-CNutrients GetRecommendedIntake(QWidget* owner) {
+CNutrients GetRecommendedIntake(CProfile& profile, QWidget* owner) {
   SCaloricNeed n;
   // OK stores the values, for this run at least when the profile cannot take them.
-  while (!StoredCaloricNeed(CProfile::Instance(), &n)) {
-    CCaloricNeedDlg dlg(owner);
+  while (!StoredCaloricNeed(profile, &n)) {
+    CCaloricNeedDlg dlg(profile, owner);
     dlg.exec();
   }
-  return RecommendedIntakeFor(CProfile::Instance(), n);
+  return RecommendedIntakeFor(profile, n);
 }

@@ -4,6 +4,7 @@
 #include "calc/reference_values.h"
 #include "dialog/ui/template_dialog.h"
 
+class CProfile;
 class QWidget;
 
 // Age, weight and activity level set with spin buttons; the caloric need and the
@@ -12,13 +13,14 @@ class QWidget;
 class CCaloricNeedDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CCaloricNeedDlg(QWidget* owner);
+  CCaloricNeedDlg(CProfile& profile, QWidget* owner);
 
   SCaloricNeed Values() const { return {m_age, m_weight, m_activity}; }
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
   void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
   void ShowValue(int textId, uint16_t value);
   void ShowResults();
@@ -33,7 +35,8 @@ class CCaloricNeedDlg : public CTemplateDialog {
 };
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.
-bool RunCaloricNeedDialog(QWidget* owner);
+bool RunCaloricNeedDialog(CProfile& profile, QWidget* owner);
 
-// The recommended intake; shows the caloric need dialog until the user's data are stored.
-CNutrients GetRecommendedIntake(QWidget* owner);
+// The recommended intake of profile; shows the caloric need dialog until the user's data
+// are stored.
+CNutrients GetRecommendedIntake(CProfile& profile, QWidget* owner);

@@ -23,9 +23,10 @@ constexpr int kHdlColors[] = {kPaletteLightRed, kPaletteGrey, kPaletteGreen, kPa
 
 }  // namespace
 
-CCholesterolDlg::CCholesterolDlg(QWidget* owner) : CTemplateDialog(IDD_CHOLESTEROL, owner) {
+CCholesterolDlg::CCholesterolDlg(CProfile& profile, QWidget* owner)
+    : CTemplateDialog(IDD_CHOLESTEROL, owner), m_profile(profile) {
   if (owner) SetCentreOver(owner->window());
-  m_values = ReadCholesterolProfile(CProfile::Instance());
+  m_values = ReadCholesterolProfile(m_profile);
   auto* ages = ControlAs<QComboBox>(IDC_CHOL_AGE_GROUP);
   if (ages) {
     for (const char* a : kAgeGroups) ages->addItem(QString::fromLatin1(a));
@@ -127,11 +128,11 @@ void CCholesterolDlg::OnEstimate() {
 }
 
 void CCholesterolDlg::accept() {
-  WriteCholesterolProfile(CProfile::Instance(), m_values);
+  WriteCholesterolProfile(m_profile, m_values);
   CTemplateDialog::accept();
 }
 
-void RunCholesterolProfileDialog(QWidget* owner) {
-  CCholesterolDlg dlg(owner);
+void RunCholesterolProfileDialog(CProfile& profile, QWidget* owner) {
+  CCholesterolDlg dlg(profile, owner);
   dlg.exec();
 }

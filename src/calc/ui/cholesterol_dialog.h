@@ -3,6 +3,7 @@
 #include "calc/cholesterol_profile.h"
 #include "dialog/ui/template_dialog.h"
 
+class CProfile;
 class QWidget;
 
 // Four blood lipid values with their classifications and bar graphs against the reference
@@ -11,13 +12,14 @@ class QWidget;
 class CCholesterolDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CCholesterolDlg(QWidget* owner);
+  CCholesterolDlg(CProfile& profile, QWidget* owner);
 
   const SCholesterolProfile& Values() const { return m_values; }
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
   void ShowValue(ELipid lipid);
   void ShowClass(ELipid lipid);
   void UpdateGraph(ELipid lipid);
@@ -32,4 +34,4 @@ class CCholesterolDlg : public CTemplateDialog {
 };
 
 // Cholesterol profile (dialog 102), modal.
-void RunCholesterolProfileDialog(QWidget* owner);
+void RunCholesterolProfileDialog(CProfile& profile, QWidget* owner);

@@ -10,10 +10,9 @@
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 
-CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
-    : CTemplateDialog(IDD_DESIRABLE_WEIGHT, owner) {
+CDesirableWeightDlg::CDesirableWeightDlg(CProfile& profile, QWidget* owner)
+    : CTemplateDialog(IDD_DESIRABLE_WEIGHT, owner), m_profile(profile) {
   if (!IsValid()) return;
-  const CProfile& profile = CProfile::Instance();
   m_height = ClampStored(ReadProfileInt(kRecommendedWeightHeight, profile), kDesirableHeightMin,
                          kDesirableHeightMax);
   ShowHeight();
@@ -62,14 +61,13 @@ void CDesirableWeightDlg::ShowWeightRange() {
 }
 
 void CDesirableWeightDlg::accept() {
-  CProfile& profile = CProfile::Instance();
-  WriteProfileInt(kRecommendedWeightHeight, m_height, profile);
-  WriteProfileInt(kRecommendedWeightAge, m_ageGroup, profile);
-  WriteProfileInt(kRecommendedWeightSex, m_sex, profile);
+  WriteProfileInt(kRecommendedWeightHeight, m_height, m_profile);
+  WriteProfileInt(kRecommendedWeightAge, m_ageGroup, m_profile);
+  WriteProfileInt(kRecommendedWeightSex, m_sex, m_profile);
   CTemplateDialog::accept();
 }
 
-void RunDesirableWeightDialog(QWidget* owner) {
-  CDesirableWeightDlg dlg(owner);
+void RunDesirableWeightDialog(CProfile& profile, QWidget* owner) {
+  CDesirableWeightDlg dlg(profile, owner);
   dlg.exec();
 }

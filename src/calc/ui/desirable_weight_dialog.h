@@ -4,6 +4,7 @@
 
 #include "dialog/ui/template_dialog.h"
 
+class CProfile;
 class QWidget;
 
 // Normal weight for a height, sex and age group (dialog 101). OK stores the three inputs
@@ -11,11 +12,12 @@ class QWidget;
 class CDesirableWeightDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CDesirableWeightDlg(QWidget* owner = nullptr);
+  CDesirableWeightDlg(CProfile& profile, QWidget* owner = nullptr);
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
   void OnSpin(const QString& event);
   void ShowHeight();
   void ShowWeightRange();
@@ -26,4 +28,4 @@ class CDesirableWeightDlg : public CTemplateDialog {
 };
 
 // Desirable weight (dialog 101), modal.
-void RunDesirableWeightDialog(QWidget* owner);
+void RunDesirableWeightDialog(CProfile& profile, QWidget* owner);

@@ -8,12 +8,13 @@
 #include "res/control_ids.h"
 #include "res/dialog_ids.h"
 
-CFatWarningDlg::CFatWarningDlg(QWidget* owner) : CTemplateDialog(IDD_FAT_WARNING, owner) {
+CFatWarningDlg::CFatWarningDlg(CProfile& profile, CFatWarningLevel& level, QWidget* owner)
+    : CTemplateDialog(IDD_FAT_WARNING, owner), m_profile(profile), m_level(level) {
   if (!IsValid()) return;
   SpinControl* spin = ControlAs<SpinControl>(IDC_SPINFAT);
   spin->SetProperty(kSpinDelay, 50);
   connect(spin, &SpinControl::Event, this, &CFatWarningDlg::OnSpin);
-  m_percent = ClampStored(ReadProfileInt(kFatWarningPercent), 0, kFatWarningPercentMax);
+  m_percent = ClampStored(ReadProfileInt(kFatWarningPercent, m_profile), 0, kFatWarningPercentMax);
   ShowPercent();
 }
 
@@ -24,12 +25,12 @@ void CFatWarningDlg::OnSpin(const QString& event) {
 void CFatWarningDlg::ShowPercent() { SetItemText(IDC_FAT_PERCENT, QString::number(m_percent)); }
 
 void CFatWarningDlg::accept() {
-  WriteProfileInt(kFatWarningPercent, m_percent);
-  SetFatWarningLevel(m_percent);
+  WriteProfileInt(kFatWarningPercent, m_percent, m_profile);
+  m_level.Set(m_percent);
   CTemplateDialog::accept();
 }
 
-void RunFatWarningDialog(QWidget* owner) {
-  CFatWarningDlg dlg(owner);
+void RunFatWarningDialog(CProfile& profile, CFatWarningLevel& level, QWidget* owner) {
+  CFatWarningDlg dlg(profile, level, owner);
   dlg.exec();
 }

@@ -4,6 +4,8 @@
 
 #include "dialog/ui/template_dialog.h"
 
+class CFatWarningLevel;
+class CProfile;
 class QWidget;
 
 // The percentage of energy from fat above which the planner warns (dialog 116). OK
@@ -11,11 +13,13 @@ class QWidget;
 class CFatWarningDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CFatWarningDlg(QWidget* owner = nullptr);
+  CFatWarningDlg(CProfile& profile, CFatWarningLevel& level, QWidget* owner = nullptr);
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
+  CFatWarningLevel& m_level;
   void OnSpin(const QString& event);
   void ShowPercent();
 
@@ -23,4 +27,4 @@ class CFatWarningDlg : public CTemplateDialog {
 };
 
 // Fat warning level (dialog 116), modal; sets the application's level on OK.
-void RunFatWarningDialog(QWidget* owner);
+void RunFatWarningDialog(CProfile& profile, CFatWarningLevel& level, QWidget* owner);

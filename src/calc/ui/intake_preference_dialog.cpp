@@ -11,11 +11,11 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
-    : CTemplateDialog(IDD_INTAKE_PREFERENCE, owner) {
+CIntakePreferenceDlg::CIntakePreferenceDlg(CProfile& profile, CIntakeTargets& targets,
+                                           QWidget* owner)
+    : CTemplateDialog(IDD_INTAKE_PREFERENCE, owner), m_profile(profile), m_targets(targets) {
   Suggest();
-  const SIntakePreference p =
-      ReadIntakePreference(CProfile::Instance(), m_suggestedLow, m_suggestedHigh);
+  const SIntakePreference p = ReadIntakePreference(m_profile, m_suggestedLow, m_suggestedHigh);
   m_from = p.from;
   m_to = p.to;
   for (int k = 1; k <= kIntakeRows; ++k) {
@@ -30,8 +30,8 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* owner)
 
 void CIntakePreferenceDlg::Suggest() {
   // Before the dialog is shown the caloric need dialog, if needed, belongs to the owner.
-  m_recommended = GetRecommendedIntake(isVisible() ? this : parentWidget());
-  SuggestIntakeRangesFor(CProfile::Instance(), m_recommended, &m_suggestedLow, &m_suggestedHigh);
+  m_recommended = GetRecommendedIntake(m_profile, isVisible() ? this : parentWidget());
+  SuggestIntakeRangesFor(m_profile, m_recommended, &m_suggestedLow, &m_suggestedHigh);
 }
 
 void CIntakePreferenceDlg::UseRda(int row) {
@@ -68,13 +68,13 @@ void CIntakePreferenceDlg::accept() {
       (base == IDC_NIP_FROM_BASE ? p.from : p.to)[static_cast<size_t>(k)] = v;
     }
   }
-  StoreIntakePreference(CProfile::Instance(), &p);
+  StoreIntakePreference(m_profile, m_targets, &p);
   m_from = p.from;
   m_to = p.to;
   CTemplateDialog::accept();
 }
 
-bool RunIntakePreferenceDialog(QWidget* owner) {
-  CIntakePreferenceDlg dlg(owner);
+bool RunIntakePreferenceDialog(CProfile& profile, CIntakeTargets& targets, QWidget* owner) {
+  CIntakePreferenceDlg dlg(profile, targets, owner);
   return dlg.exec() == QDialog::Accepted;
 }

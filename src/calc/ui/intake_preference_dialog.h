@@ -6,6 +6,8 @@
 #include "calc/intake_preference.h"
 #include "dialog/ui/template_dialog.h"
 
+class CIntakeTargets;
+class CProfile;
 class QWidget;
 
 // The preferred daily range of each analysed nutrient, with suggestions around the
@@ -14,11 +16,13 @@ class QWidget;
 class CIntakePreferenceDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CIntakePreferenceDlg(QWidget* owner);
+  CIntakePreferenceDlg(CProfile& profile, CIntakeTargets& targets, QWidget* owner);
 
   void accept() override;
 
  private:
+  CProfile& m_profile;
+  CIntakeTargets& m_targets;
   void Suggest();
   void UseRda(int row);
   void ShowRow(int row);
@@ -31,4 +35,4 @@ class CIntakePreferenceDlg : public CTemplateDialog {
 };
 
 // Nutrient intake preference (dialog 137), modal; true on OK.
-bool RunIntakePreferenceDialog(QWidget* owner);
+bool RunIntakePreferenceDialog(CProfile& profile, CIntakeTargets& targets, QWidget* owner);

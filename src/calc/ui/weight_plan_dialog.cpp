@@ -44,8 +44,12 @@ void SetUpSpin(SpinControl* spin, int delay) {
 }
 }  // namespace
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
-    : CTemplateDialog(IDD_WEIGHT_CONTROL_PLAN, owner) {
+CWeightControlPlanDlg::CWeightControlPlanDlg(CProfile& profile, CPersonalFoods& personal,
+                                             CPrinterFont& font, QWidget* owner)
+    : CTemplateDialog(IDD_WEIGHT_CONTROL_PLAN, owner),
+      m_profile(profile),
+      m_personal(personal),
+      m_font(font) {
   m_plan = ControlAs<QListWidget>(IDC_PLAN_LIST);
   m_dayFiles = ControlAs<QListWidget>(IDC_PLAN_DAY_FILES);
   if (!IsValid() || !m_plan || !m_dayFiles) return;
@@ -54,7 +58,6 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* owner)
   for (const QString& name : QDir::current().entryList(pattern, QDir::Files))
     m_dayFiles->addItem(new CNoCaseItem(name));
 
-  const CProfile& profile = CProfile::Instance();
   m_reference = ReadReferenceValues(profile);
   m_weight =
       ClampStored(ReadProfileInt(kPlanCurrentWeight, profile), kPlanWeightMin, kPlanWeightMax);
@@ -122,7 +125,7 @@ void CWeightControlPlanDlg::OnRemove() {
 }
 
 void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
-  m_dayValues = DayTotalsOfFile(fileName.toStdString());
+  m_dayValues = DayTotalsOfFile(m_personal, fileName.toStdString());
   if (adding) {
     m_planTotals.AddDay(m_dayValues);
   } else {
@@ -135,7 +138,7 @@ void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
 }
 
 void CWeightControlPlanDlg::ShowMaintenance() {
-  m_maintenance = PlanMaintenance(m_reference, CProfile::Instance(), m_activity, m_weight);
+  m_maintenance = PlanMaintenance(m_reference, m_profile, m_activity, m_weight);
   SetItemText(IDC_PLAN_MAINTENANCE, QString::number(m_maintenance));
 }
 
@@ -201,14 +204,14 @@ void CWeightControlPlanDlg::OnGraph() {
     ShowMessage(this, Text(IDS_SELECT_PLAN_ITEM), EMessageButtons::kOk, EMessageIcon::kNone);
     return;
   }
-  ShowCaloricAnalysisOfDayFile(this, item->text());
+  ShowCaloricAnalysisOfDayFile(this, m_personal, item->text());
 }
 
 SPlanPrintout CWeightControlPlanDlg::Printout() const {
   SPlanPrintout p;
   for (int i = 0; i < m_plan->count(); ++i) {
     const QString name = m_plan->item(i)->text();
-    p.entries.push_back({name.toStdString(), DayTotalsOfFile(name.toStdString())});
+    p.entries.push_back({name.toStdString(), DayTotalsOfFile(m_personal, name.toStdString())});
   }
   p.weight = m_weight;
   p.activity = m_activity;
@@ -221,24 +224,24 @@ SPlanPrintout CWeightControlPlanDlg::Printout() const {
 }
 
 void CWeightControlPlanDlg::OnPrint() {
-  CPlanPrintout printout(CPrinterFont::Instance(), Printout());
+  CPlanPrintout printout(m_font, Printout());
   PrintWithDialog(this, printout);
 }
 
 void CWeightControlPlanDlg::OnPreview() {
-  CPlanPrintout printout(CPrinterFont::Instance(), Printout());
+  CPlanPrintout printout(m_font, Printout());
   PreviewPrintout(this, printout);
 }
 
 void CWeightControlPlanDlg::accept() {
-  CProfile& profile = CProfile::Instance();
-  WriteProfileInt(kPlanCurrentWeight, m_weight, profile);
-  WriteProfileInt(kPlanActivityLevel, m_activity, profile);
-  WriteProfileInt(kPlanDays, m_days, profile);
+  WriteProfileInt(kPlanCurrentWeight, m_weight, m_profile);
+  WriteProfileInt(kPlanActivityLevel, m_activity, m_profile);
+  WriteProfileInt(kPlanDays, m_days, m_profile);
   CTemplateDialog::accept();
 }
 
-void RunWeightControlPlan(QWidget* owner) {
-  CWeightControlPlanDlg dialog(owner);
+void RunWeightControlPlan(CProfile& profile, CPersonalFoods& personal, CPrinterFont& font,
+                          QWidget* owner) {
+  CWeightControlPlanDlg dialog(profile, personal, font, owner);
   dialog.exec();
 }

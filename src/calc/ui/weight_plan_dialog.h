@@ -9,7 +9,11 @@
 #include "calc/weight_plan_print.h"
 #include "dialog/ui/template_dialog.h"
 
+class CPersonalFoods;
+class CPrinterFont;
+class CProfile;
 class QListWidget;
+class CProfile;
 class QWidget;
 
 // The weight control plan (dialog 111): saved days make a plan whose average intake,
@@ -18,7 +22,9 @@ class QWidget;
 class CWeightControlPlanDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  explicit CWeightControlPlanDlg(QWidget* owner = nullptr);
+  // The plan's day files are totalled with personal; its printout is in font.
+  CWeightControlPlanDlg(CProfile& profile, CPersonalFoods& personal, CPrinterFont& font,
+                        QWidget* owner = nullptr);
 
   void accept() override;
 
@@ -26,6 +32,9 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   SPlanPrintout Printout() const;
 
  private:
+  CProfile& m_profile;
+  CPersonalFoods& m_personal;
+  CPrinterFont& m_font;
   void OnAdd();
   void OnRemove();
   void OnPrint();
@@ -55,4 +64,5 @@ class CWeightControlPlanDlg : public CTemplateDialog {
 };
 
 // The weight control plan (command ID_TOOLS_WEIGHT_PLAN), modal, owned by owner.
-void RunWeightControlPlan(QWidget* owner);
+void RunWeightControlPlan(CProfile& profile, CPersonalFoods& personal, CPrinterFont& font,
+                          QWidget* owner);

@@ -4,6 +4,8 @@
 #include "calc/weight_plan_print.h"
 #include "report/ui/paged_printout.h"
 
+class CPrinterFont;
+
 // The weight control plan as a printout, in the printer font, over as many pages as the
 // plan needs.
 class CPlanPrintout : public CPagedPrintout<CWeightPlanReport> {

@@ -4,7 +4,7 @@
 #include "res/string_ids.h"
 
 // A build without Qt has no page layout engine to print with.
-void RegisterPrint(CLI::App& app) {
+void RegisterPrint(CLI::App& app, CSession&) {
   CLI::App* sub = app.add_subcommand("print", StringOrEmpty(IDS_CLI_PRINT_CORE_HELP));
   sub->allow_extras();
   OnRun(sub, [] { return UsageError(StringOrEmpty(IDS_CLI_PRINT_NEEDS_UI)); });

@@ -4,9 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QQueue>
 
-#include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "day/ui/doc_template.h"
@@ -14,14 +12,11 @@
 
 namespace {
 
-QQueue<QString>& NextNames() { return SessionPart<SFileDialogHooks>().nextNames; }
-SFileDialogRecord& Last() { return SessionPart<SFileDialogHooks>().last; }
-
 QString Ask(QWidget* parent, bool open, const QString& proposed) {
-  Last() = {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), DayFileFilters(), proposed};
   QString name;
-  if (!NextNames().isEmpty()) {
-    name = NextNames().dequeue();
+  if (std::optional<QString> answer = TakeFileDialogAnswer(
+          {Text(open ? IDS_OPEN_TITLE : IDS_SAVE_AS_TITLE), DayFileFilters(), proposed})) {
+    name = *answer;
   } else {
     const std::unique_ptr<QFileDialog> dlg = MakeDayFileDialog(parent, open, proposed);
     if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) {
@@ -66,10 +61,9 @@ QString PromptOpenDayFile(QWidget* parent) { return Ask(parent, true, QString())
 
 QString PromptSaveFile(QWidget* parent, const QString& title, const QString& filter,
                        const QString& extension, const QString& proposed) {
-  Last() = {title, {filter}, proposed};
   QString name;
-  if (!NextNames().isEmpty()) {
-    name = NextNames().dequeue();
+  if (std::optional<QString> answer = TakeFileDialogAnswer({title, {filter}, proposed})) {
+    name = *answer;
   } else {
     QFileDialog dlg(parent, title, QDir::currentPath(), filter);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -92,12 +86,6 @@ QString WithDayExtension(const QString& name) {
   if (!QFileInfo(name).suffix().isEmpty()) return name;
   return name + DayDocTemplate().filterExt;
 }
-
-CScopedFileDialogAnswers::CScopedFileDialogAnswers() : CScopedReplacement(NextNames(), {}) {}
-
-void CScopedFileDialogAnswers::Queue(const QString& name) { NextNames().enqueue(name); }
-
-SFileDialogRecord LastFileDialog() { return Last(); }
 
 void ShowDayFileError(QWidget* parent, EDayFileError e, bool saving, const QString& path) {
   ShowMessage(parent, QString::fromStdString(DayFileErrorMessage(e, saving, path.toStdString())),

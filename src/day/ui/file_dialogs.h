@@ -1,10 +1,9 @@
 #pragma once
-#include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-#include "base/scoped_replacement.h"
+#include "base/ui/file_dialog_answers.h"
 #include "day/day_file.h"
 
 class QFileDialog;
@@ -32,27 +31,3 @@ std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open, const
 
 // Adds the day file extension to a name without one.
 QString WithDayExtension(const QString& name);
-
-// The last dialog asked for.
-struct SFileDialogRecord {
-  QString title;
-  QStringList filters;
-  QString proposed;
-};
-SFileDialogRecord LastFileDialog();
-
-// The answers queued for the next dialogs and the record of the last one; the session
-// owns them.
-struct SFileDialogHooks {
-  QQueue<QString> nextNames;
-  SFileDialogRecord last;
-};
-
-// Tests: while it lives, queued names answer the dialogs in place of the user, first in
-// first out (an empty name cancels); a dialog with no name left is shown. The queue it
-// replaced (usually empty) comes back after.
-class CScopedFileDialogAnswers : public CScopedReplacement<QQueue<QString>> {
- public:
-  CScopedFileDialogAnswers();
-  void Queue(const QString& name);
-};

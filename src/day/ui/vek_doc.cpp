@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "base/session_parts.h"
 #include "base/ui/file_name.h"
 #include "day/day_file_lock.h"
 #include "res/command_ids.h"
@@ -12,19 +11,16 @@ namespace {
 // How long Save waits for another writer of the day (orvanel-cli) to finish.
 constexpr int kSaveLockWaitMs = 5000;
 
-CVekDoc::LoadFn& Loader() { return SessionPart<SDayFileIo>().load; }
-CVekDoc::SaveFn& Saver() { return SessionPart<SDayFileIo>().save; }
-
 std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(EncodeFileName(path).toStdString());
 }
 
 }  // namespace
 
-CVekDoc::CVekDoc(QObject* parent) : QObject(parent) {}
+CVekDoc::CVekDoc(const SDayFileIo* io, QObject* parent) : QObject(parent), m_io(io) {}
 
-CScopedDayFileIo::CScopedDayFileIo(CVekDoc::LoadFn load, CVekDoc::SaveFn save)
-    : CScopedReplacement(SessionPart<SDayFileIo>(), {std::move(load), std::move(save)}) {}
+CScopedDayFileIo::CScopedDayFileIo(SDayFileIo& io, CVekDoc::LoadFn load, CVekDoc::SaveFn save)
+    : CScopedReplacement(io, {std::move(load), std::move(save)}) {}
 
 void CVekDoc::SetPathName(const QString& path) {
   m_pathName = AbsoluteFileName(path);
@@ -47,14 +43,15 @@ EDayFileError CVekDoc::OnOpenDocument(const QString& path) {
   const QString full = AbsoluteFileName(path);
   CDay day;
   SDayFileStamp stamp;
+  const CVekDoc::LoadFn* load = m_io != nullptr && m_io->load ? &m_io->load : nullptr;
   const EDayFileError e =
-      Loader() ? Loader()(FsPath(full), &day) : LoadDayFile(FsPath(full), &day, &stamp);
+      load != nullptr ? (*load)(FsPath(full), &day) : LoadDayFile(FsPath(full), &day, &stamp);
   if (e != EDayFileError::kNone) {
     m_day.Clear();
     return e;
   }
   m_day = std::move(day);
-  m_stamp = Loader() ? std::nullopt : std::optional(stamp);
+  m_stamp = load != nullptr ? std::nullopt : std::optional(stamp);
   SetPathName(full);
   SetModified(false);
   return EDayFileError::kNone;
@@ -79,8 +76,8 @@ bool CVekDoc::ChangedOnDisk(const QString& path) const {
 SDaySaveResult CVekDoc::OnSaveDocument(const QString& path, bool overwrite) {
   const QString full = AbsoluteFileName(path);
   SDaySaveResult result;
-  if (Saver()) {
-    result.error = Saver()(FsPath(full), m_day);
+  if (m_io != nullptr && m_io->save) {
+    result.error = m_io->save(FsPath(full), m_day);
     m_stamp.reset();
   } else {
     // Checked and written under the lock, so no other writer comes in between; the

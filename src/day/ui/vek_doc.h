@@ -11,6 +11,8 @@
 #include "day/day.h"
 #include "day/day_file.h"
 
+struct SDayFileIo;
+
 // What a save came to: written, a day file error, or nothing written because the file
 // changed on disk since the window read or saved it.
 struct SDaySaveResult {
@@ -24,7 +26,9 @@ struct SDaySaveResult {
 class CVekDoc : public QObject, public CCommandTarget {
   Q_OBJECT
  public:
-  explicit CVekDoc(QObject* parent = nullptr);
+  // io: what tests put in place of the day file's reader and writer; null, or empty
+  // functions, mean the file's own. It must outlive the document.
+  explicit CVekDoc(const SDayFileIo* io = nullptr, QObject* parent = nullptr);
 
   CDay& Day() { return m_day; }
   const CDay& Day() const { return m_day; }
@@ -76,6 +80,7 @@ class CVekDoc : public QObject, public CCommandTarget {
   // The file changed on disk since it was read or saved here.
   bool ChangedOnDisk(const QString& path) const;
 
+  const SDayFileIo* m_io;
   CDay m_day;
   // What the day's file held when it was last read or saved here (none when read or
   // written through a test's stand-in).
@@ -96,5 +101,5 @@ struct SDayFileIo {
 // means the real one); what it replaced comes back after.
 class CScopedDayFileIo : public CScopedReplacement<SDayFileIo> {
  public:
-  CScopedDayFileIo(CVekDoc::LoadFn load, CVekDoc::SaveFn save);
+  CScopedDayFileIo(SDayFileIo& io, CVekDoc::LoadFn load, CVekDoc::SaveFn save);
 };

@@ -75,9 +75,13 @@ constexpr int kFirstValueColumn = 2;
 
 }  // namespace
 
-CTrendsDlg::CTrendsDlg(std::filesystem::path folder, const STrendTargets& targets, QDate today,
-                       QWidget* parent)
-    : QDialog(parent), m_folder(std::move(folder)), m_targets(targets), m_today(today) {
+CTrendsDlg::CTrendsDlg(CPersonalFoods& personal, std::filesystem::path folder,
+                       const STrendTargets& targets, QDate today, QWidget* parent)
+    : QDialog(parent),
+      m_personal(personal),
+      m_folder(std::move(folder)),
+      m_targets(targets),
+      m_today(today) {
   setWindowTitle(Text(IDS_TRENDS_TITLE));
   setSizeGripEnabled(true);
 
@@ -202,7 +206,7 @@ void CTrendsDlg::Reload() {
     m_scanError =
         Text(IDS_TRENDS_FOLDER_UNREADABLE)
             .arg(QString::fromStdString(m_folder.string()), QString::fromStdString(error));
-  m_trend = ComputeTrend(files, from, to);
+  m_trend = ComputeTrend(m_personal, files, from, to);
   const int span = static_cast<int>((to - from).count()) + 1;
   m_summary->setText(
       !m_scanError.isEmpty() ? m_scanError

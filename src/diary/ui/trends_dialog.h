@@ -12,6 +12,7 @@ class QDateEdit;
 class QLabel;
 class QPaintDevice;
 class QPainter;
+class CPersonalFoods;
 class QTableWidget;
 class QChart;
 class QChartView;
@@ -31,8 +32,9 @@ class CTrendsDlg : public QDialog {
  public:
   enum ERange { kLast7, kLast30, kLast90, kFromTo };
 
-  CTrendsDlg(std::filesystem::path folder, const STrendTargets& targets, QDate today,
-             QWidget* parent = nullptr);
+  // The days are totalled with personal.
+  CTrendsDlg(CPersonalFoods& personal, std::filesystem::path folder, const STrendTargets& targets,
+             QDate today, QWidget* parent = nullptr);
 
   void SetRange(ERange range, QDate from = {}, QDate to = {});
   void SetNutrient(int nutrient);  // 1 to 9
@@ -60,6 +62,7 @@ class CTrendsDlg : public QDialog {
   void AskExportCsv();
   void AskExportPdf();
 
+  CPersonalFoods& m_personal;
   std::filesystem::path m_folder;
   STrendTargets m_targets;
   QDate m_today;

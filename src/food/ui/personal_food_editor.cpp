@@ -15,7 +15,8 @@
 #include "food/ui/personal_food_events.h"
 #include "res/string_ids.h"
 
-CPersonalFoodEditor::CPersonalFoodEditor(QWidget* owner) : QDialog(owner) {
+CPersonalFoodEditor::CPersonalFoodEditor(CPersonalFoodEvents& events, QWidget* owner)
+    : QDialog(owner), m_events(events) {
   setWindowTitle(Text(IDS_PERSONAL_EDITOR_TITLE));
   ApplyDialogColors(this);
   m_list = new QListWidget(this);
@@ -62,7 +63,7 @@ CPersonalFoodEditor::CPersonalFoodEditor(QWidget* owner) : QDialog(owner) {
 }
 
 void CPersonalFoodEditor::Reload(std::optional<size_t> select) {
-  LoadPersonalFoodFile(this, &m_file);
+  LoadPersonalFoodFile(this, m_events.Foods(), &m_file);
   m_lines = m_file.EditableLines();
   m_list->blockSignals(true);
   m_list->clear();
@@ -129,7 +130,7 @@ bool CPersonalFoodEditor::SaveFood() {
     ShowMessage(this, QString::fromStdString(problem.message));
     return false;
   }
-  if (!SavePersonalFoodFile(this, m_file)) {
+  if (!SavePersonalFoodFile(this, m_events, m_file)) {
     Reload(line);
     return false;
   }
@@ -145,7 +146,7 @@ bool CPersonalFoodEditor::DeleteFood() {
   if (ShowMessage(this, ask, EMessageButtons::kYesNo, EMessageIcon::kQuestion) !=
       EMessageAnswer::kYes)
     return false;
-  if (!m_file.Remove(*line) || !SavePersonalFoodFile(this, m_file)) {
+  if (!m_file.Remove(*line) || !SavePersonalFoodFile(this, m_events, m_file)) {
     Reload(line);
     return false;
   }

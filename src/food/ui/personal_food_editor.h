@@ -6,6 +6,7 @@
 
 #include "food/personal_food_file.h"
 
+class CPersonalFoodEvents;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -15,7 +16,8 @@ class QPushButton;
 class CPersonalFoodEditor : public QDialog {
   Q_OBJECT
  public:
-  explicit CPersonalFoodEditor(QWidget* owner);
+  // Edits the file of events' database, which then tells the day windows.
+  CPersonalFoodEditor(CPersonalFoodEvents& events, QWidget* owner);
 
   QListWidget* List() const { return m_list; }
   QLineEdit* NameField() const { return m_name; }
@@ -39,6 +41,7 @@ class CPersonalFoodEditor : public QDialog {
   // The line of the selected food.
   std::optional<size_t> SelectedLine() const;
 
+  CPersonalFoodEvents& m_events;
   CPersonalFoodFile m_file;
   std::vector<size_t> m_lines;  // file line of each list row
   QListWidget* m_list;

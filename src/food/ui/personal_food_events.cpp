@@ -4,17 +4,14 @@
 #include <QEvent>
 #include <cstring>
 
-#include "base/session_parts.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
-CPersonalFoodEvents::CPersonalFoodEvents() {
+CPersonalFoodEvents::CPersonalFoodEvents(CPersonalFoods& personal) : m_personal(personal) {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
-
-CPersonalFoodEvents& CPersonalFoodEvents::Instance() { return SessionPart<CPersonalFoodEvents>(); }
 
 bool CPersonalFoodEvents::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -26,7 +23,7 @@ bool CPersonalFoodEvents::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::Drop:
     case QEvent::WindowActivate:
-      CPersonalFoods::Instance().StartAction();
+      m_personal.StartAction();
       break;
     default:
       break;
@@ -34,8 +31,8 @@ bool CPersonalFoodEvents::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file) {
-  const auto& path = CPersonalFoods::Instance().Path();
+bool LoadPersonalFoodFile(QWidget* owner, const CPersonalFoods& personal, CPersonalFoodFile* file) {
+  const auto& path = personal.Path();
   if (file->Load(path.empty() ? std::filesystem::path(CPersonalFoods::kFileName) : path))
     return true;
   ShowMessage(owner, QString::fromStdString(
@@ -43,14 +40,15 @@ bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file) {
   return false;
 }
 
-bool SavePersonalFoodFile(QWidget* owner, const CPersonalFoodFile& file) {
+bool SavePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
+                          const CPersonalFoodFile& file) {
   if (const int err = file.Save(); err != 0) {
     ShowMessage(owner, QString::fromStdString(FormatString(
                            IDS_PERSONAL_WRITE_FAILED, {file.Path().string(), std::strerror(err)})));
     return false;
   }
   // The line count grows with every food added: count the file anew.
-  CPersonalFoods::Instance().Open(file.Path());
-  emit CPersonalFoodEvents::Instance().Changed();
+  events.Foods().Open(file.Path());
+  emit events.Changed();
   return true;
 }

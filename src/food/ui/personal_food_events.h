@@ -3,6 +3,8 @@
 
 #include "food/personal_food_file.h"
 
+class CPersonalFoods;
+
 // Tells every open day window that the personal food file has changed, so that each
 // shows the new foods at once. The session owns it.
 //
@@ -12,20 +14,27 @@
 class CPersonalFoodEvents : public QObject {
   Q_OBJECT
  public:
-  CPersonalFoodEvents();
-  // The running session's.
-  static CPersonalFoodEvents& Instance();
+  // Starts the actions of personal.
+  explicit CPersonalFoodEvents(CPersonalFoods& personal);
+
+  // The database whose file the day windows show.
+  CPersonalFoods& Foods() const { return m_personal; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void Changed();
+
+ private:
+  CPersonalFoods& m_personal;
 };
 
 // Writes an edited personal food file, opens the database on it anew and tells the day
-// windows. Shows the system's message and returns false when it cannot be written.
-bool SavePersonalFoodFile(QWidget* owner, const CPersonalFoodFile& file);
-// Reads the personal food file of the database; shows the message and returns false
+// windows through events. Shows the system's message and returns false when it cannot be
+// written.
+bool SavePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
+                          const CPersonalFoodFile& file);
+// Reads the file of the personal food database; shows the message and returns false
 // when it exists but cannot be read.
-bool LoadPersonalFoodFile(QWidget* owner, CPersonalFoodFile* file);
+bool LoadPersonalFoodFile(QWidget* owner, const CPersonalFoods& personal, CPersonalFoodFile* file);

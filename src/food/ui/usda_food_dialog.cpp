@@ -43,7 +43,8 @@ std::vector<SFoodPortion> PortionsOf(const SUsdaFood& food) {
 
 }  // namespace
 
-CUsdaFoodDialog::CUsdaFoodDialog(QWidget* owner) : QDialog(owner) {
+CUsdaFoodDialog::CUsdaFoodDialog(CPersonalFoodEvents& events, QWidget* owner)
+    : QDialog(owner), m_events(events) {
   setWindowTitle(Text(IDS_USDA_DIALOG_TITLE));
   ApplyDialogColors(this);
   m_search = new QLineEdit(this);
@@ -160,14 +161,14 @@ bool CUsdaFoodDialog::AddChosen() {
   SPersonalFood serving = ServingOf(*food, PortionsOf(*food)[static_cast<size_t>(index)]);
   serving.name = m_name->text().toStdString();
   CPersonalFoodFile file;
-  if (!LoadPersonalFoodFile(this, &file)) return false;
+  if (!LoadPersonalFoodFile(this, m_events.Foods(), &file)) return false;
   SPersonalFoodProblem problem;
   if (!file.Add(serving, &problem)) {
     ShowMessage(this, QString::fromStdString(problem.message));
     m_name->setFocus();
     return false;
   }
-  if (!SavePersonalFoodFile(this, file)) return false;
+  if (!SavePersonalFoodFile(this, m_events, file)) return false;
   ShowMessage(this, QString::fromStdString(FormatString(IDS_USDA_ADDED, {serving.name})),
               EMessageButtons::kOk, EMessageIcon::kInformation);
   return true;

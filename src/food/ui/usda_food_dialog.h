@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <vector>
 
+class CPersonalFoodEvents;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,8 @@ struct SUsdaFood;
 class CUsdaFoodDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit CUsdaFoodDialog(QWidget* owner);
+  // The food is added to the file of events' database, which then tells the day windows.
+  CUsdaFoodDialog(CPersonalFoodEvents& events, QWidget* owner);
 
   // The survey food chosen, nullptr when none.
   const SUsdaFood* Chosen() const;
@@ -37,6 +39,7 @@ class CUsdaFoodDialog : public QDialog {
   void ShowChosen();
   void ShowValues();
 
+  CPersonalFoodEvents& m_events;
   QLineEdit* m_search;
   QLabel* m_found;
   QListWidget* m_results;

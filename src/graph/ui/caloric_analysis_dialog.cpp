@@ -60,10 +60,11 @@ CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* owner, const CNutrients& value
   }
 }
 
-CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, const QString& fileName) {
+CCaloricAnalysisDlg* CCaloricAnalysisDlg::ForDayFile(QWidget* owner, CPersonalFoods& personal,
+                                                     const QString& fileName) {
   // The name's own bytes, so a name that is not UTF-8 is found too.
-  return new CCaloricAnalysisDlg(owner, DayTotalsOfFile(EncodeFileName(fileName).toStdString()),
-                                 fileName);
+  return new CCaloricAnalysisDlg(
+      owner, DayTotalsOfFile(personal, EncodeFileName(fileName).toStdString()), fileName);
 }
 
 void CCaloricAnalysisDlg::SetPrintName(const QString& name) {

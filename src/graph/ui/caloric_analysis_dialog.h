@@ -4,6 +4,8 @@
 #include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"
 
+class CPersonalFoods;
+
 // Caloric analysis (dialog 120): the grams of protein, carbohydrate and fat as bars and
 // their shares of the calories as a pie. A window without a caption at the owner's top
 // left; any character key, a left click or a click on a graph closes it.
@@ -13,7 +15,8 @@ class CCaloricAnalysisDlg : public CTemplateDialog {
   // values from the day or the entry, sourceName as the title shows it.
   CCaloricAnalysisDlg(QWidget* owner, const CNutrients& values, const QString& sourceName);
   // The day totals of a day file (zeros when it cannot be read), named by the file name.
-  static CCaloricAnalysisDlg* ForDayFile(QWidget* owner, const QString& fileName);
+  static CCaloricAnalysisDlg* ForDayFile(QWidget* owner, CPersonalFoods& personal,
+                                         const QString& fileName);
 
   const CNutrients& Values() const { return m_values; }
   // The name heading the printout (the source name until set).

@@ -7,8 +7,9 @@
 #include "graph/ui/nutrient_graph_dialog.h"
 #include "res/string_ids.h"
 
-void ShowNutrientGraph(QWidget* owner, const CNutrients (&mealTotals)[6], const QString& dayName) {
-  CNutrientGraphDlg dialog(owner, mealTotals, dayName);
+void ShowNutrientGraph(QWidget* owner, CProfile& profile, const CNutrients (&mealTotals)[6],
+                       const QString& dayName) {
+  CNutrientGraphDlg dialog(profile, owner, mealTotals, dayName);
   dialog.exec();
 }
 
@@ -25,7 +26,9 @@ void ShowCaloricAnalysis(QWidget* owner, const CNutrients& values, const QString
   dialog.exec();
 }
 
-void ShowCaloricAnalysisOfDayFile(QWidget* owner, const QString& fileName) {
-  std::unique_ptr<CCaloricAnalysisDlg> dialog(CCaloricAnalysisDlg::ForDayFile(owner, fileName));
+void ShowCaloricAnalysisOfDayFile(QWidget* owner, CPersonalFoods& personal,
+                                  const QString& fileName) {
+  std::unique_ptr<CCaloricAnalysisDlg> dialog(
+      CCaloricAnalysisDlg::ForDayFile(owner, personal, fileName));
   dialog->exec();
 }

@@ -13,14 +13,15 @@
 
 namespace {}  // namespace
 
-int CNutrientGraphDlg::StoredNutrient() {
-  const int v = ReadProfileInt(kVelGraphNutrient);
+int CNutrientGraphDlg::StoredNutrient(const CProfile& profile) {
+  const int v = ReadProfileInt(kVelGraphNutrient, profile);
   return v < 0 || v >= kNutrientCount ? kEnergy : v;
 }
 
-CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount],
+CNutrientGraphDlg::CNutrientGraphDlg(CProfile& profile, QWidget* owner,
+                                     const CNutrients (&mealTotals)[kMealCount],
                                      const QString& dayName)
-    : CTemplateDialog(IDD_NUTRIENT_GRAPH, owner) {
+    : CTemplateDialog(IDD_NUTRIENT_GRAPH, owner), m_profile(profile) {
   std::copy(std::begin(mealTotals), std::end(mealTotals), std::begin(m_mealTotals));
   if (owner) SetCentreOver(owner->window());
 
@@ -28,7 +29,7 @@ CNutrientGraphDlg::CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTota
   GraphControl* graph = ControlAs<GraphControl>(IDC_GRAPH);
   if (!m_list || !graph) return;
   for (int i = 0; i < kNutrientCount; ++i) m_list->addItem(Text(kNutrientNameBase + i));
-  m_nutrient = static_cast<int16_t>(StoredNutrient());
+  m_nutrient = static_cast<int16_t>(StoredNutrient(m_profile));
   m_list->setCurrentIndex(m_nutrient);
 
   graph->SetPrintName(dayName);
@@ -86,6 +87,6 @@ void CNutrientGraphDlg::OnSelectionChange(int index) {
 }
 
 void CNutrientGraphDlg::accept() {
-  WriteProfileInt(kVelGraphNutrient, m_nutrient);
+  WriteProfileInt(kVelGraphNutrient, m_nutrient, m_profile);
   CTemplateDialog::accept();
 }

@@ -4,6 +4,7 @@
 #include "dialog/ui/template_dialog.h"
 #include "food/nutrients.h"
 
+class CProfile;
 class QComboBox;
 
 // Nutrient graph (dialog 118): how one nutrient of the day divides among the six meals.
@@ -11,13 +12,13 @@ class QComboBox;
 class CNutrientGraphDlg : public CTemplateDialog {
   Q_OBJECT
  public:
-  // dayName heads the printout.
-  CNutrientGraphDlg(QWidget* owner, const CNutrients (&mealTotals)[kMealCount],
+  // The choice is kept in profile; dayName heads the printout.
+  CNutrientGraphDlg(CProfile& profile, QWidget* owner, const CNutrients (&mealTotals)[kMealCount],
                     const QString& dayName = QString());
 
   int CurrentNutrient() const { return m_nutrient; }
   // The stored choice: a value outside 0 to 9 becomes Energy.
-  static int StoredNutrient();
+  static int StoredNutrient(const CProfile& profile);
 
   void accept() override;
 
@@ -26,6 +27,7 @@ class CNutrientGraphDlg : public CTemplateDialog {
   void SetMealData();
   void OnSelectionChange(int index);
 
+  CProfile& m_profile;
   CNutrients m_mealTotals[kMealCount];
   int16_t m_nutrient = kEnergy;
   QComboBox* m_list = nullptr;

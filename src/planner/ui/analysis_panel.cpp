@@ -51,7 +51,7 @@ void CAnalysisPanel::PaintAll() {
   pp.PaintColumn(1, a.m_mealTotal[m_source.currentMeal()], fat);
   pp.PaintColumn(2, a.m_dayTotal, fat);
   pp.PaintNamesAndUnits();
-  pp.PaintRecommendedBars(a);
+  pp.PaintRecommendedBars(a, *m_source.targets, CurrentReferenceValues(*m_source.profile));
   TellTable();
 }
 
@@ -82,7 +82,9 @@ QString CAnalysisPanel::CellText(int r, int c) const {
     case 3:
       return PanelValue(a.m_dayTotal, r);
     case 4:
-      return r == kWeight ? QString() : PanelPercent(a, r, CurrentReferenceValues());
+      return r == kWeight
+                 ? QString()
+                 : PanelPercent(a, *m_source.targets, r, CurrentReferenceValues(*m_source.profile));
     case 5:
       return PanelUnit(r);
     default:
@@ -95,7 +97,8 @@ QString CAnalysisPanel::CellDescription(int r, int c) const {
   const CNutrientAnalysis& a = *m_source.analysis;
   if (c == 4 && r > kWeight && r < kPanelRows) {
     // The bar's colour: where the day stands against the preferred range.
-    return Text(IDS_INTAKE_CLASS_BASE + static_cast<int>(PercentOfRecommended(a, r).intakeClass));
+    return Text(IDS_INTAKE_CLASS_BASE +
+                static_cast<int>(PercentOfRecommended(a, *m_source.targets, r).intakeClass));
   }
   if (c < 1 || c > 3 || r < kProtein || r > kTotalFat) return {};
   if (c == 1 && !m_source.shownServings()) return {};
@@ -160,7 +163,9 @@ void CAnalysisPanel::PaintRecommendedBars() {
   if (!CanvasReady()) return;
   QPainter p(&m_canvas);
   const SViewLayout& l = *m_source.layout();
-  CPanelPainter(p, l, m_host->font()).PaintRecommendedBars(*m_source.analysis);
+  CPanelPainter(p, l, m_host->font())
+      .PaintRecommendedBars(*m_source.analysis, *m_source.targets,
+                            CurrentReferenceValues(*m_source.profile));
   Flush({BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
 }
 

@@ -9,6 +9,8 @@
 #include "planner/view_layout.h"
 
 class CAnalysisTable;
+class CIntakeTargets;
+class CProfile;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -22,6 +24,10 @@ struct SPanelSource {
   // The servings text of the entry the food item column shows; absent when it shows none.
   std::function<std::optional<QString>()> shownServings;
   std::function<uint16_t()> fatLevel;
+  // What the % RDA bars are set against: the profile's choice of reference values and the
+  // run's intake targets.
+  const CProfile* profile = nullptr;
+  const CIntakeTargets* targets = nullptr;
 };
 
 // The analysis panel of a planner view. Each piece is drawn into a canvas at once and its

@@ -11,13 +11,13 @@
 #include <array>
 
 #include "base/ui/message_box.h"
+#include "base/ui/popup_menu.h"
 #include "base/ui/string_text.h"
 #include "food/food_names.h"
 #include "food/food_search.h"
 #include "planner/food_history.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -30,8 +30,14 @@ QPoint MenuPoint(const QWidget* list) { return list->mapToGlobal(QPoint(0, list-
 
 }  // namespace
 
-CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
-    : QObject(parent), m_parts(parts) {
+CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, CPersonalFoods& personal,
+                           SViewState& state, CFoodHistory& history, QObject* parent)
+    : QObject(parent),
+      m_parts(parts),
+      m_personal(personal),
+      m_state(state),
+      m_history(history),
+      m_list(personal, state) {
   connect(parts.normalOrder, &QAbstractButton::clicked, this, [this] { SetGroupOrder(false); });
   connect(parts.reverseOrder, &QAbstractButton::clicked, this, [this] { SetGroupOrder(true); });
   connect(parts.globalSearch, &QAbstractButton::clicked, this, [this] { GlobalSearch(); });
@@ -41,7 +47,7 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
   connect(parts.sortDescending, &QAbstractButton::clicked, this, [this] { SortMenu(false); });
   connect(parts.groupChooser, &QComboBox::activated, this, [this] { FillFromGroup(); });
   connect(parts.list, &CFoodListBox::SelectionChanged, this, [this] {
-    if (ViewState().listSorted) ShowSortValue();
+    if (m_state.listSorted) ShowSortValue();
   });
   connect(parts.searchField, &QLineEdit::textEdited, this, [this] {
     if (m_typing) FindAsTyped();
@@ -74,7 +80,7 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, QObject* parent)
     const std::optional<uint16_t> food = SelectedFood();
     if (!food) return;
     constexpr int kToggle = 1;
-    const bool marked = CFoodHistory::Instance().IsFavorite(*food);
+    const bool marked = m_history.IsFavorite(*food);
     const int chosen = RunPopupMenu(
         m_parts.owner, {{Text(marked ? IDS_UNMARK_FAVOURITE : IDS_MARK_FAVOURITE), kToggle}},
         m_parts.list->viewport()->mapToGlobal(at), EPopupPlace::kLeftTop);
@@ -126,7 +132,7 @@ bool CFoodChooser::SearchFieldKey(int key) {
 void CFoodChooser::ToggleFavorite() {
   const std::optional<uint16_t> food = SelectedFood();
   if (!food) return;
-  CFoodHistory::Instance().ToggleFavorite(*food);
+  m_history.ToggleFavorite(*food);
   // A favourites list shown follows at once.
   if (!m_typing && !m_searchMode && !m_personalShown &&
       m_parts.groupChooser->currentIndex() == kFavoritePosition) {
@@ -144,7 +150,7 @@ QString CFoodChooser::ServingColumn(int i) const {
   return Text(IDS_FOOD_LINE_COLUMN).arg(QString::fromStdString(s.text), QString::number(s.kcal));
 }
 
-void CFoodChooser::FoodAdded(uint16_t food) { CFoodHistory::Instance().NoteAdded(food); }
+void CFoodChooser::FoodAdded(uint16_t food) { m_history.NoteAdded(food); }
 
 void CFoodChooser::StartTypeToFind(const QString& typed) {
   if (!m_typing) {
@@ -224,8 +230,7 @@ void CFoodChooser::FillFromGroup() {
   const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
   if (p >= kFoodGroupCount) {
-    const CFoodHistory& session = CFoodHistory::Instance();
-    m_list.FillFoods(p == kRecentPosition ? session.Recent() : session.Favorites());
+    m_list.FillFoods(p == kRecentPosition ? m_history.Recent() : m_history.Favorites());
   } else {
     m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
   }
@@ -327,12 +332,12 @@ void CFoodChooser::SortMenu(bool ascending) {
     items.push_back({Text(kNutrientNameBase + k), ID_SORT_FIRST + k - 1});
   const int chosen =
       RunPopupMenu(m_parts.owner, items, MenuPoint(m_parts.list), EPopupPlace::kLeftTop);
-  ViewState().sortAscending = ascending;
+  m_state.sortAscending = ascending;
   if (chosen != 0) Sort(chosen - ID_SORT_FIRST + 1);
 }
 
 void CFoodChooser::Sort(int nutrient) {
-  const EFoodListResult result = m_list.SortBy(nutrient, ViewState().sortAscending);
+  const EFoodListResult result = m_list.SortBy(nutrient, m_state.sortAscending);
   if (result == EFoodListResult::kOutOfMemory) {
     ShowMessage(m_parts.owner, Text(IDS_SORT_OUT_OF_MEMORY).arg(m_list.FailedSortCount()));
   }
@@ -340,7 +345,7 @@ void CFoodChooser::Sort(int nutrient) {
 }
 
 void CFoodChooser::ShowSortPictures() {
-  const SViewState& s = ViewState();
+  const SViewState& s = m_state;
   const bool large = m_parts.largeScreen;
   const bool up = s.listSorted && s.sortAscending, down = s.listSorted && !s.sortAscending;
   m_parts.sortAscending->SetPicture(up ? (large ? IDB_SORT_UP_ACTIVE_LARGE : IDB_SORT_UP_ACTIVE)
@@ -352,12 +357,12 @@ void CFoodChooser::ShowSortPictures() {
 
 void CFoodChooser::ShowSortValue() {
   const std::optional<uint16_t> food = SelectedFood();
-  const int k = ViewState().sortNutrient;
+  const int k = m_state.sortNutrient;
   if (!food || k < 1 || k > 9) return;
-  ViewState().leftClickArmed = false;
+  m_state.leftClickArmed = false;
   const std::vector<SPopupItem> items = {
       {Text(kNutrientNameBase + k) + QStringLiteral(":"), 0},
-      {QString::number(SortValue(*food, k)) + QStringLiteral(" ") +
+      {QString::number(SortValue(m_personal, *food, k)) + QStringLiteral(" ") +
            Text(kNutrientShortUnitBase + k),
        0}};
   RunPopupMenu(m_parts.owner, items, MenuPoint(m_parts.list), EPopupPlace::kRightTop);
@@ -365,5 +370,5 @@ void CFoodChooser::ShowSortValue() {
   // posted by now and is swallowed first; where it keeps that click (X11), or the pop-up
   // closed without one, the next click must not be lost: armed again after either.
   QMetaObject::invokeMethod(
-      this, [] { ViewState().leftClickArmed = true; }, Qt::QueuedConnection);
+      this, [this] { m_state.leftClickArmed = true; }, Qt::QueuedConnection);
 }

@@ -7,12 +7,15 @@
 #include "food/food_names.h"
 #include "planner/food_list.h"
 
+class CFoodHistory;
 class CFoodListBox;
+class CPersonalFoods;
 class CPictureButton;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+struct SViewState;
 
 // The controls the food chooser works with, all of them the view's.
 struct SFoodChooserParts {
@@ -42,7 +45,10 @@ struct SFoodChooserParts {
 class CFoodChooser : public QObject {
   Q_OBJECT
  public:
-  CFoodChooser(const SFoodChooserParts& parts, QObject* parent);
+  // Lists the built-in foods and those of personal; the sort and the click state are kept in
+  // state, shared by every day window, the recent and favourite foods in history.
+  CFoodChooser(const SFoodChooserParts& parts, CPersonalFoods& personal, SViewState& state,
+               CFoodHistory& history, QObject* parent);
 
   const CFoodList& List() const { return m_list; }
   // The food of the selected item, absent when nothing is selected.
@@ -102,6 +108,9 @@ class CFoodChooser : public QObject {
   QString ServingColumn(int i) const;
 
   SFoodChooserParts m_parts;
+  CPersonalFoods& m_personal;
+  SViewState& m_state;
+  CFoodHistory& m_history;
   CFoodList m_list;
   bool m_reverseGroupOrder = false;
   bool m_searchMode = false;

@@ -1,26 +1,24 @@
 #include "planner/ui/forced_dialogs.h"
 
-#include "base/session_parts.h"
+#include "calc/ui/calculators.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "calc/ui/intake_preference_dialog.h"
 
-namespace {
-ForcedDialogRunner& Runner() { return SessionPart<SForcedDialogHooks>().runner; }
-}  // namespace
+CScopedForcedDialogRunner::CScopedForcedDialogRunner(SForcedDialogHooks& hooks,
+                                                     ForcedDialogRunner runner)
+    : CScopedReplacement(hooks.runner, std::move(runner)) {}
 
-CScopedForcedDialogRunner::CScopedForcedDialogRunner(ForcedDialogRunner runner)
-    : CScopedReplacement(Runner(), std::move(runner)) {}
-
-bool RunForcedDialog(EForcedDialog which, QWidget* owner) {
-  if (Runner()) return Runner()(which, owner);
+bool RunForcedDialog(const SForcedDialogHooks& hooks, const SCalculatorParts& parts,
+                     EForcedDialog which, QWidget* owner) {
+  if (hooks.runner) return hooks.runner(which, owner);
   switch (which) {
     case EForcedDialog::kCaloricNeed:
-      return RunCaloricNeedDialog(owner);
+      return RunCaloricNeedDialog(parts.profile, owner);
     case EForcedDialog::kIntakePreference:
-      return RunIntakePreferenceDialog(owner);
+      return RunIntakePreferenceDialog(parts.profile, parts.intakeTargets, owner);
     case EForcedDialog::kCaloricExpenditure:
-      return RunCaloricExpenditureDialog(owner);
+      return RunCaloricExpenditureDialog(parts.profile, owner);
   }
   return false;
 }

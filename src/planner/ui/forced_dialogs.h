@@ -4,12 +4,10 @@
 #include "base/scoped_replacement.h"
 
 class QWidget;
+struct SCalculatorParts;
 
 // The dialogs a day window forces on a profile that lacks the user's data.
 enum class EForcedDialog { kCaloricNeed, kIntakePreference, kCaloricExpenditure };
-
-// Runs one of them modally; true on OK.
-bool RunForcedDialog(EForcedDialog which, QWidget* owner);
 
 // Tests answer the forced dialogs in place of the user (an empty function means the real
 // dialogs). The view shows each again until its value is stored, so an answer that stores
@@ -21,8 +19,14 @@ struct SForcedDialogHooks {
   ForcedDialogRunner runner;
 };
 
-// Runs the forced dialogs with runner while it lives; the runner it replaced comes back after.
+// Runs one of them modally on the calculators' parts, or the runner of hooks when there is
+// one; true on OK.
+bool RunForcedDialog(const SForcedDialogHooks& hooks, const SCalculatorParts& parts,
+                     EForcedDialog which, QWidget* owner);
+
+// Runs the forced dialogs of hooks with runner while it lives; the runner it replaced comes
+// back after.
 class CScopedForcedDialogRunner : public CScopedReplacement<ForcedDialogRunner> {
  public:
-  explicit CScopedForcedDialogRunner(ForcedDialogRunner runner);
+  CScopedForcedDialogRunner(SForcedDialogHooks& hooks, ForcedDialogRunner runner);
 };

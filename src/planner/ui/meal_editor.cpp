@@ -8,6 +8,7 @@
 
 #include "base/profile_keys.h"
 #include "base/ui/message_box.h"
+#include "base/ui/popup_menu.h"
 #include "base/ui/string_text.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -20,7 +21,6 @@
 #include "planner/personal_snapshot.h"
 #include "planner/ui/analysis_panel.h"
 #include "planner/ui/food_list_box.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/view_state.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -39,8 +39,14 @@ std::vector<SPopupItem> MenuOf(const SQuickAmount* first, const SQuickAmount* la
 
 }  // namespace
 
-CMealEditor::CMealEditor(const SMealEditorParts& parts, QObject* parent)
-    : QObject(parent), m_parts(parts) {
+CMealEditor::CMealEditor(const SMealEditorParts& parts, CProfile& profile, CPersonalFoods& personal,
+                         SViewState& state, CMealClipboard& clipboard, QObject* parent)
+    : QObject(parent),
+      m_parts(parts),
+      m_profile(profile),
+      m_personal(personal),
+      m_state(state),
+      m_clipboard(clipboard) {
   connect(parts.mealChooser, &QComboBox::activated, this, [this] { ShowMeal(); });
   connect(parts.mealList, &CFoodListBox::SelectionChanged, this, [this] { SelectEntry(); });
   connect(parts.eatButton, &QAbstractButton::clicked, this, [this] { AddFood(); });
@@ -101,7 +107,7 @@ std::optional<QString> CMealEditor::ShownServings() const {
   const CMeal& meal = m_parts.doc->Meal(m_currentMeal);
   if (sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return std::nullopt;
   const CFood& e = meal.At(static_cast<size_t>(sel));
-  return QString::fromStdString(ServingsText(e.Food(), e.Grams()));
+  return QString::fromStdString(ServingsText(m_personal, e.Food(), e.Grams()));
 }
 
 bool CMealEditor::Perform(CDayChange change) {
@@ -153,10 +159,10 @@ bool CMealEditor::Listed(int m) const {
 QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(entries.size()));
-  CPersonalSnapshot personal;
+  CPersonalSnapshot personal(m_personal);
   for (const CFood& e : entries) personal.Need(e.Food());
   for (const CFood& e : entries)
-    texts.append(QString::fromStdString(MealListItemText(e.Food(), &personal)));
+    texts.append(QString::fromStdString(MealListItemText(personal, e.Food())));
   return texts;
 }
 
@@ -199,7 +205,7 @@ bool CMealEditor::AddSelectedFood(bool typedAmount) {
   // Only what the user typed is an amount for the new entry: the field shows the grams of
   // the selected entry otherwise, and those belong to another food.
   QLineEdit* field = m_parts.amountField;
-  CDayChange change = CDayChange::AddFood(meal, pos, *food);
+  CDayChange change = CDayChange::AddFood(m_personal, meal, pos, *food);
   const bool typed = typedAmount && field->isModified() && !field->text().trimmed().isEmpty();
   if (typed) {
     const std::optional<uint16_t> grams = TypedGrams(*food);
@@ -209,14 +215,15 @@ bool CMealEditor::AddSelectedFood(bool typedAmount) {
   if (!Perform(std::move(change))) return false;
   emit FoodAdded(*food);
   CFoodListBox* list = m_parts.mealList;
-  list->SetCurSel(list->AddString(QString::fromStdString(MealListItemText(*food))));
+  list->SetCurSel(list->AddString(QString::fromStdString(MealListItemText(m_personal, *food))));
   const CNutrients& item = m_parts.analysis->m_itemValues;
   emit EntryShown(item);
   const CFood& added = m_parts.doc->Meal(meal).At(pos);
   field->setText(GramsText(added.Grams()));
   m_parts.panel->PaintColumn(0, item);
-  m_parts.panel->PaintServings(typed ? QString::fromStdString(ServingsText(*food, added.Grams()))
-                                     : Text(IDS_ONE_UNIT));
+  m_parts.panel->PaintServings(
+      typed ? QString::fromStdString(ServingsText(m_personal, *food, added.Grams()))
+            : Text(IDS_ONE_UNIT));
   PaintTotals();
   emit CaloricValueChanged(item[kEnergy]);
   return true;
@@ -230,7 +237,8 @@ void CMealEditor::SelectEntry() {
   const CNutrients& item = m_parts.analysis->SelectEntry(entry);
   m_parts.amountField->setText(GramsText(entry.Grams()));
   m_parts.panel->PaintColumn(0, item);
-  m_parts.panel->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
+  m_parts.panel->PaintServings(
+      QString::fromStdString(ServingsText(m_personal, entry.Food(), entry.Grams())));
   emit EntryShown(item);
   emit CaloricValueChanged(item[kEnergy]);
 }
@@ -238,7 +246,7 @@ void CMealEditor::SelectEntry() {
 std::optional<uint16_t> CMealEditor::TypedGrams(uint16_t food) {
   QLineEdit* field = m_parts.amountField;
   const std::string text = field->text().toStdString();
-  const CAmountText units = CAmountText::OfFood(food);
+  const CAmountText units = CAmountText::OfFood(m_personal, food);
   const std::optional<uint32_t> grams = units.Grams(text);
   if (grams && *grams <= kMaxTypedGrams) return static_cast<uint16_t>(*grams);
   ShowMessage(m_parts.owner,
@@ -266,7 +274,8 @@ void CMealEditor::ApplyGrams(uint16_t grams) {
   m_parts.amountField->setText(GramsText(entry.Grams()));
   const CNutrients& item = m_parts.analysis->m_itemValues;
   m_parts.panel->PaintColumn(0, item);
-  m_parts.panel->PaintServings(QString::fromStdString(ServingsText(entry.Food(), entry.Grams())));
+  m_parts.panel->PaintServings(
+      QString::fromStdString(ServingsText(m_personal, entry.Food(), entry.Grams())));
   PaintTotals();
   emit CaloricValueChanged(item[kEnergy]);
 }
@@ -288,7 +297,7 @@ void CMealEditor::QuickAmount(int command) {
   if (!amount || sel < 0 || static_cast<size_t>(sel) >= meal.Count()) return;
   const uint16_t food = meal.At(static_cast<size_t>(sel)).Food();
   // The quick amounts keep the amount field's four digits, as they always have.
-  const QString text = GramsText(QuickAmountGrams(*amount, ServingWeightOf(food)));
+  const QString text = GramsText(QuickAmountGrams(*amount, ServingWeightOf(m_personal, food)));
   ApplyGrams(ParseAmountField(text.toStdString()));
 }
 
@@ -298,7 +307,7 @@ void CMealEditor::CopyMeal() {
     ShowMessage(m_parts.owner, Text(IDS_MEAL_EMPTY));
     return;
   }
-  MealClipboard() = meal.Entries();
+  m_clipboard.Copy(meal.Entries());
 }
 
 void CMealEditor::CutMeal() {
@@ -323,11 +332,11 @@ void CMealEditor::ClearMeal() {
 }
 
 void CMealEditor::PasteMeal() {
-  if (MealClipboard().empty()) {
+  if (m_clipboard.Empty()) {
     ShowMessage(m_parts.owner, Text(IDS_CLIPBOARD_EMPTY));
     return;
   }
-  InsertEntries(MealClipboard());
+  InsertEntries(m_clipboard.Entries());
 }
 
 void CMealEditor::InsertEntries(const std::vector<CFood>& entries) {
@@ -366,7 +375,8 @@ void CMealEditor::FindMenu(int mode) {
 
 void CMealEditor::Find(int nutrient) {
   SFindState state{m_findMode, m_findMeal};
-  const std::optional<SFoundEntry> found = FindFood(m_parts.doc->Day(), nutrient, state);
+  const std::optional<SFoundEntry> found =
+      FindFood(m_personal, m_parts.doc->Day(), nutrient, state);
   if (!found) {
     ShowMessage(m_parts.owner, Text(IDS_NO_FOOD_IN_FILE));
     return;
@@ -402,7 +412,7 @@ void CMealEditor::QuickInputMenu(QPoint pos, int mode) {
 }
 
 void CMealEditor::LeftButtonDown(QPoint pos) {
-  SViewState& s = ViewState();
+  SViewState& s = m_state;
   if (!s.leftClickArmed) {
     s.leftClickArmed = true;  // the click that closed the sort value pop-up
     return;
@@ -410,17 +420,14 @@ void CMealEditor::LeftButtonDown(QPoint pos) {
   if (s.leftQuickInput) QuickInputMenu(pos, 2);
 }
 
-void CMealEditor::RightButtonDown(QPoint pos) {
-  QuickInputMenu(pos, ViewState().rightQuickInputMode);
-}
+void CMealEditor::RightButtonDown(QPoint pos) { QuickInputMenu(pos, m_state.rightQuickInputMode); }
 
 void CMealEditor::ToggleLeftQuickInput() {
-  SViewState& s = ViewState();
-  s.leftQuickInput = !s.leftQuickInput;
-  WriteProfileInt(kLeftButtonQInput, s.leftQuickInput ? 1 : 0);
+  m_state.leftQuickInput = !m_state.leftQuickInput;
+  WriteProfileInt(kLeftButtonQInput, m_state.leftQuickInput ? 1 : 0, m_profile);
 }
 
 void CMealEditor::SetRightQuickInputMode(int mode) {
-  ViewState().rightQuickInputMode = mode;
-  WriteProfileInt(kRightButton, mode);
+  m_state.rightQuickInputMode = mode;
+  WriteProfileInt(kRightButton, mode, m_profile);
 }

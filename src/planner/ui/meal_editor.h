@@ -12,12 +12,16 @@
 
 class CAnalysisPanel;
 class CFoodListBox;
+class CMealClipboard;
 class CNutrientAnalysis;
+class CPersonalFoods;
+class CProfile;
 class CVekDoc;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+struct SViewState;
 
 // What the meal editor works on: the day, its running analysis and panel, and the view's
 // controls of the editing side.
@@ -44,7 +48,11 @@ class CMealEditor : public QObject {
  public:
   // The most an amount typed in any unit may come to, as before amounts had units.
   static constexpr uint32_t kMaxTypedGrams = 10000;
-  CMealEditor(const SMealEditorParts& parts, QObject* parent);
+  // Entries are of the built-in foods and those of personal; the quick input modes are kept
+  // in state, shared by every day window, and in profile; cut and copied meals go to
+  // clipboard.
+  CMealEditor(const SMealEditorParts& parts, CProfile& profile, CPersonalFoods& personal,
+              SViewState& state, CMealClipboard& clipboard, QObject* parent);
 
   // The meal chooser's six meals, the first chosen.
   void FillMealChooser();
@@ -127,6 +135,10 @@ class CMealEditor : public QObject {
   void ShowReloadedDay();
 
   SMealEditorParts m_parts;
+  CProfile& m_profile;
+  CPersonalFoods& m_personal;
+  SViewState& m_state;
+  CMealClipboard& m_clipboard;
   int m_currentMeal = 0;
   int m_findMode = 0;
   int m_findMeal = -1;

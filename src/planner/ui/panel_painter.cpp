@@ -125,12 +125,12 @@ void CPanelPainter::PaintServings(const QString& text) {
   Text(cell, Qt::AlignRight | Qt::AlignTop, text, ReadableOn(kBlack, {kLightGrey}));
 }
 
-void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
-  const bool current = CurrentReferenceValues();
+void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a, const CIntakeTargets& targets,
+                                         bool current) {
   for (int r = 1; r < kPanelRows; ++r) {
     const SRect cell = BarCell(m_l, r);
     Rectangle(cell, kLightGrey, kLightGrey);
-    const SPercentOfRecommended pct = PercentOfRecommended(a, r);
+    const SPercentOfRecommended pct = PercentOfRecommended(a, targets, r);
     const SRect bar = {cell.left, cell.top, RecommendedBarRight(cell, pct.pct), cell.bottom};
     const QColor fill = QColor::fromRgb(IntakeClassRgb(pct.intakeClass));
     Rectangle(bar, kGrey, fill);
@@ -139,7 +139,7 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a) {
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
     }
-    const QString text = PanelPercent(a, r, current);
+    const QString text = PanelPercent(a, targets, r, current);
     const bool onBar = bar.Width() > 0 && bar.right > cell.right - 2 - TextWidth(text);
     Text({cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1}, Qt::AlignRight | Qt::AlignTop,
          text,

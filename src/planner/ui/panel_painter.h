@@ -26,7 +26,9 @@ class CPanelPainter {
   void PaintColumn(int c, const CNutrients& values, uint16_t fatLevel);
   void ClearItemColumn();
   void PaintServings(const QString& text);
-  void PaintRecommendedBars(const CNutrientAnalysis& a);
+  // Against targets; currentReferences: whether the current reference values are chosen.
+  void PaintRecommendedBars(const CNutrientAnalysis& a, const CIntakeTargets& targets,
+                            bool currentReferences);
 
  private:
   // Fills and outlines as a classic Rectangle call does: the outline on the inner

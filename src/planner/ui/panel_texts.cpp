@@ -2,8 +2,8 @@
 
 #include "base/profile.h"
 #include "base/ui/string_text.h"
+#include "calc/intake_targets.h"
 #include "calc/reference_values.h"
-#include "planner/analysis_values.h"
 #include "res/string_ids.h"
 
 QString PanelHeading(int k) { return Text(IDS_PANEL_HEADING_BASE + k); }
@@ -16,12 +16,13 @@ QString PanelUnit(int r) { return Text(kNutrientUnitBase + r); }
 
 QString PanelValue(const CNutrients& values, int r) { return QString::number(values[r]); }
 
-bool CurrentReferenceValues() {
-  return ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent;
+bool CurrentReferenceValues(const CProfile& profile) {
+  return ReadReferenceValues(profile) == EReferenceValues::kCurrent;
 }
 
-QString PanelPercent(const CNutrientAnalysis& a, int r, bool currentReferences) {
+QString PanelPercent(const CNutrientAnalysis& a, const CIntakeTargets& targets, int r,
+                     bool currentReferences) {
   // A nutrient without a recommended number (current cholesterol) has no percentage.
-  if (currentReferences && RecommendedIntake()[r] == 0) return QStringLiteral("-");
-  return QString::number(PercentOfRecommended(a, r).pct) + QLatin1Char('%');
+  if (currentReferences && targets.Recommended()[r] == 0) return QStringLiteral("-");
+  return QString::number(PercentOfRecommended(a, targets, r).pct) + QLatin1Char('%');
 }

@@ -16,8 +16,8 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
-#include "base/session_parts.h"
 #include "base/ui/string_text.h"
+#include "calc/intake_targets.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "day/ui/vek_doc.h"
@@ -40,13 +40,9 @@
 #include "res/string_ids.h"
 
 namespace {
-std::optional<SViewLayout>& FixedLayout() { return SessionPart<SVekViewShared>().fixedLayout; }
-CVekView*& SharedActiveView() { return SessionPart<SVekViewShared>().activeView; }
-CVekView::ColorChooser& SharedColorChooser() { return SessionPart<SVekViewShared>().colorChooser; }
-
 // A profile text read as a signed 32-bit decimal: spaces, a sign, then digits.
-int32_t ProfileNumber(const SProfileText& key, const char* def) {
-  const std::string t = ReadProfileText(key, def);
+int32_t ProfileNumber(const CProfile& profile, const SProfileText& key, const char* def) {
+  const std::string t = ReadProfileText(key, def, profile);
   size_t i = t.find_first_not_of(" \t");
   if (i == std::string::npos) return 0;
   bool negative = false;
@@ -58,32 +54,34 @@ int32_t ProfileNumber(const SProfileText& key, const char* def) {
 }
 }  // namespace
 
-CVekView::CVekView(CVekDoc* doc, QWidget* parent)
+CVekView::CVekView(const SVekViewParts& parts, CVekDoc* doc, QWidget* parent)
     : QWidget(parent),
+      m_parts(parts),
       m_doc(doc),
+      m_analysis(parts.calculators.personalFoods),
       m_panel(this, {[this] { return Layout(); }, &m_analysis, [this] { return CurrentMeal(); },
                      [this] {
                        return m_mealEditor != nullptr ? m_mealEditor->ShownServings()
                                                       : std::nullopt;
                      },
-                     [] { return FatWarningLevel(); }}) {
-  SetFatWarningLevel(static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent)));
+                     [this] { return m_parts.calculators.fatWarningLevel.Percent(); },
+                     &parts.calculators.profile, &parts.calculators.intakeTargets}) {
+  m_parts.calculators.fatWarningLevel.Set(
+      static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent, Profile())));
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // A click in a child control makes this the active view as well.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now != nullptr && (now == this || isAncestorOf(now))) SharedActiveView() = this;
+    if (now != nullptr && (now == this || isAncestorOf(now))) m_parts.shared.activeView = this;
   });
 }
 
 CVekView::~CVekView() {
-  if (SharedActiveView() == this) SharedActiveView() = nullptr;
+  if (m_parts.shared.activeView == this) m_parts.shared.activeView = nullptr;
   if (m_doc != nullptr) {
     for (int m = 0; m < kMealCount; ++m) m_doc->Meal(m).RemoveAll();
   }
 }
-
-CVekView* CVekView::ActiveView() { return SharedActiveView(); }
 
 void CVekView::OnInitialUpdate() {
   if (m_initialized) return;
@@ -98,10 +96,10 @@ void CVekView::OnInitialUpdate() {
 
   m_analysis.Build(m_doc->Day());
 
-  SViewState& state = ViewState();
-  state.leftQuickInput = ReadProfileInt(kLeftButtonQInput) != 0;
+  SViewState& state = m_parts.viewState;
+  state.leftQuickInput = ReadProfileInt(kLeftButtonQInput, Profile()) != 0;
   // 0 grams, 1 ounces, 2 servings; a value out of range is taken as the nearest mode.
-  state.rightQuickInputMode = std::clamp<int>(ReadProfileInt(kRightButton), 0, 2);
+  state.rightQuickInputMode = std::clamp<int>(ReadProfileInt(kRightButton, Profile()), 0, 2);
 
   PaintColumn(1, m_analysis.m_mealTotal[0]);
   PaintColumn(2, m_analysis.m_dayTotal);
@@ -122,8 +120,8 @@ void CVekView::ComputeLayout() {
     }
     break;
   }
-  if (FixedLayout()) {
-    m_layout = FixedLayout();
+  if (m_parts.shared.fixedLayout) {
+    m_layout = m_parts.shared.fixedLayout;
     return;
   }
   const SViewMetrics m = MeasureViewMetrics(*this);
@@ -135,7 +133,7 @@ void CVekView::ComputeLayout() {
 
 void CVekView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!m_initialized || FixedLayout()) return;
+  if (!m_initialized || m_parts.shared.fixedLayout) return;
   const SViewLayout before = *m_layout;
   m_layout = ComputeViewLayout(MeasureViewMetrics(*this));
   if (m_layout->r == before.r) return;
@@ -156,9 +154,10 @@ void CVekView::CreateParts() {
   chooser.addSelected = [this] {
     return m_mealEditor != nullptr && m_mealEditor->AddSelectedFood(true);
   };
-  m_foodChooser = new CFoodChooser(chooser, this);
+  m_foodChooser = new CFoodChooser(chooser, m_parts.calculators.personalFoods, m_parts.viewState,
+                                   m_parts.foodHistory, this);
   // Every day window shows an edit of the personal food file at once.
-  connect(&CPersonalFoodEvents::Instance(), &CPersonalFoodEvents::Changed, m_foodChooser,
+  connect(&m_parts.personalFoodEvents, &CPersonalFoodEvents::Changed, m_foodChooser,
           &CFoodChooser::PersonalFoodsChanged);
 
   SMealEditorParts meal;
@@ -173,7 +172,8 @@ void CVekView::CreateParts() {
   meal.deleteButton = c.DeleteButton();
   meal.amountOkButton = c.AmountOkButton();
   meal.selectedFood = [this] { return m_foodChooser->SelectedFood(); };
-  m_mealEditor = new CMealEditor(meal, this);
+  m_mealEditor = new CMealEditor(meal, Profile(), m_parts.calculators.personalFoods,
+                                 m_parts.viewState, m_parts.mealClipboard, this);
 
   // An entry reads as its food and serving, the servings and the grams, never its index.
   c.MealList()->SetSpokenText([this](int i) {
@@ -182,7 +182,9 @@ void CVekView::CreateParts() {
     const CFood& e = meal.At(static_cast<size_t>(i));
     return Text(IDS_MEAL_ENTRY_SPOKEN)
         .arg(ListItemSpokenText(MealList()->Text(i)),
-             QString::fromStdString(ServingsText(e.Food(), e.Grams())), QString::number(e.Grams()));
+             QString::fromStdString(
+                 ServingsText(m_parts.calculators.personalFoods, e.Food(), e.Grams())),
+             QString::number(e.Grams()));
   });
   connect(c.FoodList(), &CFoodListBox::DoubleClicked, m_mealEditor, &CMealEditor::AddFood);
   connect(c.FoodList(), &CFoodListBox::AddClicked, m_mealEditor, &CMealEditor::AddFood);
@@ -191,9 +193,9 @@ void CVekView::CreateParts() {
   connect(m_mealEditor, &CMealEditor::EntryCleared, this, &CVekView::HideFatIndicator);
   connect(m_mealEditor, &CMealEditor::CaloricValueChanged, this, &CVekView::NotifyCaloricValue);
   connect(c.FatOkButton(), &QAbstractButton::clicked, this,
-          [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, this); });
+          [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, m_parts.calculators, this); });
   connect(c.FatWarningButton(), &QAbstractButton::clicked, this,
-          [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, this); });
+          [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, m_parts.calculators, this); });
   connect(c.ItemAnalysisButton(), &QAbstractButton::clicked, this, [this] { ShowItemAnalysis(); });
 
   // Under the Suggest button, which sits in the panel.
@@ -218,7 +220,7 @@ void CVekView::CreateParts() {
   connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
   PlaceSuggestButton();
   m_suggestButton->show();
-  m_controls->SetBackground(ScreenColor());
+  m_controls->SetBackground(ScreenColor(Profile()));
 }
 
 void CVekView::keyPressEvent(QKeyEvent* e) {
@@ -243,25 +245,27 @@ void CVekView::PlaceSuggestButton() {
 
 void CVekView::LoadPreferredIntake() {
   for (int k = 1; k <= 9; ++k) {
-    PreferredLow()[k] = ProfileNumber(NipLowKey(k), kNipViewLowDefault);
-    PreferredHigh()[k] = ProfileNumber(NipHighKey(k), kNipViewHighDefault);
+    m_parts.calculators.intakeTargets.SetPreferredRow(
+        k, ProfileNumber(Profile(), NipLowKey(k), kNipViewLowDefault),
+        ProfileNumber(Profile(), NipHighKey(k), kNipViewHighDefault));
   }
 }
 
 void CVekView::RunForcedDialogs() {
-  if (!ReadProfileText(NipLowKey(1)).empty()) {
+  auto force = [this](EForcedDialog which) {
+    RunForcedDialog(m_parts.forcedDialogs, m_parts.calculators, which, this);
+  };
+  if (!ReadProfileText(NipLowKey(1), Profile()).empty()) {
     LoadPreferredIntake();
   } else {
-    while (ReadProfileInt(kIntakeAge) == 0) {
-      RunForcedDialog(EForcedDialog::kCaloricNeed, this);
-    }
-    while (ReadProfileText(NipLowKey(1)).empty()) {
-      RunForcedDialog(EForcedDialog::kIntakePreference, this);
+    while (ReadProfileInt(kIntakeAge, Profile()) == 0) force(EForcedDialog::kCaloricNeed);
+    while (ReadProfileText(NipLowKey(1), Profile()).empty()) {
+      force(EForcedDialog::kIntakePreference);
     }
   }
-  RecommendedIntake() = GetRecommendedIntake(this);
-  while (ReadProfileInt(kEquivalenceWeight) == kEquivalenceWeight.def) {
-    RunForcedDialog(EForcedDialog::kCaloricExpenditure, this);
+  m_parts.calculators.intakeTargets.SetRecommended(GetRecommendedIntake(Profile(), this));
+  while (ReadProfileInt(kEquivalenceWeight, Profile()) == kEquivalenceWeight.def) {
+    force(EForcedDialog::kCaloricExpenditure);
   }
 }
 
@@ -287,45 +291,47 @@ void CVekView::ShowMeal() { m_mealEditor->ShowMeal(); }
 
 void CVekView::ShowFatIndicator(const CNutrients& values) {
   if (!m_controls) return;
-  m_controls->NameFatIndicator(FatWarningLevel());
-  m_controls->ShowFatIndicator(ViewShowsFatWarning(values, FatWarningLevel()));
+  const uint16_t level = m_parts.calculators.fatWarningLevel.Percent();
+  m_controls->NameFatIndicator(level);
+  m_controls->ShowFatIndicator(ViewShowsFatWarning(values, level));
 }
 
 void CVekView::NotifyCaloricValue(int32_t value) {
-  CurrentCaloricValue() = value;
+  m_parts.analysisValues.SetCurrentCaloricValue(value);
   emit CaloricValueChanged(value);
 }
 
 void CVekView::ShowItemAnalysis() {
-  AnalysisValues() = m_analysis.m_itemValues;
-  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kFoodItem);
+  m_parts.analysisValues.SetValues(m_analysis.m_itemValues);
+  ShowCaloricAnalysis(this, m_parts.analysisValues.Values(), ECaloricSource::kFoodItem);
 }
 
 void CVekView::ShowDayAnalysis() {
-  AnalysisValues() = m_analysis.m_dayTotal;
-  ShowCaloricAnalysis(this, AnalysisValues(), ECaloricSource::kCurrentDay, m_doc->Title());
+  m_parts.analysisValues.SetValues(m_analysis.m_dayTotal);
+  ShowCaloricAnalysis(this, m_parts.analysisValues.Values(), ECaloricSource::kCurrentDay,
+                      m_doc->Title());
 }
 
 // ---- screen colour and background
 
-QColor CVekView::ScreenColor() {
-  const uint32_t hw = static_cast<uint16_t>(ReadProfileInt(kViewColorHigh));
-  const uint32_t lw = static_cast<uint16_t>(ReadProfileInt(kViewColorLow));
+QColor CVekView::ScreenColor(const CProfile& profile) {
+  const uint32_t hw = static_cast<uint16_t>(ReadProfileInt(kViewColorHigh, profile));
+  const uint32_t lw = static_cast<uint16_t>(ReadProfileInt(kViewColorLow, profile));
   const uint32_t v = hw * 65536u + lw;
   return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
                 static_cast<int>((v >> 16) & 0xFF));
 }
 
-CScopedViewLayout::CScopedViewLayout(std::optional<SViewLayout> layout)
-    : CScopedReplacement(FixedLayout(), std::move(layout)) {}
+CScopedViewLayout::CScopedViewLayout(SVekViewShared& shared, std::optional<SViewLayout> layout)
+    : CScopedReplacement(shared.fixedLayout, std::move(layout)) {}
 
-CScopedColorChooser::CScopedColorChooser(CVekView::ColorChooser chooser)
-    : CScopedReplacement(SharedColorChooser(), std::move(chooser)) {}
+CScopedColorChooser::CScopedColorChooser(SVekViewShared& shared, CVekView::ColorChooser chooser)
+    : CScopedReplacement(shared.colorChooser, std::move(chooser)) {}
 
 void CVekView::ChooseScreenColor() {
   std::optional<QColor> chosen;
-  if (SharedColorChooser()) {
-    chosen = SharedColorChooser()(this);
+  if (m_parts.shared.colorChooser) {
+    chosen = m_parts.shared.colorChooser(this);
   } else {
     for (int i = 0; i < QColorDialog::customCount(); ++i) {
       QColorDialog::setCustomColor(i, Qt::white);
@@ -337,15 +343,15 @@ void CVekView::ChooseScreenColor() {
   const uint32_t v = static_cast<uint32_t>(chosen->red()) |
                      (static_cast<uint32_t>(chosen->green()) << 8) |
                      (static_cast<uint32_t>(chosen->blue()) << 16);
-  WriteProfileInt(kViewColorHigh, static_cast<int16_t>(v >> 16));
-  WriteProfileInt(kViewColorLow, static_cast<int16_t>(v & 0xFFFF));
+  WriteProfileInt(kViewColorHigh, static_cast<int16_t>(v >> 16), Profile());
+  WriteProfileInt(kViewColorLow, static_cast<int16_t>(v & 0xFFFF), Profile());
   Invalidate();
 }
 
 // ---- focus, mouse and painting
 
 void CVekView::focusInEvent(QFocusEvent* e) {
-  SharedActiveView() = this;
+  m_parts.shared.activeView = this;
   if (m_controls != nullptr) {
     EatButton()->setFocus(e->reason());
   } else {
@@ -365,7 +371,7 @@ void CVekView::mousePressEvent(QMouseEvent* e) {
 
 void CVekView::Invalidate() {
   m_panel.Invalidate();
-  if (m_controls) m_controls->SetBackground(ScreenColor());
+  if (m_controls) m_controls->SetBackground(ScreenColor(Profile()));
   update();
 }
 
@@ -379,6 +385,6 @@ void CVekView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   QRegion erase = e->region();
   if (m_initialized) m_panel.Show(p, &erase);
-  const QColor bg = ScreenColor();
+  const QColor bg = ScreenColor(Profile());
   for (const QRect& r : erase) p.fillRect(r, bg);
 }

@@ -9,16 +9,39 @@
 #include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
 #include "calc/reference_values.h"
+#include "calc/ui/calculators.h"
 #include "planner/nutrient_analysis.h"
 #include "planner/ui/analysis_panel.h"
 #include "planner/ui/view_controls.h"
 #include "planner/view_layout.h"
 
-class CVekDoc;
+class CAnalysisValues;
 class CFoodChooser;
+class CFoodHistory;
+class CMealClipboard;
 class CMealEditor;
 class CMnemonicKeys;
+class CPersonalFoodEvents;
+class CVekDoc;
 class QToolButton;
+struct SForcedDialogHooks;
+struct SVekViewShared;
+struct SViewState;
+
+// What a planner view works with of the run, handed to it by the window that makes it: what
+// the calculators it opens read and set (the profile, the personal foods, the fat warning
+// level, the intake targets, the printer font), the planner's state that every day window
+// shares, and the hooks through which tests answer the forced dialogs.
+struct SVekViewParts {
+  SCalculatorParts calculators;
+  SViewState& viewState;
+  CAnalysisValues& analysisValues;
+  CMealClipboard& mealClipboard;
+  CFoodHistory& foodHistory;
+  CPersonalFoodEvents& personalFoodEvents;
+  SVekViewShared& shared;
+  const SForcedDialogHooks& forcedDialogs;
+};
 
 // The planner view that fills a day window. It owns its parts and wires them: the child
 // controls, the food chooser (the food list side), the meal editor (the editing side),
@@ -27,7 +50,7 @@ class QToolButton;
 class CVekView : public QWidget, public CCommandTarget {
   Q_OBJECT
  public:
-  explicit CVekView(CVekDoc* doc, QWidget* parent = nullptr);
+  CVekView(const SVekViewParts& parts, CVekDoc* doc, QWidget* parent = nullptr);
   ~CVekView() override;
 
   CVekDoc* Document() const { return m_doc; }
@@ -39,8 +62,8 @@ class CVekView : public QWidget, public CCommandTarget {
   const SViewLayout* Layout() const { return m_layout ? &*m_layout : nullptr; }
   // (Tests fix one layout for every view with CScopedViewLayout; it then no longer
   // follows its size.)
-  // The view that last received the input focus.
-  static CVekView* ActiveView();
+  // What the view works with of the run.
+  const SVekViewParts& Parts() const { return m_parts; }
 
   // The child controls, each null before the initial update.
   const CViewControls* Controls() const { return m_controls.get(); }
@@ -110,7 +133,7 @@ class CVekView : public QWidget, public CCommandTarget {
   void ShowMeal();
 
   // Background colour as stored in the profile ("Color" / "View HW", "View LW").
-  static QColor ScreenColor();
+  static QColor ScreenColor(const CProfile& profile);
   void ChooseScreenColor();
   // Tests answer the colour dialog (nullopt: cancelled) with CScopedColorChooser; empty
   // means the dialog.
@@ -152,6 +175,9 @@ class CVekView : public QWidget, public CCommandTarget {
   void ShowItemAnalysis();
   void ShowDayAnalysis();
 
+  CProfile& Profile() const { return m_parts.calculators.profile; }
+
+  SVekViewParts m_parts;
   CVekDoc* m_doc;
   CNutrientAnalysis m_analysis;
   std::optional<SViewLayout> m_layout;
@@ -168,19 +194,20 @@ class CVekView : public QWidget, public CCommandTarget {
 struct SVekViewShared {
   // The layout a test fixed for every view; none: each view computes its own.
   std::optional<SViewLayout> fixedLayout;
+  // The view that last received the input focus.
   CVekView* activeView = nullptr;
   CVekView::ColorChooser colorChooser;
 };
 
-// Tests: every view uses layout while it lives (std::nullopt: each view computes its own);
-// the layout it replaced comes back after.
+// Tests: every view sharing shared uses layout while it lives (std::nullopt: each view
+// computes its own); the layout it replaced comes back after.
 class CScopedViewLayout : public CScopedReplacement<std::optional<SViewLayout>> {
  public:
-  explicit CScopedViewLayout(std::optional<SViewLayout> layout);
+  CScopedViewLayout(SVekViewShared& shared, std::optional<SViewLayout> layout);
 };
 
-// Tests: the colour dialog is answered by chooser while it lives.
+// Tests: the colour dialog of the views sharing shared is answered by chooser while it lives.
 class CScopedColorChooser : public CScopedReplacement<CVekView::ColorChooser> {
  public:
-  explicit CScopedColorChooser(CVekView::ColorChooser chooser);
+  CScopedColorChooser(SVekViewShared& shared, CVekView::ColorChooser chooser);
 };

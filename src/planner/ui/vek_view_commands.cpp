@@ -6,6 +6,7 @@
 #include "base/profile_keys.h"
 #include "base/ui/command_target.h"
 #include "base/ui/string_text.h"
+#include "calc/intake_targets.h"
 #include "calc/reference_values.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -14,7 +15,6 @@
 #include "food/ui/usda_food_dialog.h"
 #include "graph/ui/graph_dialogs.h"
 #include "planner/amount_input.h"
-#include "planner/analysis_values.h"
 #include "planner/day_history.h"
 #include "planner/find_food.h"
 #include "planner/meal_clipboard.h"
@@ -27,14 +27,14 @@
 #include "res/string_ids.h"
 
 void CVekView::ChooseReferenceValues(EReferenceValues r) {
-  CProfile& profile = CProfile::Instance();
+  CProfile& profile = Profile();
   WriteReferenceValues(profile, r);
   // The current values need sex and height, which only their caloric need dialog asks.
   if (r == EReferenceValues::kCurrent && ReadProfileInt(kCaloricNeedHeight, 0, profile) == 0) {
-    RunCalculatorDialog(ID_TOOLS_CALORIC_NEED, this);
+    RunCalculatorDialog(ID_TOOLS_CALORIC_NEED, m_parts.calculators, this);
   }
   // Every open day is set against the chosen values at once.
-  RecommendedIntake() = GetRecommendedIntake(this);
+  m_parts.calculators.intakeTargets.SetRecommended(GetRecommendedIntake(profile, this));
   for (QWidget* top : QApplication::topLevelWidgets()) {
     for (CVekView* view : top->findChildren<CVekView*>()) view->Invalidate();
   }
@@ -64,11 +64,14 @@ CCommandTable<CVekView> CVekView::CommandTable() {
   constexpr auto print = [](CVekView& v, int id) {
     // The "% RDA" row as the analysis panel shows it.
     CNutrients rda;
-    for (int i = 1; i < kNutrientCount; ++i) rda[i] = PercentOfRecommended(v.m_analysis, i).pct;
+    const SCalculatorParts& run = v.m_parts.calculators;
+    for (int i = 1; i < kNutrientCount; ++i)
+      rda[i] = PercentOfRecommended(v.m_analysis, run.intakeTargets, i).pct;
     const EPrintWay way = id == ID_FILE_PRINT           ? EPrintWay::kPrint
                           : id == ID_FILE_PRINT_PREVIEW ? EPrintWay::kPreview
                                                         : EPrintWay::kPdf;
-    PrintDay(&v, *v.m_doc, way, rda);
+    PrintDay(&v, {run.printerFont, run.personalFoods, run.fatWarningLevel.Percent()}, *v.m_doc, way,
+             rda);
   };
   constexpr auto anyFood = [](CVekView& v, int, S& s) {
     s.enabled = v.m_analysis.m_dayTotal[kWeight] != 0;
@@ -76,11 +79,11 @@ CCommandTable<CVekView> CVekView::CommandTable() {
   constexpr auto mealFoods = [](CVekView& v, int, S& s) {
     s.enabled = !v.m_doc->Meal(v.CurrentMeal()).Empty();
   };
-  constexpr auto rightMode = [](CVekView&, int id, S& s) {
-    Checked(ViewState().rightQuickInputMode == id - ID_QINPUT_GRAMS, s);
+  constexpr auto rightMode = [](CVekView& v, int id, S& s) {
+    Checked(v.m_parts.viewState.rightQuickInputMode == id - ID_QINPUT_GRAMS, s);
   };
-  constexpr auto reference = [](CVekView&, int id, S& s) {
-    Checked((ReadReferenceValues(CProfile::Instance()) == EReferenceValues::kCurrent) ==
+  constexpr auto reference = [](CVekView& v, int id, S& s) {
+    Checked((ReadReferenceValues(v.Profile()) == EReferenceValues::kCurrent) ==
                 (id == ID_OPTIONS_REFERENCE_CURRENT),
             s);
   };
@@ -97,12 +100,12 @@ CCommandTable<CVekView> CVekView::CommandTable() {
        [](CVekView& v, int id) { v.m_foodChooser->Sort(id - ID_SORT_FIRST + 1); }},
       {ID_OPTIONS_USDA_FOOD,
        [](CVekView& v, int) {
-         CUsdaFoodDialog dialog(&v);
+         CUsdaFoodDialog dialog(v.m_parts.personalFoodEvents, &v);
          dialog.exec();
        }},
       {ID_OPTIONS_EDIT_PERSONAL,
        [](CVekView& v, int) {
-         CPersonalFoodEditor dialog(&v);
+         CPersonalFoodEditor dialog(v.m_parts.personalFoodEvents, &v);
          dialog.exec();
        }},
       // The editing side.
@@ -114,11 +117,11 @@ CCommandTable<CVekView> CVekView::CommandTable() {
       {ID_EDIT_COPY_MEAL, [](CVekView& v, int) { v.m_mealEditor->CopyMeal(); }, mealFoods},
       {ID_EDIT_CLEAR_MEAL, [](CVekView& v, int) { v.m_mealEditor->ClearMeal(); }, mealFoods},
       {ID_EDIT_PASTE_MEAL, [](CVekView& v, int) { v.m_mealEditor->PasteMeal(); },
-       [](CVekView&, int, S& s) { s.enabled = !MealClipboard().empty(); }},
+       [](CVekView& v, int, S& s) { s.enabled = !v.m_parts.mealClipboard.Empty(); }},
       {ID_FIND_LOWEST, [](CVekView& v, int) { v.m_mealEditor->FindMenu(kFindLowest); }, anyFood},
       {ID_FIND_HIGHEST, [](CVekView& v, int) { v.m_mealEditor->FindMenu(kFindHighest); }, anyFood},
       {ID_QINPUT_LEFT_BUTTON, [](CVekView& v, int) { v.m_mealEditor->ToggleLeftQuickInput(); },
-       [](CVekView&, int, S& s) { Checked(ViewState().leftQuickInput, s); }},
+       [](CVekView& v, int, S& s) { Checked(v.m_parts.viewState.leftQuickInput, s); }},
       {ID_QINPUT_GRAMS, [](CVekView& v, int) { v.m_mealEditor->SetRightQuickInputMode(0); },
        rightMode},
       {ID_QINPUT_OUNCES, [](CVekView& v, int) { v.m_mealEditor->SetRightQuickInputMode(1); },
@@ -131,18 +134,21 @@ CCommandTable<CVekView> CVekView::CommandTable() {
       {ID_FILE_PRINT, print},
       {ID_FILE_PRINT_PREVIEW, print},
       {ID_FILE_EXPORT_PDF, print},
-      {ID_OPTIONS_PRINTER_FONT, [](CVekView& v, int) { ChoosePrinterFont(&v); }},
+      {ID_OPTIONS_PRINTER_FONT,
+       [](CVekView& v, int) { ChoosePrinterFont(&v, v.m_parts.calculators.printerFont); }},
       {ID_OPTIONS_SCREEN_COLOR, [](CVekView& v, int) { v.ChooseScreenColor(); }},
       {ID_APP_ABOUT, [](CVekView& v, int) { emit v.AboutRequested(); }},
       {ID_VIEW_CALORIC_ANALYSIS, [](CVekView& v, int) { v.ShowDayAnalysis(); }},
       {ID_VIEW_NUTRIENT_ANALYSIS,
-       [](CVekView& v, int) { ShowNutrientGraph(&v, v.m_analysis.m_mealTotal, v.m_doc->Title()); }},
+       [](CVekView& v, int) {
+         ShowNutrientGraph(&v, v.Profile(), v.m_analysis.m_mealTotal, v.m_doc->Title());
+       }},
       {ID_OPTIONS_REFERENCE_CLASSIC,
        [](CVekView& v, int) { v.ChooseReferenceValues(EReferenceValues::kClassic); }, reference},
       {ID_OPTIONS_REFERENCE_CURRENT,
        [](CVekView& v, int) { v.ChooseReferenceValues(EReferenceValues::kCurrent); }, reference},
       {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kDayView); },
-       [](CVekView& v, int id) { RunCalculatorDialog(id, &v); }},
+       [](CVekView& v, int id) { RunCalculatorDialog(id, v.m_parts.calculators, &v); }},
   };
   return kRows;
 }

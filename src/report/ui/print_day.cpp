@@ -12,24 +12,25 @@
 #include "report/ui/printer_font.h"
 #include "res/string_ids.h"
 
-CDayPrintout::CDayPrintout(CPrinterFont& font, const CDay& day, const QString& title,
+CDayPrintout::CDayPrintout(const SDayPrintParts& parts, const CDay& day, const QString& title,
                            std::optional<CNutrients> percentOfRecommended)
-    : CPagedPrintout(font, day, title.toStdString(), FatWarningLevel(), percentOfRecommended),
+    : CPagedPrintout(parts.font, parts.personalFoods, day, title.toStdString(),
+                     parts.fatWarningLevel, percentOfRecommended),
       m_title(title) {}
 
-bool PrintDayTo(QPrinter* printer, const CDay& day, const QString& title, int fromPage,
-                int toPage) {
-  CDayPrintout printout(CPrinterFont::Instance(), day, title, std::nullopt);
+bool PrintDayTo(QPrinter* printer, const SDayPrintParts& parts, const CDay& day,
+                const QString& title, int fromPage, int toPage) {
+  CDayPrintout printout(parts, day, title, std::nullopt);
   return PrintPrintout(printer, printout, fromPage, toPage) == EPrintResult::kPrinted;
 }
 
-void PrintDay(QWidget* owner, const CVekDoc& doc, EPrintWay way,
+void PrintDay(QWidget* owner, const SDayPrintParts& parts, const CVekDoc& doc, EPrintWay way,
               std::optional<CNutrients> percentOfRecommended) {
-  CDayPrintout printout(CPrinterFont::Instance(), doc.Day(), doc.Title(), percentOfRecommended);
+  CDayPrintout printout(parts, doc.Day(), doc.Title(), percentOfRecommended);
   RunPrintout(owner, printout, way);
 }
 
-void ChoosePrinterFont(QWidget* owner) {
+void ChoosePrinterFont(QWidget* owner, CPrinterFont& font) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     ShowMessage(owner, Text(IDS_NO_PRINTER_DEFAULTS));
@@ -40,18 +41,18 @@ void ChoosePrinterFont(QWidget* owner) {
     ShowMessage(owner, Text(IDS_NO_PRINTER_CONTEXT));
     return;
   }
-  QFontDialog* dialog = NewPrinterFontDialog(owner);
+  QFontDialog* dialog = NewPrinterFontDialog(owner, font);
   if (dialog->exec() == QDialog::Accepted) {
-    CPrinterFont::Instance().SetChosen(dialog->selectedFont());
-    CPrinterFont::Instance().Remember();
+    font.SetChosen(dialog->selectedFont());
+    font.Remember();
   }
   delete dialog;
 }
 
-QFontDialog* NewPrinterFontDialog(QWidget* owner) {
+QFontDialog* NewPrinterFontDialog(QWidget* owner, CPrinterFont& font) {
   auto* dialog = new QFontDialog(owner);
   dialog->setOption(QFontDialog::DontUseNativeDialog);
-  dialog->setCurrentFont(CPrinterFont::Instance().DialogFont());
+  dialog->setCurrentFont(font.DialogFont());
   // Qt's dialog has no option for it: its effects are the group of check boxes.
   for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
     if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/profile_keys.h"
-#include "base/session_parts.h"
 
 namespace {
 QFont DefaultSerif(const QString& family) {
@@ -15,8 +14,6 @@ QFont DefaultSerif(const QString& family) {
   return f;
 }
 }  // namespace
-
-CPrinterFont& CPrinterFont::Instance() { return SessionPart<CPrinterFont>(); }
 
 CPrinterFont::SJobFont CPrinterFont::BeginJob(QPaintDevice* device) {
   const SJobFont job = MakeBase(device);
@@ -76,7 +73,7 @@ void CPrinterFont::LoadStored() {
   if (m_loaded) return;
   m_loaded = true;
   QFont stored;
-  const QString text = QString::fromStdString(ReadProfileText(kPrinterFont));
+  const QString text = QString::fromStdString(ReadProfileText(kPrinterFont, m_profile));
   if (!m_chosen && !text.isEmpty() && stored.fromString(text) && stored.pointSizeF() > 0) {
     m_chosenFont = stored;
     m_chosen = true;
@@ -98,7 +95,7 @@ void CPrinterFont::SetChosen(const QFont& font) {
 }
 
 void CPrinterFont::Remember() const {
-  if (m_chosen) WriteProfileText(kPrinterFont, m_chosenFont.toString().toStdString());
+  if (m_chosen) WriteProfileText(kPrinterFont, m_chosenFont.toString().toStdString(), m_profile);
 }
 
 void CPrinterFont::SetFamily(const QString& family) { m_family = family; }

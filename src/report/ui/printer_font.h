@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 
+class CProfile;
 class QPaintDevice;
 class QPrinter;
 
@@ -8,8 +9,7 @@ class QPrinter;
 // font the user chose, which is kept in the profile. The session owns it.
 class CPrinterFont {
  public:
-  // The running session's font.
-  static CPrinterFont& Instance();
+  explicit CPrinterFont(CProfile& profile) : m_profile(profile) {}
 
   // At the start of a job: the base font made for this device with its line height and
   // average character width there.
@@ -37,6 +37,7 @@ class CPrinterFont {
   SJobFont MakeBase(QPaintDevice* device);
   // The font chosen in an earlier run, read once.
   void LoadStored();
+  CProfile& m_profile;
   QFont m_chosenFont;
   QString m_family;
   bool m_chosen = false;

@@ -20,9 +20,9 @@
 
 namespace {
 
-QString FoodText(uint16_t food) {
+QString FoodText(CPersonalFoods& personal, uint16_t food) {
   // The name text is "index;Name[serving": the list shows the name and the serving.
-  QString t = QString::fromStdString(FoodName(food));
+  QString t = QString::fromStdString(FoodName(personal, food));
   const int semi = t.indexOf(QLatin1Char(';'));
   if (semi >= 0) t = t.mid(semi + 1);
   if (food < kBuiltInFoodCount) {
@@ -40,8 +40,9 @@ QTableWidgetItem* Number(const QString& text) {
 
 }  // namespace
 
-CSuggestFoodsDlg::CSuggestFoodsDlg(SSuggestContext context, QWidget* parent)
-    : QDialog(parent), m_context(std::move(context)) {
+CSuggestFoodsDlg::CSuggestFoodsDlg(CPersonalFoods& personal, SSuggestContext context,
+                                   QWidget* parent)
+    : QDialog(parent), m_personal(personal), m_context(std::move(context)) {
   setWindowTitle(Text(IDS_SUGGEST_TITLE));
   setSizeGripEnabled(true);
   m_preferFavorites = new QCheckBox(Text(IDS_SUGGEST_PREFER_FAVOURITES), this);
@@ -130,7 +131,7 @@ void CSuggestFoodsDlg::BuildFoods() {
   const std::set<uint16_t> favorites(m_context.favorites.begin(), m_context.favorites.end());
   auto add = [&](uint16_t f) {
     if (m_excluded.count(f) != 0) return;
-    m_foods.push_back(SuggestFoodOf(f, favorites.count(f) != 0));
+    m_foods.push_back(SuggestFoodOf(m_personal, f, favorites.count(f) != 0));
   };
   for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
     const int g = GroupOfFood(f);
@@ -149,7 +150,7 @@ void CSuggestFoodsDlg::Suggest() {
   r.high = m_context.high;
   r.foods = m_foods;
   r.preferFavorites = m_preferFavorites->isChecked();
-  r.amountOf = SuggestedEntryAmounts;
+  r.amountOf = SuggestedEntryAmounts(m_personal);
   m_suggestion = SuggestFoods(r);
   Show();
 }
@@ -169,8 +170,9 @@ void CSuggestFoodsDlg::Show() {
   for (size_t i = 0; i < s.foods.size(); ++i) {
     const SSuggestedFood& f = s.foods[i];
     const int row = static_cast<int>(i);
-    m_table->setItem(row, 0,
-                     new QTableWidgetItem(FoodText(static_cast<uint16_t>(m_foods[f.food].key))));
+    m_table->setItem(
+        row, 0,
+        new QTableWidgetItem(FoodText(m_personal, static_cast<uint16_t>(m_foods[f.food].key))));
     m_table->setItem(row, 1, Number(QString::number(f.Servings())));
     m_table->setItem(row, 2, Number(QString::number(f.grams)));
   }

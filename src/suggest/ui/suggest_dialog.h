@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
+class CPersonalFoods;
+
 // What the dialog works from: the day's total, the preferred ranges, the user's favourites and
 // how many personal foods there are; eat adds the chosen entries to the day as one step.
 struct SSuggestContext {
@@ -29,7 +31,8 @@ struct SSuggestContext {
 class CSuggestFoodsDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit CSuggestFoodsDlg(SSuggestContext context, QWidget* parent = nullptr);
+  // Foods' values and names come from personal.
+  CSuggestFoodsDlg(CPersonalFoods& personal, SSuggestContext context, QWidget* parent = nullptr);
 
   const SSuggestion& Suggestion() const { return m_suggestion; }
   const std::vector<SSuggestFood>& Foods() const { return m_foods; }
@@ -48,6 +51,7 @@ class CSuggestFoodsDlg : public QDialog {
   void BuildFoods();
   void Show();
 
+  CPersonalFoods& m_personal;
   SSuggestContext m_context;
   std::set<uint16_t> m_excluded;
   std::vector<SSuggestFood> m_foods;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/session.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/status_bar.h"
 #include "calc/caloric_equivalence.h"
@@ -23,7 +24,7 @@ using DayWindowTest = EditingTest;
 // The child controls' mnemonics come before the menu bar's, as in a dialog: Alt+E is
 // "I &Eat", not the Edit menu; a plain letter works while a push button has the focus.
 TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
@@ -63,7 +64,7 @@ TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
 
 // The keys reach the day view through the main frame's accelerators.
 TEST_F(DayWindowTest, KeysUndoAndRedo) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
@@ -84,16 +85,17 @@ TEST_F(DayWindowTest, KeysUndoAndRedo) {
 
 // The caloric value of the entry shown goes to the frame's message pane.
 TEST_F(DayWindowTest, CaloricValueReachesTheMessagePane) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
   ASSERT_NE(v, nullptr);
   v->FoodList()->SetCurSel(0);
   Click(v->EatButton());
-  const int32_t energy = ComputeFoodNutrients(kHumanMilk, 0)[kEnergy];
+  const int32_t energy =
+      ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 0)[kEnergy];
   EXPECT_EQ(frame.StatusPanes()->MessageText(),
-            QString::fromStdString(CaloricEquivalenceText(energy)));
+            QString::fromStdString(CaloricEquivalenceText(RunningSession().Profile(), energy)));
   v->Document()->SetModified(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/session.h"
 #include "app/ui/child_frame.h"
 #include "app/ui/doc_manager.h"
 #include "app/ui/main_frame.h"
@@ -46,7 +47,7 @@ TEST_F(DiaryCommands, TodayOpensTheDatedFileOfTheDiaryFolder) {
 
   // A folder named in the profile that cannot be made gets a message and opens nothing.
   orvanel::test::WriteFile(home / "blocker", "a file where the folder would go");
-  WriteProfileText(kDiaryFolder, (home / "blocker" / "diary").string());
+  WriteProfileText(kDiaryFolder, (home / "blocker" / "diary").string(), RunningSession().Profile());
   messages.clear();
   RunDiaryCommand(ID_FILE_TODAY, &frame, QDate(2026, 12, 24));
   ASSERT_EQ(messages.size(), 1);
@@ -85,7 +86,8 @@ TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
   // What "I Eat" of the dialog does: the entries in one step, undone by one undo.
   v->MealEditor()->InsertEntries({CFood(kWholeMilk, 244), CFood(kPopcorn, 0)});
   EXPECT_EQ(v->Document()->Meal(0).Count(), 2u);
-  EXPECT_EQ(v->Analysis().m_dayTotal, v->Document()->Day().Totals());
+  EXPECT_EQ(v->Analysis().m_dayTotal,
+            v->Document()->Day().Totals(RunningSession().PersonalFoods()));
   v->OnCommand(ID_EDIT_UNDO);
   EXPECT_EQ(v->Document()->Meal(0).Count(), 0u);
   EXPECT_EQ(v->Analysis().m_dayTotal, CNutrients());

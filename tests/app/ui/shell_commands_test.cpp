@@ -1,5 +1,7 @@
 // The desktop shell: menus, tool bar, status bar, command routing and the save prompt.
+#include "app/session.h"
 #include "app/ui/shell_fixture.h"
+#include "app/ui/ui_session.h"
 #include "support/food_indexes.h"
 
 using orvanel::test::kChocolateMilk;
@@ -178,11 +180,12 @@ TEST_F(ShellTest, CommandsReachTheirTargetsAndStatesFollow) {
     EXPECT_GE(f->height(), area.height() / 2);
   }
   // The caloric-equivalence text comes to the frame's message pane.
-  CurrentCaloricValue() = 250;
+  RunningSession().AnalysisValues().SetCurrentCaloricValue(250);
   EXPECT_TRUE(Frame()->SendCommand(ID_CALORIC_EQUIVALENCE));
-  const QString text = QString::fromStdString(CaloricEquivalenceText(250));
+  const QString text =
+      QString::fromStdString(CaloricEquivalenceText(RunningSession().Profile(), 250));
   EXPECT_EQ(Frame()->StatusPanes()->MessageText(), text.isEmpty() ? "For Help, press F1" : text);
-  CurrentCaloricValue() = -1;
+  RunningSession().AnalysisValues().SetCurrentCaloricValue(-1);
 }
 
 // The first target of the chain that takes each command of the routing table, without
@@ -337,7 +340,8 @@ TEST_F(ShellTest, SavePromptAnswers) {
 TEST_F(ShellTest, YesKeepsTheDayWhenTheSaveFails) {
   ASSERT_TRUE(m_app->InitInstance({}));
   m_fileIo.emplace(
-      nullptr, [](const std::filesystem::path&, const CDay&) { return EDayFileError::kDiskFull; });
+      RunningUiSession().DayFileIo(), nullptr,
+      [](const std::filesystem::path&, const CDay&) { return EDayFileError::kDiskFull; });
   Days()[0]->Document()->SetModified();
   m_answers = {EMessageAnswer::kYes};
   m_fileNames.Queue(Path("full.ov3"));
@@ -366,7 +370,8 @@ TEST_F(ShellTest, SortKeysOpenTheSortMenuOfTheFoodListFromAnyControl) {
   const CFoodList& list = view->FoodChooser()->List();
   auto energies = [&list] {
     std::vector<int32_t> e;
-    for (const SFoodListItem& item : list.Items()) e.push_back(SortValue(item.food, kWholeMilk));
+    for (const SFoodListItem& item : list.Items())
+      e.push_back(SortValue(RunningSession().PersonalFoods(), item.food, kWholeMilk));
     return e;
   };
   ASSERT_GT(list.Count(), 2u);
@@ -380,7 +385,7 @@ TEST_F(ShellTest, SortKeysOpenTheSortMenuOfTheFoodListFromAnyControl) {
   EXPECT_EQ(titles[1], "Sort ASCENDING:");
   e = energies();
   EXPECT_TRUE(std::is_sorted(e.begin(), e.end()));
-  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
 }
 
 TEST_F(ShellTest, AcceleratorsF4ClosesAskingAndCtrlNMakesADay) {
@@ -450,9 +455,9 @@ TEST_F(ShellTest, ExitAsksForEveryModifiedDayAndCancelStopsIt) {
 
 TEST_F(ShellTest, ShutdownEmptiesTheMealClipboard) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
-  MealClipboard().push_back(CFood(kReducedFatMilk, 30));
+  RunningSession().MealClipboard().Copy({CFood(kReducedFatMilk, 30)});
   m_app->ExitInstance();
-  EXPECT_TRUE(MealClipboard().empty());
+  EXPECT_TRUE(RunningSession().MealClipboard().Empty());
 }
 
 }  // namespace

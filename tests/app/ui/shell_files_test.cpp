@@ -1,5 +1,6 @@
 // The desktop shell: day files: changed on disk, errors, file dialogs, recent files, hand-over.
 #include "app/ui/shell_fixture.h"
+#include "app/ui/ui_session.h"
 #include "base/profile_keys.h"
 #include "support/food_indexes.h"
 
@@ -145,6 +146,7 @@ TEST_F(ShellTest, EveryOpenErrorShowsItsMessageAndOpensNoWindow) {
         EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
         EDayFileError::kOther}) {
     m_fileIo.emplace(
+        RunningUiSession().DayFileIo(),
         [e](const std::filesystem::path&, CDay* day) {
           day->Meal(0).Append(CFood(kWholeMilk, 1));  // a partly read day
           return e;
@@ -170,7 +172,8 @@ TEST_F(ShellTest, EverySaveErrorShowsItsMessageAndKeepsTheDayModified) {
        {EDayFileError::kFormat, EDayFileError::kNotFound, EDayFileError::kAccessDenied,
         EDayFileError::kDiskFull, EDayFileError::kIo, EDayFileError::kOpenForWrite,
         EDayFileError::kOther}) {
-    m_fileIo.emplace(nullptr, [e](const std::filesystem::path&, const CDay&) { return e; });
+    m_fileIo.emplace(RunningUiSession().DayFileIo(), nullptr,
+                     [e](const std::filesystem::path&, const CDay&) { return e; });
     m_messages.clear();
     m_fileNames.Queue(Path("out.ov3"));
     Frame()->SendCommand(ID_FILE_SAVE_AS);
@@ -365,11 +368,12 @@ TEST_F(ShellTest, HandedOverDaysThatAskTheUserLeaveTheRunningCopyWell) {
   });
   std::vector<EForcedDialog> asked;
   std::optional<CScopedForcedDialogRunner> slow;
-  slow.emplace([&asked, &slow](EForcedDialog d, QWidget* owner) {
-    asked.push_back(d);
-    QTest::qWait(50);
-    return slow->Replaced()(d, owner);
-  });
+  slow.emplace(RunningUiSession().ForcedDialogs(),
+               [&asked, &slow](EForcedDialog d, QWidget* owner) {
+                 asked.push_back(d);
+                 QTest::qWait(50);
+                 return slow->Replaced()(d, owner);
+               });
   EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("bad.ov3")}));
   EXPECT_TRUE(CInstanceChannel(name).HandOff({Path("absent.ov3"), good}));
   QElapsedTimer t;

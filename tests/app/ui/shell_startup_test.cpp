@@ -1,4 +1,5 @@
 // The desktop shell: start-up, the command line, the splash and the About box.
+#include "app/session.h"
 #include "app/ui/shell_fixture.h"
 
 using namespace shell_test;
@@ -101,7 +102,7 @@ TEST_F(ShellTest, FileOnTheCommandLineOpensWithoutSplash) {
 
 // A profile of many megabytes is damage: one message names it, and the program starts.
 TEST_F(ShellTest, AProfileOverTheLimitIsNamedOnceAtStart) {
-  const std::filesystem::path profile = CProfile::Instance().Path();
+  const std::filesystem::path profile = RunningSession().Profile().Path();
   std::filesystem::create_directories(profile.parent_path());
   orvanel::test::WriteFile(profile, std::string(CProfile::kMaxBytes + 1, 'x'));
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "app/ui/ui_session.h"
 #include "calc/ui/dialog_driver.h"
 #include "res/command_ids.h"
 
@@ -42,7 +43,7 @@ TEST(Calculators, EachCommandOpensItsOwnDialog) {
     });
     EXPECT_TRUE(IsCalculatorCommand(c.command, ECalculatorOwner::kMainFrame) ||
                 IsCalculatorCommand(c.command, ECalculatorOwner::kDayView));
-    EXPECT_TRUE(RunCalculatorDialog(c.command, &owner));
+    EXPECT_TRUE(RunCalculatorDialog(c.command, RunningUiSession().CalculatorParts(), &owner));
     EXPECT_EQ(shown, QStringList{c.title});
     EXPECT_EQ(owners, QList<QWidget*>{&owner});
   }
@@ -50,7 +51,7 @@ TEST(Calculators, EachCommandOpensItsOwnDialog) {
   for (int id : {ID_FILE_NEW, ID_VIEW_TRENDS, ID_OPTIONS_SCREEN_COLOR}) {
     EXPECT_FALSE(IsCalculatorCommand(id, ECalculatorOwner::kMainFrame)) << id;
     EXPECT_FALSE(IsCalculatorCommand(id, ECalculatorOwner::kDayView)) << id;
-    EXPECT_FALSE(RunCalculatorDialog(id, &owner)) << id;
+    EXPECT_FALSE(RunCalculatorDialog(id, RunningUiSession().CalculatorParts(), &owner)) << id;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "graph/ui/spin_control.h"
@@ -21,7 +22,7 @@ void Spin(CCaloricExpenditureDlg& d, int id, QLatin1StringView event, int times 
 QListWidget* List(CCaloricExpenditureDlg& d) { return d.ControlAs<QListWidget>(261); }
 
 TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
-  CCaloricExpenditureDlg d(nullptr);
+  CCaloricExpenditureDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.windowTitle(), "Caloric Expenditure");
   ASSERT_EQ(List(d)->count(), 130);
@@ -49,7 +50,7 @@ TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
   EXPECT_EQ(d.ItemText(kRepetitions), "457 times.");
 
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   EXPECT_EQ(ReadProfileInt(kCalExpCurrentWeight, 0, p), 100);
   EXPECT_EQ(ReadProfileInt(kCalExpDuration, 0, p), 10);
   EXPECT_EQ(ReadProfileInt(kCalExpActivity, p), 63);
@@ -57,9 +58,9 @@ TEST(CaloricExpenditureDialog, FreshProfileSpinsAndOk) {
 }
 
 TEST(CaloricExpenditureDialog, FavoriteIsStoredAtOnceAndSurvivesCancel) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCalExpActivity, 200, p);
-  CCaloricExpenditureDlg d(nullptr);
+  CCaloricExpenditureDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(List(d)->currentRow(), 129);  // beyond the table: the last activity
   List(d)->setCurrentRow(28);
@@ -80,8 +81,8 @@ void ClickItem(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
 
 // A deselected row is no activity, though it stays the list's current row.
 TEST(CaloricExpenditureDialog, DeselectedActivityIsNoActivity) {
-  CProfile& p = CProfile::Instance();
-  CCaloricExpenditureDlg d(nullptr);
+  CProfile& p = RunningSession().Profile();
+  CCaloricExpenditureDlg d(RunningSession().Profile(), nullptr);
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   ClickItem(List(d), 0, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/ui/dialog_driver.h"
@@ -20,7 +21,7 @@ void Spin(CCaloricNeedDlg& d, int id, QLatin1StringView event) {
 }
 
 TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
-  CCaloricNeedDlg d(nullptr);
+  CCaloricNeedDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.windowTitle(), "CALORIC NEED and NUTRIENT REQUIREMENTS");
   EXPECT_EQ(d.ItemText(kAge), "40");
@@ -43,7 +44,7 @@ TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
 
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   EXPECT_EQ(ReadProfileInt(kCaloricNeedAge, 0, p), 39);
   EXPECT_EQ(ReadProfileInt(kCaloricNeedWeight, 0, p), 180);
   EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, p), 180);
@@ -51,11 +52,11 @@ TEST(CaloricNeedDialog, DefaultsResultsAndOk) {
 }
 
 TEST(CaloricNeedDialog, StoredValuesClampedAndSpinsStopAtBounds) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCaloricNeedAge, 70, p);
   WriteProfileInt(kCaloricNeedActivity, 0, p);
   WriteProfileInt(kCaloricNeedWeight, -4, p);
-  CCaloricNeedDlg d(nullptr);
+  CCaloricNeedDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(kAge), "65");
   EXPECT_EQ(d.ItemText(kActivity), "1");
@@ -90,25 +91,25 @@ TEST(GetRecommendedIntake, AsksUntilConfirmed) {
       d->accept();
     }
   });
-  const CNutrients r = GetRecommendedIntake(nullptr);
+  const CNutrients r = GetRecommendedIntake(RunningSession().Profile(), nullptr);
   EXPECT_EQ(driver.Seen(), 2);
   EXPECT_EQ(r[kEnergy], 2650);
   EXPECT_EQ(r[kCalcium], 800);
-  EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, CProfile::Instance()), 180);
+  EXPECT_EQ(ReadProfileInt(kCaloricNeedIdealWeight, RunningSession().Profile()), 180);
 }
 
 TEST(GetRecommendedIntake, UsesStoredValuesAsTheyAre) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCaloricNeedAge, 24, p);
   WriteProfileInt(kCaloricNeedIdealWeight, 150, p);
   WriteProfileInt(kCaloricNeedActivity, 3, p);
   WriteProfileInt(kCaloricNeedWeight, 290, p);  // the dialog's key, not used here
   orvanel::test::CModalDriver driver([](QDialog* d, int) { d->accept(); });
-  const CNutrients r = GetRecommendedIntake(nullptr);
+  const CNutrients r = GetRecommendedIntake(RunningSession().Profile(), nullptr);
   EXPECT_EQ(r[kEnergy], 2076);
   EXPECT_EQ(r[kCalcium], 1200);
   WriteProfileInt(kCaloricNeedAge, 70, p);  // out of the dialog's range, used unclamped
-  EXPECT_EQ(GetRecommendedIntake(nullptr)[kEnergy], 1616);
+  EXPECT_EQ(GetRecommendedIntake(RunningSession().Profile(), nullptr)[kEnergy], 1616);
   EXPECT_EQ(driver.Seen(), 0);
 }
 

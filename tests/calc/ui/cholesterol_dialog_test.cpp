@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "graph/ui/graph_control.h"
@@ -28,7 +29,7 @@ QVector<double> Bars(CCholesterolDlg& d, int lipid) {
 }
 
 TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
-  CCholesterolDlg d(nullptr);
+  CCholesterolDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.windowTitle(), "Cholesterol Profile");
   const char* values[] = {"207", "138", "44", "123"};
@@ -53,10 +54,10 @@ TEST(CholesterolDialog, FreshProfileShowsTheMaleFortiesMidValues) {
 }
 
 TEST(CholesterolDialog, SexAndAgeGroupMoveTheReferenceBarsNotTheValues) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCholesterolTc, 235, p);
   WriteProfileInt(kCholesterolAgeGroup, 1, p);
-  CCholesterolDlg d(nullptr);
+  CCholesterolDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(ClassText(0)), "BORDERLINE HIGH");
   EXPECT_EQ(Bars(d, 0), (QVector<double>{172, 194, 218, 235}));
@@ -75,11 +76,11 @@ TEST(CholesterolDialog, SexAndAgeGroupMoveTheReferenceBarsNotTheValues) {
 }
 
 TEST(CholesterolDialog, SpinsStopAtTheirBoundsAndTheTcCap) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCholesterolTc, 180, p);
   WriteProfileInt(kCholesterolHdl, 179, p);
   WriteProfileInt(kCholesterolTri, -1, p);  // reads as 500
-  CCholesterolDlg d(nullptr);
+  CCholesterolDlg d(RunningSession().Profile(), nullptr);
   d.show();
   EXPECT_EQ(d.ItemText(ValueText(3)), "500");
   Spin(d, 2, kSpinUp, 3);
@@ -96,11 +97,11 @@ TEST(CholesterolDialog, SpinsStopAtTheirBoundsAndTheTcCap) {
 }
 
 TEST(CholesterolDialog, EstimateLdlAndSave) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCholesterolTc, 200, p);
   WriteProfileInt(kCholesterolHdl, 50, p);
   WriteProfileInt(kCholesterolTri, 150, p);
-  CCholesterolDlg d(nullptr);
+  CCholesterolDlg d(RunningSession().Profile(), nullptr);
   d.show();
   QTest::mouseClick(d.Button(1005), Qt::LeftButton);
   EXPECT_EQ(d.ItemText(ValueText(1)), "123");
@@ -117,11 +118,11 @@ TEST(CholesterolDialog, EstimateLdlAndSave) {
 }
 
 TEST(CholesterolDialog, EstimateBelowOneShowsNoValueClassOrBar) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   WriteProfileInt(kCholesterolTc, 60, p);
   WriteProfileInt(kCholesterolHdl, 50, p);
   WriteProfileInt(kCholesterolTri, 100, p);  // 60 - 50 - 18 = -8
-  CCholesterolDlg d(nullptr);
+  CCholesterolDlg d(RunningSession().Profile(), nullptr);
   d.show();
   QTest::mouseClick(d.Button(1005), Qt::LeftButton);
   EXPECT_EQ(d.ItemText(ValueText(1)), "NA ");
@@ -130,7 +131,7 @@ TEST(CholesterolDialog, EstimateBelowOneShowsNoValueClassOrBar) {
   QTest::mouseClick(d.Button(1), Qt::LeftButton);
   // Stored as nothing, so that the next opening shows "NA" again rather than 1.
   EXPECT_EQ(p.ReadText(kCholesterolLdl.section, kCholesterolLdl.key, "absent"), "");
-  CCholesterolDlg again(nullptr);
+  CCholesterolDlg again(RunningSession().Profile(), nullptr);
   again.show();
   EXPECT_EQ(again.ItemText(ValueText(1)), "NA ");
   EXPECT_EQ(again.ItemText(ClassText(1)), "");

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/ui/printout.h"
 #include "calc/reference_values.h"
@@ -51,20 +53,32 @@ TEST(ControlProperties, EveryDialogSetsOnlyWhatItsControlsTake) {
   CNutrients totals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) totals[m].SetAll(static_cast<int16_t>(10 * (m + 1)));
   const SDialogCase cases[] = {
-      {[] { return new CDesirableWeightDlg(nullptr); }, 0},
-      {[] { return new CCaloricNeedDlg(nullptr); }, 0},
-      {[] { return new CFatWarningDlg(nullptr); }, 0},
-      {[] { return new CBmiDlg(nullptr); }, IDC_BMI_PRINT},
-      {[] { return new CCaloricExpenditureDlg(nullptr); }, 0},
-      {[] { return new CCholesterolDlg(nullptr); }, 0},
-      {[] { return new CWeightControlPlanDlg(nullptr); }, 0},
-      {[&totals] { return new CNutrientGraphDlg(nullptr, totals, QStringLiteral("day")); },
+      {[] { return new CDesirableWeightDlg(RunningSession().Profile(), nullptr); }, 0},
+      {[] { return new CCaloricNeedDlg(RunningSession().Profile(), nullptr); }, 0},
+      {[] {
+         return new CFatWarningDlg(RunningSession().Profile(), RunningSession().FatWarningLevel(),
+                                   nullptr);
+       },
+       0},
+      {[] { return new CBmiDlg(RunningSession().Profile(), nullptr); }, IDC_BMI_PRINT},
+      {[] { return new CCaloricExpenditureDlg(RunningSession().Profile(), nullptr); }, 0},
+      {[] { return new CCholesterolDlg(RunningSession().Profile(), nullptr); }, 0},
+      {[] {
+         return new CWeightControlPlanDlg(RunningSession().Profile(),
+                                          RunningSession().PersonalFoods(),
+                                          RunningUiSession().PrinterFont(), nullptr);
+       },
+       0},
+      {[&totals] {
+         return new CNutrientGraphDlg(RunningSession().Profile(), nullptr, totals,
+                                      QStringLiteral("day"));
+       },
        IDC_GRAPH_PRINT},
       {[&totals] { return new CCaloricAnalysisDlg(nullptr, totals[2], QStringLiteral("day")); }, 0},
   };
   QSet<int> opened;
   for (EReferenceValues reference : {EReferenceValues::kClassic, EReferenceValues::kCurrent}) {
-    WriteReferenceValues(CProfile::Instance(), reference);
+    WriteReferenceValues(RunningSession().Profile(), reference);
     for (const SDialogCase& c : cases) {
       std::unique_ptr<CTemplateDialog> dlg(c.make());
       ASSERT_TRUE(dlg->IsValid());

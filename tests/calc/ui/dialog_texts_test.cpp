@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/ui/bmi_dialog.h"
@@ -25,17 +27,20 @@ struct SStored {
 
 // The calculators opened on each profile: every text they fill in fits its control.
 void ExpectAllTextsWhole(const char* name, std::initializer_list<SStored> stored) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   for (const SStored& s : stored) WriteProfileInt(s.key, s.value, p);
   const std::function<CTemplateDialog*()> dialogs[] = {
-      [] { return new CDesirableWeightDlg(nullptr); },
-      [] { return new CCaloricNeedDlg(nullptr); },
-      [] { return new CFatWarningDlg(nullptr); },
-      [] { return new CIntakePreferenceDlg(nullptr); },
-      [] { return new CBmiDlg(nullptr); },
-      [] { return new CCaloricExpenditureDlg(nullptr); },
-      [] { return new CCholesterolDlg(nullptr); },
-      [] { return new CWeightControlPlanDlg(nullptr); },
+      [&p] { return new CDesirableWeightDlg(p, nullptr); },
+      [&p] { return new CCaloricNeedDlg(p, nullptr); },
+      [&p] { return new CFatWarningDlg(p, RunningSession().FatWarningLevel(), nullptr); },
+      [&p] { return new CIntakePreferenceDlg(p, RunningSession().IntakeTargets(), nullptr); },
+      [&p] { return new CBmiDlg(p, nullptr); },
+      [&p] { return new CCaloricExpenditureDlg(p, nullptr); },
+      [&p] { return new CCholesterolDlg(p, nullptr); },
+      [&p] {
+        return new CWeightControlPlanDlg(p, RunningSession().PersonalFoods(),
+                                         RunningUiSession().PrinterFont(), nullptr);
+      },
   };
   for (const auto& make : dialogs) {
     std::unique_ptr<CTemplateDialog> dlg(make());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/printout.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-CProfile& Profile() { return CProfile::Instance(); }
+CProfile& Profile() { return RunningSession().Profile(); }
 
 void Press(SpinControl* spin, bool up, int times = 1) {
   for (int i = 0; i < times; ++i)
@@ -41,7 +42,7 @@ QString Text(const CTemplateDialog& dlg, int id) { return dlg.ItemText(id); }
 // --- desirable weight ---
 
 TEST(DesirableWeightDialog, FreshProfileShowsTheDefaultsAndOkStoresThem) {
-  CDesirableWeightDlg dlg;
+  CDesirableWeightDlg dlg(RunningSession().Profile());
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "NORMAL WEIGHT");
   EXPECT_EQ(Text(dlg, IDC_HEIGHT_TEXT), "5'8\"   or   172 cm.");
@@ -68,7 +69,7 @@ TEST(DesirableWeightDialog, SpinStopsAtTheBoundsAndStoredValuesAreForcedIn) {
   WriteProfileInt(kRecommendedWeightHeight, 90, Profile());
   WriteProfileInt(kRecommendedWeightSex, 2, Profile());
   WriteProfileInt(kRecommendedWeightAge, 0, Profile());
-  CDesirableWeightDlg dlg;
+  CDesirableWeightDlg dlg(RunningSession().Profile());
   Open(dlg);
   EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT)->Delay(), 150);
   EXPECT_EQ(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT)->ForeColor(), QColor(255, 0, 255));
@@ -87,13 +88,13 @@ TEST(DesirableWeightDialog, SpinStopsAtTheBoundsAndStoredValuesAreForcedIn) {
   EXPECT_EQ(ReadProfileInt(kRecommendedWeightSex, -1, Profile()), 2);  // written back as read
 
   WriteProfileInt(kRecommendedWeightHeight, -5, Profile());  // negative counts as too large
-  CDesirableWeightDlg again;
+  CDesirableWeightDlg again(RunningSession().Profile());
   EXPECT_EQ(Text(again, IDC_HEIGHT_TEXT), "6'8\"   or   203 cm.");
 }
 
 TEST(DesirableWeightDialog, CancelAndEscapeWriteNothing) {
   for (bool escape : {false, true}) {
-    CDesirableWeightDlg dlg;
+    CDesirableWeightDlg dlg(RunningSession().Profile());
     Open(dlg);
     Press(dlg.ControlAs<SpinControl>(IDC_SPINHEIGHT), true);
     Click(dlg, IDC_FEMALE);
@@ -109,8 +110,8 @@ TEST(DesirableWeightDialog, CancelAndEscapeWriteNothing) {
 // --- fat warning level ---
 
 TEST(FatWarningDialog, OkStoresTheLevelAndSetsItForTheApplication) {
-  SetFatWarningLevel(30);
-  CFatWarningDlg dlg;
+  RunningSession().FatWarningLevel().Set(30);
+  CFatWarningDlg dlg(RunningSession().Profile(), RunningSession().FatWarningLevel());
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "SET FAT WARNING LEVEL");
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "30");
@@ -120,14 +121,14 @@ TEST(FatWarningDialog, OkStoresTheLevelAndSetsItForTheApplication) {
   Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 2);
   Click(dlg, IDOK);
   EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 2);
-  EXPECT_EQ(FatWarningLevel(), 2);
-  SetFatWarningLevel(30);
+  EXPECT_EQ(RunningSession().FatWarningLevel().Percent(), 2);
+  RunningSession().FatWarningLevel().Set(30);
 }
 
 TEST(FatWarningDialog, StoredValuesOfHundredOrNegativeOpenAtNinetyNine) {
   for (int stored : {150, 100, -3}) {
     WriteProfileInt(kFatWarningPercent, stored, Profile());
-    CFatWarningDlg dlg;
+    CFatWarningDlg dlg(RunningSession().Profile(), RunningSession().FatWarningLevel());
     Open(dlg);
     EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "99") << stored;
     Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true);
@@ -135,25 +136,25 @@ TEST(FatWarningDialog, StoredValuesOfHundredOrNegativeOpenAtNinetyNine) {
     Click(dlg, IDOK);
     EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 99);
   }
-  SetFatWarningLevel(30);
+  RunningSession().FatWarningLevel().Set(30);
 }
 
 TEST(FatWarningDialog, CancelAfterSpinningChangesNothing) {
-  SetFatWarningLevel(30);
+  RunningSession().FatWarningLevel().Set(30);
   WriteProfileInt(kFatWarningPercent, 40, Profile());
-  CFatWarningDlg dlg;
+  CFatWarningDlg dlg(RunningSession().Profile(), RunningSession().FatWarningLevel());
   Open(dlg);
   Press(dlg.ControlAs<SpinControl>(IDC_SPINFAT), true, 5);
   EXPECT_EQ(Text(dlg, IDC_FAT_PERCENT), "45");
   QTest::keyClick(&dlg, Qt::Key_Escape);
   EXPECT_EQ(ReadProfileInt(kFatWarningPercent, -1, Profile()), 40);
-  EXPECT_EQ(FatWarningLevel(), 30);
+  EXPECT_EQ(RunningSession().FatWarningLevel().Percent(), 30);
 }
 
 // --- body mass index ---
 
 TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
-  CBmiDlg dlg;
+  CBmiDlg dlg(RunningSession().Profile());
   Open(dlg);
   EXPECT_EQ(dlg.windowTitle(), "Body Mass Index");
   EXPECT_EQ(Text(dlg, IDC_BMI_WEIGHT_TEXT), "225");
@@ -186,7 +187,7 @@ TEST(BmiDialog, FreshProfileShowsTheIndexAndItsBars) {
   EXPECT_EQ(ReadProfileInt(kBmiWeight, -1, Profile()), 150);
   EXPECT_EQ(ReadProfileInt(kBmiHeight, -1, Profile()), 68);
   EXPECT_EQ(ReadProfileInt(kBmiSex, -1, Profile()), -1);
-  CBmiDlg again;
+  CBmiDlg again(RunningSession().Profile());
   EXPECT_TRUE(again.IsChecked(IDC_MALE));
 }
 
@@ -200,7 +201,7 @@ TEST(BmiDialog, StoredValuesAreForcedIntoRangeAndSpinsStopAtTheBounds) {
     WriteProfileInt(kBmiWeight, c.weight, Profile());
     WriteProfileInt(kBmiHeight, c.height, Profile());
     WriteProfileInt(kBmiSex, 0, Profile());
-    CBmiDlg dlg;
+    CBmiDlg dlg(RunningSession().Profile());
     Open(dlg);
     EXPECT_TRUE(dlg.IsChecked(IDC_FEMALE));
     EXPECT_EQ(Text(dlg, IDC_BMI_WEIGHT_TEXT), c.weightText) << c.weight;
@@ -217,7 +218,7 @@ TEST(BmiDialog, StoredValuesAreForcedIntoRangeAndSpinsStopAtTheBounds) {
 }
 
 TEST(BmiDialog, PrintSendsTheGraphToThePrinter) {
-  CBmiDlg dlg;
+  CBmiDlg dlg(RunningSession().Profile());
   Open(dlg);
   const auto pdf = orvanel::test::TestDir() / "bmi.pdf";
   const CScopedPrintToPdf printToPdf(QString::fromStdString(pdf.string()));

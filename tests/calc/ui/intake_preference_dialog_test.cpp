@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/message_box.h"
@@ -31,7 +32,7 @@ struct SMessages {
 TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {
   // No caloric need stored yet: its dialog comes first.
   orvanel::test::CModalDriver driver([](QDialog* d, int) { d->accept(); });
-  CIntakePreferenceDlg d(nullptr);
+  CIntakePreferenceDlg d(RunningSession().Profile(), RunningSession().IntakeTargets(), nullptr);
   EXPECT_EQ(driver.Seen(), 1);
   EXPECT_EQ(d.windowTitle(), "NUTRIENT INTAKE PREFERENCE");
   const char* from[] = {"2385", "58", "331", "44", "0", "500", "27", "2250", "720"};
@@ -44,12 +45,12 @@ TEST(IntakePreferenceDialog, OpensWithSuggestionsAfterAskingForTheCaloricNeed) {
 }
 
 TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
-  orvanel::test::StoreCaloricNeedAnswer(CProfile::Instance());
-  CProfile& p = CProfile::Instance();
+  orvanel::test::StoreCaloricNeedAnswer(RunningSession().Profile());
+  CProfile& p = RunningSession().Profile();
   WriteProfileText(NipLowKey(3), "12abc", p);
   WriteProfileText(NipLowKey(4), "1", p);
   WriteProfileText(NipHighKey(4), "2", p);
-  CIntakePreferenceDlg d(nullptr);
+  CIntakePreferenceDlg d(RunningSession().Profile(), RunningSession().IntakeTargets(), nullptr);
   d.show();
   EXPECT_EQ(From(d, 3), "12");
   EXPECT_EQ(To(d, 3), "496");  // T3 empty: the suggestion
@@ -69,14 +70,14 @@ TEST(IntakePreferenceDialog, UseRdaRefillsOnlyItsRowAndOkStoresOrderedRanges) {
   EXPECT_EQ(ReadProfileText(NipHighKey(1), p), "300");
   EXPECT_EQ(ReadProfileText(NipLowKey(3), p), "12");
   EXPECT_EQ(ReadProfileText(NipHighKey(4), p), "88");
-  EXPECT_EQ(PreferredLow()[1], 100);
-  EXPECT_EQ(PreferredHigh()[1], 300);
-  EXPECT_EQ(PreferredLow()[9], 720);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[1], 100);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[1], 300);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[9], 720);
 }
 
 TEST(IntakePreferenceDialog, InvalidFieldsKeepTheDialogOpenAndStoreNothing) {
-  orvanel::test::StoreCaloricNeedAnswer(CProfile::Instance());
-  CProfile& p = CProfile::Instance();
+  orvanel::test::StoreCaloricNeedAnswer(RunningSession().Profile());
+  CProfile& p = RunningSession().Profile();
   const struct {
     int field;
     const char* text;
@@ -88,7 +89,7 @@ TEST(IntakePreferenceDialog, InvalidFieldsKeepTheDialogOpenAndStoreNothing) {
   };
   for (const auto& c : cases) {
     SMessages messages;
-    CIntakePreferenceDlg d(nullptr);
+    CIntakePreferenceDlg d(RunningSession().Profile(), RunningSession().IntakeTargets(), nullptr);
     d.show();
     QApplication::setActiveWindow(&d);
     d.SetItemText(c.field, QString::fromLatin1(c.text));

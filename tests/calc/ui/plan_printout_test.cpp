@@ -5,6 +5,7 @@
 #include <QFont>
 #include <string>
 
+#include "app/ui/ui_session.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "report/ui/printer_font.h"
 #include "support/pdf_boxes.h"
@@ -40,8 +41,8 @@ TEST(PlanPrintout, SeventyOneDaysRunOverPagesAndEndWithTheSummary) {
     for (int points : kTestFontSizes) {
       QFont f(QStringLiteral("DejaVu Serif"));
       f.setPointSize(points);
-      CPrinterFont::Instance().SetChosen(f);
-      CPlanPrintout printout(CPrinterFont::Instance(), SeventyOneDays());
+      RunningUiSession().PrinterFont().SetChosen(f);
+      CPlanPrintout printout(RunningUiSession().PrinterFont(), SeventyOneDays());
       const auto pdf =
           TestDir() / ("plan" + std::string(paper.name) + std::to_string(points) + ".pdf");
       ASSERT_TRUE(WritePdf(printout, paper.id, pdf));
@@ -66,7 +67,7 @@ TEST(PlanPrintout, SeventyOneDaysRunOverPagesAndEndWithTheSummary) {
       EXPECT_GT(text.find("Your current weight"), text.find("day71.ov3")) << points;
     }
   }
-  CPrinterFont::Instance().Reset();
+  RunningUiSession().PrinterFont().Reset();
 }
 
 }  // namespace

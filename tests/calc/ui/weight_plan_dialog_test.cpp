@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/message_box.h"
@@ -32,7 +34,7 @@ CNutrients WriteDay(const char* name, uint16_t food, int servings) {
   CDay day;
   for (int i = 0; i < servings; ++i) day.Meal(0).Append(CFood(food, 0));
   EXPECT_EQ(SaveDayFile(name, day), EDayFileError::kNone);
-  return day.Totals();
+  return day.Totals(RunningSession().PersonalFoods());
 }
 
 class WeightPlanDialog : public ::testing::Test {
@@ -42,9 +44,9 @@ class WeightPlanDialog : public ::testing::Test {
     m_b = WriteDay("a-tuesday.ov3", 100, 3);  // stroganoff
     orvanel::test::WriteFile("notes.txt", "x");
     std::filesystem::create_directory("folder.ov3");
-    WriteProfileInt(kPlanCurrentWeight, 180, CProfile::Instance());
-    WriteProfileInt(kPlanActivityLevel, 5, CProfile::Instance());
-    WriteProfileInt(kPlanDays, 60, CProfile::Instance());
+    WriteProfileInt(kPlanCurrentWeight, 180, RunningSession().Profile());
+    WriteProfileInt(kPlanActivityLevel, 5, RunningSession().Profile());
+    WriteProfileInt(kPlanDays, 60, RunningSession().Profile());
     m_answers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {
       m_messages << text;
       return EMessageAnswer::kOk;
@@ -73,9 +75,10 @@ class WeightPlanDialog : public ::testing::Test {
 };
 
 TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
-  WriteProfileInt(kPlanCurrentWeight, -3, CProfile::Instance());  // unsigned: too large
-  WriteProfileInt(kPlanActivityLevel, 0, CProfile::Instance());
-  CWeightControlPlanDlg d;
+  WriteProfileInt(kPlanCurrentWeight, -3, RunningSession().Profile());  // unsigned: too large
+  WriteProfileInt(kPlanActivityLevel, 0, RunningSession().Profile());
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   ASSERT_TRUE(d.IsValid());
   EXPECT_EQ(d.windowTitle(), "Weight Control Plan");
   QListWidget* files = List(d, IDC_PLAN_DAY_FILES);
@@ -98,7 +101,8 @@ TEST_F(WeightPlanDialog, OpensWithTheDayFilesAndTheStoredValues) {
 TEST_F(WeightPlanDialog, DayFilesMatchAndSortWithoutRegardToCase) {
   orvanel::test::WriteFile("B-sunday.OV3", "");
   orvanel::test::WriteFile("A-wednesday.ov3", "");
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   QStringList names;
   for (int i = 0; i < List(d, IDC_PLAN_DAY_FILES)->count(); ++i)
     names << List(d, IDC_PLAN_DAY_FILES)->item(i)->text();
@@ -107,7 +111,8 @@ TEST_F(WeightPlanDialog, DayFilesMatchAndSortWithoutRegardToCase) {
 }
 
 TEST_F(WeightPlanDialog, AddAndRemoveReadTheFilesAgain) {
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   d.Button(IDC_PLAN_ADD)->click();  // nothing selected: nothing happens
   EXPECT_EQ(List(d, IDC_PLAN_LIST)->count(), 0);
 
@@ -150,7 +155,8 @@ TEST_F(WeightPlanDialog, AddAndRemoveReadTheFilesAgain) {
 }
 
 TEST_F(WeightPlanDialog, ProjectionFollowsTheSpins) {
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   // A file that no longer exists counts as a day of zero intake.
   QListWidget* files = List(d, IDC_PLAN_DAY_FILES);
   files->addItem("gone.ov3");
@@ -181,7 +187,8 @@ TEST_F(WeightPlanDialog, ProjectionFollowsTheSpins) {
 }
 
 TEST_F(WeightPlanDialog, DaysSpinWithAnEmptyPlanChangesOnlyTheDays) {
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   Spin(d, IDC_SPINDAY, kSpinUp, 5);
   EXPECT_EQ(d.ItemText(IDC_PLAN_DAYS), "65");
   EXPECT_EQ(d.ItemText(IDC_PLAN_PROJECTED_WEIGHT), "");
@@ -189,16 +196,18 @@ TEST_F(WeightPlanDialog, DaysSpinWithAnEmptyPlanChangesOnlyTheDays) {
 
 TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
   {
-    CWeightControlPlanDlg d;
+    CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                            RunningUiSession().PrinterFont());
     Spin(d, IDC_SPINWEIGHT, kSpinUp, 3);
     Spin(d, IDC_SPINACTIVITY, kSpinDown);
     Spin(d, IDC_SPINDAY, kSpinUp, 2);
     d.reject();
   }
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   EXPECT_EQ(ReadProfileInt(kPlanCurrentWeight, 0, p), 180);
   {
-    CWeightControlPlanDlg d;
+    CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                            RunningUiSession().PrinterFont());
     Spin(d, IDC_SPINWEIGHT, kSpinUp, 3);
     Spin(d, IDC_SPINACTIVITY, kSpinDown);
     Spin(d, IDC_SPINDAY, kSpinUp, 2);
@@ -210,7 +219,8 @@ TEST_F(WeightPlanDialog, DoneStoresTheThreeKeysCancelStoresNothing) {
 }
 
 TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   emit d.ControlAs<Button3D>(IDC_CMDGRAPH)->Event(kClick);
   EXPECT_EQ(m_messages, QStringList{"Please select an item in your plan first."});
 
@@ -233,7 +243,8 @@ TEST_F(WeightPlanDialog, GraphButtonNeedsAPlanEntryAndShowsItsFile) {
 
 TEST_F(WeightPlanDialog, PrintPlanPutsEveryEntryAndTheSummaryOnOnePage) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
-  CWeightControlPlanDlg d;
+  CWeightControlPlanDlg d(RunningSession().Profile(), RunningSession().PersonalFoods(),
+                          RunningUiSession().PrinterFont());
   AddFile(d, 0);
   AddFile(d, 1);
   const QString pdf = QString::fromStdString((orvanel::test::TestDir() / "plan.pdf").string());

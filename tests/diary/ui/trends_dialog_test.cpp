@@ -9,6 +9,7 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 
+#include "app/session.h"
 #include "day/day_file.h"
 #include "support/temp_dir.h"
 
@@ -40,7 +41,7 @@ class TrendsDialog : public ::testing::Test {
 };
 
 TEST_F(TrendsDialog, ShowsEveryDateWithGapsLeftEmptyAndTheAverage) {
-  CTrendsDlg dlg(dir, targets, QDate(2026, 12, 23));
+  CTrendsDlg dlg(RunningSession().PersonalFoods(), dir, targets, QDate(2026, 12, 23));
   dlg.SetRange(CTrendsDlg::kLast7);
   QTableWidget* t = dlg.Table();
   ASSERT_EQ(t->rowCount(), 8);  // seven dates and the average
@@ -70,7 +71,7 @@ TEST_F(TrendsDialog, ShowsEveryDateWithGapsLeftEmptyAndTheAverage) {
 }
 
 TEST_F(TrendsDialog, ExportsTheTableAsCsvAndThePrintoutAsPdf) {
-  CTrendsDlg dlg(dir, targets, QDate(2026, 12, 23));
+  CTrendsDlg dlg(RunningSession().PersonalFoods(), dir, targets, QDate(2026, 12, 23));
   dlg.SetRange(CTrendsDlg::kLast90);
   const QString csv = QString::fromStdString((TestDir() / "t.csv").string());
   ASSERT_TRUE(dlg.ExportCsv(csv));
@@ -103,7 +104,7 @@ namespace {
 TEST(TrendsDialogNames, AFolderNamedLikeMarkupShowsAsText) {
   const std::filesystem::path folder = TestDir() / "<h1>HUGE";
   std::filesystem::create_directories(folder);
-  CTrendsDlg dlg(folder, STrendTargets(), QDate(2026, 12, 23));
+  CTrendsDlg dlg(RunningSession().PersonalFoods(), folder, STrendTargets(), QDate(2026, 12, 23));
   dlg.SetRange(CTrendsDlg::kLast7);
   int naming = 0;
   for (QLabel* l : dlg.findChildren<QLabel*>()) {

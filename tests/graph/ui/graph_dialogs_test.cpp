@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "day/day.h"
@@ -47,8 +48,8 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
   // Outside 0-9 opens on Energy; the bounds are kept.
   for (const auto& [stored, expected] :
        {std::pair{10, 1}, {-1, 1}, {32767, 1}, {0, 0}, {9, 9}, {6, 6}}) {
-    WriteProfileInt(kVelGraphNutrient, stored, CProfile::Instance());
-    CNutrientGraphDlg dlg(nullptr, totals);
+    WriteProfileInt(kVelGraphNutrient, stored, RunningSession().Profile());
+    CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, totals);
     ASSERT_TRUE(dlg.IsValid());
     EXPECT_EQ(dlg.CurrentNutrient(), expected) << stored;
     auto* list = dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST);
@@ -59,8 +60,8 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
     EXPECT_EQ(g->Data(), Column(totals, expected)) << stored;
     EXPECT_EQ(g->Title(), list->itemText(expected) + " Percentage from Each Meal");
   }
-  WriteProfileInt(kVelGraphNutrient, 1, CProfile::Instance());
-  CNutrientGraphDlg dlg(nullptr, totals);
+  WriteProfileInt(kVelGraphNutrient, 1, RunningSession().Profile());
+  CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, totals);
   EXPECT_EQ(dlg.windowTitle(), "VelGraph");
   EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Title(), "Energy Percentage from Each Meal");
   EXPECT_EQ(dlg.ControlAs<GraphControl>(IDC_GRAPH)->Legends(),
@@ -78,9 +79,9 @@ TEST(NutrientGraphDlg, OpensOnTheStoredNutrientWithTheMealsAsLegend) {
 TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
   CNutrients totals[kMealCount];
   MealTotals(totals);
-  WriteProfileInt(kVelGraphNutrient, 2, CProfile::Instance());
+  WriteProfileInt(kVelGraphNutrient, 2, RunningSession().Profile());
   {
-    CNutrientGraphDlg dlg(nullptr, totals);
+    CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, totals);
     dlg.show();
     dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST)->setCurrentIndex(kSodium);
     const GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
@@ -91,19 +92,19 @@ TEST(NutrientGraphDlg, ChoosingRedrawsOkStoresCancelDoesNot) {
     EXPECT_EQ(g->Labels()[4], "100%");
     dlg.reject();
   }
-  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, CProfile::Instance()), 2);
+  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, RunningSession().Profile()), 2);
   {
-    CNutrientGraphDlg dlg(nullptr, totals);
+    CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, totals);
     dlg.ControlAs<QComboBox>(IDC_NUTRIENT_LIST)->setCurrentIndex(kCalcium);
     dlg.Button(IDOK)->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, CProfile::Instance()), 9);
+  EXPECT_EQ(ReadProfileInt(kVelGraphNutrient, RunningSession().Profile()), 9);
 }
 
 TEST(NutrientGraphDlg, EmptyMealsDrawAGreyDiscThatSaysNoData) {
   CNutrients totals[kMealCount];
-  CNutrientGraphDlg dlg(nullptr, totals);
+  CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, totals);
   GraphControl* g = dlg.ControlAs<GraphControl>(IDC_GRAPH);
   EXPECT_EQ(g->Data(), QVector<double>(6, 0.0));
   EXPECT_EQ(g->Labels(), QStringList(6, QString()));
@@ -176,14 +177,15 @@ TEST(CaloricAnalysisDlg, DayFileGivesItsTotalsAndAMissingFileZeros) {
   ASSERT_EQ(SaveDayFile("monday.ov3", day), EDayFileError::kNone);
   orvanel::test::WriteFile("broken.ov3", "not a day");
 
-  std::unique_ptr<CCaloricAnalysisDlg> dlg(CCaloricAnalysisDlg::ForDayFile(nullptr, "monday.ov3"));
-  const CNutrients total = day.Totals();
+  std::unique_ptr<CCaloricAnalysisDlg> dlg(
+      CCaloricAnalysisDlg::ForDayFile(nullptr, RunningSession().PersonalFoods(), "monday.ov3"));
+  const CNutrients total = day.Totals(RunningSession().PersonalFoods());
   EXPECT_EQ(dlg->Values(), total);
   EXPECT_EQ(Read(*dlg).leftTitle, "Nutrients from monday.ov3");
   EXPECT_EQ(Read(*dlg).rightTitle, QString::number(total[kEnergy]) + " calories");
 
   for (const char* name : {"gone.ov3", "broken.ov3"}) {
-    dlg.reset(CCaloricAnalysisDlg::ForDayFile(nullptr, name));
+    dlg.reset(CCaloricAnalysisDlg::ForDayFile(nullptr, RunningSession().PersonalFoods(), name));
     const SAnalysis a = Read(*dlg);
     EXPECT_EQ(a.rightTitle, "0 calories") << name;
     EXPECT_EQ(a.percents, QVector<double>(3, 0.0)) << name;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <algorithm>
 
+#include "app/session.h"
 #include "base/ui/printout.h"
 #include "graph/ui/caloric_analysis_dialog.h"
 #include "graph/ui/graph_control.h"
@@ -47,7 +48,7 @@ TEST(GraphPrintout, NutrientGraphFillsThePageWithLegendAndDayName) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   CNutrients meals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) meals[m] = Values(10 + 5 * m, 40 + m, 8 + 3 * m);
-  CNutrientGraphDlg dlg(nullptr, meals, "monday.ov3");
+  CNutrientGraphDlg dlg(RunningSession().Profile(), nullptr, meals, "monday.ov3");
   GraphControl* graph = dlg.ControlAs<GraphControl>(IDC_GRAPH);
   for (const SPaper& paper : kTestPapers) {
     CGraphPrintout printout(graph->PrintName(), {graph});

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/contrast.h"
 #include "base/ui/dialog_colors.h"
 #include "planner/ui/food_list_box.h"
@@ -86,9 +88,10 @@ TEST_F(ViewTest, PictureButtonFocusFrameReadsOnTheScreenColor) {
   CVekView* v = MakeView();
   for (const QColor& screen : {QColor(255, 255, 0), QColor(0, 0, 0), QColor(0, 0, 128),
                                QColor(128, 128, 128), QColor(255, 255, 255)}) {
-    CScopedColorChooser chooser([&](QWidget*) { return std::optional<QColor>(screen); });
+    CScopedColorChooser chooser(RunningUiSession().Views(),
+                                [&](QWidget*) { return std::optional<QColor>(screen); });
     v->ChooseScreenColor();
-    ASSERT_EQ(CVekView::ScreenColor(), screen);
+    ASSERT_EQ(CVekView::ScreenColor(RunningSession().Profile()), screen);
     for (CPictureButton* b : v->findChildren<CPictureButton*>()) {
       EXPECT_GE(Ratio(b->FocusColor(), screen), kMinTextContrast)
           << screen.name().toStdString() << " " << b->Id();

@@ -5,12 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/ui/message_box.h"
+#include "base/ui/popup_menu.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
 #include "planner/ui/food_list_box.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/ui/view_fixture.h"
 #include "planner/view_state.h"
 
@@ -31,9 +33,9 @@ class EditingTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    orvanel::test::WriteFirstRunProfile(CProfile::Instance());
-    ViewState() = SViewState();
-    MealClipboard().clear();
+    orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
+    RunningSession().ViewState() = SViewState();
+    RunningSession().MealClipboard().Clear();
     m_messageAnswers.emplace([this](const QString& text, EMessageButtons, EMessageIcon) {
       messages << text;
       return EMessageAnswer::kOk;
@@ -51,15 +53,15 @@ class EditingTest : public ViewTest {
     m_messageAnswers.reset();
     m_menuAnswers.reset();
     delete m_frame.release();
-    MealClipboard().clear();
-    ViewState() = SViewState();
+    RunningSession().MealClipboard().Clear();
+    RunningSession().ViewState() = SViewState();
     ViewTest::TearDown();
   }
   CVekView* MakeFramedView(CVekDoc* doc = nullptr) {
     if (doc == nullptr) doc = new CVekDoc;
     m_frame = std::make_unique<CCaloricLogFrame>();
     m_frame->resize(700, 450);
-    auto* v = new CVekView(doc, m_frame.get());
+    auto* v = new CVekView(RunningUiSession().ViewParts(), doc, m_frame.get());
     doc->setParent(v);
     m_frame->Watch(v);
     v->resize(632, 380);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/session.h"
 #include "base/string_table.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
@@ -47,13 +48,15 @@ TEST_F(EditingTest, GroupOrderButtonsAndCommandSwapTheChooser) {
   EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL);
   const SFoodGroup& last = FoodGroup(50);
   ASSERT_EQ(v->FoodList()->Count(), last.count);
-  EXPECT_EQ(v->FoodList()->Text(0).toStdString(), FoodListItemText(last.first));
+  EXPECT_EQ(v->FoodList()->Text(0).toStdString(),
+            FoodListItemText(RunningSession().PersonalFoods(), last.first));
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
 
   // Position 1 in reverse order is group 49.
   chooser->setCurrentIndex(1);
   v->FillFromGroup();
-  EXPECT_EQ(v->FoodList()->Text(0).toStdString(), FoodListItemText(FoodGroup(49).first));
+  EXPECT_EQ(v->FoodList()->Text(0).toStdString(),
+            FoodListItemText(RunningSession().PersonalFoods(), FoodGroup(49).first));
 
   EXPECT_TRUE(v->OnCommand(ID_OPTIONS_REVERSE_GROUPS));
   EXPECT_FALSE(v->ReverseGroupOrder());
@@ -109,13 +112,13 @@ TEST_F(EditingTest, LocalSearchNarrowsTheListAndKeepsTheSortPictures) {
   Click(v->LocalSearchButton());
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"693;Apple", "691;Apple pie"}));
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
-  EXPECT_TRUE(ViewState().listSorted);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE_LARGE);
   EXPECT_TRUE(v->SearchField()->hasSelectedText());
 }
 
 TEST_F(EditingTest, PersonalListNeedsTheDatabase) {
-  CPersonalFoods::Instance().Close();
+  RunningSession().PersonalFoods().Close();
   CVekView* v = MakeFramedView();
   const QStringList before = v->FoodList()->Items();
   EXPECT_TRUE(v->OnCommand(ID_OPTIONS_PERSONAL_DB));
@@ -136,7 +139,7 @@ TEST_F(EditingTest, AChangedPersonalFileShowsFromTheNextUserAction) {
   CPersonalFile file(PersonalLine("Granola bar", {28, 120}));
   CVekView* v = MakeFramedView();
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
-  const std::filesystem::path path = CPersonalFoods::Instance().Path();
+  const std::filesystem::path path = RunningSession().PersonalFoods().Path();
   orvanel::test::WriteFile(path, PersonalLine("Muesli", {40, 150}));
   std::filesystem::last_write_time(
       path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
@@ -146,7 +149,8 @@ TEST_F(EditingTest, AChangedPersonalFileShowsFromTheNextUserAction) {
   QTest::keyClick(v, Qt::Key_Shift);
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   EXPECT_EQ(v->FoodList()->Items(), QStringList{"691;Muesli"});
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(0), 0)[kEnergy], 150);
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(0), 0)[kEnergy],
+            150);
 }
 
 TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
@@ -169,15 +173,15 @@ TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
   EXPECT_EQ(menus[0].place, EPopupPlace::kLeftTop);
 
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Salty", "693;Medium", "692;Plain"}));
-  EXPECT_TRUE(ViewState().listSorted);
-  EXPECT_FALSE(ViewState().sortAscending);
-  EXPECT_EQ(ViewState().sortNutrient, kSodium);
+  EXPECT_TRUE(RunningSession().ViewState().listSorted);
+  EXPECT_FALSE(RunningSession().ViewState().sortAscending);
+  EXPECT_EQ(RunningSession().ViewState().sortNutrient, kSodium);
   EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_ACTIVE_LARGE);
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
 
   // The menu closed without a choice still sets the direction; nothing is sorted.
   Click(v->SortAscendingButton());
-  EXPECT_TRUE(ViewState().sortAscending);
+  EXPECT_TRUE(RunningSession().ViewState().sortAscending);
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Salty", "693;Medium", "692;Plain"}));
   // A command of the routing sorts in the direction last chosen.
   v->OnCommand(ID_SORT_FIRST + kSodium - 1);
@@ -187,7 +191,7 @@ TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
 
   // A fill from the groups unsorts the list and puts the pictures back.
   v->FillFromGroup();
-  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_FALSE(RunningSession().ViewState().listSorted);
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
   EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_LARGE);
   // Selecting in the unsorted list opens no pop-up.
@@ -203,7 +207,7 @@ TEST_F(EditingTest, SortingOneItemKeepsTheFlag) {
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   answers = {ID_SORT_FIRST};
   Click(v->SortAscendingButton());
-  EXPECT_FALSE(ViewState().listSorted);
+  EXPECT_FALSE(RunningSession().ViewState().listSorted);
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
 }
 
@@ -225,7 +229,7 @@ TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
   EXPECT_EQ(menus[0].items[0].command, 0);
   EXPECT_EQ(menus[0].place, EPopupPlace::kRightTop);
   EXPECT_EQ(menus[0].pos, v->FoodList()->mapToGlobal(QPoint(0, v->FoodList()->height() / 2)));
-  EXPECT_FALSE(ViewState().leftClickArmed);
+  EXPECT_FALSE(RunningSession().ViewState().leftClickArmed);
   QCoreApplication::processEvents();
 
   // A toolkit that keeps the click closing a pop-up (X11): the next click on the view
@@ -247,7 +251,7 @@ TEST_F(EditingTest, SelectingInASortedListShowsTheSortValueAndDisarmsOneClick) {
   ASSERT_EQ(menus.size(), 2u);
   QCoreApplication::processEvents();
   EXPECT_EQ(menus.size(), 2u) << "the replayed click opened a quick menu";
-  EXPECT_TRUE(ViewState().leftClickArmed);
+  EXPECT_TRUE(RunningSession().ViewState().leftClickArmed);
   Click(v, Qt::LeftButton, QPoint(300, 20));
   EXPECT_EQ(menus.size(), 3u);
 }
@@ -314,7 +318,7 @@ TEST_F(EditingTest, FoodLinesShowServingAndCaloriesAndTheirMarkAddsAServing) {
   // click.
   answers = {ID_SORT_FIRST};
   Click(v->SortAscendingButton());
-  ASSERT_TRUE(ViewState().listSorted);
+  ASSERT_TRUE(RunningSession().ViewState().listSorted);
   const size_t shown = menus.size();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->ItemParts(3).addMark.center());

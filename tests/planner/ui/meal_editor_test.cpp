@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/session.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "day/ui/vek_doc.h"
@@ -50,7 +51,7 @@ class MealEditingTest : public EditingTest {
   static QStringList ListingOf(CVekView* v, int meal) {
     QStringList t;
     for (const CFood& e : v->Document()->Meal(meal).Entries())
-      t << QString::fromStdString(MealListItemText(e.Food()));
+      t << QString::fromStdString(MealListItemText(RunningSession().PersonalFoods(), e.Food()));
     return t;
   }
   std::unique_ptr<CPersonalFile> m_file;
@@ -65,7 +66,7 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "246g");
   EXPECT_TRUE(v->Document()->IsModified());
-  const CNutrients serving = ComputeFoodNutrients(kHumanMilk, 0);
+  const CNutrients serving = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 0);
   EXPECT_EQ(v->Analysis().m_itemValues, serving);
   EXPECT_EQ(v->Analysis().m_mealTotal[0], serving);
   EXPECT_EQ(v->Analysis().m_dayTotal, serving);
@@ -115,13 +116,16 @@ TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
     const uint16_t grams = c.grams != 0 ? c.grams : 28;
     const size_t last = Entries(v, 0).size() - 1;
     EXPECT_EQ(Entries(v, 0)[last].Grams(), grams) << c.typed;
-    EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(2), grams)) << c.typed;
+    EXPECT_EQ(v->Analysis().m_itemValues,
+              ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), grams))
+        << c.typed;
     if (c.message == nullptr) {
       EXPECT_TRUE(messages.isEmpty()) << c.typed;
       EXPECT_EQ(amount->text(), QString::number(grams) + "g") << c.typed;
       EXPECT_TRUE(v->Document()->IsModified());
-      EXPECT_EQ(Frame()->notices.back().second,
-                ComputeFoodNutrients(PersonalFood(2), grams)[kEnergy]);
+      EXPECT_EQ(
+          Frame()->notices.back().second,
+          ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), grams)[kEnergy]);
     } else {
       // The text stays for mending, selected; the day is untouched.
       ASSERT_EQ(messages.size(), 1) << c.typed;
@@ -133,7 +137,7 @@ TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
   }
   CDay built;
   for (const CFood& e : Entries(v, 0)) built.Meal(0).Append(e);
-  EXPECT_EQ(v->Analysis().m_dayTotal, built.Totals());
+  EXPECT_EQ(v->Analysis().m_dayTotal, built.Totals(RunningSession().PersonalFoods()));
 }
 
 TEST_F(MealEditingTest, SelectingAnEntryShowsItsAmount) {
@@ -143,7 +147,8 @@ TEST_F(MealEditingTest, SelectingAnEntryShowsItsAmount) {
   CVekView* v = MakeWithFoods(doc);
   ClickItem(v->MealList(), 1);
   EXPECT_EQ(v->AmountField()->text(), "56g");
-  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(2), 56));
+  EXPECT_EQ(v->Analysis().m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), 56));
   EXPECT_EQ(Frame()->notices.back().second, 240);
   EXPECT_FALSE(v->Document()->IsModified());
 }
@@ -193,7 +198,7 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
   EXPECT_EQ(menus[1].Texts(), (QStringList{"10 g", "25 g", "50 g", "75 g", "100 g", "150 g",
                                            "200 g", "250 g", "300 g", "500 g"}));
   EXPECT_TRUE(v->OnCommand(ID_QINPUT_OUNCES));
-  EXPECT_EQ(ReadProfileInt(kRightButton, CProfile::Instance()), 1);
+  EXPECT_EQ(ReadProfileInt(kRightButton, RunningSession().Profile()), 1);
   Click(v, Qt::RightButton, onView);
   EXPECT_EQ(menus[2].Texts().front(), "1 oz.");
   EXPECT_EQ(menus[2].Texts().size(), 8);
@@ -208,13 +213,13 @@ TEST_F(MealEditingTest, QuickInputMenusAndTheirSettings) {
 
   // Left-button quick input off: a left click opens nothing.
   EXPECT_TRUE(v->OnCommand(ID_QINPUT_LEFT_BUTTON));
-  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, CProfile::Instance()), 0);
+  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, RunningSession().Profile()), 0);
   v->OnUpdateCommand(ID_QINPUT_LEFT_BUTTON, &s);
   EXPECT_FALSE(s.checked);
   Click(v, Qt::LeftButton, onView);
   EXPECT_EQ(menus.size(), 4u);
   v->OnCommand(ID_QINPUT_LEFT_BUTTON);
-  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, 0, CProfile::Instance()), 1);
+  EXPECT_EQ(ReadProfileInt(kLeftButtonQInput, 0, RunningSession().Profile()), 1);
   // A quick amount with no entry selected does nothing.
   answers = {ID_QUICK_SERVINGS_FIRST};
   Click(v, Qt::LeftButton, onView);
@@ -264,9 +269,10 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   Eat(v, 2);
   v->OnCommand(ID_EDIT_COPY_MEAL);
   const std::vector<CFood> copied = {CFood(PersonalFood(0), 300), CFood(PersonalFood(2), 28)};
-  EXPECT_EQ(MealClipboard(), copied);
+  EXPECT_EQ(RunningSession().MealClipboard().Entries(), copied);
   CNutrients clipTotal;
-  for (const CFood& e : copied) clipTotal += ComputeFoodNutrients(e.Food(), e.Grams());
+  for (const CFood& e : copied)
+    clipTotal += ComputeFoodNutrients(RunningSession().PersonalFoods(), e.Food(), e.Grams());
 
   // Lunch: pasting twice into the empty meal gives every entry twice.
   v->MealChooser()->setCurrentIndex(2);
@@ -287,7 +293,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   ClickItem(v->MealList(), 1);
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   EXPECT_EQ(Entries(v, 0), (std::vector<CFood>{copied[0], copied[1], copied[0], copied[1]}));
-  MealClipboard() = {CFood(PersonalFood(1), 5)};
+  RunningSession().MealClipboard().Copy({CFood(PersonalFood(1), 5)});
   ClickItem(v->MealList(), 0);
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   EXPECT_EQ(Entries(v, 0)[1], CFood(PersonalFood(1), 5));
@@ -297,7 +303,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   EXPECT_EQ(v->MealList()->Items(), ListingOf(v, 0));
 
   CDay built = v->Document()->Day();
-  EXPECT_EQ(v->Analysis().m_dayTotal, built.Totals());
+  EXPECT_EQ(v->Analysis().m_dayTotal, built.Totals(RunningSession().PersonalFoods()));
 }
 
 TEST_F(MealEditingTest, CutAndClearEmptyTheMealAndTakeItsTotal) {
@@ -310,17 +316,19 @@ TEST_F(MealEditingTest, CutAndClearEmptyTheMealAndTakeItsTotal) {
   v->OnUpdateCommand(ID_EDIT_PASTE_MEAL, &s);
   EXPECT_FALSE(s.enabled);
   ClickItem(v->MealList(), 0);
-  const int32_t value = CurrentCaloricValue();
+  const int32_t value = RunningSession().AnalysisValues().CurrentCaloricValue();
   v->OnCommand(ID_EDIT_CUT_MEAL);
-  EXPECT_EQ(MealClipboard(),
+  EXPECT_EQ(RunningSession().MealClipboard().Entries(),
             (std::vector<CFood>{CFood(PersonalFood(0), 450), CFood(kHumanMilk, 246)}));
   EXPECT_TRUE(Entries(v, 0).empty());
   EXPECT_EQ(v->MealList()->Count(), 0);
   EXPECT_EQ(v->Analysis().m_mealTotal[0], CNutrients());
-  EXPECT_EQ(v->Analysis().m_dayTotal, ComputeFoodNutrients(PersonalFood(2), 28));
+  EXPECT_EQ(v->Analysis().m_dayTotal,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), 28));
   EXPECT_TRUE(v->Document()->IsModified());
   EXPECT_TRUE(v->AmountField()->text().isEmpty());
-  EXPECT_EQ(CurrentCaloricValue(), value);  // Clear Meal leaves it
+  EXPECT_EQ(RunningSession().AnalysisValues().CurrentCaloricValue(),
+            value);  // Clear Meal leaves it
   v->OnUpdateCommand(ID_EDIT_CUT_MEAL, &s);
   EXPECT_FALSE(s.enabled);
   v->OnUpdateCommand(ID_EDIT_PASTE_MEAL, &s);

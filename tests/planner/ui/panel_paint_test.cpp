@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/readable_color.h"
@@ -22,10 +24,10 @@ class PanelPaintTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+    orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   }
   void TearDown() override {
-    RecommendedIntake() = CNutrients();
+    RunningSession().IntakeTargets().SetRecommended(CNutrients());
     ViewTest::TearDown();
   }
   QImage Render() {
@@ -93,11 +95,11 @@ TEST_F(PanelPaintTest, CalorieSplitBarsAndScale) {
   EXPECT_EQ(At(img, 332, 238), kLightGrey);
   // Fat at 45 % and level 30: the fat bar is white.
   EXPECT_EQ(At(img, 330, 273), kWhite);
-  SetFatWarningLevel(46);
+  RunningSession().FatWarningLevel().Set(46);
   v->PaintColumn(2, d);
   img = Render();
   EXPECT_EQ(At(img, 330, 273), kGrey);
-  SetFatWarningLevel(30);
+  RunningSession().FatWarningLevel().Set(30);
   // The numbers: Energy in blue (row 1), right-aligned.
   EXPECT_GT(Count(img, QRect(370, 220, 38, 16), QColor(0, 0, 255)), 5);
   EXPECT_EQ(Count(img, QRect(328, 220, 30, 16), QColor(0, 0, 255)), 0);
@@ -105,8 +107,10 @@ TEST_F(PanelPaintTest, CalorieSplitBarsAndScale) {
 
 TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColor) {
   CVekView* v = MakeView();
-  RecommendedIntake()[kEnergy] = 1000;
-  RecommendedIntake()[kProtein] = 40;
+  CNutrients recommended;
+  recommended[kEnergy] = 1000;
+  recommended[kProtein] = 40;
+  RunningSession().IntakeTargets().SetRecommended(recommended);
   v->Analysis().m_dayTotal[kEnergy] = 1000;  // 100 %: green, to x 458
   v->Analysis().m_dayTotal[kProtein] = 100;  // 250 %: capped at 200 %, to x 485
   v->PaintRecommendedBars();
@@ -177,11 +181,12 @@ TEST_F(PanelPaintTest, EveryTextReadsOnWhatItIsDrawnOnUnderALightAndADarkScheme)
   // Every % RDA bar long (250 %), in every class colour: red, magenta, yellow, green.
   const int32_t low[] = {0, 100, 1000, 0, 0, 100, 100, 9000, 1, 1000};
   const int32_t high[] = {0, 200, 9000, 0, 0, 200, 2000, 9999, 9999, 2000};
+  CNutrients recommended;
   for (int r = 1; r < 10; ++r) {
-    RecommendedIntake()[r] = std::max(1, day[r] * 10 / 25);
-    PreferredLow()[r] = low[r];
-    PreferredHigh()[r] = high[r];
+    recommended[r] = std::max(1, day[r] * 10 / 25);
+    RunningSession().IntakeTargets().SetPreferredRow(r, low[r], high[r]);
   }
+  RunningSession().IntakeTargets().SetRecommended(recommended);
   v->Analysis().m_dayTotal = day;
   v->Analysis().m_mealTotal[0] = meal;
   // The Suggest button's text in the panel heading, drawn without smoothing so its pixels
@@ -232,20 +237,22 @@ TEST_F(PanelPaintTest, ServingsAndClearedItemColumn) {
 TEST_F(PanelPaintTest, ScreenColorIsStoredAndUsedAtTheNextErase) {
   CVekView* v = MakeView();
   {
-    const CScopedColorChooser chosen(
-        [](QWidget*) { return std::optional<QColor>(QColor(10, 20, 30)); });
+    const CScopedColorChooser chosen(RunningUiSession().Views(), [](QWidget*) {
+      return std::optional<QColor>(QColor(10, 20, 30));
+    });
     v->OnCommand(ID_OPTIONS_SCREEN_COLOR);
   }
   {
-    const CScopedColorChooser cancelled([](QWidget*) { return std::optional<QColor>(); });
+    const CScopedColorChooser cancelled(RunningUiSession().Views(),
+                                        [](QWidget*) { return std::optional<QColor>(); });
     v->OnCommand(ID_OPTIONS_SCREEN_COLOR);  // cancelled: nothing changes
   }
-  EXPECT_EQ(ReadProfileInt(kViewColorHigh, CProfile::Instance()), 30);
-  EXPECT_EQ(ReadProfileInt(kViewColorLow, CProfile::Instance()), 20 * 256 + 10);
+  EXPECT_EQ(ReadProfileInt(kViewColorHigh, RunningSession().Profile()), 30);
+  EXPECT_EQ(ReadProfileInt(kViewColorLow, RunningSession().Profile()), 20 * 256 + 10);
   EXPECT_EQ(At(Render(), 280, 20), QColor(10, 20, 30));
   // Written by hand: a negative low word counts as unsigned.
-  WriteProfileInt(kViewColorLow, -1, CProfile::Instance());
-  WriteProfileInt(kViewColorHigh, 255, CProfile::Instance());
+  WriteProfileInt(kViewColorLow, -1, RunningSession().Profile());
+  WriteProfileInt(kViewColorHigh, 255, RunningSession().Profile());
   EXPECT_EQ(At(Render(), 280, 20), QColor(255, 255, 255));
 }
 

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/personal_foods.h"
@@ -29,7 +31,7 @@ using orvanel::test::ReadFile;
 
 namespace {
 
-std::string UserFood() { return ReadFile(CPersonalFoods::Instance().Path()); }
+std::string UserFood() { return ReadFile(RunningSession().PersonalFoods().Path()); }
 
 TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
   CPersonalFile file(PersonalLine("Granola bar", {28, 120}));
@@ -37,7 +39,7 @@ TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   ASSERT_EQ(v->FoodList()->Count(), 1);
 
-  CUsdaFoodDialog d(v);
+  CUsdaFoodDialog d(RunningUiSession().PersonalFoodEvents(), v);
   d.SearchField()->setText("orange juice freshly");
   ASSERT_GE(d.Results()->count(), 1);
   EXPECT_EQ(d.Results()->currentRow(), 0);  // the best match is chosen as one types
@@ -51,7 +53,7 @@ TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
       << d.Values()->text().toStdString();
   d.NameField()->setText("Orange juice, fresh");
 
-  QSignalSpy changed(&CPersonalFoodEvents::Instance(), &CPersonalFoodEvents::Changed);
+  QSignalSpy changed(&RunningUiSession().PersonalFoodEvents(), &CPersonalFoodEvents::Changed);
   ASSERT_TRUE(d.AddChosen());
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(messages.back(), "Orange juice, fresh was added to your personal foods.");
@@ -60,7 +62,8 @@ TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
                             "Juice of 1 orange (2-5/8\" dia)\n");
   // The day window lists it at once, and a day can use it.
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Granola bar", "692;Orange juice, fresh"}));
-  EXPECT_EQ(ComputeFoodNutrients(PersonalFood(1), 0)[kEnergy], 39);
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 0)[kEnergy],
+            39);
 
   // A search that finds nothing leaves nothing to add.
   d.SearchField()->setText("xyzzy");
@@ -75,9 +78,10 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
   CVekView* v = MakeFramedView();
   v->OnCommand(ID_OPTIONS_PERSONAL_DB);
   // A day that uses the bar: its entry keeps name and amounts through every edit.
-  const CNutrients before = ComputeFoodNutrients(PersonalFood(0), 56);
+  const CNutrients before =
+      ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(0), 56);
 
-  CPersonalFoodEditor d(v);
+  CPersonalFoodEditor d(RunningUiSession().PersonalFoodEvents(), v);
   ASSERT_EQ(d.List()->count(), 2);  // the new-food row and the bar
   d.List()->setCurrentRow(1);
   EXPECT_EQ(d.NameField()->text(), "Granola bar");
@@ -130,8 +134,9 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
             (QStringList{"692; line the program cannot read", "693;Granola bar"}));
 
   for (int i = 0; i < kNutrientCount; ++i)
-    EXPECT_EQ(ComputeFoodNutrients(PersonalFood(0), 56)[i], before[i]);
-  EXPECT_EQ(FoodName(691), "691;Granola bar");
+    EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(0), 56)[i],
+              before[i]);
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691), "691;Granola bar");
 }
 
 TEST_F(EditingTest, PersonalFoodCommandsAreOnTheOptionsMenuAndAlwaysEnabled) {

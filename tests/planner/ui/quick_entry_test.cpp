@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/session.h"
 #include "day/day_file.h"
 #include "day/ui/vek_doc.h"
 #include "planner/amount_input.h"
@@ -54,7 +55,8 @@ void ExpectTheTwelveFoodDay(const std::filesystem::path& path) {
     for (const CFood& e : saved.Meal(m).Entries()) foods.push_back(e.Food());
     EXPECT_EQ(foods, expected[static_cast<size_t>(m)]) << "meal " << m;
     for (const CFood& e : saved.Meal(m).Entries())
-      EXPECT_EQ(e.Grams(), ServingWeightOf(e.Food())) << "meal " << m << " food " << e.Food();
+      EXPECT_EQ(e.Grams(), ServingWeightOf(RunningSession().PersonalFoods(), e.Food()))
+          << "meal " << m << " food " << e.Food();
   }
 }
 
@@ -214,7 +216,7 @@ TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
   v->FoodList()->SetCurSel(1);
   v->FoodList()->setFocus();
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_TRUE(CFoodHistory::Instance().IsFavorite(640));
+  EXPECT_TRUE(RunningSession().FoodHistory().IsFavorite(640));
   v->GroupChooser()->setCurrentIndex(CFoodChooser::kFavoritePosition);
   v->FillFromGroup();
   const std::vector<uint16_t> favorites = Listed(v, 100);
@@ -222,7 +224,7 @@ TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
   v->FoodList()->SetCurSel(
       static_cast<int>(std::find(favorites.begin(), favorites.end(), 640) - favorites.begin()));
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_FALSE(CFoodHistory::Instance().IsFavorite(640));
+  EXPECT_FALSE(RunningSession().FoodHistory().IsFavorite(640));
   EXPECT_EQ(v->FoodList()->Count(), static_cast<int>(favorites.size()) - 1);
   // What the list was is a food of it: I Eat adds from the recent foods too.
   v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 
+#include "app/session.h"
 #include "day/day_file.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
@@ -40,7 +41,7 @@ struct SSnapshot {
 
 // The totals of a day built directly.
 std::vector<CNutrients> BuiltTotals(const CDay& day) {
-  CNutrientAnalysis a;
+  CNutrientAnalysis a{RunningSession().PersonalFoods()};
   a.Build(day);
   std::vector<CNutrients> t(std::begin(a.m_mealTotal), std::end(a.m_mealTotal));
   t.push_back(a.m_dayTotal);
@@ -90,7 +91,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
       {"cut", [](CVekView* v) { v->OnCommand(ID_EDIT_CUT_MEAL); }},
       {"paste",
        [](CVekView* v) {
-         MealClipboard() = {CFood(PersonalFood(1), 10), CFood(kHumanMilk, 5)};
+         RunningSession().MealClipboard().Copy({CFood(PersonalFood(1), 10), CFood(kHumanMilk, 5)});
          ClickItem(v->MealList(), 0);
          v->OnCommand(ID_EDIT_PASTE_MEAL);
        }},
@@ -132,8 +133,10 @@ TEST_F(UndoTest, UndoShowsTheMealAndEntryOfTheStep) {
   EXPECT_EQ(v->MealChooser()->currentIndex(), 2);
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "56g");
-  EXPECT_EQ(v->Analysis().m_itemValues, ComputeFoodNutrients(PersonalFood(1), 56));
-  EXPECT_EQ(Frame()->notices.back().second, ComputeFoodNutrients(PersonalFood(1), 56)[kEnergy]);
+  EXPECT_EQ(v->Analysis().m_itemValues,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 56));
+  EXPECT_EQ(Frame()->notices.back().second,
+            ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 56)[kEnergy]);
   // An undone delete selects the entry again; an undone add leaves nothing selected.
   ClickItem(v->MealList(), 0);
   Click(v->DeleteButton());
@@ -220,7 +223,7 @@ TEST_F(UndoTest, MixedStepsUndoneGiveTheOpenedFileBack) {
   const auto saved = orvanel::test::TestDir() / "saved.ov3";
   ASSERT_TRUE(v->Document()->OnSaveDocument(QString::fromStdString(saved.string())).Saved());
   EXPECT_EQ(orvanel::test::ReadFile(saved), orvanel::test::ReadFile(opened));
-  EXPECT_EQ(v->Analysis().m_dayTotal, day.Totals());
+  EXPECT_EQ(v->Analysis().m_dayTotal, day.Totals(RunningSession().PersonalFoods()));
 }
 
 }  // namespace

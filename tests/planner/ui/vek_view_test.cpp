@@ -9,12 +9,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
+#include "base/ui/popup_menu.h"
 #include "calc/ui/dialog_driver.h"
 #include "day/food_entry.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
-#include "planner/ui/popup_menu.h"
 #include "planner/ui/view_fixture.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -94,7 +96,7 @@ TEST_F(ViewTest, PicturesStayWholeInsideTheView) {
   m.clientHeight = 380;
   m.averageCharWidth = 6;
   m.charHeight = 16;
-  m_layout.emplace(ComputeViewLayout(m));
+  m_layout.emplace(RunningUiSession().Views(), ComputeViewLayout(m));
   CVekView* v = MakeView();
   EXPECT_EQ(v->NormalOrderButton()->geometry(), QRect(564, 8, 32, 24));
   EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(596, 8, 32, 24));
@@ -123,7 +125,7 @@ TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
 }
 
 TEST_F(ViewTest, EveryPictureAndToolButtonTakesTheFocusByTabAndSpaceOrReturnPressesIt) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(kHumanMilk, 246));
   CVekView* v = MakeView(doc);

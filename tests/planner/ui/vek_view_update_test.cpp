@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/message_box.h"
@@ -37,12 +39,13 @@ namespace {
 class ForcedDialogLog {
  public:
   explicit ForcedDialogLog(int storeFromCall = 1)
-      : m_runner([this, storeFromCall](EForcedDialog d, QWidget*) {
-          calls.push_back(d);
-          if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
-          orvanel::test::StoreFirstRunAnswer(d, CProfile::Instance());
-          return true;
-        }) {}
+      : m_runner(RunningUiSession().ForcedDialogs(),
+                 [this, storeFromCall](EForcedDialog d, QWidget*) {
+                   calls.push_back(d);
+                   if (++m_count[static_cast<int>(d)] < storeFromCall) return false;
+                   orvanel::test::StoreFirstRunAnswer(d, RunningSession().Profile());
+                   return true;
+                 }) {}
   std::vector<EForcedDialog> calls;
 
  private:
@@ -83,7 +86,7 @@ TEST_F(ViewTest, CancelledForcedDialogsAreShownAgain) {
 // goes on with what was entered.
 TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
   namespace fs = std::filesystem;
-  const fs::path folder = CProfile::Instance().Path().parent_path();
+  const fs::path folder = RunningSession().Profile().Path().parent_path();
   fs::remove_all(folder);
   orvanel::test::WriteFile(folder, "not a folder");
   QStringList messages;
@@ -93,13 +96,13 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
   });
   std::vector<E> calls;
   SCaloricNeed entered;
-  CScopedForcedDialogRunner runner([&](E d, QWidget* owner) {
+  CScopedForcedDialogRunner runner(RunningUiSession().ForcedDialogs(), [&](E d, QWidget* owner) {
     calls.push_back(d);
-    CProfile& p = CProfile::Instance();
+    CProfile& p = RunningSession().Profile();
     switch (d) {
       case E::kCaloricNeed: {
         // The real dialog, as the user changes it and presses OK.
-        CCaloricNeedDlg dlg(owner);
+        CCaloricNeedDlg dlg(RunningSession().Profile(), owner);
         for (int i = 0; i < 3; ++i) emit dlg.ControlAs<SpinControl>(169)->Event(kSpinUp);
         emit dlg.ControlAs<SpinControl>(155)->Event(kSpinUp);
         entered = dlg.Values();
@@ -118,12 +121,13 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
   MakeView();
   EXPECT_EQ(calls, (std::vector<E>{E::kCaloricNeed, E::kIntakePreference, E::kCaloricExpenditure}));
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QString::fromStdString(CProfile::Instance().Path().string())))
+  EXPECT_TRUE(
+      messages[0].contains(QString::fromStdString(RunningSession().Profile().Path().string())))
       << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
       << messages[0].toStdString();
   EXPECT_EQ(entered.age, 43);
-  EXPECT_EQ(RecommendedIntake(),
+  EXPECT_EQ(RunningSession().IntakeTargets().Recommended(),
             ComputeRecommendedIntake(entered.age, entered.weight, entered.activity));
   EXPECT_FALSE(fs::is_directory(folder));
 
@@ -136,7 +140,7 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
 }
 
 TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
-  CProfile& p = CProfile::Instance();
+  CProfile& p = RunningSession().Profile();
   orvanel::test::StoreCaloricNeedAnswer(p);
   orvanel::test::StoreCaloricExpenditureAnswer(p);
   // One bound stored keeps the preference dialog away; the others are the view's defaults.
@@ -147,17 +151,17 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
   WriteProfileInt(kLeftButtonQInput, 0, p);
   WriteProfileInt(kRightButton, 2, p);
   WriteProfileInt(kFatWarningPercent, 45, p);
-  CurrentCaloricValue() = 77;
+  RunningSession().AnalysisValues().SetCurrentCaloricValue(77);
   CVekView* v = MakeView();
 
-  EXPECT_EQ(PreferredLow()[1], 10);
-  EXPECT_EQ(PreferredLow()[3], 25);
-  EXPECT_EQ(PreferredLow()[2], 1);
-  EXPECT_EQ(PreferredHigh()[3], 80);
-  EXPECT_EQ(PreferredHigh()[5], -12);
-  EXPECT_EQ(PreferredHigh()[9], 9999);
-  EXPECT_EQ(FatWarningLevel(), 45);
-  EXPECT_EQ(CurrentCaloricValue(), -1);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[1], 10);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[3], 25);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredLow()[2], 1);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[3], 80);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[5], -12);
+  EXPECT_EQ(RunningSession().IntakeTargets().PreferredHigh()[9], 9999);
+  EXPECT_EQ(RunningSession().FatWarningLevel().Percent(), 45);
+  EXPECT_EQ(RunningSession().AnalysisValues().CurrentCaloricValue(), -1);
   EXPECT_EQ(v->CurrentMeal(), 0);
 
   SCommandState left, grams, servings;
@@ -167,17 +171,17 @@ TEST_F(ViewTest, InitialUpdateLoadsPreferencesAndQuickInputSettings) {
   EXPECT_FALSE(left.checked);
   EXPECT_FALSE(grams.checked);
   EXPECT_TRUE(servings.checked);
-  SetFatWarningLevel(30);
-  ViewState() = SViewState();
+  RunningSession().FatWarningLevel().Set(30);
+  RunningSession().ViewState() = SViewState();
 }
 
 // A right-button mode out of range in the profile is read as the nearest one, so the
 // menu shown and the check mark agree.
 TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   for (const auto& [stored, checkedId] :
        {std::pair{9, ID_QINPUT_SERVINGS}, std::pair{-3, ID_QINPUT_GRAMS}}) {
-    WriteProfileInt(kRightButton, stored, CProfile::Instance());
+    WriteProfileInt(kRightButton, stored, RunningSession().Profile());
     m_view.reset();
     CVekView* v = MakeView();
     for (int id = ID_QINPUT_GRAMS; id <= ID_QINPUT_SERVINGS; ++id) {
@@ -186,11 +190,11 @@ TEST_F(ViewTest, RightButtonModeOutOfRangeIsClamped) {
       EXPECT_EQ(state.checked, id == checkedId) << stored << " " << id;
     }
   }
-  ViewState() = SViewState();
+  RunningSession().ViewState() = SViewState();
 }
 
 TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CVekView* v = MakeView();
   ASSERT_EQ(v->MealChooser()->count(), 6);
   EXPECT_EQ(v->MealChooser()->itemText(1), "SNACK - Morning");
@@ -204,10 +208,10 @@ TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
 }
 
 TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CCaloricLogFrame frame;
   auto* doc = new CVekDoc;
-  auto* v = new CVekView(doc, &frame);
+  auto* v = new CVekView(RunningUiSession().ViewParts(), doc, &frame);
   doc->setParent(v);
   frame.Watch(v);
   v->resize(632, 380);
@@ -220,7 +224,7 @@ TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {
 }
 
 TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   auto* doc = new CVekDoc;
   CVekView* empty = MakeView(doc);
   SCommandState s;
@@ -244,7 +248,7 @@ TEST_F(ViewTest, FindCommandsNeedADayWithWeight) {
 }
 
 TEST_F(ViewTest, SearchModeAndBack) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CVekView* v = MakeView();
   EXPECT_FALSE(v->InSearchMode());
   ASSERT_TRUE(v->OnCommand(ID_OPTIONS_SEARCH_MODE));
@@ -266,7 +270,7 @@ TEST_F(ViewTest, SearchModeAndBack) {
 }
 
 TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CVekView* v = MakeView();
   CNutrients at30;
   at30[kEnergy] = 300;
@@ -287,10 +291,10 @@ TEST_F(ViewTest, FatIndicatorFollowsTheLevel) {
 }
 
 TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
-  m_layout.emplace(std::nullopt);
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
+  m_layout.emplace(RunningUiSession().Views(), std::nullopt);
   auto* doc = new CVekDoc;
-  m_view = std::make_unique<CVekView>(doc);
+  m_view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
   doc->setParent(m_view.get());
   m_view->resize(700, 500);
   m_view->OnInitialUpdate();
@@ -317,12 +321,12 @@ TEST_F(ViewTest, LayoutFollowsEveryResizeAndStopsAtTheLeastSize) {
 }
 
 TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CVekDoc doc;
   doc.Meal(0).Append(CFood(kHumanMilk, 246));
   doc.Meal(5).Append(CFood(kReducedFatMilk, 10));
   {
-    CVekView v(&doc);
+    CVekView v(RunningUiSession().ViewParts(), &doc);
     v.resize(632, 380);
     v.OnInitialUpdate();
     EXPECT_EQ(v.Analysis().m_dayTotal[kWeight], 256);
@@ -331,23 +335,23 @@ TEST_F(ViewTest, ClosingTheViewDeletesTheDaysEntries) {
 }
 
 TEST_F(ViewTest, FocusMakesTheViewActiveAndGoesToIEat) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CVekView* a = MakeView();
   CVekDoc docB;
-  CVekView b(&docB);
+  CVekView b(RunningUiSession().ViewParts(), &docB);
   b.resize(632, 380);
   b.OnInitialUpdate();
   a->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(a));
   a->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
-  EXPECT_EQ(CVekView::ActiveView(), a);
+  EXPECT_EQ(RunningUiSession().Views().activeView, a);
   EXPECT_EQ(QApplication::focusWidget(), a->EatButton());
   b.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
   b.DeleteButton()->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
-  EXPECT_EQ(CVekView::ActiveView(), &b);
+  EXPECT_EQ(RunningUiSession().Views().activeView, &b);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "app/session.h"
 #include "calc/intake_targets.h"
 #include "day/food_entry.h"
 #include "food/food_compute.h"
@@ -47,7 +48,7 @@ void FindUnnamed(QAccessibleInterface* a, QStringList* unnamed) {
 }
 
 TEST_F(ViewTest, EveryControlHasANameAndEntriesReadAsFoodServingAndGrams) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(kHumanMilk, 246));
   doc->Meal(0).Append(CFood(kReducedFatMilk, 10));
@@ -90,7 +91,7 @@ QString Cell(QAccessibleTableInterface* t, int r, int c,
 }
 
 TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
-  orvanel::test::WriteFirstRunProfile(CProfile::Instance());
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   auto* doc = new CVekDoc;
   doc->Meal(0).Append(CFood(kHumanMilk, 246));  // human milk: over half its calories from fat
   doc->Meal(2).Append(CFood(kReducedFatMilk, 10));
@@ -104,9 +105,9 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
                                 "Day Total",   "% RDA",     "Unit"};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(table->columnDescription(c), headings[c]);
 
-  const CNutrients meal = ComputeFoodNutrients(kHumanMilk, 246);
+  const CNutrients meal = ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 246);
   CNutrients day = meal;
-  day += ComputeFoodNutrients(kReducedFatMilk, 10);
+  day += ComputeFoodNutrients(RunningSession().PersonalFoods(), kReducedFatMilk, 10);
   const QStringList names = {"Weight",      "Energy", "Protein", "Carbohydrate", "Total Fat",
                              "Cholesterol", "Sodium", "Fiber",   "Potassium",    "Calcium"};
   const QStringList units = {"gram",      "kcalorie",  "gram", "gram",      "gram",
@@ -122,7 +123,8 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
     EXPECT_TRUE(QRect(v->mapToGlobal(QPoint(0, 0)), v->size()).contains(cell)) << r;
   }
   EXPECT_TRUE(Cell(table, 0, 4).isEmpty());
-  const int32_t calciumPct = day[kCalcium] * 100 / RecommendedIntake()[kCalcium];
+  const int32_t calciumPct =
+      day[kCalcium] * 100 / RunningSession().IntakeTargets().Recommended()[kCalcium];
   EXPECT_EQ(Cell(table, kCalcium, 4), QString::number(calciumPct) + "%");
   // The colours said in words: defaults 1 to 9999 put any total from 1 up within the range.
   EXPECT_EQ(Cell(table, kCalcium, 4, QAccessible::Description), "within the preferred range");
@@ -142,7 +144,8 @@ TEST_F(ViewTest, AnalysisPanelReadsAsATableOfTheDaysValuesAndFollowsThem) {
   v->FoodList()->SetCurSel(0);
   v->EatButton()->click();
   CNutrients after = day;
-  after += ComputeFoodNutrients(doc->Meal(0).At(1).Food(), kHumanMilk);
+  after +=
+      ComputeFoodNutrients(RunningSession().PersonalFoods(), doc->Meal(0).At(1).Food(), kHumanMilk);
   EXPECT_EQ(Cell(table, kCalcium, 3), QString::number(after[kCalcium]));
   EXPECT_NE(after[kCalcium], day[kCalcium]);
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/session.h"
+#include "app/ui/ui_session.h"
 #include "base/profile.h"
 #include "day/ui/vek_doc.h"
 #include "planner/analysis_values.h"
@@ -32,7 +34,7 @@ class CCaloricLogFrame : public QWidget {
  public:
   void Watch(CVekView* view) {
     QObject::connect(view, &CVekView::CaloricValueChanged, this, [this](int32_t value) {
-      notices.push_back({value, CurrentCaloricValue()});
+      notices.push_back({value, RunningSession().AnalysisValues().CurrentCaloricValue()});
     });
   }
   std::vector<std::pair<int32_t, int32_t>> notices;
@@ -40,7 +42,7 @@ class CCaloricLogFrame : public QWidget {
 
 class ViewTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_layout.emplace(ExampleLayout()); }
+  void SetUp() override { m_layout.emplace(RunningUiSession().Views(), ExampleLayout()); }
   void TearDown() override {
     m_view.reset();
     m_layout.reset();
@@ -48,7 +50,7 @@ class ViewTest : public ::testing::Test {
   // A view of the document (a new empty day when null), initialised and 632 x 380.
   CVekView* MakeView(CVekDoc* doc = nullptr) {
     if (doc == nullptr) doc = new CVekDoc;
-    m_view = std::make_unique<CVekView>(doc);
+    m_view = std::make_unique<CVekView>(RunningUiSession().ViewParts(), doc);
     doc->setParent(m_view.get());
     m_view->resize(632, 380);
     m_view->OnInitialUpdate();

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QTest>
 
+#include "app/session.h"
 #include "base/ui/string_text.h"
 #include "food/food_names.h"
 #include "planner/panel_geometry.h"
@@ -37,7 +38,9 @@ TEST(FoodChooserAlone, SmallScreenPicturesFollowTheOrderAndTheSort) {
   EXPECT_EQ(c.ReverseOrderButton()->Picture(), IDB_REVERSE_SMALL);
   EXPECT_EQ(c.SortAscendingButton()->Picture(), IDB_SORT_UP);
 
-  CFoodChooser chooser(FoodChooserParts(c, l, &host), &host);
+  CSession& run = RunningSession();
+  CFoodChooser chooser(FoodChooserParts(c, l, &host), run.PersonalFoods(), run.ViewState(),
+                       run.FoodHistory(), &host);
   chooser.FillGroupChooser();
   ASSERT_EQ(c.GroupChooser()->count(), kFoodGroupCount + 2);
   EXPECT_EQ(c.GroupChooser()->itemText(0), Text(kFoodGroupNameBase));
@@ -50,19 +53,19 @@ TEST(FoodChooserAlone, SmallScreenPicturesFollowTheOrderAndTheSort) {
   EXPECT_GT(c.FoodList()->Count(), 0);
   EXPECT_EQ(c.FoodList()->CurSel(), 0);
 
-  ViewState() = SViewState();
-  ViewState().sortAscending = true;
+  RunningSession().ViewState() = SViewState();
+  RunningSession().ViewState().sortAscending = true;
   chooser.Sort(kEnergy);
   EXPECT_EQ(c.SortAscendingButton()->Picture(), IDB_SORT_UP_ACTIVE);
   EXPECT_EQ(c.SortDescendingButton()->Picture(), IDB_SORT_DOWN);
-  ViewState() = SViewState();
+  RunningSession().ViewState() = SViewState();
 }
 
 // The panel reads its source only to draw itself whole: once, then again after Invalidate;
 // single pieces never redraw it. Without a layout it draws nothing and shows nothing.
 TEST(AnalysisPanelAlone, DrawsWholeOnlyWhenInvalidAndShowsItsOwnPart) {
   QWidget host;
-  CNutrientAnalysis analysis;
+  CNutrientAnalysis analysis{RunningSession().PersonalFoods()};
   std::optional<SViewLayout> layout;
   int wholeDraws = 0;
   CAnalysisPanel panel(
@@ -71,7 +74,8 @@ TEST(AnalysisPanelAlone, DrawsWholeOnlyWhenInvalidAndShowsItsOwnPart) {
                 ++wholeDraws;
                 return std::optional<QString>();
               },
-              [] { return uint16_t{30}; }});
+              [] { return uint16_t{30}; }, &RunningSession().Profile(),
+              &RunningSession().IntakeTargets()});
   QImage target(700, 450, QImage::Format_RGB32);
   const QRegion all(target.rect());
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ui/ui_session.h"
 #include "base/ui/message_box.h"
 #include "base/ui/printout.h"
 #include "report/ui/printer_font.h"
@@ -43,7 +44,7 @@ TEST(PrintDay, PdfHoldsEveryHeadingAndTotalInOrder) {
   const auto pdf = TestDir() / "three.pdf";
   QPrinter printer(QPrinter::HighResolution);
   ToPdf(&printer, pdf);
-  ASSERT_TRUE(PrintDayTo(&printer, day, "three.ov3"));
+  ASSERT_TRUE(PrintDayTo(&printer, RunningUiSession().DayPrintParts(), day, "three.ov3"));
   EXPECT_EQ(PdfPages(pdf), 1);
   const std::string text = PdfText(pdf);
   EXPECT_EQ(FirstMissingInOrder(text, AnalysisHeadingsAndTotals(day, "three.ov3")), "") << text;
@@ -60,12 +61,12 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
   {
     QPrinter printer(QPrinter::HighResolution);
     ToPdf(&printer, all);
-    ASSERT_TRUE(PrintDayTo(&printer, day, "long.ov3"));
+    ASSERT_TRUE(PrintDayTo(&printer, RunningUiSession().DayPrintParts(), day, "long.ov3"));
   }
   {
     QPrinter printer(QPrinter::HighResolution);
     ToPdf(&printer, second);
-    ASSERT_TRUE(PrintDayTo(&printer, day, "long.ov3", 2, 2));
+    ASSERT_TRUE(PrintDayTo(&printer, RunningUiSession().DayPrintParts(), day, "long.ov3", 2, 2));
   }
   const int pages = PdfPages(all);
   ASSERT_GT(pages, 3);
@@ -105,7 +106,7 @@ TEST(PrintDay, PageRangePrintsThosePagesAsTheyAreInTheWholePrintout) {
 // print to a file leaves a file behind, and an earlier file keeps its bytes.
 TEST(PrintDay, CancelledPrintOrExportLeavesNoFile) {
   const CDay day = LongDay();
-  CDayPrintout printout(CPrinterFont::Instance(), day, "long.ov3", std::nullopt);
+  CDayPrintout printout(RunningUiSession().DayPrintParts(), day, "long.ov3", std::nullopt);
   {
     QPrinter printer(QPrinter::HighResolution);
     ToPdf(&printer, TestDir() / "stopped.pdf");
@@ -148,13 +149,14 @@ TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
       messages << text;
       return EMessageAnswer::kOk;
     });
-    ChoosePrinterFont(nullptr);
+    ChoosePrinterFont(nullptr, RunningUiSession().PrinterFont());
   }
   EXPECT_EQ(messages, QStringList{"Cannot get printer device defaults."});
 }
 
 TEST(PrintDay, FontDialogOffersNoEffects) {
-  std::unique_ptr<QFontDialog> dialog(NewPrinterFontDialog(nullptr));
+  std::unique_ptr<QFontDialog> dialog(
+      NewPrinterFontDialog(nullptr, RunningUiSession().PrinterFont()));
   dialog->show();
   int shownBoxes = 0;
   for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) shownBoxes += box->isVisible();

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "app/ui/ui_session.h"
 #include "base/ui/printout.h"
 #include "report/ui/print_day.h"
 #include "report/ui/printer_font.h"
@@ -28,11 +29,11 @@ CDay TwoPageDay() {
 
 class PrintLayout : public ::testing::Test {
  protected:
-  void TearDown() override { CPrinterFont::Instance().Reset(); }
+  void TearDown() override { RunningUiSession().PrinterFont().Reset(); }
   static void UseFont(int points) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setPointSize(points);
-    CPrinterFont::Instance().SetChosen(f);
+    RunningUiSession().PrinterFont().SetChosen(f);
   }
 };
 
@@ -46,7 +47,7 @@ TEST_F(PrintLayout, AnalysisKeepsWordsApartAndOnThePageAtEverySize) {
   for (const SPaper& paper : kTestPapers) {
     for (int points : kTestFontSizes) {
       UseFont(points);
-      CDayPrintout printout(CPrinterFont::Instance(), day, "two.ov3", rda);
+      CDayPrintout printout(RunningUiSession().DayPrintParts(), day, "two.ov3", rda);
       const auto pdf = TestDir() / (std::string(paper.name) + std::to_string(points) + ".pdf");
       ASSERT_TRUE(WritePdf(printout, paper.id, pdf));
       EXPECT_EQ(PdfPageSize(pdf), paper.points) << paper.name;
@@ -63,7 +64,7 @@ TEST_F(PrintLayout, AnalysisKeepsWordsApartAndOnThePageAtEverySize) {
 
 TEST_F(PrintLayout, PageRangePastTheEndPrintsNothing) {
   const CDay day = TwoPageDay();
-  CDayPrintout printout(CPrinterFont::Instance(), day, "two.ov3", std::nullopt);
+  CDayPrintout printout(RunningUiSession().DayPrintParts(), day, "two.ov3", std::nullopt);
   const auto pdf = TestDir() / "past.pdf";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -80,18 +81,19 @@ TEST_F(PrintLayout, FontDialogOpensOnTheChosenFontWhichIsKept) {
   QFont chosen(QStringLiteral("DejaVu Serif"));
   chosen.setPointSize(14);
   chosen.setBold(true);
-  CPrinterFont::Instance().SetChosen(chosen);
-  CPrinterFont::Instance().Remember();
-  std::unique_ptr<QFontDialog> dialog(NewPrinterFontDialog(nullptr));
+  RunningUiSession().PrinterFont().SetChosen(chosen);
+  RunningUiSession().PrinterFont().Remember();
+  std::unique_ptr<QFontDialog> dialog(
+      NewPrinterFontDialog(nullptr, RunningUiSession().PrinterFont()));
   const QFont shown = dialog->currentFont();
   EXPECT_EQ(shown.family(), chosen.family());
   EXPECT_EQ(shown.pointSize(), 14);
   EXPECT_EQ(shown.weight(), QFont::Bold);
 
-  CPrinterFont::Instance().Reset();
-  EXPECT_FALSE(CPrinterFont::Instance().Chosen());
-  const QFont again = CPrinterFont::Instance().DialogFont();
-  EXPECT_TRUE(CPrinterFont::Instance().Chosen());
+  RunningUiSession().PrinterFont().Reset();
+  EXPECT_FALSE(RunningUiSession().PrinterFont().Chosen());
+  const QFont again = RunningUiSession().PrinterFont().DialogFont();
+  EXPECT_TRUE(RunningUiSession().PrinterFont().Chosen());
   EXPECT_EQ(again.family(), chosen.family());
   EXPECT_EQ(again.pointSize(), 14);
   EXPECT_EQ(again.weight(), QFont::Bold);

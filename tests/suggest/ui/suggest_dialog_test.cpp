@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "app/session.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "day/day.h"
@@ -22,7 +23,7 @@ SSuggestContext Evening(CDay* day, std::vector<CFood>* eaten) {
   day->Meal(2).Append(CFood(kPopcorn, 0));
   day->Meal(4).Append(CFood(kBaconGrease, 0));
   SSuggestContext c;
-  c.dayTotal = day->Totals();
+  c.dayTotal = day->Totals(RunningSession().PersonalFoods());
   SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &c.low, &c.high);
   c.eat = [eaten](const std::vector<CFood>& e) { *eaten = e; };
   return c;
@@ -31,7 +32,7 @@ SSuggestContext Evening(CDay* day, std::vector<CFood>* eaten) {
 TEST(SuggestFoodsDialog, IEatAddsWhatItShowsAndTheTotalsFollow) {
   CDay day;
   std::vector<CFood> eaten;
-  CSuggestFoodsDlg dlg(Evening(&day, &eaten));
+  CSuggestFoodsDlg dlg(RunningSession().PersonalFoods(), Evening(&day, &eaten));
   const SSuggestion& s = dlg.Suggestion();
   ASSERT_FALSE(s.shortBefore.empty());
   ASSERT_FALSE(s.foods.empty());
@@ -42,13 +43,13 @@ TEST(SuggestFoodsDialog, IEatAddsWhatItShowsAndTheTotalsFollow) {
   dlg.Eat();
   ASSERT_EQ(eaten.size(), s.foods.size());
   for (const CFood& f : eaten) day.Meal(5).Append(f);
-  EXPECT_EQ(day.Totals(), s.total);
+  EXPECT_EQ(day.Totals(RunningSession().PersonalFoods()), s.total);
 }
 
 TEST(SuggestFoodsDialog, ExcludedFoodsAndGroupsAreNotSuggested) {
   CDay day;
   std::vector<CFood> eaten;
-  CSuggestFoodsDlg dlg(Evening(&day, &eaten));
+  CSuggestFoodsDlg dlg(RunningSession().PersonalFoods(), Evening(&day, &eaten));
   ASSERT_FALSE(dlg.Suggestion().foods.empty());
   const uint32_t first = dlg.Foods()[dlg.Suggestion().foods[0].food].key;
   dlg.ExcludeRow(0);
@@ -69,7 +70,7 @@ TEST(SuggestFoodsDialog, ADayInRangeGetsNothingToEat) {
   }
   bool called = false;
   c.eat = [&](const std::vector<CFood>&) { called = true; };
-  CSuggestFoodsDlg dlg(c);
+  CSuggestFoodsDlg dlg(RunningSession().PersonalFoods(), c);
   EXPECT_TRUE(dlg.Suggestion().foods.empty());
   dlg.Eat();
   EXPECT_FALSE(called);

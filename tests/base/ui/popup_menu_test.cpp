@@ -1,4 +1,4 @@
-#include "planner/ui/popup_menu.h"
+#include "base/ui/popup_menu.h"
 
 #include <gtest/gtest.h>
 

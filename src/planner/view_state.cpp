@@ -1,5 +1,0 @@
-#include "planner/view_state.h"
-
-#include "base/session_parts.h"
-
-SViewState& ViewState() { return SessionPart<SViewState>(); }
