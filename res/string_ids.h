@@ -527,3 +527,12 @@ inline constexpr int IDS_FILE_CHANGED_ON_DISK = 33651;
 inline constexpr int IDS_KEEP_MINE = 33652;
 inline constexpr int IDS_RELOAD_THEIRS = 33653;
 inline constexpr int IDS_SAVE_AS_INSTEAD = 33654;
+
+// --- food: recipes, their editor and their messages ---
+inline constexpr int IDS_RECIPE_FILE_NOTE = 31400;
+inline constexpr int IDS_RECIPE_BAD_SERVINGS = 31401;
+inline constexpr int IDS_RECIPE_NO_ITEMS = 31402;
+inline constexpr int IDS_RECIPE_TOO_MANY_ITEMS = 31403;
+inline constexpr int IDS_RECIPE_SERVING_TOO_BIG = 31404;
+inline constexpr int IDS_RECIPE_NAME_TAKEN = 31405;
+inline constexpr int IDS_RECIPE_HOLDS_ITSELF = 31406;
