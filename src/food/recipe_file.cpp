@@ -123,7 +123,7 @@ bool CRecipeBook::Parse(std::string_view text, size_t* badLine) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     const size_t tab = line.find('\t');
     const std::string_view key = line.substr(0, tab);
