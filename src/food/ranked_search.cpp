@@ -41,6 +41,23 @@ uint16_t Clamp16(size_t v) {
   return static_cast<uint16_t>(std::min<size_t>(v, std::numeric_limits<uint16_t>::max()));
 }
 
+// Keys were made in table and position order, so a stable sort of their rank bits (the
+// upper 32) orders them wholly: a radix sort, three passes of 11 bits, linear in the names
+// found, where a comparison sort of every food of a one-letter query would take a frame.
+void SortByRank(std::vector<uint64_t>* keys) {
+  constexpr int kBits = 11;
+  constexpr size_t kBuckets = size_t{1} << kBits;
+  std::vector<uint64_t> other(keys->size());
+  for (int shift = 32; shift < 64; shift += kBits) {
+    std::vector<size_t> count(kBuckets + 1, 0);
+    for (uint64_t k : *keys) ++count[((k >> shift) & (kBuckets - 1)) + 1];
+    if (count[1] == keys->size()) continue;  // these bits are all 0
+    for (size_t b = 1; b <= kBuckets; ++b) count[b] += count[b - 1];
+    for (uint64_t k : *keys) other[count[(k >> shift) & (kBuckets - 1)]++] = k;
+    keys->swap(other);
+  }
+}
+
 }  // namespace
 
 CFoodQuery::CFoodQuery(std::string_view text) {
@@ -87,13 +104,14 @@ void CSearchTable::Add(std::string_view name, EFoodKind kind) {
   while (firstStart < folded.size() && !IsWordChar(folded[firstStart])) ++firstStart;
   size_t firstEnd = firstStart;
   while (firstEnd < folded.size() && IsWordChar(folded[firstEnd])) ++firstEnd;
+  n.firstWordStart = Clamp16(firstStart);
   n.firstWordEnd = Clamp16(firstEnd);
-  size_t headEnd = folded.size(), parts = 0, words = 0, partStart = 0;
+  n.headWords = static_cast<uint32_t>(m_headWordStarts.size());
+  size_t parts = 0, words = 0, partStart = 0;
   int depth = 0;
   bool partHasWord = false;
   const auto endPart = [&](size_t end) {
     if (!partHasWord) return;
-    if (parts == 0) headEnd = end;
     // "Apple, raw" and "Rice, cooked, NFS" name the plain food.
     if (parts == 0 || !IsPlainPart(std::string_view(folded).substr(partStart, end - partStart)))
       ++parts;
@@ -101,7 +119,13 @@ void CSearchTable::Add(std::string_view name, EFoodKind kind) {
   for (size_t i = 0; i < folded.size(); ++i) {
     const char c = folded[i];
     if (IsWordChar(c)) {
-      if (IsWordStart(folded, i)) ++words;
+      if (IsWordStart(folded, i)) {
+        ++words;
+        if (parts == 0 && i <= 0xFFFF && n.headWordCount < 0xFFFF) {
+          m_headWordStarts.push_back(static_cast<uint16_t>(i));
+          ++n.headWordCount;
+        }
+      }
       partHasWord = true;
       continue;
     }
@@ -115,7 +139,6 @@ void CSearchTable::Add(std::string_view name, EFoodKind kind) {
     }
   }
   endPart(folded.size());
-  n.headEnd = Clamp16(std::min(headEnd, folded.size()));
   n.qualifiers = Clamp16(parts == 0 ? 0 : parts - 1);
   n.words = Clamp16(words);
   m_text += folded;
@@ -138,10 +161,8 @@ bool RankName(const CFoodQuery& query, const CSearchTable& table, size_t i, SSea
   }
   const CSearchTable::SName& n = table.Name(i);
   const std::string& first = query.Words().front();
-  const std::string_view firstWord = name.substr(0, n.firstWordEnd);
-  const size_t firstStart = firstWord.find_first_of("abcdefghijklmnopqrstuvwxyz0123456789");
   const std::string_view nameFirst =
-      firstStart == std::string_view::npos ? std::string_view() : firstWord.substr(firstStart);
+      name.substr(n.firstWordStart, n.firstWordEnd - n.firstWordStart);
   if (!allStart)
     rank->tier = 3;
   else if (SameWord(nameFirst, first))
@@ -154,11 +175,11 @@ bool RankName(const CFoodQuery& query, const CSearchTable& table, size_t i, SSea
   // Words of the head that the query does not name make it another food: "Apple pie" is a
   // pie, "Rice milk" a milk.
   uint16_t extra = 0;
-  const std::string_view head = name.substr(0, n.headEnd);
-  for (size_t at = 0; at < head.size(); ++at) {
-    if (!IsWordChar(head[at]) || !IsWordStart(head, at)) continue;
+  for (size_t k = 0; k < n.headWordCount; ++k) {
+    const size_t at = table.HeadWordStart(i, k);
     bool named = false;
-    for (const std::string& w : query.Words()) named = named || head.substr(at).starts_with(w);
+    for (const std::string& w : query.Words())
+      named = named || (name[at] == w[0] && name.compare(at, w.size(), w) == 0);
     if (!named) ++extra;
   }
   rank->headExtra = extra;
@@ -170,35 +191,38 @@ bool RankName(const CFoodQuery& query, const CSearchTable& table, size_t i, SSea
 std::vector<SSearchHit> SearchTables(const CFoodQuery& query,
                                      std::initializer_list<const CSearchTable*> tables,
                                      size_t limit) {
-  struct SRanked {
-    SSearchRank rank;
-    SSearchHit hit;
-  };
-  std::vector<SRanked> found;
-  if (query.Empty()) return {};
-  size_t t = 0;
+  if (query.Empty() || tables.size() > 16) return {};
+  // One integer per name found, its rank in the high bits and its table and position in
+  // the low ones, so that ordering tens of thousands of names is a sort of integers.
+  const auto bits = [](uint64_t v, int width) { return std::min<uint64_t>(v, (1u << width) - 1); };
+  std::vector<uint64_t> found;
+  uint64_t t = 0;
   for (const CSearchTable* table : tables) {
-    SSearchRank rank;
+    SSearchRank r;
     for (size_t i = 0; i < table->Count(); ++i) {
-      if (RankName(query, *table, i, &rank)) found.push_back({rank, {t, i}});
+      if (!RankName(query, *table, i, &r)) continue;
+      uint64_t key = bits(r.tier, 2);
+      key = key << 2 | bits(r.kind, 2);
+      key = key << 6 | bits(r.headExtra, 6);
+      key = key << 6 | bits(r.qualifiers, 6);
+      key = key << 7 | bits(r.words, 7);
+      key = key << 1 | bits(r.source, 1);
+      key = key << 4 | t;
+      found.push_back(key << 32 | static_cast<uint32_t>(i));
     }
     ++t;
   }
-  // Found in table order, so a stable order keeps it among equals.
-  const auto better = [](const SRanked& a, const SRanked& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.hit.table != b.hit.table ? a.hit.table < b.hit.table : a.hit.position < b.hit.position;
-  };
   if (limit != 0 && limit < found.size()) {
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(limit),
-                      found.end(), better);
+                      found.end());
     found.resize(limit);
   } else {
-    std::sort(found.begin(), found.end(), better);
+    SortByRank(&found);
   }
   std::vector<SSearchHit> out;
   out.reserve(found.size());
-  for (const SRanked& r : found) out.push_back(r.hit);
+  for (uint64_t key : found)
+    out.push_back({static_cast<size_t>(key >> 32 & 0xF), key & 0xFFFFFFFFu});
   return out;
 }
 

@@ -57,18 +57,25 @@ class CSearchTable {
   struct SName {
     uint32_t start = 0;
     uint32_t length = 0;
-    uint16_t firstWordEnd = 0;  // end of the name's first word
-    uint16_t headEnd = 0;       // end of the name before its first "," or "("
-    uint16_t qualifiers = 0;    // parts after the head but "raw" and "NFS", which say plain
+    uint16_t firstWordStart = 0;  // the name's first word
+    uint16_t firstWordEnd = 0;
+    uint32_t headWords = 0;      // where the starts of the head's words are kept
+    uint16_t headWordCount = 0;  // words before the name's first "," or "("
+    uint16_t qualifiers = 0;     // parts after the head but "raw" and "NFS", which say plain
     uint16_t words = 0;
     EFoodKind kind = EFoodKind::kPlain;
   };
   const SName& Name(size_t i) const { return m_names[i]; }
+  // Where word k of name i's head starts.
+  uint16_t HeadWordStart(size_t i, size_t k) const {
+    return m_headWordStarts[m_names[i].headWords + k];
+  }
 
  private:
   ESearchSource m_source;
   std::string m_text;
   std::vector<SName> m_names;
+  std::vector<uint16_t> m_headWordStarts;
 };
 
 // How well a name answers a query; smaller is better, compared member by member.
