@@ -2,20 +2,16 @@
 
 #include "food/food_kinds.h"
 #include "food/food_table.h"
+#include "food/personal_table.h"
+#include "food/recipe.h"
+#include "food/recipe_file.h"
 #include "food/usda_table.h"
 
 CSearchTable BuiltInSearchTable(const CFoodKinds& kinds) {
   CSearchTable table(ESearchSource::kOwn);
   table.Reserve(kBuiltInFoodCount, kBuiltInFoodCount * 32);
-  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-    // "index;Name[serving": the index and the serving are no part of the name.
-    const std::string text = BuiltInFoodNameText(f).value_or(std::string());
-    const size_t semi = text.find(';');
-    std::string_view name(text);
-    if (semi != std::string::npos) name.remove_prefix(semi + 1);
-    name = name.substr(0, name.find('['));
-    table.Add(name, kinds.Kind(BuiltInFoodCode(f)));
-  }
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
+    table.Add(BuiltInFoodListName(f), kinds.Kind(BuiltInFoodCode(f)));
   return table;
 }
 
@@ -24,5 +20,21 @@ CSearchTable SurveySearchTable(const CUsdaTable& survey, const CFoodKinds& kinds
   table.Reserve(survey.Count(), survey.Count() * 40);
   for (size_t i = 0; i < survey.Count(); ++i)
     table.Add(survey.Food(i).name, kinds.Kind(survey.Food(i).code));
+  return table;
+}
+
+CSearchTable PersonalSearchTable(const CPersonalTable& personal, const CRecipeBook& recipes,
+                                 std::vector<uint32_t>* lines) {
+  CSearchTable table(ESearchSource::kOwn);
+  lines->clear();
+  std::vector<bool> recipe(personal.Count(), false);
+  for (const SRecipe& r : recipes.Recipes())
+    if (r.line && *r.line < recipe.size()) recipe[*r.line] = true;
+  table.Reserve(personal.Count(), personal.Count() * 40);
+  for (size_t k = 0; k < personal.Count(); ++k) {
+    if (personal.Removed(k)) continue;
+    table.Add(personal.Name(k), recipe[k] ? EFoodKind::kDish : EFoodKind::kPlain);
+    lines->push_back(static_cast<uint32_t>(k));
+  }
   return table;
 }

@@ -7,17 +7,15 @@
 
 #include "food/food_kinds.h"
 #include "food/food_search_tables.h"
-#include "food/food_table.h"
+#include "food/personal_table.h"
+#include "food/recipe.h"
+#include "food/recipe_file.h"
 #include "food/search_fold.h"
 #include "food/usda_table.h"
 
 namespace {
 
-std::string BuiltInName(size_t f) {
-  const std::string text = BuiltInFoodNameText(static_cast<uint16_t>(f)).value_or("");
-  const size_t semi = text.find(';') + 1;
-  return text.substr(semi, text.find('[') - semi);
-}
+std::string BuiltInName(size_t f) { return BuiltInFoodListName(static_cast<uint16_t>(f)); }
 
 std::vector<std::string> Firsts(const std::vector<size_t>& hits, size_t n, bool survey) {
   std::vector<std::string> out;
@@ -131,6 +129,23 @@ TEST(RankedSearch, OwnFoodsBeforeSurveyFoodsOfTheSameRankAndAtMostTheLimit) {
   EXPECT_EQ(all, (std::vector<SSearchHit>{{0, 1}, {1, 0}, {0, 0}, {1, 1}}));
   EXPECT_EQ(SearchTables(CFoodQuery("oat"), {&survey, &own}, 2),
             (std::vector<SSearchHit>{{0, 1}, {1, 0}}));
+}
+
+TEST(RankedSearch, PersonalFoodsLeaveOutRemovedLinesAndRankARecipeAsADish) {
+  const CPersonalTable personal(
+      "\"Lentils, stewed\",300,180,12,30,2,0,500,8,600,40\n"
+      "~Lentils, sprouted\",77,82,7,17,0,0,8,3,248,19\n"
+      "\"Lentils, sprouted\",77,82,7,17,0,0,8,3,248,19\n",
+      10);
+  CRecipeBook recipes;
+  ASSERT_TRUE(
+      recipes.Parse("recipe\tLentils, stewed\nline\t0\nitem\tbuilt-in\t195\t600\t\t"
+                    "600,690,54,120,2,0,12,47,2190,114\tLentils, cooked\nend\n"));
+  std::vector<uint32_t> lines;
+  const CSearchTable t = PersonalSearchTable(personal, recipes, &lines);
+  EXPECT_EQ(lines, (std::vector<uint32_t>{0, 2}));
+  // The plain lentils first, though they rank alike by name and come later in the file.
+  EXPECT_EQ(SearchTable(CFoodQuery("lentil"), t), (std::vector<size_t>{1, 0}));
 }
 
 TEST(RankedSearch, QueriesThatFindNothing) {
