@@ -115,3 +115,25 @@ void ResolveIngredients(SRecipe* recipe, const SIngredientTables& tables) {
     if (v) item.values = *v;
   }
 }
+
+std::optional<SIngredient> IngredientOfFood(uint16_t f, uint16_t grams,
+                                            const SIngredientTables& tables) {
+  SIngredient item;
+  item.grams = grams;
+  if (f < kBuiltInFoodCount) {
+    item.table = EIngredientTable::kBuiltIn;
+    item.id = f;
+    item.name = BuiltInFoodListName(f);
+  } else {
+    const size_t line = f - static_cast<size_t>(kFirstPersonalFood);
+    if (tables.personal == nullptr || line >= tables.personal->Count()) return std::nullopt;
+    const SRecipe* recipe = tables.recipes != nullptr ? tables.recipes->OfLine(line) : nullptr;
+    item.table = recipe != nullptr ? EIngredientTable::kRecipe : EIngredientTable::kPersonal;
+    item.id = static_cast<uint32_t>(line);
+    item.name = recipe != nullptr ? recipe->name : std::string(tables.personal->Name(line));
+  }
+  const std::optional<CNutrients> v = IngredientValues(item, grams, tables);
+  if (!v) return std::nullopt;
+  item.values = *v;
+  return item;
+}

@@ -74,5 +74,11 @@ std::optional<CNutrients> IngredientValues(const SIngredient& item, uint16_t gra
 // its stored values and is marked not found.
 void ResolveIngredients(SRecipe* recipe, const SIngredientTables& tables);
 
+// An ingredient of grams of food f (a food index: built-in 0-690, personal 691 and up, a
+// recipe's line found as that recipe), its values taken from its table; nothing for an
+// index of no food.
+std::optional<SIngredient> IngredientOfFood(uint16_t f, uint16_t grams,
+                                            const SIngredientTables& tables);
+
 // The name a built-in food has in lists: "Apple, raw" of "422;Apple, raw[1 medium".
 std::string BuiltInFoodListName(uint16_t f);

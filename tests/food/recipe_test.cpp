@@ -288,3 +288,31 @@ TEST(Recipe, AnIngredientNoLongerFoundKeepsItsValuesAndIsMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Recipe, AnIngredientOfAFoodIndexIsFoundInItsTable) {
+  const CPersonalTable personal(
+      "\"Granola bar\",28,120,2,18,5,0,75,1,90,15\n\"Stock\",250,40,2,3,1,0,800,0,200,10\n", 10);
+  CRecipeBook book;
+  ASSERT_TRUE(
+      book.Parse("recipe\tStock\nline\t1\nitem\tbuilt-in\t513\t160\t\t"
+                 "160,64,1,14,0,0,6,2,234,37\tOnions, raw\nend\n"));
+  const SIngredientTables tables{nullptr, &personal, &book};
+  const auto onions = IngredientOfFood(kOnionsRaw, 80, tables);
+  ASSERT_TRUE(onions);
+  EXPECT_EQ(onions->table, EIngredientTable::kBuiltIn);
+  EXPECT_EQ(onions->name, "Onions, raw");
+  EXPECT_EQ(onions->values, ComputeFoodNutrients(kOnionsRaw, 80));
+  const auto bar = IngredientOfFood(kFirstPersonalFood, 14, tables);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->table, EIngredientTable::kPersonal);
+  EXPECT_EQ(bar->values[kEnergy], 60);
+  const auto stock = IngredientOfFood(kFirstPersonalFood + 1, 250, tables);
+  ASSERT_TRUE(stock);
+  EXPECT_EQ(stock->table, EIngredientTable::kRecipe);
+  EXPECT_EQ(stock->name, "Stock");
+  EXPECT_FALSE(IngredientOfFood(kFirstPersonalFood + 2, 10, tables));
+}
+
+}  // namespace
