@@ -3,16 +3,19 @@
 #include "food/food_table.h"
 #include "food/personal_foods.h"
 
-CNutrients ComputeFoodNutrients(CPersonalFoods& personal, uint16_t f, uint16_t grams) {
+CNutrients ComputeBuiltInNutrients(uint16_t f, uint16_t grams) {
   CNutrients n;
-  if (f < kBuiltInFoodCount) {
-    const int32_t amount = grams != 0 ? grams : ServingWeight(f);
-    n[kWeight] = amount;
-    for (int i = 1; i < kNutrientCount; ++i) {
-      n[i] = static_cast<int32_t>(FoodTableWord(f, i)) * amount / (100 * kStorageScale[i]);
-    }
-    return n;
+  const int32_t amount = grams != 0 ? grams : ServingWeight(f);
+  n[kWeight] = amount;
+  for (int i = 1; i < kNutrientCount; ++i) {
+    n[i] = static_cast<int32_t>(FoodTableWord(f, i)) * amount / (100 * kStorageScale[i]);
   }
+  return n;
+}
+
+CNutrients ComputeFoodNutrients(CPersonalFoods& personal, uint16_t f, uint16_t grams) {
+  if (f < kBuiltInFoodCount) return ComputeBuiltInNutrients(f, grams);
+  CNutrients n;
   if (f < kFirstPersonalFood + personal.Count()) {
     return ComputePersonalNutrients(personal.Values(static_cast<uint16_t>(f - kFirstPersonalFood)),
                                     grams);

@@ -65,3 +65,11 @@ std::string FoodGroupName(int g) {
   if (g < 0 || g >= kFoodGroupCount) return {};
   return StringOrEmpty(kFoodGroupNameBase + g);
 }
+
+std::string BuiltInFoodListName(uint16_t f) {
+  const std::string text = BuiltInFoodNameText(f).value_or(std::string());
+  const size_t semi = text.find(';');
+  std::string_view name(text);
+  if (semi != std::string::npos) name.remove_prefix(semi + 1);
+  return std::string(name.substr(0, name.find('[')));
+}

@@ -26,3 +26,6 @@ uint16_t IndexOfNameText(const std::string& text);
 // Group of built-in food f (-1 for other indexes).
 int GroupOfFood(uint16_t f);
 std::string FoodGroupName(int g);
+
+// The name a built-in food has in lists: "Apple, raw" of "422;Apple, raw[1 medium".
+std::string BuiltInFoodListName(uint16_t f);

@@ -1,9 +1,9 @@
 #include "food/food_search_tables.h"
 
 #include "food/food_kinds.h"
+#include "food/food_names.h"
 #include "food/food_table.h"
 #include "food/personal_table.h"
-#include "food/recipe.h"
 #include "food/recipe_file.h"
 #include "food/usda_table.h"
 

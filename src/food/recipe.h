@@ -9,10 +9,6 @@
 #include "food/nutrients.h"
 #include "food/personal_food_file.h"
 
-class CPersonalTable;
-class CRecipeBook;
-class CUsdaTable;
-
 // The table an ingredient is found in; a recipe's ingredient that is itself a recipe is
 // found by that recipe's name.
 enum class EIngredientTable : uint8_t { kBuiltIn, kSurvey, kPersonal, kRecipe };
@@ -58,27 +54,3 @@ SPersonalFood RecipeServing(const SRecipe& recipe);
 // Names must be those a personal food can have, servings 1 to 1000, at least one
 // ingredient, and a serving must fit the personal food line (each value at most 32767).
 std::optional<std::string> RecipeProblem(const SRecipe& recipe);
-
-// Where ingredients are looked up; a table not given finds nothing of its kind.
-struct SIngredientTables {
-  const CUsdaTable* survey = nullptr;
-  const CPersonalTable* personal = nullptr;
-  const CRecipeBook* recipes = nullptr;
-};
-
-// The amounts of grams of an ingredient from its table as it is now, nothing when it can no
-// longer be found there under its name.
-std::optional<CNutrients> IngredientValues(const SIngredient& item, uint16_t grams,
-                                           const SIngredientTables& tables);
-// Every ingredient's values taken anew from its table; one that can no longer be found keeps
-// its stored values and is marked not found.
-void ResolveIngredients(SRecipe* recipe, const SIngredientTables& tables);
-
-// An ingredient of grams of food f (a food index: built-in 0-690, personal 691 and up, a
-// recipe's line found as that recipe), its values taken from its table; nothing for an
-// index of no food.
-std::optional<SIngredient> IngredientOfFood(uint16_t f, uint16_t grams,
-                                            const SIngredientTables& tables);
-
-// The name a built-in food has in lists: "Apple, raw" of "422;Apple, raw[1 medium".
-std::string BuiltInFoodListName(uint16_t f);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "food/food_kinds.h"
+#include "food/food_names.h"
 #include "food/food_search_tables.h"
 #include "food/personal_table.h"
-#include "food/recipe.h"
 #include "food/recipe_file.h"
 #include "food/search_fold.h"
 #include "food/usda_table.h"

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "food/food_compute.h"
+#include "food/food_names.h"
 #include "food/personal_food_file.h"
 #include "food/personal_table.h"
 #include "food/recipe_file.h"
+#include "food/recipe_ingredients.h"
 #include "food/usda_table.h"
 #include "support/temp_dir.h"
 
@@ -59,10 +61,10 @@ TEST(Recipe, AServingIsTheTotalDividedByTheServingsAndCookingChangesOnlyItsGrams
   SRecipe soup = LentilSoup();
   for (const SIngredient& item : soup.items) EXPECT_TRUE(item.found) << item.name;
   // Each ingredient's values are what the day would total for it.
-  CNutrients expected = ComputeFoodNutrients(kLentilsCooked, 600);
-  expected += ComputeFoodNutrients(kTomatoesCanned, 480);
-  expected += ComputeFoodNutrients(kOnionsRaw, 160);
-  expected += ComputeFoodNutrients(kOliveOil, 28);
+  CNutrients expected = ComputeBuiltInNutrients(kLentilsCooked, 600);
+  expected += ComputeBuiltInNutrients(kTomatoesCanned, 480);
+  expected += ComputeBuiltInNutrients(kOnionsRaw, 160);
+  expected += ComputeBuiltInNutrients(kOliveOil, 28);
   expected += UsdaAmounts(*CUsdaTable::Instance().FindCode(kSurveyCarrotsRaw), 120);
   EXPECT_EQ(RecipeTotal(soup), expected);
   EXPECT_EQ(RecipeTotal(soup)[kWeight], 1388);
@@ -303,7 +305,7 @@ TEST(Recipe, AnIngredientOfAFoodIndexIsFoundInItsTable) {
   ASSERT_TRUE(onions);
   EXPECT_EQ(onions->table, EIngredientTable::kBuiltIn);
   EXPECT_EQ(onions->name, "Onions, raw");
-  EXPECT_EQ(onions->values, ComputeFoodNutrients(kOnionsRaw, 80));
+  EXPECT_EQ(onions->values, ComputeBuiltInNutrients(kOnionsRaw, 80));
   const auto bar = IngredientOfFood(kFirstPersonalFood, 14, tables);
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->table, EIngredientTable::kPersonal);
