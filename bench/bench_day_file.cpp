@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "day/day_file.h"
+#include "food/personal_foods.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,8 @@ BENCHMARK(BM_ReadDayBytes)->Unit(benchmark::kMillisecond);
 
 void BM_DayTotals(benchmark::State& state) {
   const CDay day = FullDay();
-  for (auto _ : state) benchmark::DoNotOptimize(day.Totals(RunningSession().PersonalFoods()));
+  CPersonalFoods none;  // the day holds built-in foods only
+  for (auto _ : state) benchmark::DoNotOptimize(day.Totals(none));
 }
 BENCHMARK(BM_DayTotals)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +85,8 @@ BENCHMARK(BM_LoadDayFile)->Unit(benchmark::kMillisecond);
 void BM_DayTotalsOfFullFile(benchmark::State& state) {
   const fs::path p = BenchDir() / "totals.ov3";
   SaveDayFile(p, FullDay());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(DayTotalsOfFile(RunningSession().PersonalFoods(), p));
+  CPersonalFoods none;
+  for (auto _ : state) benchmark::DoNotOptimize(DayTotalsOfFile(none, p));
 }
 BENCHMARK(BM_DayTotalsOfFullFile)->Unit(benchmark::kMillisecond);
 
@@ -100,9 +101,10 @@ void BM_TotalsOf1000Files(benchmark::State& state) {
     files.push_back(dir / ("day" + std::to_string(i) + ".ov3"));
     SaveDayFile(files.back(), day);
   }
+  CPersonalFoods none;
   for (auto _ : state) {
     CNutrients sum;
-    for (const fs::path& f : files) sum.Add(DayTotalsOfFile(RunningSession().PersonalFoods(), f));
+    for (const fs::path& f : files) sum.Add(DayTotalsOfFile(none, f));
     benchmark::DoNotOptimize(sum);
   }
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/session.h"
 #include "bench/bench_fixtures.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
@@ -21,19 +20,20 @@ namespace {
 
 void BM_TrendOfAYear(benchmark::State& state) {
   bench::YearOfDays();
+  CPersonalFoods none;  // the diary's days hold built-in foods only
   for (auto _ : state) {
     std::vector<SDiaryFile> files;
     std::string error;
     ScanDiary(bench::YearOfDays(), &files, &error);
-    const STrend t = ComputeTrend(RunningSession().PersonalFoods(), files, files.front().date,
-                                  files.back().date);
+    const STrend t = ComputeTrend(none, files, files.front().date, files.back().date);
     benchmark::DoNotOptimize(t.average);
   }
 }
 BENCHMARK(BM_TrendOfAYear)->Unit(benchmark::kMillisecond);
 
-// An evening: breakfast and lunch eaten, fiber, potassium and calcium short.
-SSuggestRequest EveningRequest() {
+// An evening: breakfast and lunch eaten, fiber, potassium and calcium short; the amounts
+// come from personal, which must outlive the request.
+SSuggestRequest EveningRequest(CPersonalFoods& personal) {
   SSuggestRequest r;
   CDay day;
   day.Meal(0).Append(CFood(1, 244));
@@ -42,16 +42,16 @@ SSuggestRequest EveningRequest() {
   day.Meal(2).Append(CFood(86, 0));
   day.Meal(4).Append(CFood(567, 0));
   day.Meal(4).Append(CFood(100, 0));
-  r.dayTotal = day.Totals(RunningSession().PersonalFoods());
+  r.dayTotal = day.Totals(personal);
   SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &r.low, &r.high);
-  r.amountOf = SuggestedEntryAmounts(RunningSession().PersonalFoods());
-  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
-    r.foods.push_back(SuggestFoodOf(RunningSession().PersonalFoods(), f));
+  r.amountOf = SuggestedEntryAmounts(personal);
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) r.foods.push_back(SuggestFoodOf(personal, f));
   return r;
 }
 
 void BM_SuggestBuiltIn(benchmark::State& state) {
-  const SSuggestRequest r = EveningRequest();
+  CPersonalFoods none;
+  const SSuggestRequest r = EveningRequest(none);
   size_t shortCount = ShortNutrients(r.dayTotal, r.low).size();
   for (auto _ : state) benchmark::DoNotOptimize(SuggestFoods(r).total);
   state.counters["short"] = static_cast<double>(shortCount);
@@ -61,10 +61,11 @@ BENCHMARK(BM_SuggestBuiltIn)->Unit(benchmark::kMillisecond);
 // A day with one glass of milk: nearly every nutrient short, the hardest case, which the
 // search's limits end.
 void BM_SuggestNearlyEmptyDay(benchmark::State& state) {
-  SSuggestRequest r = EveningRequest();
+  CPersonalFoods none;
+  SSuggestRequest r = EveningRequest(none);
   CDay day;
   day.Meal(0).Append(CFood(1, 244));
-  r.dayTotal = day.Totals(RunningSession().PersonalFoods());
+  r.dayTotal = day.Totals(none);
   for (auto _ : state) benchmark::DoNotOptimize(SuggestFoods(r).total);
   state.counters["short"] = static_cast<double>(ShortNutrients(r.dayTotal, r.low).size());
 }
@@ -72,7 +73,8 @@ BENCHMARK(BM_SuggestNearlyEmptyDay)->Unit(benchmark::kMillisecond);
 
 // The same day with 64,844 personal foods of varied values beside the built-in ones.
 void BM_SuggestWithPersonalFoods(benchmark::State& state) {
-  SSuggestRequest r = EveningRequest();
+  CPersonalFoods none;
+  SSuggestRequest r = EveningRequest(none);
   for (int k = 0; k < CPersonalFoods::kMaxLines; ++k) {
     SSuggestFood f;
     f.key = static_cast<uint32_t>(kBuiltInFoodCount + k);

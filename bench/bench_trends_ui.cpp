@@ -7,10 +7,10 @@
 #include <QImage>
 #include <filesystem>
 
-#include "app/session.h"
 #include "bench/bench_fixtures.h"
 #include "day/day_file.h"
 #include "diary/ui/trends_dialog.h"
+#include "food/personal_foods.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ STrendTargets Targets() {
 void BM_TrendsWindowOfAYear(benchmark::State& state) {
   bench::YearOfDays();
   QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
+  CPersonalFoods none;  // the diary's days hold built-in foods only
   for (auto _ : state) {
-    CTrendsDlg dlg(RunningSession().PersonalFoods(), bench::YearOfDays(), Targets(),
-                   QDate(2026, 12, 31));
+    CTrendsDlg dlg(none, bench::YearOfDays(), Targets(), QDate(2026, 12, 31));
     dlg.SetRange(CTrendsDlg::kFromTo, QDate(2026, 1, 1), QDate(2026, 12, 31));
     dlg.resize(1000, 700);
     dlg.render(&image);
