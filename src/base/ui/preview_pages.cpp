@@ -143,37 +143,40 @@ const QImage* CPreviewPages::CachedPage(int page, const QSize& size, qreal dpr) 
     break;
   }
   if (static_cast<qint64>(pixels.width()) * pixels.height() * 4 > kMaxCachedBytes) return nullptr;
-  QImage image(pixels, QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::white);
-  {
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                     QPainter::SmoothPixmapTransform);
-    p.scale(m_scale, m_scale);
-    if (m_paint) m_paint(p, page);
-    ++m_painted;
-  }
+  QImage image = PaintedImage(page, QRect(QPoint(0, 0), size), dpr);
   m_cache.push_front(SCached{page, std::move(image)});
   if (m_cache.size() > kCachedPages) m_cache.pop_back();
   return &m_cache.front().image;
 }
 
+QImage CPreviewPages::PaintedImage(int page, const QRect& part, qreal dpr) {
+  QImage image((QSizeF(part.size()) * dpr).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  // Fonts sized in points come out as on the page's own device.
+  const int dotsPerMeter = qRound(m_unitsPerInch / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+  p.translate(-part.topLeft());
+  p.scale(m_scale, m_scale);
+  if (m_paint) m_paint(p, page);
+  ++m_painted;
+  return image;
+}
+
 void CPreviewPages::DrawPage(QPainter& painter, int page, const QRect& rect, const QRect& exposed) {
   if (!rect.intersects(exposed)) return;
-  if (const QImage* image = CachedPage(page, rect.size(), viewport()->devicePixelRatioF())) {
+  const qreal dpr = viewport()->devicePixelRatioF();
+  if (const QImage* image = CachedPage(page, rect.size(), dpr)) {
     painter.drawImage(rect.topLeft(), *image);
     return;
   }
-  painter.save();
-  painter.setClipRect(rect & exposed);
-  painter.fillRect(rect, Qt::white);
-  painter.translate(rect.topLeft());
-  painter.scale(m_scale, m_scale);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  if (m_paint) m_paint(painter, page);
-  ++m_painted;
-  painter.restore();
+  // Too large to keep: only the part in view, painted for this once.
+  const QRect part = (rect & exposed).translated(-rect.topLeft());
+  painter.drawImage(rect.topLeft() + part.topLeft(), PaintedImage(page, part, dpr));
 }
 
 void CPreviewPages::paintEvent(QPaintEvent* event) {

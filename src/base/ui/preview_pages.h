@@ -18,7 +18,8 @@ class CPreviewPages : public QAbstractScrollArea {
 
   explicit CPreviewPages(QWidget* parent = nullptr);
 
-  // count pages of pageSize units at unitsPerInch (what 100 % is); the first page shown.
+  // count pages of pageSize units at unitsPerInch (what 100 % is, and the resolution a font
+  // in points is sized for); the first page shown.
   void SetPages(int count, const QSizeF& pageSize, qreal unitsPerInch, PagePainter paint);
   int PageCount() const { return m_count; }
   // The page the view is on: the one in the middle of what is shown.
@@ -61,6 +62,8 @@ class CPreviewPages : public QAbstractScrollArea {
   void UpdateCurrentFromScroll();
   void DrawPage(QPainter& painter, int page, const QRect& rect, const QRect& exposed);
   const QImage* CachedPage(int page, const QSize& size, qreal dpr);
+  // The part (in screen pixels from the page's top left) of the page painted.
+  QImage PaintedImage(int page, const QRect& part, qreal dpr);
 
   int m_count = 0;
   QSizeF m_pageSize{1, 1};

@@ -19,12 +19,14 @@ constexpr int kPages = 700;
 struct SPages {
   CPreviewPages view;
   std::multiset<int> painted;
+  int dpi = 0;  // what a font in points is sized for where the page is painted
 
   explicit SPages(CPreviewPages::EFit fit = CPreviewPages::kFitPage) {
     view.resize(600, 540);
     view.SetFit(fit);
     view.SetPages(kPages, kPage, 300, [this](QPainter& p, int page) {
       painted.insert(page);
+      dpi = p.device()->logicalDpiY();
       p.fillRect(QRectF(0, 0, kPage.width() / 2, kPage.height() / 2), Qt::black);
     });
     view.show();
@@ -62,7 +64,7 @@ TEST(PreviewPages, PaintsOnlyThePagesInView) {
 }
 
 // A page is drawn at the view's scale where the view says it is: its painted quarter black,
-// the rest white, in every fit.
+// the rest white, in every fit, on a device of the page's resolution.
 TEST(PreviewPages, DrawsThePageAtItsScale) {
   for (const auto fit : {CPreviewPages::kFitPage, CPreviewPages::kFitWidth}) {
     SCOPED_TRACE(fit);
@@ -75,6 +77,7 @@ TEST(PreviewPages, DrawsThePageAtItsScale) {
     const QPoint outside = page.center() + QPoint(page.width() / 8, page.height() / 8);
     EXPECT_EQ(shown.pixelColor(inside), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(outside), QColor(Qt::white));
+    EXPECT_EQ(s.dpi, 300);
     if (fit == CPreviewPages::kFitPage) {
       EXPECT_LE(page.bottom(), s.view.viewport()->height());
     } else {
@@ -120,6 +123,7 @@ TEST(PreviewPages, ZoomKeepsThePageAndStopsAtItsLimits) {
   // Far zoomed in, the page is painted into the view without being kept: still drawn.
   const QImage shown = s.Shown();
   EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+  EXPECT_EQ(s.dpi, 300);
   s.view.SetFit(CPreviewPages::kFitPage);
   EXPECT_DOUBLE_EQ(s.view.Scale(), fitted);
 }
