@@ -106,25 +106,41 @@ bool ScanDiary(const std::filesystem::path& dir, std::vector<SDiaryFile>* files,
   return true;
 }
 
-STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
-                    SDayDate to) {
-  STrend t;
-  t.from = from;
-  t.to = to;
-  CNutrients sum;
-  for (const SDiaryFile& f : files) {
-    if (f.date < from || f.date > to) continue;
+CTrendReader::CTrendReader(CPersonalFoods& personal, const std::vector<SDiaryFile>& files,
+                           SDayDate from, SDayDate to)
+    : m_personal(personal) {
+  m_trend.from = from;
+  m_trend.to = to;
+  for (const SDiaryFile& f : files)
+    if (f.date >= from && f.date <= to) m_files.push_back(f);
+}
+
+bool CTrendReader::Read(size_t count) {
+  for (; count > 0 && !Done(); --count, ++m_next) {
+    const SDiaryFile& f = m_files[m_next];
     CDay day;
     const EDayFileError e = LoadDayFile(f.path, &day);
     if (e != EDayFileError::kNone) {
-      t.failures.push_back({f.path.filename().string(), e});
+      m_trend.failures.push_back({f.path.filename().string(), e});
       continue;
     }
-    t.days.push_back({f.date, f.path.filename().string(), day.Totals(personal)});
-    sum.Add(t.days.back().total);
+    m_trend.days.push_back({f.date, f.path.filename().string(), day.Totals(m_personal)});
+    m_sum.Add(m_trend.days.back().total);
   }
-  t.average = sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));
+  return Done();
+}
+
+STrend CTrendReader::Trend() const {
+  STrend t = m_trend;
+  t.average = m_sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));
   return t;
+}
+
+STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
+                    SDayDate to) {
+  CTrendReader reader(personal, files, from, to);
+  reader.Read(files.size());
+  return reader.Trend();
 }
 
 std::vector<std::pair<SDayDate, const STrendDay*>> TrendCalendar(const STrend& trend) {

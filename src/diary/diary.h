@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -52,6 +53,29 @@ struct STrend {
 
 STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
                     SDayDate to);
+
+// Reads the day files of a range in steps, so that a window can paint between them; what
+// it gives when every file is read is the trend ComputeTrend gives at once.
+class CTrendReader {
+ public:
+  CTrendReader(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
+               SDayDate to);
+
+  // Reads up to count more files of the range; true when none is left.
+  bool Read(size_t count);
+  bool Done() const { return m_next == m_files.size(); }
+  size_t FilesRead() const { return m_next; }
+  size_t FileCount() const { return m_files.size(); }
+  // The trend of the files read so far.
+  STrend Trend() const;
+
+ private:
+  CPersonalFoods& m_personal;
+  std::vector<SDiaryFile> m_files;
+  size_t m_next = 0;
+  STrend m_trend;
+  CNutrients m_sum;
+};
 
 // The last n days up to and including today.
 inline std::pair<SDayDate, SDayDate> LastDays(SDayDate today, int n) {

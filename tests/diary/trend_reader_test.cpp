@@ -1,8 +1,8 @@
-#include "diary/trend_reader.h"
-
 #include <gtest/gtest.h>
 
+#include "app/session.h"
 #include "day/day_file.h"
+#include "diary/diary.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,9 +24,10 @@ TEST(TrendReader, InStepsGivesTheTrendReadAtOnce) {
   std::vector<SDiaryFile> files;
   std::string error;
   ASSERT_TRUE(ScanDiary(dir, &files, &error)) << error;
-  const STrend whole = ComputeTrend(files, D("2026-12-02"), D("2026-12-05"));
+  const STrend whole =
+      ComputeTrend(RunningSession().PersonalFoods(), files, D("2026-12-02"), D("2026-12-05"));
 
-  CTrendReader reader(files, D("2026-12-02"), D("2026-12-05"));
+  CTrendReader reader(RunningSession().PersonalFoods(), files, D("2026-12-02"), D("2026-12-05"));
   EXPECT_EQ(reader.FileCount(), 4u);
   EXPECT_FALSE(reader.Read(0));
   EXPECT_FALSE(reader.Read(2));
@@ -43,7 +44,9 @@ TEST(TrendReader, InStepsGivesTheTrendReadAtOnce) {
     EXPECT_EQ(t.days[i].file, whole.days[i].file);
     EXPECT_EQ(t.days[i].total, whole.days[i].total);
   }
-  EXPECT_TRUE(CTrendReader(files, D("2027-01-01"), D("2027-01-31")).Done());
+  EXPECT_TRUE(
+      CTrendReader(RunningSession().PersonalFoods(), files, D("2027-01-01"), D("2027-01-31"))
+          .Done());
 }
 
 }  // namespace
