@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "base/ui/print_setup.h"
+#include "app/ui/ui_session.h"
 #include "base/ui/printout.h"
 #include "bench/bench_ui_environment.h"
 #include "day/day.h"
@@ -39,7 +39,8 @@ void BM_PreviewFirstPage(benchmark::State& state) {
   const CDay day = FullDay();
   CScopedPreviewHook hook(&Draw);
   for (auto _ : state) {
-    CDayPrintout printout(CPrinterFont::Instance(), day, QStringLiteral("full.ov3"), std::nullopt);
+    CDayPrintout printout(RunningUiSession().DayPrintParts(), day, QStringLiteral("full.ov3"),
+                          std::nullopt);
     PreviewPrintout(nullptr, printout);
   }
   state.counters["peak_rss_MiB"] = PeakRssMiB();
@@ -68,7 +69,8 @@ void BM_PreviewPageTurn(benchmark::State& state) {
   const CDay day = FullDay();
   g_turns = &state;
   CScopedPreviewHook hook(&TurnPages);
-  CDayPrintout printout(CPrinterFont::Instance(), day, QStringLiteral("full.ov3"), std::nullopt);
+  CDayPrintout printout(RunningUiSession().DayPrintParts(), day, QStringLiteral("full.ov3"),
+                        std::nullopt);
   PreviewPrintout(nullptr, printout);
   state.counters["peak_rss_MiB"] = PeakRssMiB();
 }

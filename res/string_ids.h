@@ -139,6 +139,22 @@ inline constexpr int IDS_PRINT_ITEM = 61729;
 inline constexpr int IDS_PRINTING_PAGE = 61730;
 inline constexpr int IDS_PRINT_CANCEL = 61731;
 inline constexpr int IDS_PRINT_LAYING_OUT = 61732;
+// The print preview's tool bar.
+inline constexpr int IDS_PREVIEW_FIRST_PAGE = 61733;
+inline constexpr int IDS_PREVIEW_PREVIOUS_PAGE = 61734;
+inline constexpr int IDS_PREVIEW_NEXT_PAGE = 61735;
+inline constexpr int IDS_PREVIEW_LAST_PAGE = 61736;
+inline constexpr int IDS_PREVIEW_PAGE = 61737;
+inline constexpr int IDS_PREVIEW_OF_PAGES = 61738;
+inline constexpr int IDS_PREVIEW_FIT_WIDTH = 61739;
+inline constexpr int IDS_PREVIEW_FIT_PAGE = 61740;
+inline constexpr int IDS_PREVIEW_ZOOM_IN = 61741;
+inline constexpr int IDS_PREVIEW_ZOOM_OUT = 61742;
+inline constexpr int IDS_PREVIEW_PORTRAIT = 61743;
+inline constexpr int IDS_PREVIEW_LANDSCAPE = 61744;
+inline constexpr int IDS_PREVIEW_PAGE_SETUP = 61745;
+inline constexpr int IDS_PREVIEW_CLOSE = 61746;
+inline constexpr int IDS_PREVIEW_PAGES = 61747;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

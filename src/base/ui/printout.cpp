@@ -1,6 +1,5 @@
 #include "base/ui/printout.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -9,11 +8,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -46,8 +43,8 @@ SHeaderGeometry HeaderGeometry(QPaintDevice* device, const QFontMetrics& fm) {
 
 // Name at the left, date in the middle, "Page n of m" at the right, a rule below. A
 // name too long for the line is shortened with "...", never run into the date.
-void PaintHeader(QPainter& p, const CPrintout& printout, int page, int pages) {
-  QPaintDevice* device = p.device();
+void PaintHeader(QPainter& p, QPaintDevice* device, const CPrintout& printout, int page,
+                 int pages) {
   const QFont font = printout.HeaderFont(device);
   p.setFont(font);
   const QFontMetrics fm(font, device);
@@ -86,6 +83,15 @@ QRect PrintBody(QPaintDevice* device, const CPrintout& printout) {
   return QRect(0, g.bodyTop, device->width(), std::max(1, device->height() - g.bodyTop));
 }
 
+void PaintPrintoutPage(QPainter& painter, QPaintDevice* device, CPrintout& printout, int page,
+                       int pages) {
+  PaintHeader(painter, device, printout, page, pages);
+  painter.save();
+  painter.translate(PrintBody(device, printout).topLeft());
+  printout.PaintPage(painter, page);
+  painter.restore();
+}
+
 EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage, int toPage,
                            const PrintStep& step) {
   const QRect body = PrintBody(printer, printout);
@@ -101,11 +107,7 @@ EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage,
   bool cancelled = false;
   for (int page = first; page <= last && !cancelled; ++page) {
     if (page > first && !printer->newPage()) break;
-    PaintHeader(painter, printout, page, pages);
-    painter.save();
-    painter.translate(body.topLeft());
-    printout.PaintPage(painter, page);
-    painter.restore();
+    PaintPrintoutPage(painter, printer, printout, page, pages);
     cancelled = step && !step(page - first + 1, count);
   }
   painter.end();
@@ -208,36 +210,6 @@ void PrintWithDialog(QWidget* owner, CPrintout& printout) {
   if (dialog.exec() != QDialog::Accepted) return;
   RememberPageLayout();
   SayResult(owner, PrintToFileOrPrinter(owner, &printer, printout));
-}
-
-void PreviewPrintout(QWidget* owner, CPrintout& printout) {
-  QPrinter& printer = AppPrinter();
-  printer.setDocName(printout.DocName());
-  printer.setPrintRange(QPrinter::AllPages);
-  printer.setFromTo(0, 0);
-  QPrintPreviewDialog preview(&printer, owner);
-  preview.setWindowTitle(Text(IDS_PRINT_PREVIEW_TITLE) + QStringLiteral(" - ") +
-                         PlainTitleText(printout.DocName()));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
-    CPrintProgress progress(&preview, printout);
-    SayResult(&preview, PrintChosenRange(p, printout, progress.Step()));
-  });
-  // The preview's own tool bar gets the export beside its print button.
-  if (QToolBar* bar = preview.findChild<QToolBar*>()) {
-    QAction* pdf = bar->addAction(Text(IDS_EXPORT_PDF_ACTION));
-    pdf->setObjectName(QStringLiteral("exportPdf"));
-    QObject::connect(pdf, &QAction::triggered, &preview,
-                     [&] { ExportPrintoutPdf(&preview, printout); });
-  }
-  preview.resize(900, 700);
-  if (const PreviewHook hook = Hooks().previewHook) {
-    preview.show();
-    hook(&preview);
-  } else {
-    preview.exec();
-  }
-  // Paper and orientation changed in the preview hold for the run.
-  RememberPageLayout();
 }
 
 void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way) {

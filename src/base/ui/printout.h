@@ -41,6 +41,11 @@ EPrintResult PrintPrintout(QPrinter* printer, CPrintout& printout, int fromPage 
                            const PrintStep& step = {});
 // The page header's height and the body below it on a device of this size.
 QRect PrintBody(QPaintDevice* device, const CPrintout& printout);
+// Paints page (1-based) of pages, header and body, as laid out on device, with painter (on
+// device, or on a preview's page scaled to the device's units); the printable area's top
+// left is the painter's origin.
+void PaintPrintoutPage(QPainter& painter, QPaintDevice* device, CPrintout& printout, int page,
+                       int pages);
 
 // The three ways out for every printout, each on the printer of the run (its paper and
 // orientation): the print dialog, the print preview (which can also print and export),

@@ -21,6 +21,7 @@ class CPagedPrintout : public CPrintout {
   QFont HeaderFont(QPaintDevice* device) const override { return m_font.HeaderFont(device); }
 
   int Paginate(QPaintDevice* device, const QSize& body) override {
+    m_device = device;
     const CPrinterFont::SJobFont font = m_font.BeginJob(device);
     m_base = font.base;
     m_page = SPageMetrics{body.width(),          body.height(),   device->logicalDpiX(),
@@ -38,7 +39,9 @@ class CPagedPrintout : public CPrintout {
   void PaintPage(QPainter& painter, int page) override {
     if (page < 1 || page > static_cast<int>(m_pageStarts.size())) return;
     m_report.Restore(m_pageStarts[static_cast<size_t>(page - 1)]);
-    CQtReportCanvas canvas(&painter, m_base, &m_texts);
+    // Measured where it was laid out, so a page painted elsewhere (a preview) breaks where
+    // the layout broke it.
+    CQtReportCanvas canvas(&painter, m_base, &m_texts, m_device);
     m_report.PrintPage(canvas, m_page);
   }
 
@@ -55,6 +58,7 @@ class CPagedPrintout : public CPrintout {
   TReport m_report;
   std::vector<typename TReport::SProgress> m_pageStarts;
   SPageMetrics m_page;
+  QPaintDevice* m_device = nullptr;  // of the last layout
   QFont m_base;
   CQtTextCache m_texts;
 };

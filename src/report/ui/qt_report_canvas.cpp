@@ -87,9 +87,10 @@ const QStringList& CQtTextCache::Wrapped(SFont& font, QPaintDevice* device, cons
   return *font.wrapped.insert(key, std::move(lines));
 }
 
-CQtReportCanvas::CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache)
+CQtReportCanvas::CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache,
+                                 QPaintDevice* measureOn)
     : m_painter(painter),
-      m_device(painter->device()),
+      m_device(measureOn != nullptr ? measureOn : painter->device()),
       m_base(baseFont),
       m_cache(cache != nullptr ? cache : &m_ownCache) {
   m_painter->setFont(m_base);

@@ -50,7 +50,10 @@ class CQtTextCache {
 // the canvas keeps one for its lifetime.
 class CQtReportCanvas : public CReportCanvas {
  public:
-  CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache = nullptr);
+  // Texts are measured on measureOn when given (the device the pages were laid out on, for
+  // a preview painting them elsewhere), else on the painter's device.
+  CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache = nullptr,
+                  QPaintDevice* measureOn = nullptr);
   // Measures on device and draws nothing.
   CQtReportCanvas(QPaintDevice* device, const QFont& baseFont, CQtTextCache* cache = nullptr);
   ~CQtReportCanvas() override;
