@@ -17,6 +17,8 @@ inline constexpr int IDD_CALORIC_NEED = 103;
 // The caloric need with the current reference values: sex and height too.
 inline constexpr int IDD_CALORIC_NEED_CURRENT = 141;
 inline constexpr int IDD_INTAKE_PREFERENCE = 137;
+// About you: the person every calculator is for.
+inline constexpr int IDD_ABOUT_YOU = 142;
 inline constexpr int IDD_CALORIC_EXPENDITURE = 260;
 
 // --- dialogs ---
