@@ -72,6 +72,9 @@ inline constexpr SProfileText NipLowKey(int n) {
 inline constexpr SProfileText NipHighKey(int n) {
   return {kSectionNip, kNipHighKeys[n], kNipDialogDefault};
 }
+// The suggestions the stored ranges were set against, "low-high" of rows 1-9 separated by
+// commas, so that ranges that came from the recommended intake follow it.
+inline constexpr SProfileText kNipBasis{kSectionNip, "Basis", ""};
 
 // Caloric need dialog; the recommended intake reads Age and Activity with default 0
 // and Ideal Weight (0 until confirmed).
@@ -85,6 +88,24 @@ inline constexpr SProfileInt kIntakeActivity{kSectionCaloricNeed, "Activity", 0}
 // in inches.
 inline constexpr SProfileInt kCaloricNeedSex{kSectionCaloricNeed, "Sex", 0};
 inline constexpr SProfileInt kCaloricNeedHeight{kSectionCaloricNeed, "Height", 68};
+
+// The person every calculator is for (calc/person.h): lengths and weights as decimal
+// texts in centimetres and kilograms, dates as YYYY-MM-DD ("" for none), the units as
+// "metric" or "us" and "kcal" or "kJ"; Confirmed 1 once the person has answered. The
+// weight is written last, so a profile holds a person of its own once it has one.
+inline constexpr const char kSectionPerson[] = "Person";
+inline constexpr SProfileInt kPersonSex{kSectionPerson, "Sex", 0};
+inline constexpr SProfileInt kPersonAge{kSectionPerson, "Age", 40};
+inline constexpr SProfileText kPersonBirthDate{kSectionPerson, "Birth Date", ""};
+inline constexpr SProfileText kPersonHeight{kSectionPerson, "Height", ""};
+inline constexpr SProfileText kPersonWeight{kSectionPerson, "Weight", ""};
+inline constexpr SProfileText kPersonGoalWeight{kSectionPerson, "Goal Weight", ""};
+inline constexpr SProfileText kPersonWeeklyRate{kSectionPerson, "Weekly Rate", ""};
+inline constexpr SProfileText kPersonGoalDate{kSectionPerson, "Goal Date", ""};
+inline constexpr SProfileInt kPersonActivity{kSectionPerson, "Activity", 5};
+inline constexpr SProfileText kPersonUnits{kSectionPerson, "Units", "us"};
+inline constexpr SProfileText kPersonEnergyUnit{kSectionPerson, "Energy Unit", "kcal"};
+inline constexpr SProfileInt kPersonConfirmed{kSectionPerson, "Confirmed", 0};
 
 // Desirable weight dialog; Sex is also read by the recommended intake.
 inline constexpr SProfileInt kRecommendedWeightHeight{kSectionRecommendedWeight, "Height", 68};

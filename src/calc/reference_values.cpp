@@ -13,16 +13,14 @@ namespace {
 // Dietary Reference Intakes, National Academies of Sciences, Engineering, and Medicine:
 // fiber AI (Macronutrients report, 2002/2005: 14 g per 1000 kcal, tabulated per life
 // stage), calcium RDA (Calcium and Vitamin D, 2011), potassium AI (Sodium and Potassium,
-// 2019). The calculators ask for ages 20 to 65.
+// 2019), in the adult life stages the current calculators ask for (19 to 100 years).
 constexpr SDriRow kDriRows[] = {
     // ages    fiber M/F  calcium M/F   potassium M/F
     {19, 30, {38, 25}, {1000, 1000}, {3400, 2600}},
     {31, 50, {38, 25}, {1000, 1000}, {3400, 2600}},
     {51, 70, {30, 21}, {1000, 1200}, {3400, 2600}},
+    {71, 200, {30, 21}, {1200, 1200}, {3400, 2600}},
 };
-
-constexpr double kKilogramsPerPound = 0.45359237;
-constexpr double kCentimetresPerInch = 2.54;
 
 int Sex(ESex s) { return s == ESex::kFemale ? 1 : 0; }
 
@@ -54,30 +52,39 @@ int32_t GramsOfEnergyShare(int32_t energy, int percent, int kcalPerGram) {
   return static_cast<int32_t>(static_cast<int64_t>(energy) * percent / (100 * kcalPerGram));
 }
 
-SCurrentIntake ComputeCurrentIntake(const SBodyData& b) {
+void SetCurrentEnergy(SCurrentIntake* c, int32_t energy) {
+  c->carbohydrateLow = GramsOfEnergyShare(energy, kCarbohydrateAmdrLow, 4);
+  c->carbohydrateHigh = GramsOfEnergyShare(energy, kCarbohydrateAmdrHigh, 4);
+  c->fatLow = GramsOfEnergyShare(energy, kFatAmdrLow, 9);
+  c->fatHigh = GramsOfEnergyShare(energy, kFatAmdrHigh, 9);
+  CNutrients& r = c->values;
+  r[kEnergy] = energy;
+  r[kCarbohydrate] = c->carbohydrateLow;
+  r[kTotalFat] = c->fatHigh;
+}
+
+SCurrentIntake ComputeCurrentIntakeSi(double kg, double cm, uint16_t age, uint16_t activity,
+                                      ESex sex) {
   SCurrentIntake c;
-  const double kg = b.weight * kKilogramsPerPound;
-  c.restingEnergy = MifflinStJeor(kg, b.height * kCentimetresPerInch, b.age, b.sex);
-  c.activityFactor = ActivityFactor(b.activity);
-  const auto energy = static_cast<int32_t>(std::floor(c.restingEnergy * c.activityFactor));
-  c.carbohydrateLow = GramsOfEnergyShare(energy, kCarbohydrateAmdrLow, 4);
-  c.carbohydrateHigh = GramsOfEnergyShare(energy, kCarbohydrateAmdrHigh, 4);
-  c.fatLow = GramsOfEnergyShare(energy, kFatAmdrLow, 9);
-  c.fatHigh = GramsOfEnergyShare(energy, kFatAmdrHigh, 9);
-  const SDriRow& row = DriRowForAge(b.age);
-  const int s = Sex(b.sex);
+  c.restingEnergy = MifflinStJeor(kg, cm, age, sex);
+  c.activityFactor = ActivityFactor(activity);
+  const SDriRow& row = DriRowForAge(age);
+  const int s = Sex(sex);
   CNutrients& r = c.values;
   r[kWeight] = 1;
-  r[kEnergy] = energy;
   r[kProtein] = static_cast<int32_t>(std::floor(kg * kProteinGramsPerKg));
-  r[kCarbohydrate] = c.carbohydrateLow;
-  r[kTotalFat] = c.fatHigh;
   r[kCholesterol] = 0;
   r[kSodium] = kSodiumCdrr;
   r[kFiber] = row.fiber[s];
   r[kPotassium] = row.potassium[s];
   r[kCalcium] = row.calcium[s];
+  SetCurrentEnergy(&c, static_cast<int32_t>(std::floor(c.restingEnergy * c.activityFactor)));
   return c;
+}
+
+SCurrentIntake ComputeCurrentIntake(const SBodyData& b) {
+  return ComputeCurrentIntakeSi(b.weight * kKilogramsPerPound, b.height * kCentimetresPerInch,
+                                b.age, b.activity, b.sex);
 }
 
 std::string IntakeRangeText(int32_t low, int32_t high) {

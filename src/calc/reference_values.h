@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/units.h"
 #include "calc/recommended_intake.h"
 #include "calc/weight_plan.h"
 #include "food/nutrients.h"
@@ -70,6 +71,11 @@ struct SCurrentIntake {
 // Energy = the whole part of resting energy x activity factor; protein 0.8 g/kg; the
 // ranges from the energy at 4 kcal per gram of carbohydrate and 9 per gram of fat.
 SCurrentIntake ComputeCurrentIntake(const SBodyData& b);
+// The same of kilograms and centimetres.
+SCurrentIntake ComputeCurrentIntakeSi(double kg, double cm, uint16_t age, uint16_t activity,
+                                      ESex sex);
+// Another energy a day (a goal's) with the carbohydrate and fat of its shares.
+void SetCurrentEnergy(SCurrentIntake* c, int32_t energy);
 
 // Energy in grams of a nutrient at percent of energy e: whole grams.
 int32_t GramsOfEnergyShare(int32_t energy, int percent, int kcalPerGram);

@@ -330,6 +330,19 @@ TEST(ProfileKeys, NamesOnDiskStayAsStored) {
       ROW(kMainWindowWidth, "Main Window", "Width"),
       ROW(kMainWindowHeight, "Main Window", "Height"),
       ROW(kMainWindowMaximized, "Main Window", "Maximized"),
+      ROW(kPersonSex, "Person", "Sex"),
+      ROW(kPersonAge, "Person", "Age"),
+      ROW(kPersonBirthDate, "Person", "Birth Date"),
+      ROW(kPersonHeight, "Person", "Height"),
+      ROW(kPersonWeight, "Person", "Weight"),
+      ROW(kPersonGoalWeight, "Person", "Goal Weight"),
+      ROW(kPersonWeeklyRate, "Person", "Weekly Rate"),
+      ROW(kPersonGoalDate, "Person", "Goal Date"),
+      ROW(kPersonActivity, "Person", "Activity"),
+      ROW(kPersonUnits, "Person", "Units"),
+      ROW(kPersonEnergyUnit, "Person", "Energy Unit"),
+      ROW(kPersonConfirmed, "Person", "Confirmed"),
+      ROW(kNipBasis, "NIP", "Basis"),
   };
 #undef ROW
   for (int n = 1; n <= 9; ++n) {

@@ -51,11 +51,13 @@ TEST(ReferenceValues, DriRows) {
     ESex sex;
     int fiber, calcium, potassium;
   } rows[] = {
-      {20, ESex::kMale, 38, 1000, 3400},   {20, ESex::kFemale, 25, 1000, 2600},
-      {30, ESex::kFemale, 25, 1000, 2600}, {31, ESex::kMale, 38, 1000, 3400},
-      {50, ESex::kFemale, 25, 1000, 2600}, {51, ESex::kMale, 30, 1000, 3400},
-      {51, ESex::kFemale, 21, 1200, 2600}, {65, ESex::kFemale, 21, 1200, 2600},
-      {65, ESex::kMale, 30, 1000, 3400},
+      {20, ESex::kMale, 38, 1000, 3400},    {20, ESex::kFemale, 25, 1000, 2600},
+      {30, ESex::kFemale, 25, 1000, 2600},  {31, ESex::kMale, 38, 1000, 3400},
+      {50, ESex::kFemale, 25, 1000, 2600},  {51, ESex::kMale, 30, 1000, 3400},
+      {51, ESex::kFemale, 21, 1200, 2600},  {65, ESex::kFemale, 21, 1200, 2600},
+      {65, ESex::kMale, 30, 1000, 3400},    {70, ESex::kMale, 30, 1000, 3400},
+      {71, ESex::kMale, 30, 1200, 3400},    {75, ESex::kMale, 30, 1200, 3400},
+      {100, ESex::kFemale, 21, 1200, 2600}, {19, ESex::kFemale, 25, 1000, 2600},
   };
   for (const auto& r : rows) {
     SBodyData b;
