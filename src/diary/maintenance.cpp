@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/string_table.h"
+#include "res/string_ids.h"
+
 SMaintenance EstimateMaintenance(const std::vector<int32_t>& dayEnergies,
                                  const std::vector<SWeightEntry>& weights) {
   SMaintenance m;
@@ -41,4 +44,18 @@ SMaintenance EstimateMaintenance(const std::vector<int32_t>& dayEnergies,
   m.high = m.kcal + spread;
   m.known = true;
   return m;
+}
+
+std::string MaintenanceMissingText(const SMaintenance& m) {
+  return FormatString(IDS_MAINTENANCE_MISSING,
+                      {std::to_string(m.days), std::to_string(kMaintenanceDays),
+                       std::to_string(m.weights), std::to_string(kMaintenanceWeights)});
+}
+
+std::string MaintenanceText(const SMaintenance& m, std::string (*energyNumber)(double kcal),
+                            const std::string& unit) {
+  if (!m.known) return FormatString(IDS_MAINTENANCE_NEEDS_MORE, {MaintenanceMissingText(m)});
+  return FormatString(IDS_MAINTENANCE_KNOWN,
+                      {energyNumber(m.kcal) + " " + unit, energyNumber(m.low), energyNumber(m.high),
+                       std::to_string(m.days), std::to_string(m.weights)});
 }

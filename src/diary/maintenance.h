@@ -2,6 +2,7 @@
 // The maintenance energy the person's own diary shows: what she ate, less what the scale says
 // the difference did to her.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "diary/weight_log.h"
@@ -31,3 +32,10 @@ struct SMaintenance {
 // same span, by date.
 SMaintenance EstimateMaintenance(const std::vector<int32_t>& dayEnergies,
                                  const std::vector<SWeightEntry>& weights);
+
+// "9 of 14 days, 3 of 8 weights": what an estimate needs and what it has.
+std::string MaintenanceMissingText(const SMaintenance& m);
+// The sentence a report gives: the estimate with its range and what it came from, or what it
+// still needs. energyNumber shows kilocalories as a number of the person's unit, named unit.
+std::string MaintenanceText(const SMaintenance& m, std::string (*energyNumber)(double kcal),
+                            const std::string& unit);

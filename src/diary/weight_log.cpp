@@ -12,7 +12,9 @@
 
 #include "base/atomic_file.h"
 #include "base/csv_text.h"
+#include "base/string_table.h"
 #include "day/day_file_lock.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -280,6 +282,15 @@ std::vector<SWeightEntry> CWeightLog::Between(SDayDate from, SDayDate to) const 
   for (const SWeightEntry& e : m_entries)
     if (e.date >= from && e.date <= to) out.push_back(e);
   return out;
+}
+
+std::string UnreadLinesText(const CWeightLog& log, const std::string& file) {
+  if (log.Unread().empty()) return {};
+  std::string lines;
+  for (const SUnreadWeightLine& u : log.Unread())
+    lines += (lines.empty() ? "" : ", ") + std::to_string(u.line);
+  return FormatString(log.Unread().size() == 1 ? IDS_WEIGHT_LOG_UNREAD_ONE : IDS_WEIGHT_LOG_UNREAD,
+                      {file, lines});
 }
 
 std::filesystem::path WeightLogPath(const std::filesystem::path& diary) {

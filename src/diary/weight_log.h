@@ -79,6 +79,10 @@ class CWeightLog {
   bool m_new = true;               // no bytes read: the file gets a header
 };
 
+// "weight.csv: lines 4, 9 cannot be read; they are kept as they are.", said once for all of
+// them; empty when every line was read.
+std::string UnreadLinesText(const CWeightLog& log, const std::string& file);
+
 // A weight entry as one CSV record (without its line end).
 std::string WeightRecord(const SWeightEntry& e);
 

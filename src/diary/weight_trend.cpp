@@ -28,10 +28,8 @@ std::optional<double> TrendWeightOn(const std::vector<STrendWeight>& trend, SDay
 
 std::optional<SWeightProjection> ProjectWeight(SDayDate start, double startKg, double goalKg,
                                                double kgPerWeek) {
-  const double togo = goalKg - startKg;
-  // A rate of the wrong sign or none never reaches the goal.
-  if (togo == 0 || kgPerWeek == 0 || (togo > 0) != (kgPerWeek > 0)) return std::nullopt;
-  const double days = std::ceil(togo / kgPerWeek * 7);
+  if (goalKg == startKg || !(kgPerWeek > 0)) return std::nullopt;
+  const double days = std::ceil(std::abs(goalKg - startKg) / kgPerWeek * 7);
   return SWeightProjection{start, startKg, start + std::chrono::days(static_cast<int>(days)),
                            goalKg};
 }

@@ -31,7 +31,8 @@ struct SWeightProjection {
   double toKg;
 };
 
-// Nothing when there is no way to go: the goal is reached, or the rate does not lead there.
+// kgPerWeek is the pace either way, up or down. Nothing when there is no way to go: the goal
+// is reached, or there is no pace.
 std::optional<SWeightProjection> ProjectWeight(SDayDate start, double startKg, double goalKg,
                                                double kgPerWeek);
 // The same to a goal date.

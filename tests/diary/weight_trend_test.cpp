@@ -42,14 +42,14 @@ TEST(TrendWeight, MovesATenthADayAndStepsOverGapsByTheirTime) {
 
 TEST(WeightProjection, ReachesTheGoalAtTheRateOrOnItsDate) {
   const SDayDate d0 = D("2027-01-03");
-  const auto p = ProjectWeight(d0, 80, 75, -0.5);
+  const auto p = ProjectWeight(d0, 80, 75, 0.5);
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->to, d0 + std::chrono::days(70));  // 10 weeks
   EXPECT_EQ(p->toKg, 75);
   EXPECT_EQ(ProjectWeight(d0, 60, 65, 0.25)->to, d0 + std::chrono::days(140));
-  EXPECT_FALSE(ProjectWeight(d0, 80, 75, 0.5).has_value());  // the wrong way
   EXPECT_FALSE(ProjectWeight(d0, 80, 75, 0).has_value());
-  EXPECT_FALSE(ProjectWeight(d0, 75, 75, -0.5).has_value());
+  EXPECT_FALSE(ProjectWeight(d0, 80, 75, -0.5).has_value());
+  EXPECT_FALSE(ProjectWeight(d0, 75, 75, 0.5).has_value());
   EXPECT_EQ(ProjectWeightToDate(d0, 80, 75, D("2027-03-01"))->to, D("2027-03-01"));
   EXPECT_FALSE(ProjectWeightToDate(d0, 80, 75, d0).has_value());
 }
