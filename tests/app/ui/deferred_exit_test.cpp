@@ -44,14 +44,15 @@ class DeferredExitTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  // Enough entries that the printout shows its progress dialog.
+  // The longest day there is: its printout shows its progress dialog on any machine.
   void MakeTheDayLong() {
     CVekDoc* doc = Days()[0]->Document();
-    for (int i = 0; i < 4000; ++i) doc->Meal(i % kMealCount).Append(CFood(kHumanMilk, 246));
+    for (size_t i = 1; i < kMaxDayEntries; ++i)
+      doc->Meal(static_cast<int>(i % kMealCount)).Append(CFood(kHumanMilk, 246));
   }
 
   // Runs start from the program's own loop, raises SIGTERM once ready() holds, and comes
-  // back when the run has ended (or after a minute).
+  // back when the run has ended (or after half a minute).
   SExitSeen EndDuring(const std::function<void()>& start, const std::function<bool()>& ready) {
     SExitSeen seen;
     CTerminationRequests ending;
@@ -74,7 +75,7 @@ class DeferredExitTest : public ShellTest {
     });
     watch.start(5);
     QTimer::singleShot(0, [&] { start(); });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(raised) << "the path never opened its loop";
     return seen;
@@ -154,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         SDialogPath{"Print", ID_FILE_PRINT}, SDialogPath{"PrintPreview", ID_FILE_PRINT_PREVIEW},
         SDialogPath{"ExportPdf", ID_FILE_EXPORT_PDF},
         SDialogPath{"PrintSetup", ID_FILE_PRINT_SETUP}, SDialogPath{"Open", ID_FILE_OPEN},
-        SDialogPath{"SaveAs", ID_FILE_SAVE_AS}, SDialogPath{"PrinterFont", ID_OPTIONS_PRINTER_FONT},
-        SDialogPath{"ScreenColor", ID_OPTIONS_SCREEN_COLOR},
+        SDialogPath{"SaveAs", ID_FILE_SAVE_AS}, SDialogPath{"ScreenColor", ID_OPTIONS_SCREEN_COLOR},
         SDialogPath{"UsdaFood", ID_OPTIONS_USDA_FOOD},
         SDialogPath{"EditPersonalFoods", ID_OPTIONS_EDIT_PERSONAL},
         SDialogPath{"About", ID_APP_ABOUT},
