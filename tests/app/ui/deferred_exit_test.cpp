@@ -4,11 +4,11 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
-#include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QThread>
 
 #include "app/ui/shell_fixture.h"
+#include "base/ui/print_preview_dialog.h"
 #include "base/ui/printout.h"
 
 namespace shell_test {
@@ -127,11 +127,26 @@ TEST_F(DeferredExitTest, APrintToFileIsCancelledAndAnEarlierFileStaysWhole) {
   EXPECT_EQ(orvanel::test::ReadFile(pdf.toStdString()), "earlier");
 }
 
-TEST_F(DeferredExitTest, APreviewIsClosedWhileItsPagesAreMadeAndWhenShown) {
+// Two loops deep: the PDF the preview's own Export PDF writes, then the preview.
+TEST_F(DeferredExitTest, AnExportFromThePreviewIsCancelledAndThePreviewClosed) {
   MakeTheDayLong();
+  const QString pdf = Path("preview.pdf");
+  CScopedPdfExportAnswer answer(pdf);
+  bool exporting = false;
   const SExitSeen seen =
-      EndDuring([&] { Frame()->SendCommand(ID_FILE_PRINT_PREVIEW); }, Shown<QProgressDialog>());
-  ExpectEndedAsExit(seen, "preview, making its pages");
+      EndDuring([&] { Frame()->SendCommand(ID_FILE_PRINT_PREVIEW); },
+                [&] {
+                  QWidget* modal = QApplication::activeModalWidget();
+                  auto* preview = qobject_cast<CPrintPreviewDialog*>(modal);
+                  if (preview != nullptr && !exporting) {
+                    exporting = true;
+                    QTimer::singleShot(0, preview->findChild<QAction*>(QStringLiteral("exportPdf")),
+                                       &QAction::trigger);
+                  }
+                  return Shown<QProgressDialog>()();
+                });
+  ExpectEndedAsExit(seen, "export from the preview");
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 struct SDialogPath {
