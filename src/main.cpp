@@ -2,7 +2,6 @@
 
 #include "app/session.h"
 #include "app/ui/app.h"
-#include "app/ui/deferred_exit.h"
 #include "app/ui/info_options.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
@@ -26,11 +25,10 @@ int main(int argc, char** argv) {
   CApp app;
   app.SetInstanceChannel(&channel);
   if (!app.InitInstance(arguments)) return 1;
-  // The session ending, kill or Ctrl+C in a terminal: the way of File > Exit, once the
-  // dialogs open then are closed.
+  // The session ending, kill or Ctrl+C in a terminal: the way of File > Exit.
   CTerminationRequests ending;
-  CDeferredExit exit([&app] { app.MainFrame()->SendCommand(ID_APP_EXIT); });
-  QObject::connect(&ending, &CTerminationRequests::Requested, &exit, &CDeferredExit::Request);
+  QObject::connect(&ending, &CTerminationRequests::Requested, &app,
+                   [&app] { app.MainFrame()->SendCommand(ID_APP_EXIT); });
   const int rc = QApplication::exec();
   app.ExitInstance();
   return rc;

@@ -37,7 +37,10 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   const int listTop = 2 * hl + h15;
   const int listBottom = listTop + (r.bottom - r.top) - 4 * hl - hl / 2 - 12 * lh - h15;
   l.mealList = {l.mealChooser.left, listTop, l.mealChooser.right, listBottom};
-  l.foodList = {l.groupChooser.left, listTop, l.groupChooser.right, listBottom};
+  // The search field always shows at the top of the food list, which starts below it.
+  l.searchField = {l.groupChooser.left, listTop, l.groupChooser.right, listTop + h15};
+  l.foodList = {l.groupChooser.left, l.searchField.bottom + hl / 2, l.groupChooser.right,
+                listBottom};
 
   const int midLeft = l.mealList.right + hl;
   l.deleteButton = {midLeft, listTop, midLeft + bw, listTop + 2 * lh};
@@ -45,8 +48,6 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   const int amountBottom = l.amountOk.top - hl - (l.smallScreen ? hl / 2 : 0);
   l.amountField = {midLeft, amountBottom - h15, midLeft + bw, amountBottom};
 
-  l.searchField = {l.groupChooser.left, l.groupChooser.top, l.groupChooser.right,
-                   l.groupChooser.top + h15};
   const int rightLeft = l.foodList.right + hl;
   l.searchButton = {rightLeft, hl, rightLeft + bw, hl + h15};
   l.eatButton = {rightLeft, listTop, rightLeft + bw, listTop + 2 * lh};
@@ -89,9 +90,10 @@ SViewSize MinimumViewSize(const SViewMetrics& m) {
   const int width =
       std::max(2 * (16 * cw + 3 * hl + bw) + PictureOverhang(u), 6 * 13 * cw + 7 * hl);
   // Beside the meal list: Delete, the amount field and Amt. OK, a gap between each; beside
-  // the food list: I Eat, the fat indicator and the sort buttons; and six rows of list.
-  const int listHeight =
-      std::max({4 * lh + 3 * hl + h15 + smallShift, 2 * lh + 2 * u.cyi + 4 + hl / 3 + hl, 6 * lh});
+  // the food list: I Eat, the fat indicator and the sort buttons; and six rows of food list
+  // below its search field.
+  const int listHeight = std::max({4 * lh + 3 * hl + h15 + smallShift,
+                                   2 * lh + 2 * u.cyi + 4 + hl / 3 + hl, 6 * lh + h15 + hl / 2});
   const int height = listHeight + 4 * hl + hl / 2 + 12 * lh + h15;
   return {width, height};
 }

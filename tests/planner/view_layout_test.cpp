@@ -33,12 +33,13 @@ TEST(ViewLayout, WorkedExampleGivesItsRectangles) {
       {"meal chooser", l.mealChooser, {8, 8, 237, 144}},
       {"group chooser", l.groupChooser, {324, 8, 553, 848}},
       {"meal list", l.mealList, {8, 40, 237, 168}},
-      {"food list", l.foodList, {324, 40, 553, 168}},
+      // Below the search field, which is always shown at its top.
+      {"food list", l.foodList, {324, 68, 553, 168}},
       {"Delete", l.deleteButton, {245, 40, 308, 72}},
       {"Amt. OK", l.amountOk, {245, 136, 308, 168}},
       {"amount field", l.amountField, {245, 104, 308, 128}},
       {"I Eat", l.eatButton, {561, 40, 624, 72}},
-      {"search field", l.searchField, {324, 8, 553, 32}},
+      {"search field", l.searchField, {324, 40, 553, 64}},
       {"Search", l.searchButton, {561, 8, 624, 32}},
       // Below Delete it would end at 112, past the amount field's top 104.
       {"fat indicator", l.fatPlace, {561, 104, 593, 136}},
@@ -136,14 +137,16 @@ bool Inside(const SRect& a, const SRect& outer) {
          a.bottom <= outer.bottom;
 }
 
-// What shows together in the food groups mode: the choosers closed, every picture as a
-// CXI x CYI box (no picture is larger), the panel as one block.
+// What shows together in the food groups mode: the choosers closed, the search field, every picture
+// as a CXI x CYI box (no picture is larger), the panel as one block.
 std::vector<SPlaced> Shown(const SViewLayout& l) {
   const auto icon = [&](int left, int top) { return SRect{left, top, left + l.cxi, top + l.cyi}; };
   return {
       {"meal chooser",
        {l.mealChooser.left, l.mealChooser.top, l.mealChooser.right, l.mealChooser.top + l.h15}},
-      {"group chooser", l.searchField},
+      {"group chooser",
+       {l.groupChooser.left, l.groupChooser.top, l.groupChooser.right, l.groupChooser.top + l.h15}},
+      {"search field", l.searchField},
       {"meal list", l.mealList},
       {"food list", l.foodList},
       {"Delete", l.deleteButton},
@@ -188,6 +191,7 @@ TEST(ViewLayout, FromTheLeastSizeUpNoControlOverlapsAnotherOrLeavesTheView) {
         // Six list rows at least, the choosers 16 characters wide, every panel column
         // 13 characters wide.
         ASSERT_GE(l.mealList.Height(), 6 * l.lh);
+        ASSERT_GE(l.foodList.Height(), 6 * l.lh);
         ASSERT_GE(l.mealChooser.Width(), 16 * l.cw);
         ASSERT_GE(l.w6, 13 * l.cw);
       }

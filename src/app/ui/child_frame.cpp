@@ -23,6 +23,8 @@ CChildFrame::CChildFrame(const SVekViewParts& parts, std::unique_ptr<CVekDoc> do
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(m_view);
+  // Tab moves among the view's controls, never onto the frame that scrolls them.
+  scroll->setFocusPolicy(Qt::NoFocus);
   setWidget(scroll);
   connect(m_doc.get(), &CVekDoc::TitleChanged, this, &CChildFrame::UpdateTitle);
   connect(m_doc.get(), &CVekDoc::ModifiedChanged, this, &QWidget::setWindowModified);
@@ -43,6 +45,9 @@ CChildFrame::~CChildFrame() {
 
 void CChildFrame::UpdateTitle() {
   setWindowTitle(PlainTitleText(m_doc->Title()) + QStringLiteral("[*]"));
+  // A screen reader names the day the view and its frame show.
+  m_view->setAccessibleName(PlainTitleText(m_doc->Title()));
+  widget()->setAccessibleName(PlainTitleText(m_doc->Title()));
 }
 
 QSize CChildFrame::sizeHint() const {

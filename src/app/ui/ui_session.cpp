@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "app/session.h"
+#include "app/ui/menu_table.h"
+#include "base/mnemonics.h"
 #include "base/ui/file_name.h"
 #include "base/ui/string_text.h"
 #include "graph/ui/control_makers.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -49,6 +52,17 @@ SCalculatorParts CUiSession::CalculatorParts() {
           m_session.IntakeTargets(), m_printerFont};
 }
 
+namespace {
+// The letters of the day window's menu titles.
+std::string MenuTitleLetters() {
+  std::string letters;
+  for (const SMenuEntry& popup : MenuTables::MenuBar(IDR_VEKTYPE)) {
+    if (const char c = MnemonicLetter(popup.text.toStdString())) letters += c;
+  }
+  return letters;
+}
+}  // namespace
+
 SVekViewParts CUiSession::ViewParts() {
   return {CalculatorParts(),
           m_session.ViewState(),
@@ -57,7 +71,8 @@ SVekViewParts CUiSession::ViewParts() {
           m_session.FoodHistory(),
           m_personalFoodEvents,
           m_views,
-          m_forcedDialogs};
+          m_forcedDialogs,
+          MenuTitleLetters()};
 }
 
 SDayPrintParts CUiSession::DayPrintParts() {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "base/ui/message_box.h"
 #include "base/ui/popup_menu.h"
@@ -45,12 +45,18 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, CPersonalFoods& perso
   connect(parts.localSearch, &QAbstractButton::clicked, this, [this] { LocalSearch(); });
   connect(parts.sortAscending, &QAbstractButton::clicked, this, [this] { SortMenu(true); });
   connect(parts.sortDescending, &QAbstractButton::clicked, this, [this] { SortMenu(false); });
-  connect(parts.groupChooser, &QComboBox::activated, this, [this] { FillFromGroup(); });
+  connect(parts.groupChooser, &QComboBox::activated, this, [this] {
+    ClearTyped();
+    FillFromGroup();
+  });
   connect(parts.list, &CFoodListBox::SelectionChanged, this, [this] {
     if (m_state.listSorted) ShowSortValue();
   });
+  // Whatever is typed into the field finds as it is typed.
+  parts.searchField->setPlaceholderText(Text(IDS_SEARCH_PLACEHOLDER));
   connect(parts.searchField, &QLineEdit::textEdited, this, [this] {
-    if (m_typing) FindAsTyped();
+    BeginTyping();
+    FindAsTyped();
   });
   // Each line shows, beside the name, the serving and its calories, made for the lines shown.
   parts.list->SetColumnText([this](int i) { return ServingColumn(i); });
@@ -93,10 +99,15 @@ bool CFoodChooser::eventFilter(QObject* watched, QEvent* e) {
   const auto* key = static_cast<QKeyEvent*>(e);
   const bool plain =
       (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-  if (watched == m_parts.searchField) return m_typing && plain && SearchFieldKey(key->key());
-  // A letter or digit typed in the food list starts a search with it.
+  if (watched == m_parts.searchField) return plain && SearchFieldKey(key->key());
+  if (watched != m_parts.list || !plain) return QObject::eventFilter(watched, e);
+  // Enter adds the selected food; a letter or digit starts a search with it.
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (m_parts.addSelected) m_parts.addSelected();
+    return true;
+  }
   const QString text = key->text();
-  if (watched == m_parts.list && plain && !text.isEmpty() && text.at(0).isLetterOrNumber()) {
+  if (!text.isEmpty() && text.at(0).isLetterOrNumber()) {
     StartTypeToFind(text);
     return true;
   }
@@ -115,14 +126,19 @@ bool CFoodChooser::SearchFieldKey(int key) {
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // The field is cleared for the next food; the list stays until it is typed.
+      // The best match, or the food chosen with the arrows. The field is cleared for the next
+      // food; the list stays until it is typed.
       if (m_parts.addSelected && m_parts.addSelected()) {
         m_parts.searchField->clear();
         m_parts.searchField->setFocus();
       }
       return true;
     case Qt::Key_Escape:
-      EndTypeToFind();
+      if (m_typing) {
+        EndTypeToFind();
+      } else {
+        m_parts.searchField->clear();
+      }
       return true;
     default:
       return false;
@@ -152,14 +168,21 @@ QString CFoodChooser::ServingColumn(int i) const {
 
 void CFoodChooser::FoodAdded(uint16_t food) { m_history.NoteAdded(food); }
 
+void CFoodChooser::BeginTyping() {
+  if (m_typing) return;
+  m_modeBefore = m_personalShown ? EMode::kPersonal
+                 : m_searchMode  ? EMode::kSearch
+                                 : EMode::kGroups;
+  m_typing = true;
+}
+
+void CFoodChooser::ClearTyped() {
+  m_typing = false;
+  m_parts.searchField->clear();
+}
+
 void CFoodChooser::StartTypeToFind(const QString& typed) {
-  if (!m_typing) {
-    m_modeBefore = m_personalShown ? EMode::kPersonal
-                   : m_searchMode  ? EMode::kSearch
-                                   : EMode::kGroups;
-    m_typing = true;
-  }
-  ShowModeControls(true);
+  BeginTyping();
   QLineEdit* field = m_parts.searchField;
   field->setText(typed);
   field->setFocus();
@@ -179,13 +202,12 @@ void CFoodChooser::FindAsTyped() {
 
 void CFoodChooser::EndTypeToFind() {
   if (!m_typing) return;
-  m_typing = false;
+  ClearTyped();
   switch (m_modeBefore) {
     case EMode::kGroups:
       FoodGroupsMode();
       break;
     case EMode::kPersonal:
-      ShowModeControls(false);
       FillPersonal();
       break;
     case EMode::kSearch:
@@ -252,10 +274,9 @@ void CFoodChooser::SetGroupOrder(bool reverse) {
 
 void CFoodChooser::ShowModeControls(bool search) {
   m_searchMode = search;
-  const std::array<QWidget*, 3> groups = {m_parts.groupChooser, m_parts.normalOrder,
-                                          m_parts.reverseOrder};
-  const std::array<QWidget*, 3> searches = {m_parts.searchField, m_parts.globalSearch,
-                                            m_parts.localSearch};
+  const std::vector<QWidget*> groups = {m_parts.groupChooser, m_parts.normalOrder,
+                                        m_parts.reverseOrder};
+  const std::vector<QWidget*> searches = {m_parts.globalSearch, m_parts.localSearch};
   // Hidden before the others show: a focused control that leaves passes the focus on as
   // it always has.
   for (QWidget* w : search ? groups : searches) w->hide();
@@ -263,15 +284,13 @@ void CFoodChooser::ShowModeControls(bool search) {
 }
 
 void CFoodChooser::SearchMode() {
-  m_typing = false;
+  ClearTyped();
   ShowModeControls(true);
-  m_parts.searchField->setText(Text(IDS_SEARCH_PROMPT));
-  m_parts.searchField->selectAll();
   m_parts.searchField->setFocus();
 }
 
 void CFoodChooser::FoodGroupsMode() {
-  m_typing = false;
+  ClearTyped();
   ShowModeControls(false);
   FillFromGroup();
 }
@@ -313,6 +332,7 @@ void CFoodChooser::FillPersonal() {
     ShowMessage(m_parts.owner, Text(IDS_NO_PERSONAL_FOODS));
     return;
   }
+  ClearTyped();
   m_personalShown = true;
   ShowList(true);
 }

@@ -74,8 +74,9 @@ class CFoodChooser : public QObject {
   void SortMenu(bool ascending);
   void Sort(int nutrient);
 
-  // Type-to-find: the search field shows typed and the list every food that answers it,
-  // best first and selected; Escape returns to the mode before.
+  // Type-to-find: the search field (always shown) holds typed and the list every food that
+  // answers it, best first and selected; Enter adds the selected one, Escape returns to the
+  // list of before.
   void StartTypeToFind(const QString& typed);
   void EndTypeToFind();
   bool InTypeToFind() const { return m_typing; }
@@ -93,6 +94,10 @@ class CFoodChooser : public QObject {
 
  private:
   enum class EMode { kGroups, kSearch, kPersonal };
+  // Typing starts: the list of before is noted, to come back on Escape.
+  void BeginTyping();
+  // The field emptied, and what was typed forgotten.
+  void ClearTyped();
   void FindAsTyped();
   // The keys of the search field during type-to-find; true when taken.
   bool SearchFieldKey(int key);

@@ -7,8 +7,8 @@ class QKeyEvent;
 class QWidget;
 
 // Mnemonics of a view's child controls, as a dialog takes them: Alt+letter wherever the
-// focus is among the controls, the plain letter while a push button has it. They come
-// before the menu bar's ("I &Eat" before "&Edit").
+// focus is among the controls, the plain letter while a push button has it. The view's
+// captions leave the menu titles' letters free, so Alt+E is always the Edit menu.
 class CMnemonicKeys : public QObject {
   Q_OBJECT
  public:

@@ -16,6 +16,7 @@
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
+#include "base/ui/focus_ring.h"
 #include "base/ui/string_text.h"
 #include "calc/intake_targets.h"
 #include "calc/ui/calculators.h"
@@ -146,6 +147,7 @@ void CVekView::resizeEvent(QResizeEvent* e) {
 void CVekView::CreateParts() {
   const SViewLayout& l = *m_layout;
   m_controls = std::make_unique<CViewControls>(this, l);
+  m_controls->KeepMnemonicsClearOf(m_parts.menuLetters);
   const CViewControls& c = *m_controls;
   m_mnemonics = new CMnemonicKeys(this);
   for (const auto& [id, w] : c.All()) m_mnemonics->Watch(w);
@@ -220,7 +222,9 @@ void CVekView::CreateParts() {
   connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
   PlaceSuggestButton();
   m_suggestButton->show();
+  m_focusRing = new CFocusRing(this);
   m_controls->SetBackground(ScreenColor(Profile()));
+  m_focusRing->SetBackground(ScreenColor(Profile()), CPanelPainter::kLightGrey);
 }
 
 void CVekView::keyPressEvent(QKeyEvent* e) {
@@ -372,6 +376,7 @@ void CVekView::mousePressEvent(QMouseEvent* e) {
 void CVekView::Invalidate() {
   m_panel.Invalidate();
   if (m_controls) m_controls->SetBackground(ScreenColor(Profile()));
+  if (m_focusRing) m_focusRing->SetBackground(ScreenColor(Profile()), CPanelPainter::kLightGrey);
   update();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
@@ -16,6 +17,7 @@
 #include "planner/view_layout.h"
 
 class CAnalysisValues;
+class CFocusRing;
 class CFoodChooser;
 class CFoodHistory;
 class CMealClipboard;
@@ -41,6 +43,8 @@ struct SVekViewParts {
   CPersonalFoodEvents& personalFoodEvents;
   SVekViewShared& shared;
   const SForcedDialogHooks& forcedDialogs;
+  // The mnemonic letters of the day window's menu titles, which its controls leave free.
+  std::string menuLetters;
 };
 
 // The planner view that fills a day window. It owns its parts and wires them: the child
@@ -187,6 +191,7 @@ class CVekView : public QWidget, public CCommandTarget {
   CMealEditor* m_mealEditor = nullptr;
   CMnemonicKeys* m_mnemonics = nullptr;
   QToolButton* m_suggestButton = nullptr;
+  CFocusRing* m_focusRing = nullptr;
   bool m_initialized = false;
 };
 

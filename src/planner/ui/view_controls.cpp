@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/mnemonics.h"
 #include "base/ui/readable_color.h"
 #include "base/ui/string_text.h"
 #include "planner/ui/food_chooser.h"
@@ -78,7 +79,7 @@ CViewControls::CViewControls(QWidget* view, const SViewLayout& l) : m_view(view)
   m_foodList = make.List(IDC_FOOD_LIST);
   m_delete = make.Button(IDC_DELETE, Text(IDS_DELETE_BUTTON), true);
   m_search = make.Button(IDC_SEARCH, Text(IDS_SEARCH_BUTTON), false);
-  m_searchText = make.Edit(IDC_SEARCH_TEXT, false);
+  m_searchText = make.Edit(IDC_SEARCH_TEXT, true);
   m_eat = make.Button(IDC_EAT, Text(IDS_EAT_BUTTON), true);
   m_amount = make.Edit(IDC_AMOUNT, true);
   m_amountOk = make.Button(IDC_AMOUNT_OK, Text(IDS_AMOUNT_OK_BUTTON), true);
@@ -102,6 +103,14 @@ CViewControls::CViewControls(QWidget* view, const SViewLayout& l) : m_view(view)
                                   large ? IDB_SORT_DOWN_LARGE : IDB_SORT_DOWN, true);
   Name();
   Place(l);
+  // Tab goes as one reads the layout: column by column from the left, each from the top,
+  // side by side pictures from the left; the meal side first, then the food side.
+  QWidget* const order[] = {m_mealChooser,  m_mealList,      m_delete,        m_amount,
+                            m_amountOk,     m_groupChooser,  m_searchText,    m_foodList,
+                            m_normalOrder,  m_globalSearch,  m_reverseOrder,  m_localSearch,
+                            m_search,       m_eat,           m_fatWarning,    m_fatOk,
+                            m_itemAnalysis, m_sortAscending, m_sortDescending};
+  for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void CViewControls::Name() {
@@ -120,6 +129,20 @@ void CViewControls::Name() {
                                             {m_sortDescending, IDS_NAME_SORT_DESCENDING}};
   for (const auto& [w, id] : names) w->setAccessibleName(Text(id));
   NameFatIndicator(30);
+}
+
+void CViewControls::KeepMnemonicsClearOf(const std::string& letters) {
+  std::vector<QAbstractButton*> buttons;
+  std::vector<std::string> captions;
+  for (const auto& [id, w] : m_controls) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b != nullptr && !b->text().isEmpty()) {
+      buttons.push_back(b);
+      captions.push_back(b->text().toStdString());
+    }
+  }
+  captions = ClearMnemonics(std::move(captions), letters);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->setText(QString::fromStdString(captions[i]));
 }
 
 void CViewControls::NameFatIndicator(int level) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,10 @@ class CViewControls {
   QWidget* Control(int id) const;
   // Every control with its id, in creation order.
   const std::vector<std::pair<int, QWidget*>>& All() const { return m_controls; }
+
+  // Moves the buttons' mnemonics off `letters` (the menu titles'), so Alt and a title's
+  // letter always opens its menu.
+  void KeepMnemonicsClearOf(const std::string& letters);
 
   // The fat indicators' names and tooltips with the warning level.
   void NameFatIndicator(int level);

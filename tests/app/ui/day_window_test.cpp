@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,15 +23,47 @@ namespace {
 
 using DayWindowTest = EditingTest;
 
-// The child controls' mnemonics come before the menu bar's, as in a dialog: Alt+E is
-// "I &Eat", not the Edit menu; a plain letter works while a push button has the focus.
-TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
+// The menus own their Alt letters: Alt+E opens Edit wherever the focus is, and the view's
+// controls take letters no menu title has, as in a dialog (a plain letter while a push
+// button has the focus).
+TEST_F(DayWindowTest, MenusOwnTheirAltLettersAndTheControlsTakeTheRest) {
   orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
   CMainFrame frame;
   frame.show();
   CVekView* v = frame.NewDay();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   const CMeal& breakfast = v->Document()->Meal(0);
+
+  QString menuLetters;
+  for (QAction* a : frame.menuBar()->actions()) {
+    const QKeySequence k = QKeySequence::mnemonic(a->text());
+    ASSERT_FALSE(k.isEmpty()) << a->text().toStdString();
+    menuLetters += QKeySequence(k[0].key()).toString().toLower();
+  }
+  QString controlLetters;
+  for (const auto& [id, w] : v->Controls()->All()) {
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (b == nullptr) continue;
+    const QKeySequence k = QKeySequence::mnemonic(b->text());
+    if (k.isEmpty()) continue;
+    const QString letter = QKeySequence(k[0].key()).toString().toLower();
+    EXPECT_FALSE(menuLetters.contains(letter)) << b->text().toStdString();
+    EXPECT_FALSE(controlLetters.contains(letter)) << b->text().toStdString();
+    controlLetters += letter;
+  }
+  EXPECT_EQ(v->EatButton()->text(), "&I Eat");
+
+  for (QWidget* focus :
+       std::initializer_list<QWidget*>{v->AmountField(), v->EatButton(), v->MealList()}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << focus->metaObject()->className();
+    EXPECT_EQ(popup->title(), "&Edit");
+    popup->close();
+  }
+  EXPECT_EQ(breakfast.Count(), 0u);
+
   const struct {
     QWidget* focus;
     Qt::Key key;
@@ -37,11 +71,11 @@ TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
     size_t entries;
     bool reverse;
   } cases[] = {
-      {v->AmountField(), Qt::Key_E, Qt::AltModifier, 1, false},  // I Eat
-      {v->MealList(), Qt::Key_R, Qt::AltModifier, 1, true},      // Reverse, not the menu
+      {v->AmountField(), Qt::Key_I, Qt::AltModifier, 1, false},  // I Eat
+      {v->MealList(), Qt::Key_R, Qt::AltModifier, 1, true},      // Reverse
       {v->EatButton(), Qt::Key_N, Qt::AltModifier, 1, false},    // Normal (a picture)
-      {v->EatButton(), Qt::Key_E, Qt::NoModifier, 2, false},     // plain letter on a button
-      {v->AmountField(), Qt::Key_E, Qt::NoModifier, 2, false},   // typed into the field
+      {v->EatButton(), Qt::Key_I, Qt::NoModifier, 2, false},     // plain letter on a button
+      {v->AmountField(), Qt::Key_I, Qt::NoModifier, 2, false},   // typed into the field
       {v->EatButton(), Qt::Key_G, Qt::AltModifier, 2, false},    // Global is hidden
   };
   for (const auto& c : cases) {
@@ -51,14 +85,9 @@ TEST_F(DayWindowTest, MnemonicsClickTheChildControlsBeforeTheMenuBar) {
     EXPECT_EQ(breakfast.Count(), c.entries) << c.key;
     EXPECT_EQ(v->ReverseGroupOrder(), c.reverse) << c.key;
   }
-  EXPECT_TRUE(v->AmountField()->text().endsWith(QLatin1Char('e')))
+  EXPECT_TRUE(v->AmountField()->text().endsWith(QLatin1Char('i')))
       << v->AmountField()->text().toStdString();
   EXPECT_EQ(QApplication::focusWidget(), v->EatButton());
-  // Letters that no control of the view claims still open the menus.
-  QTest::keyClick(v->AmountField(), Qt::Key_F, Qt::AltModifier);
-  QWidget* popup = QApplication::activePopupWidget();
-  EXPECT_NE(popup, nullptr);
-  if (popup != nullptr) popup->close();
   v->Document()->SetModified(false);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 
 #include "app/ui/menu_table.h"
 #include "base/command_names.h"
+#include "base/mnemonics.h"
 #include "res/command_ids.h"
 
 TEST(Resources, PicturesAreCompiledIn) {
@@ -34,4 +36,29 @@ TEST(Resources, MenuTableRowsWithoutAKnownNameAreLeftOut) {
   EXPECT_EQ(bar[0].items[0].command, ID_FILE_NEW);
   EXPECT_EQ(bar[0].items[0].text, "&New");
   EXPECT_TRUE(MenuTables::ParseMenuBar(table, IDR_VEKTYPE).empty());
+}
+
+// Every menu title and every item has an Alt letter of its own within its menu, so that the
+// whole menu bar can be worked from the keyboard (a grayed place holder needs none).
+TEST(Resources, EveryMenuItemHasAMnemonicOfItsOwn) {
+  std::function<void(const std::vector<SMenuEntry>&, const QString&)> check =
+      [&check](const std::vector<SMenuEntry>& entries, const QString& where) {
+        QString letters;
+        for (const SMenuEntry& e : entries) {
+          if (e.kind == SMenuEntry::EKind::kSeparator || e.grayed) continue;
+          const QString text = e.text.section(QLatin1Char('\t'), 0, 0);
+          const char letter = MnemonicLetter(text.toStdString());
+          EXPECT_NE(letter, 0) << where.toStdString() << ": " << text.toStdString();
+          if (letter == 0) continue;
+          EXPECT_FALSE(letters.contains(QLatin1Char(letter)))
+              << where.toStdString() << ": " << text.toStdString() << " repeats " << letter;
+          letters += QLatin1Char(letter);
+          if (e.kind == SMenuEntry::EKind::kPopup) check(e.items, where + " > " + text);
+        }
+      };
+  for (int bar : {IDR_MAINFRAME, IDR_VEKTYPE}) {
+    const std::vector<SMenuEntry> menus = MenuTables::MenuBar(bar);
+    ASSERT_FALSE(menus.empty()) << bar;
+    check(menus, QString::number(bar));
+  }
 }

@@ -51,10 +51,10 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
                    "Sort Foods &Descending...\tCtrl+Shift+Down", "-", "Choose Printer &Font ...",
                    "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
                    "Set &Nutrient Intake Preference ...", "&Reference Values", "-",
-                   "&Left Mouse Button Quick Input On", "&Right Mouse Button Options"}));
+                   "&Left Mouse Button Quick Input On", "Right &Mouse Button Options"}));
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();
   ASSERT_TRUE(options.last()->menu() != nullptr);
-  EXPECT_EQ(options.last()->text(), "&Right Mouse Button Options");
+  EXPECT_EQ(options.last()->text(), "Right &Mouse Button Options");
   EXPECT_EQ(options.last()->menu()->actions().size(), 3);
   EXPECT_EQ(ItemTexts(3, 3), ItemTexts(2, 2));  // the same Tools menu
   // The Window menu lists the open days, the active one checked.

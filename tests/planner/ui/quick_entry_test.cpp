@@ -111,7 +111,7 @@ TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
   ASSERT_TRUE(v->FoodChooser()->InTypeToFind());
   EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
   EXPECT_TRUE(v->SearchField()->isVisibleTo(v));
-  EXPECT_FALSE(v->GroupChooser()->isVisibleTo(v));
+  EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
   Type("ice");
   // Names beginning with the word first, in table order: Rice pudding, Rice, white, ...
   EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{14, 310, 311}));
@@ -145,11 +145,12 @@ TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
   Key(Qt::Key_Return);
   EXPECT_EQ(v->Document()->Meal(0).Count(), 3u);
 
-  // Escape: back to the food groups, the first group listed.
+  // Escape: back to the food groups, the first group listed, the field empty.
   Key(Qt::Key_Escape);
   EXPECT_FALSE(v->FoodChooser()->InTypeToFind());
   EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
-  EXPECT_FALSE(v->SearchField()->isVisibleTo(v));
+  EXPECT_TRUE(v->SearchField()->isVisibleTo(v));
+  EXPECT_EQ(v->SearchField()->text(), "");
   EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");
   EXPECT_EQ(QApplication::focusWidget(), v->FoodList());
 }
@@ -164,9 +165,34 @@ TEST_F(QuickEntryTest, EscapeReturnsToTheSearchModeOrThePersonalList) {
   Key(Qt::Key_Escape);
   EXPECT_TRUE(v->InSearchMode());
   EXPECT_FALSE(v->FoodChooser()->InTypeToFind());
-  // Typing in the plain search mode leaves the list alone until a search button is used.
+  // Typing in the plain search mode finds as typed too.
   QTest::keyClicks(v->SearchField(), "rice");
-  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{0, 1}));
+  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{14, 310, 311}));
+}
+
+// The field above the food list is always there: what is typed into it finds, Enter adds
+// the best match; Enter on a food chosen in the list adds that one.
+TEST_F(QuickEntryTest, EnterAddsTheBestMatchOfATypedSearchOrTheSelectedFood) {
+  CVekView* v = MakeActiveView();
+  QTest::mouseClick(v->SearchField(), Qt::LeftButton);
+  v->SearchField()->setFocus();
+  QTest::keyClicks(v->SearchField(), "white rice");
+  ASSERT_EQ(v->FoodList()->CurSel(), 0);
+  const uint16_t best = Listed(v, 1).at(0);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(v->Document()->Meal(0).Count(), 1u);
+  EXPECT_EQ(v->Document()->Meal(0).At(0).Food(), best);
+
+  Key(Qt::Key_Escape);
+  v->FoodList()->setFocus();
+  v->FoodList()->SetCurSel(2);
+  QTest::keyClick(v->FoodList(), Qt::Key_Return);
+  ASSERT_EQ(v->Document()->Meal(0).Count(), 2u);
+  EXPECT_EQ(v->Document()->Meal(0).At(1).Food(), v->FoodChooser()->List().At(2).food);
+  // Enter with nothing selected adds nothing.
+  v->FoodList()->SetCurSel(-1);
+  QTest::keyClick(v->FoodList(), Qt::Key_Return);
+  EXPECT_EQ(v->Document()->Meal(0).Count(), 2u);
 }
 
 TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {

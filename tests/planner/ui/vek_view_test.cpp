@@ -11,6 +11,8 @@
 
 #include "app/session.h"
 #include "app/ui/ui_session.h"
+#include "base/contrast.h"
+#include "base/ui/focus_ring.h"
 #include "base/ui/popup_menu.h"
 #include "calc/ui/dialog_driver.h"
 #include "day/food_entry.h"
@@ -40,13 +42,13 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
       {IDC_MEAL_CHOOSER, Rect(8, 8, 237, 32), true, "QComboBox", {}},
       {IDC_GROUP_CHOOSER, Rect(324, 8, 553, 32), true, "QComboBox", {}},
       {IDC_MEAL_LIST, Rect(8, 40, 237, 168), true, "CFoodListBox", {}},
-      {IDC_FOOD_LIST, Rect(324, 40, 553, 168), true, "CFoodListBox", {}},
+      {IDC_FOOD_LIST, Rect(324, 68, 553, 168), true, "CFoodListBox", {}},
       {IDC_DELETE, Rect(245, 40, 308, 72), true, "QPushButton", "&Delete"},
       {IDC_AMOUNT_OK, Rect(245, 136, 308, 168), true, "QPushButton", "Amt. O&K"},
       {IDC_AMOUNT, Rect(245, 104, 308, 128), true, "QLineEdit", {}},
-      {IDC_SEARCH_TEXT, Rect(324, 8, 553, 32), false, "QLineEdit", {}},
+      {IDC_SEARCH_TEXT, Rect(324, 40, 553, 64), true, "QLineEdit", {}},
       {IDC_SEARCH, Rect(561, 8, 624, 32), false, "QPushButton", "&Search"},
-      {IDC_EAT, Rect(561, 40, 624, 72), true, "QPushButton", "I &Eat"},
+      {IDC_EAT, Rect(561, 40, 624, 72), true, "QPushButton", "&I Eat"},
   };
   for (const auto& c : cases) {
     QWidget* w = v->Control(c.id);
@@ -108,20 +110,103 @@ TEST_F(ViewTest, PicturesStayWholeInsideTheView) {
   EXPECT_EQ(v->ReverseOrderButton()->geometry(), QRect(596, 8, 32, 24));
 }
 
-TEST_F(ViewTest, TabOrderIsTheCreationOrder) {
+// Tab goes as one reads the layout: column by column from the left, each from the top (the
+// pictures side by side from the left), then the panel; the picture buttons too, so every
+// command of theirs is in reach of the keyboard.
+TEST_F(ViewTest, TabFollowsTheLayoutColumnByColumn) {
   CVekView* v = MakeView();
-  v->SearchMode();  // so the search field takes part
-  // The picture buttons too, so every command of theirs is in reach of the keyboard.
-  const int want[] = {IDC_MEAL_CHOOSER,  IDC_MEAL_LIST,    IDC_FOOD_LIST,      IDC_DELETE,
-                      IDC_SEARCH_TEXT,   IDC_EAT,          IDC_AMOUNT,         IDC_AMOUNT_OK,
-                      IDC_GLOBAL_SEARCH, IDC_LOCAL_SEARCH, IDC_SORT_ASCENDING, IDC_SORT_DESCENDING};
-  QWidget* w = v->Control(IDC_MEAL_CHOOSER);
-  for (size_t i = 1; i < std::size(want); ++i) {
+  // The ids of the Tab stops in the order Tab reaches them, -1 for one not of the table.
+  auto stops = [v] {
+    std::vector<int> ids;
+    QWidget* const first = v->MealChooser();
+    QWidget* w = first;
     do {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(v) && v->isAncestorOf(w)) {
+        ids.push_back(-1);
+        for (const auto& [id, c] : v->Controls()->All())
+          if (c == w) ids.back() = id;
+      }
       w = w->nextInFocusChain();
-    } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(v) || w->parent() != v);
-    EXPECT_EQ(w, v->Control(want[i])) << "after position " << i - 1;
+    } while (w != first);
+    return ids;
+  };
+  const std::vector<int> groups = {IDC_MEAL_CHOOSER,
+                                   IDC_MEAL_LIST,
+                                   IDC_DELETE,
+                                   IDC_AMOUNT,
+                                   IDC_AMOUNT_OK,
+                                   IDC_GROUP_CHOOSER,
+                                   IDC_SEARCH_TEXT,
+                                   IDC_FOOD_LIST,
+                                   IDC_NORMAL_ORDER,
+                                   IDC_REVERSE_ORDER,
+                                   IDC_EAT,
+                                   IDC_SORT_ASCENDING,
+                                   IDC_SORT_DESCENDING,
+                                   -1 /* the panel's Suggest */};
+  EXPECT_EQ(stops(), groups);
+  v->SearchMode();
+  const std::vector<int> search = {IDC_MEAL_CHOOSER,
+                                   IDC_MEAL_LIST,
+                                   IDC_DELETE,
+                                   IDC_AMOUNT,
+                                   IDC_AMOUNT_OK,
+                                   IDC_SEARCH_TEXT,
+                                   IDC_FOOD_LIST,
+                                   IDC_GLOBAL_SEARCH,
+                                   IDC_LOCAL_SEARCH,
+                                   IDC_EAT,
+                                   IDC_SORT_ASCENDING,
+                                   IDC_SORT_DESCENDING,
+                                   -1};
+  EXPECT_EQ(stops(), search);
+  // Each stop lies right of the one before, or in its column below it.
+  std::vector<QRect> places;
+  for (int id : search) {
+    if (id != -1) places.push_back(v->Control(id)->geometry());
   }
+  for (size_t i = 1; i < places.size(); ++i) {
+    const QRect& a = places[i - 1];
+    const QRect& b = places[i];
+    const bool belowInItsColumn =
+        b.left() < a.right() && b.right() > a.left() && b.top() >= a.top();
+    const bool besideIt = b.top() == a.top() && b.left() >= a.right();
+    const bool nextColumn = b.left() >= a.right() || (b.left() > a.left() && b.top() < a.top());
+    EXPECT_TRUE(belowInItsColumn || besideIt || nextColumn) << "stop " << i;
+  }
+}
+
+// Every Tab stop shows that it has the focus: a ring around it that stands out from the
+// view's background, whatever the style draws (some draw nothing on an empty list).
+TEST_F(ViewTest, EveryFocusShowsARing) {
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
+  CVekView* v = MakeView();
+  v->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+  v->activateWindow();
+  auto* ring = v->findChild<CFocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  const std::vector<QWidget*> stops = {v->MealList(),           v->DeleteButton(), v->AmountField(),
+                                       v->SearchField(),        v->FoodList(),     v->EatButton(),
+                                       v->SortAscendingButton()};
+  for (QWidget* w : stops) {
+    w->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ring->Target(), w) << w->accessibleName().toStdString();
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(ring->geometry().contains(w->geometry()));
+    EXPECT_GE(ContrastRatio(ring->Color().rgb() & 0xFFFFFF,
+                            CVekView::ScreenColor(RunningSession().Profile()).rgb() & 0xFFFFFF),
+              3.0);
+  }
+  // Focus outside the view: no ring.
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.setFocus();
+  QCoreApplication::processEvents();
+  v->MealChooser()->clearFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ring->isVisible());
 }
 
 TEST_F(ViewTest, EveryPictureAndToolButtonTakesTheFocusByTabAndSpaceOrReturnPressesIt) {

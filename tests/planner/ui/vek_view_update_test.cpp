@@ -259,13 +259,15 @@ TEST_F(ViewTest, SearchModeAndBack) {
   EXPECT_TRUE(v->GlobalSearchButton()->isVisibleTo(v));
   EXPECT_TRUE(v->LocalSearchButton()->isVisibleTo(v));
   EXPECT_FALSE(v->SearchButton()->isVisibleTo(v));
-  EXPECT_EQ(v->SearchField()->text(), "Enter text to be searched");
-  EXPECT_EQ(v->SearchField()->selectedText(), "Enter text to be searched");
+  // An empty field that says what it is for, with the focus, ready for the text.
+  EXPECT_EQ(v->SearchField()->text(), "");
+  EXPECT_EQ(v->SearchField()->placeholderText(), "Type to find a food — Ctrl+F");
+  EXPECT_TRUE(v->SearchField()->hasFocus() || !v->isVisible());
 
   ASSERT_TRUE(v->OnCommand(ID_OPTIONS_GROUPS_MODE));
   EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
   EXPECT_TRUE(v->NormalOrderButton()->isVisibleTo(v));
-  EXPECT_FALSE(v->SearchField()->isVisibleTo(v));
+  EXPECT_TRUE(v->SearchField()->isVisibleTo(v));  // always in sight
   EXPECT_FALSE(v->GlobalSearchButton()->isVisibleTo(v));
 }
 
