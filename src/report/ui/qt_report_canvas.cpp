@@ -40,16 +40,16 @@ CQtTextCache::SFont& CQtTextCache::Font(const QFont& base, QPaintDevice* device,
     }
     if (weight != CReportCanvas::kBaseWeight) f.setWeight(QtWeight(weight));
     if (italic) f.setItalic(true);
-    slot = std::make_shared<SFont>(SFont{f, QFontMetrics(f, device), {}, {}});
+    slot = std::make_shared<SFont>(f, device);
   }
   return *slot;
 }
 
 const CQtTextCache::SText& CQtTextCache::Text(SFont& font, QPaintDevice* device,
                                               const QString& text) {
-  auto it = font.texts.find(text);
-  if (it != font.texts.end()) return *it;
-  SText t;
+  if (const SText* kept = font.texts.object(text)) return *kept;
+  auto* made = new SText;
+  SText& t = *made;
   t.advance = font.metrics.horizontalAdvance(text);
   QTextLayout layout(text, font.font, device);
   QTextOption option;
@@ -64,15 +64,15 @@ const CQtTextCache::SText& CQtTextCache::Text(SFont& font, QPaintDevice* device,
   layout.endLayout();
   if (line.isValid()) t.width = line.naturalTextWidth();
   t.glyphs = layout.glyphRuns();
-  return *font.texts.insert(text, std::move(t));
+  font.texts.insert(text, made, Cost(text));
+  return *made;
 }
 
 const QStringList& CQtTextCache::Wrapped(SFont& font, QPaintDevice* device, const QString& text,
                                          int width) {
   const QPair<QString, int> key(text, width);
-  auto it = font.wrapped.find(key);
-  if (it != font.wrapped.end()) return *it;
-  QStringList lines;
+  if (const QStringList* kept = font.wrapped.object(key)) return *kept;
+  auto* lines = new QStringList;
   QTextLayout layout(text, font.font, device);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -80,11 +80,12 @@ const QStringList& CQtTextCache::Wrapped(SFont& font, QPaintDevice* device, cons
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(qMax(1, width));
-    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    *lines << text.mid(line.textStart(), line.textLength()).trimmed();
   }
   layout.endLayout();
-  if (lines.isEmpty()) lines << QString();
-  return *font.wrapped.insert(key, std::move(lines));
+  if (lines->isEmpty()) *lines << QString();
+  font.wrapped.insert(key, lines, Cost(text));
+  return *lines;
 }
 
 CQtReportCanvas::CQtReportCanvas(QPainter* painter, const QFont& baseFont, CQtTextCache* cache,

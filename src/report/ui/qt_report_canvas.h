@@ -1,4 +1,5 @@
 #pragma once
+#include <QCache>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -13,29 +14,39 @@
 class QPainter;
 class QPaintDevice;
 
-// What a printout's texts cost to lay out, kept for a whole print job: every font of the
-// report made once, and every text shaped once (its width and glyphs), since the same
-// names and numbers come back on hundreds of pages and are measured before they are drawn.
-// Texts are shaped for one device; another device or base font starts afresh.
+// What a printout's texts cost to lay out, kept for a print job: every font of the report
+// made once, and the texts shaped lately (their widths and glyphs), since the same names
+// and numbers come back on hundreds of pages and are measured before they are drawn. What
+// is kept is bounded, the least lately used going first, so a day of thousands of different
+// names costs no more memory than one of a few. Texts are shaped for one device;
+// another device or base font starts afresh.
 class CQtTextCache {
  public:
+  // What each font keeps, counted in characters (and a few for each text): some thousands
+  // of numbers or a thousand and more names, a few MiB.
+  static constexpr int kKeptCharacters = 1 << 17;
+  static qsizetype Cost(const QString& text) { return text.size() + 8; }
+
   struct SText {
     int advance = 0;          // QFontMetrics::horizontalAdvance, what the layout measures with
     qreal width = 0;          // the drawn width
     QList<QGlyphRun> glyphs;  // with the text's top left at (0, 0)
   };
   struct SFont {
+    SFont(const QFont& f, QPaintDevice* device) : font(f), metrics(f, device) {}
     QFont font;
     QFontMetrics metrics;
-    QHash<QString, SText> texts;
-    QHash<QPair<QString, int>, QStringList> wrapped;
+    QCache<QString, SText> texts{kKeptCharacters};
+    QCache<QPair<QString, int>, QStringList> wrapped{kKeptCharacters};
   };
 
   // The font of a selection of the base font on device.
   SFont& Font(const QFont& base, QPaintDevice* device, int heightNum, int heightDen, int weight,
               bool italic);
+  // The reference holds until the next text of the font is shaped.
   const SText& Text(SFont& font, QPaintDevice* device, const QString& text);
-  // Word-wrapped lines of text at width, a word wider than the width broken where it must.
+  // Word-wrapped lines of text at width, a word wider than the width broken where it must;
+  // the reference holds until the next text of the font is wrapped.
   const QStringList& Wrapped(SFont& font, QPaintDevice* device, const QString& text, int width);
 
  private:
