@@ -100,7 +100,7 @@ int CreateTemporary(const fs::path& target, fs::path* made) {
     fs::path p = target.parent_path() /
                  (TemporaryPrefix(target) + std::to_string(::getpid()) + "." +
                   std::to_string(serial++) + "." + std::to_string((stamp >> 4) % 100000) + ".tmp");
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) {
       *made = p;
       return fd;
@@ -115,6 +115,12 @@ SAtomicWriteResult Failed(int err, bool creating) { return {err, creating}; }
 }  // namespace
 
 SAtomicWriteResult WriteFileAtomically(const fs::path& path, const uint8_t* data, size_t size,
+                                       mode_t newFileMode) {
+  return WriteFileAtomically(
+      path, [&](int fd) { return WriteAll(fd, data, size) ? 0 : errno; }, newFileMode);
+}
+
+SAtomicWriteResult WriteFileAtomically(const fs::path& path, const FileWriter& write,
                                        mode_t newFileMode) {
   if (path.filename().empty()) return Failed(EISDIR, true);
 
@@ -131,7 +137,7 @@ SAtomicWriteResult WriteFileAtomically(const fs::path& path, const uint8_t* data
       if (!S_ISREG(st.st_mode)) {
         const int flags = ::fcntl(probe.fd, F_GETFL);
         if (flags >= 0) ::fcntl(probe.fd, F_SETFL, flags & ~O_NONBLOCK);
-        if (!WriteAll(probe.fd, data, size)) return Failed(errno, false);
+        if (const int err = write(probe.fd)) return Failed(err, false);
         return {};
       }
       replacing = true;
@@ -152,7 +158,7 @@ SAtomicWriteResult WriteFileAtomically(const fs::path& path, const uint8_t* data
     return Failed(err, false);
   };
   if (::fchmod(out.fd, replacing ? mode : LessUmask(newFileMode)) != 0) return fail(errno);
-  if (!WriteAll(out.fd, data, size)) return fail(errno);
+  if (const int err = write(out.fd)) return fail(err);
   if (::fsync(out.fd) != 0) return fail(errno);
   if (::close(out.Release()) != 0) return fail(errno);
   if (::rename(tmp.c_str(), target.c_str()) != 0) return fail(errno);

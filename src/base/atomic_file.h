@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 // Outcome of a safe write: errno of the failing step (0 on success), and whether it
 // failed while creating the file rather than while writing it.
@@ -23,6 +24,15 @@ struct SAtomicWriteResult {
 // writes of the same file left behind.
 SAtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, const uint8_t* data,
                                        size_t size, mode_t newFileMode = 0666);
+
+// Writes the bytes of the file into fd (a writer that opens files by name may open
+// /proc/self/fd/FD); 0 when all is written, else the errno of the failure. fd is open for
+// reading too where it is a regular file.
+using FileWriter = std::function<int(int fd)>;
+// The same for bytes that write makes as it goes, so they are written once and never held
+// whole in memory: the file is replaced only when write succeeds.
+SAtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, const FileWriter& write,
+                                       mode_t newFileMode = 0666);
 
 // Opens a file for reading without waiting: a named pipe with no writer opens at once
 // (and then reads as empty) instead of blocking the caller. Reads on the returned

@@ -10,6 +10,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
+#include "base/ui/file_name.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/printout.h"
 #include "calc/recommended_intake.h"
@@ -108,9 +109,16 @@ int Print(CSession& session, const SPrintOptions& o) {
   const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
   CDayPrintout printout({uiSession.PrinterFont(), session.PersonalFoods(), level}, day, title,
                         PercentOfRecommendedRow(session, day));
-  const QByteArray bytes = PrintoutPdfBytes(printout, layout);
-  if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
-  return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;
+  if (o.out == "-") {
+    const QByteArray bytes = PrintoutPdfBytes(printout, layout);
+    if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
+    return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;
+  }
+  // Written once, straight into its place.
+  const SPdfResult r =
+      SavePrintoutPdf(printout, layout, DecodeFileName(QByteArray::fromStdString(o.out)));
+  if (r.err == 0) return kExitOk;
+  return DataError(DayFileErrorMessage(DayFileErrorFromErrno(r.err, r.creating), true, o.out));
 }
 
 }  // namespace

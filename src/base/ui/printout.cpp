@@ -1,5 +1,9 @@
 #include "base/ui/printout.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -17,6 +21,7 @@
 
 #include "base/atomic_file.h"
 #include "base/session_parts.h"
+#include "base/ui/file_name.h"
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/string_text.h"
@@ -158,35 +163,86 @@ EPrintResult PrintChosenRange(QPrinter* printer, CPrintout& printout, const Prin
                        range ? printer->toPage() : 0, step);
 }
 
-// A PDF as Qt's writer left it in a scratch folder; empty when it is not whole (the writer
-// does not report failed writes).
-QByteArray MadePdf(const QString& pdf) {
-  QFile made(pdf);
-  const QByteArray bytes = made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
-  return bytes.trimmed().endsWith("%%EOF") ? bytes : QByteArray();
+// Whether the PDF Qt's writer left in the file of fd is whole: the writer does not report
+// failed writes, but a PDF written to its end closes with %%EOF.
+bool PdfIsWhole(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  char tail[64];
+  const off_t n = std::min<off_t>(st.st_size, static_cast<off_t>(sizeof tail));
+  if (n <= 0 || ::pread(fd, tail, static_cast<size_t>(n), st.st_size - n) != n) return false;
+  return QByteArray(tail, static_cast<qsizetype>(n)).trimmed().endsWith("%%EOF");
 }
 
-// Printing to a file goes to a scratch folder and is saved as a day file is only when every
-// page is there: a cancelled or failed job leaves no partial file and an earlier file whole.
+// Copies the file of from to to from its start; 0 or the errno of the failure.
+int CopyFile(int from, int to) {
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0 ? 0 : errno;
+    at += n;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return w == 0 ? EIO : errno;
+      done += w;
+    }
+  }
+}
+
+// Prints with print on printer into the file of fd: straight into it when it is a file, so
+// the PDF is written once; a pipe or a device gets it from memory once it is whole, since
+// only there can a failed write be told.
+int PrintIntoDescriptor(int fd, QPrinter* printer, const std::function<EPrintResult()>& print,
+                        EPrintResult* printed) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  const int memory = S_ISREG(st.st_mode) ? -1 : ::memfd_create("orvanel-pdf", MFD_CLOEXEC);
+  if (!S_ISREG(st.st_mode) && memory < 0) return errno;
+  const int into = memory >= 0 ? memory : fd;
+  // By the descriptor's name, which holds whatever bytes the file's own name has.
+  const QString target = printer->outputFileName();
+  printer->setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(into));
+  *printed = print();
+  printer->setOutputFileName(target);
+  int err = *printed == EPrintResult::kCancelled ? ECANCELED
+            : *printed != EPrintResult::kPrinted ? EIO
+            : PdfIsWhole(into)                   ? 0
+                                                 : EIO;
+  if (memory >= 0) {
+    if (err == 0) err = CopyFile(memory, fd);
+    ::close(memory);
+  }
+  return err;
+}
+
+// Prints with print on printer into the file at target, which is replaced as a day file is,
+// only once every page is there: a cancelled or failed job leaves no partial file and an
+// earlier file whole.
+struct SPrintedFile {
+  EPrintResult printed = EPrintResult::kCannotPaint;
+  SAtomicWriteResult written;
+};
+SPrintedFile PrintIntoFile(QPrinter* printer, const QString& target,
+                           const std::function<EPrintResult()>& print) {
+  SPrintedFile r;
+  r.written = WriteFileAtomically(EncodeFileName(target).toStdString(), [&](int fd) {
+    return PrintIntoDescriptor(fd, printer, print, &r.printed);
+  });
+  return r;
+}
+
+// Printing to a file (the print dialog's choice) goes straight into the file it names.
 EPrintResult PrintToFileOrPrinter(QWidget* owner, QPrinter* printer, CPrintout& printout) {
   CPrintProgress progress(owner, printout);
   const QString target = printer->outputFileName();
   if (target.isEmpty()) return PrintChosenRange(printer, printout, progress.Step());
-  QTemporaryDir scratch;
-  const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
-  EPrintResult r = EPrintResult::kCannotPaint;
-  if (scratch.isValid()) {
-    printer->setOutputFileName(pdf);
-    r = PrintChosenRange(printer, printout, progress.Step());
-    printer->setOutputFileName(target);
-  }
-  if (r != EPrintResult::kPrinted && r != EPrintResult::kCannotPaint) return r;
-  const QByteArray bytes = r == EPrintResult::kPrinted ? MadePdf(pdf) : QByteArray();
-  if (!bytes.isEmpty() && WriteFileAtomically(QFile::encodeName(target).toStdString(),
-                                              reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                              static_cast<size_t>(bytes.size()))
-                              .Ok())
-    return r;
+  const SPrintedFile r = PrintIntoFile(
+      printer, target, [&] { return PrintChosenRange(printer, printout, progress.Step()); });
+  if (r.printed == EPrintResult::kCancelled || r.printed == EPrintResult::kPastEnd)
+    return r.printed;
+  if (r.written.Ok()) return r.printed;
   ShowMessage(owner, Text(IDS_PDF_NOT_WRITTEN).arg(target));
   return EPrintResult::kCannotPaint;
 }
@@ -258,35 +314,28 @@ void ExportPrintoutPdf(QWidget* owner, CPrintout& printout) {
   WritePrintoutPdf(owner, printout, path);
 }
 
+SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
+                           const PrintStep& step) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(300);
+  printer.setPageLayout(layout);
+  printer.setDocName(printout.DocName());
+  const SPrintedFile r =
+      PrintIntoFile(&printer, path, [&] { return PrintPrintout(&printer, printout, 0, 0, step); });
+  if (r.printed == EPrintResult::kCancelled) return {ECANCELED, false, true};
+  return {r.written.err, r.written.creating, false};
+}
+
 QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout, const PrintStep& step,
                             bool* cancelled) {
   QTemporaryDir scratch;
   if (!scratch.isValid()) return {};
   const QString pdf = scratch.filePath(QStringLiteral("print.pdf"));
-  {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setResolution(300);
-    printer.setPageLayout(layout);
-    printer.setDocName(printout.DocName());
-    const EPrintResult r = PrintPrintout(&printer, printout, 0, 0, step);
-    if (cancelled != nullptr) *cancelled = r == EPrintResult::kCancelled;
-    if (r != EPrintResult::kPrinted) return {};
-  }
-  return MadePdf(pdf);
-}
-
-SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
-                           const PrintStep& step) {
-  bool cancelled = false;
-  const QByteArray bytes = PrintoutPdfBytes(printout, layout, step, &cancelled);
-  if (cancelled) return {ECANCELED, false, true};
-  if (bytes.isEmpty()) return {EIO, true};
-  const SAtomicWriteResult r =
-      WriteFileAtomically(path.toStdString(), reinterpret_cast<const uint8_t*>(bytes.constData()),
-                          static_cast<size_t>(bytes.size()));
-  return {r.err, r.creating, false};
+  const SPdfResult r = SavePrintoutPdf(printout, layout, pdf, step);
+  if (cancelled != nullptr) *cancelled = r.cancelled;
+  QFile made(pdf);
+  return r.err == 0 && made.open(QIODevice::ReadOnly) ? made.readAll() : QByteArray();
 }
 
 bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path) {

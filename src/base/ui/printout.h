@@ -59,9 +59,10 @@ void RunPrintout(QWidget* owner, CPrintout& printout, EPrintWay way);
 // with Cancel; a file that cannot be written gets its message, and after a failure or a
 // cancel an earlier file there stays whole and no new one is left. False then.
 bool WritePrintoutPdf(QWidget* owner, CPrintout& printout, const QString& path);
-// The same without messages: Qt's PDF writer does not report failed writes, so the PDF is
-// made in a scratch folder and then saved as a day file is. errno of the failure, 0 when
-// saved (EIO when the PDF could not be made).
+// The same without messages: the PDF is written once, into a file beside path that takes
+// its place as a day file's does once the PDF is whole. errno of the failure, 0 when saved
+// (EIO when the PDF could not be made: Qt's PDF writer does not report failed writes, so a
+// PDF without its end is taken as not made).
 struct SPdfResult {
   int err = 0;
   bool creating = false;
@@ -69,7 +70,8 @@ struct SPdfResult {
 };
 SPdfResult SavePrintoutPdf(CPrintout& printout, const QPageLayout& layout, const QString& path,
                            const PrintStep& step = {});
-// The PDF itself, made in a scratch folder; empty when it could not be made or was stopped.
+// The PDF itself (for standard output), made in a scratch folder; empty when it could not
+// be made or was stopped.
 QByteArray PrintoutPdfBytes(CPrintout& printout, const QPageLayout& layout,
                             const PrintStep& step = {}, bool* cancelled = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -139,6 +140,33 @@ TEST(PrintDay, CancelledPrintOrExportLeavesNoFile) {
   ExportPrintoutPdf(nullptr, printout);
   ASSERT_TRUE(std::filesystem::exists(fresh));
   if (HasPdfToText()) EXPECT_GE(PdfPages(fresh), 3);
+}
+
+// What this process has handed to write() so far, to any file.
+double WrittenByThisProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  double value = 0;
+  while (io >> key >> value)
+    if (key == "wchar:") return value;
+  return -1;
+}
+
+// A PDF is written once, into its place: the bytes written are the file's, not a scratch
+// copy's and then the file's again.
+TEST(PrintDay, PdfIsWrittenOnce) {
+  const CDay day = LongDay();
+  CDayPrintout printout(RunningUiSession().DayPrintParts(), day, "long.ov3", std::nullopt);
+  const auto pdf = TestDir() / "once.pdf";
+  const QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+  const double before = WrittenByThisProcess();
+  ASSERT_GE(before, 0) << "no /proc/self/io";
+  ASSERT_EQ(SavePrintoutPdf(printout, layout, QString::fromStdString(pdf.string())).err, 0);
+  const double written = WrittenByThisProcess() - before;
+  const auto size = static_cast<double>(std::filesystem::file_size(pdf));
+  EXPECT_GT(size, 10000);
+  EXPECT_GE(written, size);
+  EXPECT_LE(written, size * 1.05);
 }
 
 TEST(PrintDay, ChoosingTheFontWithoutAPrinterSaysSo) {
