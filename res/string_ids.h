@@ -386,6 +386,9 @@ inline constexpr int IDS_CLI_TREND_FROM_HELP = 30802;
 inline constexpr int IDS_CLI_TREND_TO_HELP = 30803;
 inline constexpr int IDS_CLI_TREND_EXAMPLES = 30804;
 inline constexpr int IDS_CLI_TREND_AVERAGE = 30805;
+inline constexpr int IDS_CLI_TREND_EMPTY_DAY = 33060;
+inline constexpr int IDS_CLI_TREND_WEIGHT = 33061;      // %1 weight, %2 trend weight
+inline constexpr int IDS_CLI_TREND_TREND_ONLY = 33062;  // %1 trend weight
 inline constexpr int IDS_CLI_BAD_DATE = 30806;
 inline constexpr int IDS_CLI_SUGGEST_HELP = 30810;
 inline constexpr int IDS_CLI_SUGGEST_DESCRIPTION = 30811;
@@ -509,6 +512,13 @@ inline constexpr int IDS_INTAKE_CLASS_ABOVE = 33029;
 inline constexpr int IDS_INTAKE_CLASS_FAR_ABOVE = 33030;
 inline constexpr int IDS_TRENDS_FOLDER_UNREADABLE = 33032;
 inline constexpr int IDS_DIARY_FOLDER_FAILED = 33040;
+inline constexpr int IDS_DIARY_NO_DAYS_BETWEEN = 33041;  // %1 from, %2 to, %3 folder
+inline constexpr int IDS_MAINTENANCE_MISSING = 33042;    // %1 of %2 days, %3 of %4 weights
+inline constexpr int IDS_MAINTENANCE_KNOWN = 33043;  // %1 energy, %2-%3 range, %4 days, %5 weights
+inline constexpr int IDS_MAINTENANCE_NEEDS_MORE = 33044;     // %1 the missing text
+inline constexpr int IDS_DIARY_EMPTY_DAYS_LEFT_OUT = 33045;  // %1 count
+inline constexpr int IDS_WEIGHT_LOG_UNREAD = 33046;          // %1 file, %2 line numbers
+inline constexpr int IDS_WEIGHT_LOG_UNREAD_ONE = 33047;      // %1 file, %2 line number
 
 // --- suggest ---
 inline constexpr int IDS_SUGGEST_TITLE = 33100;
@@ -597,3 +607,7 @@ inline constexpr int IDS_PERSON_GOAL_TARGET = 34201;
 inline constexpr int IDS_PERSON_GOAL_FLOOR = 34202;
 inline constexpr int IDS_PERSON_GOAL_NEVER = 34203;
 inline constexpr int IDS_PERSON_BAD_DATE = 34204;
+// orvanel-cli calc: figures in kJ, kJ a day, kg, kg in days and cm (in that order).
+inline constexpr int IDS_CLI_CALC_UNIT_KJ = 34150;
+inline constexpr int IDS_CLI_CALC_FROM_PROFILE_HELP = 34155;
+inline constexpr int IDS_SOURCE_GOAL = 34156;

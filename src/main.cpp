@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "app/ui/app.h"
+#include "app/ui/deferred_exit.h"
 #include "app/ui/info_options.h"
 #include "app/ui/instance_channel.h"
 #include "app/ui/main_frame.h"
@@ -25,10 +26,11 @@ int main(int argc, char** argv) {
   CApp app;
   app.SetInstanceChannel(&channel);
   if (!app.InitInstance(arguments)) return 1;
-  // The session ending, kill or Ctrl+C in a terminal: the way of File > Exit.
+  // The session ending, kill or Ctrl+C in a terminal: the way of File > Exit, once the
+  // dialogs open then are closed.
   CTerminationRequests ending;
-  QObject::connect(&ending, &CTerminationRequests::Requested, &app,
-                   [&app] { app.MainFrame()->SendCommand(ID_APP_EXIT); });
+  CDeferredExit exit([&app] { app.MainFrame()->SendCommand(ID_APP_EXIT); });
+  QObject::connect(&ending, &CTerminationRequests::Requested, &exit, &CDeferredExit::Request);
   const int rc = QApplication::exec();
   app.ExitInstance();
   return rc;

@@ -17,13 +17,14 @@ _orvanel_cli() {
     fi
     return
   fi
-  # calc holds the calculators: "calc need" is the command whose options count.
-  if [[ $cmd == calc ]]; then
+  # calc holds the calculators and profile its show and set: "calc need" is the command
+  # whose options count.
+  if [[ $cmd == calc || $cmd == profile ]]; then
     if ((cword == 2)) && [[ $cur != -* ]]; then
-      COMPREPLY=($(compgen -W "$(_orvanel_cli_subcommands "$prog" calc)" -- "$cur"))
+      COMPREPLY=($(compgen -W "$(_orvanel_cli_subcommands "$prog" "$cmd")" -- "$cur"))
       return
     fi
-    ((cword > 2)) && command=(calc "${words[2]}")
+    ((cword > 2)) && command=("$cmd" "${words[2]}")
   fi
   case $prev in
     --format)
@@ -36,6 +37,14 @@ _orvanel_cli() {
       ;;
     --sex)
       COMPREPLY=($(compgen -W 'male female' -- "$cur"))
+      return
+      ;;
+    --units)
+      COMPREPLY=($(compgen -W 'metric us' -- "$cur"))
+      return
+      ;;
+    --energy)
+      COMPREPLY=($(compgen -W 'kcal kj' -- "$cur"))
       return
       ;;
     --meal)

@@ -1,6 +1,9 @@
 #include "calc/body_mass_index.h"
 
+#include <cmath>
+
 #include "base/string_table.h"
+#include "base/units.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
@@ -9,6 +12,16 @@ float BodyMassIndex(uint16_t pounds, uint16_t inches) {
   // The centimetre factor is the single-precision 0.01, as the index has always used.
   const float metres = static_cast<float>(inches * 2.54 * static_cast<double>(0.01f));
   return kilograms / (metres * metres);
+}
+
+float BodyMassIndexOf(double kg, double cm) {
+  const double pounds = kg / kKilogramsPerPound, inches = cm / kCentimetresPerInch;
+  const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-6 && v < 65536; };
+  if (whole(pounds) && whole(inches))
+    return BodyMassIndex(static_cast<uint16_t>(std::lround(pounds)),
+                         static_cast<uint16_t>(std::lround(inches)));
+  const double metres = cm / 100;
+  return static_cast<float>(kg / (metres * metres));
 }
 
 std::string BodyMassIndexText(float index) { return FourDigitsToText(index); }

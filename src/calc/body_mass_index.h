@@ -12,6 +12,10 @@ inline constexpr uint16_t kBmiHeightMax = 85;
 
 // The index in single precision, as the dialog shows it.
 float BodyMassIndex(uint16_t pounds, uint16_t inches);
+// The index of kilograms and centimetres: of whole pounds and inches as the dialog has
+// always computed it, else kilograms over metres squared.
+float BodyMassIndexOf(double kg, double cm);
+
 // At most four significant digits, rounded, no trailing zeros: 36.32, 22.81, 122.1.
 std::string BodyMassIndexText(float index);
 

@@ -13,12 +13,16 @@
 #include "calc/caloric_expenditure.h"
 #include "calc/cholesterol_profile.h"
 #include "calc/desirable_weight.h"
+#include "calc/energy_target.h"
+#include "calc/person.h"
+#include "calc/person_intake.h"
 #include "calc/recommended_intake.h"
 #include "calc/reference_values.h"
 #include "calc/weight_plan.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/unit_options.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
@@ -68,10 +72,13 @@ enum ELabel : int {
   kLabelTri,
   kLabelRatio,
   kLabelRisk,
+  kLabelDaysToGoal,
 };
 
-// Units: the text form is string IDS_CLI_CALC_UNIT_BASE + unit, the JSON name kUnitKeys.
-enum EUnit : int {
+// Units of the figures: the text form is string UnitTextId(unit), the JSON name kUnitKeys.
+// The calculators give kcal, pounds and inches; kJ, kg and cm are what they become when
+// the output is asked in those.
+enum EFigureUnit : int {
   kNoUnit = -1,
   kKcal,
   kGram,
@@ -83,9 +90,25 @@ enum EUnit : int {
   kBmiUnit,
   kPoundsInDays,
   kInch,
+  kKilojoule,
+  kKjPerDay,
+  kKilogram,
+  kKgInDays,
+  kCentimetre,
 };
-constexpr const char* kUnitKeys[] = {"kcal",     "g", "mg",    "lb", "mg/dl",
-                                     "kcal/day", "%", "kg/m2", "lb", "in"};
+constexpr const char* kUnitKeys[] = {"kcal",     "g",      "mg",    "lb", "mg/dl",
+                                     "kcal/day", "%",      "kg/m2", "lb", "in",
+                                     "kJ",       "kJ/day", "kg",    "kg", "cm"};
+
+int UnitTextId(EFigureUnit u) {
+  return u < kKilojoule ? IDS_CLI_CALC_UNIT_BASE + u : IDS_CLI_CALC_UNIT_KJ + (u - kKilojoule);
+}
+
+// What the output is asked in.
+struct SOutputUnits {
+  EUnitSystem units = EUnitSystem::kUs;
+  EEnergyUnit energy = EEnergyUnit::kKcal;
+};
 
 // One figure of a result.
 struct SResult {
@@ -93,20 +116,55 @@ struct SResult {
   const char* key;
   std::string text;  // as the dialog shows it, without the unit
   std::string json;  // its JSON members, "value" first
-  EUnit unit = kNoUnit;
+  EFigureUnit unit = kNoUnit;
   int source = 0;            // string id, 0 for none
   std::string unitArg = {};  // a second value of the unit's text (the days of a projection)
   bool textHasUnit = false;  // the dialog's text names its unit itself
   std::string after = {};    // text output: what follows the unit (a class)
+  // The figure's number in its unit, where the output may ask it in another (kJ, kg, cm).
+  std::optional<double> amount = {};
 };
 
-SResult Whole(ELabel label, const char* key, int64_t v, EUnit unit, int source = 0) {
-  return {label, key, std::to_string(v), "\"value\": " + std::to_string(v), unit, source};
+// The figure in the output's units: its number, text and JSON value converted, its unit
+// named anew.
+void Convert(SResult* r, const SOutputUnits& out) {
+  if (!r->amount) return;
+  struct SConversion {
+    EFigureUnit from, to;
+    double factor;
+    int decimals;
+    bool metric;  // else by energy
+  };
+  constexpr SConversion kConversions[] = {
+      {kKcal, kKilojoule, kKilojoulesPerKcal, 0, false},
+      {kKcalPerDay, kKjPerDay, kKilojoulesPerKcal, 0, false},
+      {kPound, kKilogram, kKilogramsPerPound, 1, true},
+      {kPoundsInDays, kKgInDays, kKilogramsPerPound, 1, true},
+      {kInch, kCentimetre, kCentimetresPerInch, 1, true},
+  };
+  for (const SConversion& c : kConversions) {
+    if (r->unit != c.from) continue;
+    if (c.metric ? out.units != EUnitSystem::kMetric : out.energy != EEnergyUnit::kKj) return;
+    const std::string number = UnitNumberText(*r->amount * c.factor, EUnit::kKilogram, c.decimals);
+    const size_t end = r->json.find(", ");
+    r->json = "\"value\": " + number + (end == std::string::npos ? "" : r->json.substr(end));
+    if (!r->textHasUnit) r->text = number;
+    r->unit = c.to;
+    return;
+  }
 }
 
-SResult Decimal(ELabel label, const char* key, double v, std::string text, EUnit unit,
+SResult Whole(ELabel label, const char* key, int64_t v, EFigureUnit unit, int source = 0) {
+  SResult r{label, key, std::to_string(v), "\"value\": " + std::to_string(v), unit, source};
+  r.amount = static_cast<double>(v);
+  return r;
+}
+
+SResult Decimal(ELabel label, const char* key, double v, std::string text, EFigureUnit unit,
                 int source = 0) {
-  return {label, key, std::move(text), "\"value\": " + JsonDouble(v), unit, source};
+  SResult r{label, key, std::move(text), "\"value\": " + JsonDouble(v), unit, source};
+  r.amount = v;
+  return r;
 }
 
 // A text result; json is its JSON value (a string's own text unless given).
@@ -118,7 +176,7 @@ SResult Words(ELabel label, const char* key, const std::string& text, int source
 
 // A range; value is the figure a day is set against, or none.
 SResult Range(ELabel label, const char* key, int32_t low, int32_t high, const std::string& value,
-              EUnit unit, int source) {
+              EFigureUnit unit, int source) {
   return {label,
           key,
           IntakeRangeText(low, high),
@@ -146,13 +204,14 @@ using CInputs = std::vector<std::pair<const char*, std::string>>;
 const char* SexKey(ESex s) { return s == ESex::kFemale ? "female" : "male"; }
 
 void Print(EFormat format, const char* command, EReferenceValues reference, const CInputs& inputs,
-           const std::vector<SResult>& results) {
+           std::vector<SResult> results, const SOutputUnits& units) {
+  for (SResult& r : results) Convert(&r, units);
   if (format == EFormat::kText) {
     for (const SResult& r : results) {
       const std::string label = StringOrEmpty(IDS_CLI_CALC_LABEL_BASE + r.label);
       std::string value = r.unit == kNoUnit || r.textHasUnit
                               ? r.text
-                              : FormatString(IDS_CLI_CALC_UNIT_BASE + r.unit, {r.text, r.unitArg});
+                              : FormatString(UnitTextId(r.unit), {r.text, r.unitArg});
       value = Trimmed(value + r.after);
       const std::string line =
           r.source == 0
@@ -167,7 +226,9 @@ void Print(EFormat format, const char* command, EReferenceValues reference, cons
                     "\", \"inputs\": {";
   for (size_t i = 0; i < inputs.size(); ++i)
     out += (i > 0 ? ", \"" : "\"") + std::string(inputs[i].first) + "\": " + inputs[i].second;
-  out += "}, \"results\": {";
+  out += std::string("}, \"units\": {\"length\": \"") + UnitKey(LengthUnit(units.units)) +
+         "\", \"weight\": \"" + UnitKey(WeightUnit(units.units)) + "\", \"energy\": \"" +
+         UnitKey(EnergyUnit(units.energy)) + "\"}, \"results\": {";
   for (size_t i = 0; i < results.size(); ++i) {
     const SResult& r = results[i];
     out += (i > 0 ? ", \"" : "\"") + std::string(r.key) + "\": {" + r.json;
@@ -188,6 +249,7 @@ struct SRanged {
 };
 
 struct SCalc {
+  const char* command = "";
   EFormat format = EFormat::kText;
   EReferenceValues reference = EReferenceValues::kClassic;
   ESex sex = ESex::kMale;
@@ -207,6 +269,39 @@ struct SCalc {
   bool estimateLdl = false;
   std::vector<SRanged> ranged;
   CLI::Option* intakeOption = nullptr;
+  CLI::Option* referenceOption = nullptr;
+  CLI::Option* sexOption = nullptr;
+  CLI::Option* ageGroupOption = nullptr;
+  // Height and weight with their units; the range each calculator takes, in inches and
+  // pounds; the exact values read, and weight and height above in whole pounds and inches.
+  SUnitOption weightOption{"--weight", EQuantity::kWeight, EUnit::kPound};
+  SUnitOption heightOption{"--height", EQuantity::kLength, EUnit::kInch};
+  int weightLo = 0, weightHi = 0, heightLo = 0, heightHi = 0;
+  double weightKg = 0, heightCm = 0;
+  // --from-profile: the person of the profile, and the goal's energy target it gives.
+  bool fromProfile = false;
+  CProfile* profile = nullptr;
+  std::optional<SPerson> person;
+  EUnitSystem units = EUnitSystem::kUs;
+  CLI::Option* unitsOption = nullptr;
+  EEnergyUnit energy = EEnergyUnit::kKcal;
+  CLI::Option* energyOption = nullptr;
+  SOutputUnits out;
+
+  bool OptionGiven(const char* name) const {
+    for (const SRanged& r : ranged) {
+      if (std::string_view(r.name) == name) return r.option->count() > 0;
+    }
+    return false;
+  }
+  std::string WeightInput() const {
+    return out.units == EUnitSystem::kMetric ? UnitNumberText(weightKg, EUnit::kKilogram, 1)
+                                             : std::to_string(weight);
+  }
+  std::string HeightInput() const {
+    return out.units == EUnitSystem::kMetric ? UnitNumberText(heightCm, EUnit::kCentimetre, 1)
+                                             : std::to_string(height);
+  }
 
   bool Given(const int* value) const {
     for (const SRanged& r : ranged) {
@@ -225,9 +320,14 @@ struct SCalc {
   }
 };
 
-// A value given outside its range is refused before anything is computed.
+// A value given outside its range is refused before anything is computed. The ages are
+// those of the reference values: classic 20 to 65, current 19 to 100.
 int CheckRanges(const SCalc& c) {
-  for (const SRanged& r : c.ranged) {
+  for (SRanged r : c.ranged) {
+    if (std::string_view(r.name) == "--age") {
+      r.lo = CalculatorAgeMin(c.reference);
+      r.hi = CalculatorAgeMax(c.reference);
+    }
     if (r.option->count() == 0 || (*r.value >= r.lo && *r.value <= r.hi)) continue;
     return DataError(FormatString(
         IDS_CLI_CALC_OUT_OF_RANGE,
@@ -236,9 +336,85 @@ int CheckRanges(const SCalc& c) {
   return kExitOk;
 }
 
+// The age groups of the desirable weight and of the cholesterol profile for an age.
+std::string DesirableAgeGroup(uint16_t age) { return age <= 34 ? "19-34" : "over-34"; }
+constexpr const char* kCholesterolAgeGroups[kAgeGroupCount] = {"20-29", "30-39", "40-49", "50-59",
+                                                               "60+"};
+std::string CholesterolAgeGroup(uint16_t age) {
+  return kCholesterolAgeGroups[std::clamp((age - 20) / 10, 0, kAgeGroupCount - 1)];
+}
+
+// Fills what the options leave to the profile (with --from-profile), reads the height and
+// weight with their units and checks every range; then the units of the output: those
+// asked for, else the person's, else metric where a height or weight was written in
+// metric units.
+int Prepare(SCalc& c) {
+  const std::string_view command = c.command;
+  const bool takesActivityLevel = command == "need" || command == "plan";
+  // The dialogs' defaults, in the units the calculator has them.
+  c.weightKg = c.weight * kKilogramsPerPound;
+  c.heightCm = c.height * kCentimetresPerInch;
+  bool metricTyped = false;
+  if (c.fromProfile) {
+    const SPerson p = ReadPerson(*c.profile);
+    c.person = p;
+    const CDate today = Today();
+    if (c.referenceOption->count() == 0) c.reference = p.reference;
+    if (c.sexOption != nullptr && c.sexOption->count() == 0) c.sex = p.sex;
+    if (!c.OptionGiven("--age")) c.age = AgeOn(p, today);
+    // The classic caloric need asks the ideal weight: the goal.
+    const bool goal = command == "need" && c.reference == EReferenceValues::kClassic;
+    c.weightKg = goal ? p.goalKg : p.weightKg;
+    c.heightCm = p.heightCm;
+    if (takesActivityLevel && !c.OptionGiven("--activity")) c.activity = p.activity;
+    if (c.ageGroupOption != nullptr && c.ageGroupOption->count() == 0) {
+      c.ageGroup = command == "desirable" ? DesirableAgeGroup(static_cast<uint16_t>(c.age))
+                                          : CholesterolAgeGroup(static_cast<uint16_t>(c.age));
+    }
+    // The person's values are the dialogs' values: forced into the calculator's ranges.
+    if (!c.OptionGiven("--age"))
+      c.age = std::clamp<int>(c.age, CalculatorAgeMin(c.reference), CalculatorAgeMax(c.reference));
+    if (c.weightHi > 0)
+      c.weightKg =
+          std::clamp(c.weightKg, c.weightLo * kKilogramsPerPound, c.weightHi * kKilogramsPerPound);
+    if (c.heightHi > 0)
+      c.heightCm = std::clamp(c.heightCm, c.heightLo * kCentimetresPerInch,
+                              c.heightHi * kCentimetresPerInch);
+  }
+  int status = kExitOk;
+  const struct {
+    const SUnitOption& option;
+    int lo, hi;
+    double* si;
+  } quantities[] = {{c.weightOption, c.weightLo, c.weightHi, &c.weightKg},
+                    {c.heightOption, c.heightLo, c.heightHi, &c.heightCm}};
+  for (const auto& q : quantities) {
+    if (!q.option.Given()) continue;
+    const double size = UnitSize(q.option.bareUnit);
+    const int decimals = q.option.kind == EQuantity::kWeight ? 1 : 0;
+    const std::optional<SQuantity> v =
+        ReadUnitOption(q.option, q.lo * size, q.hi * size, decimals, &status);
+    if (!v) return status;
+    *q.si = v->value;
+    metricTyped |=
+        v->unit == EUnit::kKilogram || v->unit == EUnit::kCentimetre || v->unit == EUnit::kMetre;
+  }
+  c.weight = WholePounds(c.weightKg);
+  c.height = WholeInches(c.heightCm);
+  if (const int r = CheckRanges(c); r != kExitOk) return r;
+  c.out.units = c.unitsOption->count() > 0 ? c.units
+                : c.person                 ? c.person->units
+                : metricTyped              ? EUnitSystem::kMetric
+                                           : EUnitSystem::kUs;
+  c.out.energy = c.energyOption->count() > 0 ? c.energy
+                 : c.person                  ? c.person->energy
+                                             : EEnergyUnit::kKcal;
+  return kExitOk;
+}
+
 int Need(const SCalc& c) {
   CInputs in = {{"age", std::to_string(c.age)},
-                {"weight", std::to_string(c.weight)},
+                {"weight", c.WeightInput()},
                 {"activity", std::to_string(c.activity)}};
   std::vector<SResult> r;
   if (c.reference == EReferenceValues::kClassic) {
@@ -248,7 +424,7 @@ int Need(const SCalc& c) {
     const struct {
       ELabel label;
       ENutrient n;
-      EUnit unit;
+      EFigureUnit unit;
     } rows[] = {{kLabelEnergy, kEnergy, kKcal},
                 {kLabelProtein, kProtein, kGram},
                 {kLabelCarbohydrate, kCarbohydrate, kGram},
@@ -260,19 +436,59 @@ int Need(const SCalc& c) {
                 {kLabelCalcium, kCalcium, kMilligram}};
     for (const auto& row : rows)
       r.push_back(Whole(row.label, kAmountKeys[row.n], v[row.n], row.unit, IDS_SOURCE_CLASSIC));
-    Print(c.format, "need", c.reference, in, r);
+    Print(c.format, "need", c.reference, in, r, c.out);
     return kExitOk;
   }
   in.push_back({"sex", JsonEscape(SexKey(c.sex))});
-  in.push_back({"height", std::to_string(c.height)});
-  const SCurrentIntake ci = ComputeCurrentIntake(c.Body());
+  in.push_back({"height", c.HeightInput()});
+  const auto age = static_cast<uint16_t>(c.age), activity = static_cast<uint16_t>(c.activity);
+  SCurrentIntake ci = ComputeCurrentIntakeSi(c.weightKg, c.heightCm, age, activity, c.sex);
+  // The person's goal sets the energy a day, and carbohydrate and fat as its shares.
+  SEnergyTarget target;
+  bool hasTarget = false;
+  if (c.person) {
+    SPerson p = *c.person;
+    p.reference = EReferenceValues::kCurrent;
+    p.sex = c.sex;
+    p.age = age;
+    p.birthDate.reset();
+    p.weightKg = c.weightKg;
+    p.heightCm = c.heightCm;
+    p.activity = activity;
+    const CDate today = Today();
+    target = ComputeEnergyTarget(p, today);
+    hasTarget = target.goal != EGoal::kKeep;
+    if (hasTarget) {
+      SetCurrentEnergy(&ci, target.target);
+      in.push_back({"goal_weight", c.out.units == EUnitSystem::kMetric
+                                       ? UnitNumberText(p.goalKg, EUnit::kKilogram, 1)
+                                       : UnitNumberText(p.goalKg, EUnit::kPound, 0)});
+      in.push_back({"weekly_rate", c.out.units == EUnitSystem::kMetric
+                                       ? UnitNumberText(WeeklyRateKg(p, today), EUnit::kKilogram, 2)
+                                       : UnitNumberText(WeeklyRateKg(p, today), EUnit::kPound, 2)});
+    }
+  }
   const CNutrients& v = ci.values;
   r.push_back(Decimal(kLabelRestingEnergy, "resting_energy", ci.restingEnergy,
                       std::to_string(static_cast<int>(ci.restingEnergy)), kKcal,
                       IDS_SOURCE_MIFFLIN));
   r.push_back(Decimal(kLabelActivityFactor, "activity_factor", ci.activityFactor,
                       ActivityFactorText(ci.activityFactor), kNoUnit, IDS_SOURCE_ACTIVITY_FACTOR));
-  r.push_back(Whole(kLabelEnergy, "energy", v[kEnergy], kKcal, IDS_SOURCE_ENERGY));
+  if (hasTarget) {
+    r.push_back(
+        Whole(kLabelMaintenance, "maintenance", target.maintenance, kKcal, IDS_SOURCE_ENERGY));
+    r.push_back(Whole(kLabelEnergy, "energy", v[kEnergy], kKcal, IDS_SOURCE_GOAL));
+    SResult days = Whole(kLabelDaysToGoal, "days_to_goal", target.days, kNoUnit, IDS_SOURCE_HALL);
+    if (target.days < 0) {
+      days.text = StringOrEmpty(IDS_CLI_PROFILE_NOT_REACHED);
+      days.json = "\"value\": null";
+    }
+    if (target.raisedToFloor) days.after = "  " + StringOrEmpty(IDS_CLI_PROFILE_RAISED);
+    days.json += std::string(", \"raised_to_floor\": ") + (target.raisedToFloor ? "true" : "false");
+    r.push_back(days);
+  } else {
+    r.push_back(Whole(kLabelEnergy, "energy", v[kEnergy], kKcal, IDS_SOURCE_ENERGY));
+  }
   r.push_back(Whole(kLabelProtein, "protein", v[kProtein], kGram, IDS_SOURCE_PROTEIN));
   r.push_back(Range(kLabelCarbohydrate, "carbohydrate", ci.carbohydrateLow, ci.carbohydrateHigh,
                     std::to_string(v[kCarbohydrate]), kGram, IDS_SOURCE_CARBOHYDRATE));
@@ -285,7 +501,7 @@ int Need(const SCalc& c) {
   r.push_back(Whole(kLabelFiber, "fiber", v[kFiber], kGram, IDS_SOURCE_FIBER));
   r.push_back(Whole(kLabelPotassium, "potassium", v[kPotassium], kMilligram, IDS_SOURCE_POTASSIUM));
   r.push_back(Whole(kLabelCalcium, "calcium", v[kCalcium], kMilligram, IDS_SOURCE_CALCIUM));
-  Print(c.format, "need", c.reference, in, r);
+  Print(c.format, "need", c.reference, in, r, c.out);
   return kExitOk;
 }
 
@@ -295,8 +511,7 @@ SResult BmiFigure(ELabel label, const char* key, float v, int source) {
 }
 
 int Bmi(const SCalc& c) {
-  const float index =
-      BodyMassIndex(static_cast<uint16_t>(c.weight), static_cast<uint16_t>(c.height));
+  const float index = BodyMassIndexOf(c.weightKg, c.heightCm);
   std::vector<SResult> r = {
       BmiFigure(kLabelBmi, "bmi", index, 0),
       Words(kLabelBmiClass, "class", BmiClassText(BmiClass(index)), IDS_SOURCE_WHO_BMI)};
@@ -316,10 +531,10 @@ int Bmi(const SCalc& c) {
     r.push_back(BmiFigure(kLabelObese, "obese", BmiObese(sex), IDS_SOURCE_CLASSIC));
   }
   Print(c.format, "bmi", c.reference,
-        {{"weight", std::to_string(c.weight)},
-         {"height", std::to_string(c.height)},
+        {{"weight", c.WeightInput()},
+         {"height", c.HeightInput()},
          {"sex", JsonEscape(SexKey(c.sex))}},
-        r);
+        r, c.out);
   return kExitOk;
 }
 
@@ -327,26 +542,29 @@ int Desirable(const SCalc& c) {
   const auto height = static_cast<uint16_t>(c.height);
   const SWeightRange w =
       DesirableWeightRange(height, c.ageGroup == "19-34", c.sex == ESex::kFemale);
-  SResult range = {kLabelDesirableWeight,
-                   "weight",
-                   WeightRangeText(w),
-                   "\"value\": null, \"low\": " + std::to_string(w.lowPounds) +
-                       ", \"high\": " + std::to_string(w.highPounds) +
-                       ", \"low_kg\": " + std::to_string(w.lowKilograms) +
-                       ", \"high_kg\": " + std::to_string(w.highKilograms),
-                   kPound,
-                   IDS_SOURCE_CLASSIC};
+  const bool metric = c.out.units == EUnitSystem::kMetric;
+  SResult range = {
+      kLabelDesirableWeight,
+      "weight",
+      WeightRangeText(w),
+      "\"value\": null, \"low\": " + std::to_string(metric ? w.lowKilograms : w.lowPounds) +
+          ", \"high\": " + std::to_string(metric ? w.highKilograms : w.highPounds) +
+          ", \"low_kg\": " + std::to_string(w.lowKilograms) +
+          ", \"high_kg\": " + std::to_string(w.highKilograms),
+      metric ? kKilogram : kPound,
+      IDS_SOURCE_CLASSIC};
   range.textHasUnit = true;
   SResult shownHeight =
       Words(kLabelHeight, "height", DesirableHeightText(height), 0, std::to_string(c.height));
   shownHeight.unit = kInch;
+  shownHeight.amount = c.height;
   shownHeight.textHasUnit = true;
   std::vector<SResult> r = {shownHeight, range};
   Print(c.format, "desirable", c.reference,
-        {{"height", std::to_string(c.height)},
+        {{"height", c.HeightInput()},
          {"sex", JsonEscape(SexKey(c.sex))},
          {"age_group", JsonEscape(c.ageGroup)}},
-        r);
+        r, c.out);
   return kExitOk;
 }
 
@@ -360,10 +578,10 @@ int Expenditure(const SCalc& c) {
       Decimal(kLabelRepetitions, "repetitions_per_pound", RepetitionsPerPound(calories),
               RepetitionsText(calories), kNoUnit)};
   Print(c.format, "expenditure", c.reference,
-        {{"weight", std::to_string(c.weight)},
+        {{"weight", c.WeightInput()},
          {"duration", std::to_string(c.duration)},
          {"activity", std::to_string(c.activity)}},
-        r);
+        r, c.out);
   return kExitOk;
 }
 
@@ -385,13 +603,13 @@ int Plan(const SCalc& c) {
     plan.AddDay(day);
   }
   const bool current = c.reference == EReferenceValues::kCurrent;
-  CInputs in = {{"weight", std::to_string(c.weight)},
+  CInputs in = {{"weight", c.WeightInput()},
                 {"activity", std::to_string(c.activity)},
                 {"days", std::to_string(c.days)}};
   if (current) {
     in.push_back({"age", std::to_string(c.age)});
     in.push_back({"sex", JsonEscape(SexKey(c.sex))});
-    in.push_back({"height", std::to_string(c.height)});
+    in.push_back({"height", c.HeightInput()});
   }
   std::string files;
   for (const std::string& f : c.dayFiles)
@@ -400,7 +618,11 @@ int Plan(const SCalc& c) {
   if (!fromFiles) in.push_back({"intake", std::to_string(c.intake)});
 
   const SBodyData body = c.Body();
-  const uint16_t maintenance = PlanMaintenance(c.reference, body);
+  const uint16_t maintenance =
+      current ? static_cast<uint16_t>(
+                    ComputeCurrentIntakeSi(c.weightKg, c.heightCm, body.age, body.activity, c.sex)
+                        .values[kEnergy])
+              : PlanMaintenance(c.reference, body);
   const CWeightPlan::SProjection p = ProjectPlan(c.reference, plan, body.weight, body.activity,
                                                  maintenance, static_cast<uint16_t>(c.days));
   const int source = current ? IDS_SOURCE_HALL : IDS_SOURCE_CLASSIC;
@@ -427,12 +649,9 @@ int Plan(const SCalc& c) {
   projected.json += std::string(", \"safe\": ") + (safe ? "true" : "false");
   if (!safe) projected.json += ", \"text\": " + JsonEscape(projected.text);
   r.push_back(projected);
-  Print(c.format, "plan", c.reference, in, r);
+  Print(c.format, "plan", c.reference, in, r, c.out);
   return kExitOk;
 }
-
-constexpr const char* kCholesterolAgeGroups[kAgeGroupCount] = {"20-29", "30-39", "40-49", "50-59",
-                                                               "60+"};
 
 int Cholesterol(const SCalc& c) {
   SCholesterolProfile p;
@@ -488,7 +707,7 @@ int Cholesterol(const SCalc& c) {
          {"age_group", JsonEscape(kCholesterolAgeGroups[p.ageGroup])},
          {"sex", JsonEscape(SexKey(c.sex))},
          {"estimate_ldl", c.estimateLdl ? "true" : "false"}},
-        r);
+        r, c.out);
   return kExitOk;
 }
 
@@ -503,14 +722,29 @@ void AddCommon(CLI::App* sub, SCalc* c, bool sex) {
   sub->add_option("--format", c->format, StringOrEmpty(IDS_CLI_CALC_FORMAT_HELP))
       ->transform(CLI::CheckedTransformer(kFormats))
       ->option_text("FORMAT");
-  sub->add_option("--reference", c->reference, StringOrEmpty(IDS_CLI_CALC_REFERENCE_HELP))
-      ->transform(CLI::CheckedTransformer(kReferences))
-      ->option_text("VALUES");
+  c->referenceOption =
+      sub->add_option("--reference", c->reference, StringOrEmpty(IDS_CLI_CALC_REFERENCE_HELP))
+          ->transform(CLI::CheckedTransformer(kReferences))
+          ->option_text("VALUES");
   if (sex) {
-    sub->add_option("--sex", c->sex, StringOrEmpty(IDS_CLI_CALC_SEX_HELP))
-        ->transform(CLI::CheckedTransformer(kSexes))
-        ->option_text("SEX");
+    c->sexOption = sub->add_option("--sex", c->sex, StringOrEmpty(IDS_CLI_CALC_SEX_HELP))
+                       ->transform(CLI::CheckedTransformer(kSexes))
+                       ->option_text("SEX");
   }
+  sub->add_flag("--from-profile", c->fromProfile, StringOrEmpty(IDS_CLI_CALC_FROM_PROFILE_HELP));
+  c->unitsOption = AddUnitSystemOption(sub, &c->units);
+  c->energyOption = AddEnergyUnitOption(sub, &c->energy);
+}
+
+// --weight or --height with a unit, lo to hi pounds or inches; its default is the value now.
+void AddQuantity(CLI::App* sub, SCalc* c, SUnitOption* o, int lo, int hi, int whatId) {
+  const bool weight = o == &c->weightOption;
+  (weight ? c->weightLo : c->heightLo) = lo;
+  (weight ? c->weightHi : c->heightHi) = hi;
+  const std::string what = FormatString(
+      IDS_CLI_CALC_RANGE_HELP, {StringOrEmpty(whatId), std::to_string(lo), std::to_string(hi),
+                                std::to_string(weight ? c->weight : c->height)});
+  o->option = sub->add_option(o->name, o->text, what)->option_text("VALUE");
 }
 
 // whatId names the value; its default is the option's value now, unless defaultId says it.
@@ -536,23 +770,25 @@ void RegisterCalc(CLI::App& app, CSession& session) {
   auto add = [calc, &session](const char* name, int helpId, int examplesId, bool sex,
                               int (*run)(const SCalc&)) {
     auto c = std::make_shared<SCalc>();
+    c->command = name;
     c->personal = &session.PersonalFoods();
+    c->profile = &session.Profile();
     CLI::App* sub = calc->add_subcommand(name, StringOrEmpty(helpId));
     AddCommon(sub, c.get(), sex);
     SetExamples(sub, examplesId);
     OnRun(sub, [c, run] {
-      const int status = CheckRanges(*c);
+      const int status = Prepare(*c);
       return status != kExitOk ? status : run(*c);
     });
     return std::pair{sub, c};
   };
   const auto addBody = [](CLI::App* sub, SCalc* c) {
     AddRanged(sub, c, "--age", &c->age, kAgeMin, kAgeMax, IDS_CLI_CALC_AGE);
-    AddRanged(sub, c, "--height", &c->height, kNeedHeightMin, kNeedHeightMax, IDS_CLI_CALC_HEIGHT);
+    AddQuantity(sub, c, &c->heightOption, kNeedHeightMin, kNeedHeightMax, IDS_CLI_CALC_HEIGHT);
   };
   {
     auto [sub, c] = add("need", IDS_CLI_CALC_NEED_HELP, IDS_CLI_CALC_NEED_EXAMPLES, true, Need);
-    AddRanged(sub, c.get(), "--weight", &c->weight, kWeightMin, kWeightMax, IDS_CLI_CALC_WEIGHT);
+    AddQuantity(sub, c.get(), &c->weightOption, kWeightMin, kWeightMax, IDS_CLI_CALC_WEIGHT);
     AddRanged(sub, c.get(), "--activity", &c->activity, kActivityMin, kActivityMax,
               IDS_CLI_CALC_ACTIVITY);
     addBody(sub, c.get());
@@ -561,29 +797,27 @@ void RegisterCalc(CLI::App& app, CSession& session) {
     auto [sub, c] = add("bmi", IDS_CLI_CALC_BMI_HELP, IDS_CLI_CALC_BMI_EXAMPLES, true, Bmi);
     c->weight = kBmiWeight.def;
     c->height = kBmiHeight.def;
-    AddRanged(sub, c.get(), "--weight", &c->weight, kBmiWeightMin, kBmiWeightMax,
-              IDS_CLI_CALC_WEIGHT);
-    AddRanged(sub, c.get(), "--height", &c->height, kBmiHeightMin, kBmiHeightMax,
-              IDS_CLI_CALC_HEIGHT);
+    AddQuantity(sub, c.get(), &c->weightOption, kBmiWeightMin, kBmiWeightMax, IDS_CLI_CALC_WEIGHT);
+    AddQuantity(sub, c.get(), &c->heightOption, kBmiHeightMin, kBmiHeightMax, IDS_CLI_CALC_HEIGHT);
   }
   {
     auto [sub, c] = add("desirable", IDS_CLI_CALC_DESIRABLE_HELP, IDS_CLI_CALC_DESIRABLE_EXAMPLES,
                         true, Desirable);
     c->height = kRecommendedWeightHeight.def;
     c->ageGroup = "over-34";
-    AddRanged(sub, c.get(), "--height", &c->height, kDesirableHeightMin, kDesirableHeightMax,
-              IDS_CLI_CALC_HEIGHT);
-    sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_DESIRABLE_AGE_HELP))
-        ->check(CLI::IsMember({"19-34", "over-34"}))
-        ->option_text("GROUP");
+    AddQuantity(sub, c.get(), &c->heightOption, kDesirableHeightMin, kDesirableHeightMax,
+                IDS_CLI_CALC_HEIGHT);
+    c->ageGroupOption =
+        sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_DESIRABLE_AGE_HELP))
+            ->check(CLI::IsMember({"19-34", "over-34"}))
+            ->option_text("GROUP");
   }
   {
     auto [sub, c] = add("expenditure", IDS_CLI_CALC_EXPENDITURE_HELP,
                         IDS_CLI_CALC_EXPENDITURE_EXAMPLES, false, Expenditure);
     c->weight = kCalExpCurrentWeight.def;
     c->activity = kCalExpActivity.def;
-    AddRanged(sub, c.get(), "--weight", &c->weight, kExpWeightMin, kExpWeightMax,
-              IDS_CLI_CALC_WEIGHT);
+    AddQuantity(sub, c.get(), &c->weightOption, kExpWeightMin, kExpWeightMax, IDS_CLI_CALC_WEIGHT);
     AddRanged(sub, c.get(), "--duration", &c->duration, kDurationMin, kDurationMax,
               IDS_CLI_CALC_DURATION);
     AddRanged(sub, c.get(), "--activity", &c->activity, 0, kLastActivity, IDS_CLI_CALC_EXERCISE);
@@ -593,8 +827,8 @@ void RegisterCalc(CLI::App& app, CSession& session) {
     c->weight = kPlanCurrentWeight.def;
     c->activity = kPlanActivityLevel.def;
     sub->add_option("DAY", c->dayFiles, StringOrEmpty(IDS_CLI_CALC_PLAN_DAYS_HELP));
-    AddRanged(sub, c.get(), "--weight", &c->weight, kPlanWeightMin, kPlanWeightMax,
-              IDS_CLI_CALC_WEIGHT);
+    AddQuantity(sub, c.get(), &c->weightOption, kPlanWeightMin, kPlanWeightMax,
+                IDS_CLI_CALC_WEIGHT);
     AddRanged(sub, c.get(), "--activity", &c->activity, kPlanActivityMin, kPlanActivityMax,
               IDS_CLI_CALC_ACTIVITY);
     AddRanged(sub, c.get(), "--days", &c->days, kPlanDaysMin, kPlanDaysMax, IDS_CLI_CALC_DAYS);
@@ -613,9 +847,10 @@ void RegisterCalc(CLI::App& app, CSession& session) {
     for (int l = 0; l < kLipidCount; ++l)
       AddRanged(sub, c.get(), options[l], &c->lipid[l], kLipidMin, kLipidMax,
                 IDS_CLI_CALC_LIPID_BASE + l, IDS_CLI_CALC_LIPID_DEFAULT);
-    sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_CHOL_AGE_HELP))
-        ->check(CLI::IsMember({"20-29", "30-39", "40-49", "50-59", "60+"}))
-        ->option_text("GROUP");
+    c->ageGroupOption =
+        sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_CHOL_AGE_HELP))
+            ->check(CLI::IsMember({"20-29", "30-39", "40-49", "50-59", "60+"}))
+            ->option_text("GROUP");
     sub->add_flag("--estimate-ldl", c->estimateLdl, StringOrEmpty(IDS_CLI_CALC_ESTIMATE_HELP))
         ->excludes(sub->get_option("--ldl"));
   }

@@ -8,6 +8,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "diary/diary.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
@@ -45,7 +46,7 @@ int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EForm
   for (SDayRow& r : rows) r.file = Utf8Text(r.file);
   CNutrients sum;
   for (const SDayRow& r : rows) sum.Add(r.total);
-  const CNutrients average = sum.DivideBy(static_cast<uint16_t>(rows.empty() ? 1 : rows.size()));
+  const CNutrients average = RoundedAverage(sum, rows.size());
   const unsigned fat = average.PercentFromFat();
 
   switch (format) {

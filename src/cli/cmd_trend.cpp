@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -11,12 +12,19 @@
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "diary/diary.h"
+#include "diary/weight_log.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
 
 namespace {
 
 std::string CountText(size_t n) { return std::to_string(n); }
+
+std::string KcalNumber(double kcal) { return std::to_string(std::lround(kcal)); }
+
+std::string KgJson(const std::optional<double>& kg) {
+  return kg ? JsonDouble(std::round(*kg * 1000) / 1000) : "null";
+}
 
 struct SOptions {
   std::string dir;
@@ -25,9 +33,44 @@ struct SOptions {
   EFormat format = EFormat::kText;
 };
 
-// Daily totals and their average over the dated day files of a folder; days without a file
-// are left out of both.
-int Trend(CPersonalFoods& personal, const SOptions& o) {
+std::string DayText(const STrendDay& d) {
+  std::string s = IsoDateText(d.date) + " " + d.file + ": " +
+                  (d.empty ? StringOrEmpty(IDS_CLI_TREND_EMPTY_DAY) : AmountsText(d.total));
+  if (d.weightKg)
+    s += "; " + FormatString(IDS_CLI_TREND_WEIGHT,
+                             {WeightNumberText(*d.weightKg), WeightNumberText(*d.trendKg)});
+  else if (d.trendKg)
+    s += "; " + FormatString(IDS_CLI_TREND_TREND_ONLY, {WeightNumberText(*d.trendKg)});
+  return s;
+}
+
+std::string TrendJson(const STrend& t) {
+  std::string out = "{\"days\": [";
+  for (size_t i = 0; i < t.days.size(); ++i) {
+    const STrendDay& d = t.days[i];
+    out += (i > 0 ? ", " : "") + std::string("{\"date\": \"") + IsoDateText(d.date) +
+           "\", \"file\": " + JsonEscape(d.file) + ", \"empty\": " + (d.empty ? "true" : "false") +
+           ", \"total\": " + AmountsJson(d.total) + ", \"weight\": " + KgJson(d.weightKg) +
+           ", \"trend_weight\": " + KgJson(d.trendKg) + "}";
+  }
+  out += "], \"average\": " + AmountsJson(t.average) +
+         ", \"days_with_file\": " + CountText(t.days.size()) +
+         ", \"days_with_food\": " + CountText(static_cast<size_t>(t.eatingDays)) +
+         ", \"empty_days\": " + CountText(static_cast<size_t>(t.emptyDays));
+  const SMaintenance& m = t.maintenance;
+  if (m.known)
+    out += ", \"maintenance\": {\"kcal\": " + KcalNumber(m.kcal) +
+           ", \"low\": " + KcalNumber(m.low) + ", \"high\": " + KcalNumber(m.high) +
+           ", \"days\": " + std::to_string(m.days) + ", \"weights\": " + std::to_string(m.weights) +
+           "}";
+  else
+    out += ", \"maintenance_missing\": " + JsonEscape(MaintenanceMissingText(m));
+  return out + "}";
+}
+
+// Daily totals, weights and their averages over the dated day files of a folder; days without
+// a file, and files without entries, are left out of the averages.
+int Trend(CSession& session, const SOptions& o) {
   std::optional<SDayDate> from, to;
   for (auto [name, text, date] :
        {std::tuple{"from", &o.from, &from}, std::tuple{"to", &o.to, &to}}) {
@@ -35,43 +78,55 @@ int Trend(CPersonalFoods& personal, const SOptions& o) {
     *date = ParseIsoDate(*text);
     if (!*date) return UsageError(FormatString(IDS_CLI_BAD_DATE, {name, *text}));
   }
-  const SOptions& a = o;
+  CPersonalFoods& personal = session.PersonalFoods();
   OpenPersonalFoods(personal, o.userFood);
+  const std::filesystem::path dir =
+      o.dir.empty() ? DiaryFolder(session.Profile()) : std::filesystem::path(o.dir);
+  const std::string dirName = dir.string();
   std::vector<SDiaryFile> files;
   std::string error;
-  if (!ScanDiary(a.dir, &files, &error)) return DataError(a.dir + ": " + error);
-  if (!from) from = files.empty() ? SDayDate{} : files.front().date;
-  if (!to) to = files.empty() ? SDayDate{} : files.back().date;
-  const STrend t = ComputeTrend(personal, files, *from, *to);
+  if (!ScanDiary(dir, &files, &error)) return DataError(dirName + ": " + error);
+  if (!from) from = files.empty() ? to.value_or(SDayDate{}) : files.front().date;
+  if (!to) to = files.empty() ? *from : files.back().date;
+  if (*from > *to) std::swap(*from, *to);
+  STrend t = ComputeTrend(personal, files, *from, *to);
   for (const STrendFailure& f : t.failures)
     DataError(f.file + ": " + DayFileErrorMessage(f.error, false, f.file));
+  if (t.days.empty() && t.failures.empty())
+    return DataError(
+        FormatString(IDS_DIARY_NO_DAYS_BETWEEN, {IsoDateText(*from), IsoDateText(*to), dirName}));
 
-  switch (a.format) {
+  CWeightLog log;
+  const std::filesystem::path logPath = WeightLogPath(dir);
+  if (const EDayFileError e = LoadWeightLog(logPath, &log); e != EDayFileError::kNone)
+    return DataError(DayFileErrorMessage(e, false, logPath.string()));
+  if (const std::string unread = UnreadLinesText(log, logPath.string()); !unread.empty())
+    DataError(unread);  // said, and the log read as far as it goes
+  AddWeights(&t, log.Entries());
+
+  switch (o.format) {
     case EFormat::kText:
-      for (const STrendDay& d : t.days)
-        std::printf("%s %s: %s\n", IsoDateText(d.date).c_str(), d.file.c_str(),
-                    AmountsText(d.total).c_str());
-      std::printf("%s\n", FormatString(IDS_CLI_TREND_AVERAGE,
-                                       {CountText(t.days.size()), IsoDateText(t.from),
-                                        IsoDateText(t.to), AmountsText(t.average)})
+      for (const STrendDay& d : t.days) std::printf("%s\n", DayText(d).c_str());
+      std::printf("%s\n",
+                  FormatString(IDS_CLI_TREND_AVERAGE,
+                               {CountText(static_cast<size_t>(t.eatingDays)), IsoDateText(t.from),
+                                IsoDateText(t.to), AmountsText(t.average)})
+                      .c_str());
+      if (t.emptyDays > 0)
+        std::printf(
+            "%s\n",
+            FormatString(IDS_DIARY_EMPTY_DAYS_LEFT_OUT, {std::to_string(t.emptyDays)}).c_str());
+      std::printf("%s\n", MaintenanceText(t.maintenance, KcalNumber,
+                                          StringOrEmpty(kNutrientShortUnitBase + kEnergy))
                               .c_str());
       break;
     case EFormat::kCsv:
       std::printf("%s", TrendCsv(t, kAmountKeys).c_str());
       break;
     case EFormat::kJsonl:  // not offered by its --format
-    case EFormat::kJson: {
-      std::string out = "{\"days\": [";
-      for (size_t i = 0; i < t.days.size(); ++i) {
-        const STrendDay& d = t.days[i];
-        out += (i > 0 ? ", " : "") + std::string("{\"date\": \"") + IsoDateText(d.date) +
-               "\", \"file\": " + JsonEscape(d.file) + ", \"total\": " + AmountsJson(d.total) + "}";
-      }
-      out += "], \"average\": " + AmountsJson(t.average) +
-             ", \"days_with_file\": " + CountText(t.days.size()) + "}";
-      std::printf("%s\n", out.c_str());
+    case EFormat::kJson:
+      std::printf("%s\n", TrendJson(t).c_str());
       break;
-    }
   }
   return t.failures.empty() ? kExitOk : kExitData;
 }
@@ -81,11 +136,11 @@ int Trend(CPersonalFoods& personal, const SOptions& o) {
 void RegisterTrend(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("trend", StringOrEmpty(IDS_CLI_TREND_HELP));
-  sub->add_option("DIR", o->dir, StringOrEmpty(IDS_CLI_TREND_DIR_HELP))->required();
+  sub->add_option("DIR", o->dir, StringOrEmpty(IDS_CLI_TREND_DIR_HELP));
   sub->add_option("--from", o->from, StringOrEmpty(IDS_CLI_TREND_FROM_HELP));
   sub->add_option("--to", o->to, StringOrEmpty(IDS_CLI_TREND_TO_HELP));
   AddFormatOption(sub, &o->format);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TREND_EXAMPLES);
-  OnRun(sub, [o, &personal = session.PersonalFoods()] { return Trend(personal, *o); });
+  OnRun(sub, [o, &session] { return Trend(session, *o); });
 }

@@ -18,3 +18,4 @@ void RegisterRemove(CLI::App& app, CSession& session);
 void RegisterSet(CLI::App& app, CSession& session);
 void RegisterExport(CLI::App& app, CSession& session);
 void RegisterCalc(CLI::App& app, CSession& session);
+void RegisterProfile(CLI::App& app, CSession& session);

@@ -124,15 +124,24 @@ bool CTrendReader::Read(size_t count) {
       m_trend.failures.push_back({f.path.filename().string(), e});
       continue;
     }
-    m_trend.days.push_back({f.date, f.path.filename().string(), day.Totals(m_personal)});
-    m_sum.Add(m_trend.days.back().total);
+    STrendDay& d = m_trend.days.emplace_back();
+    d.date = f.date;
+    d.file = f.path.filename().string();
+    d.total = day.Totals(m_personal);
+    d.empty = day.EntryCount() == 0;
+    if (d.empty) {
+      ++m_trend.emptyDays;
+    } else {
+      ++m_trend.eatingDays;
+      m_sum.Add(d.total);
+    }
   }
   return Done();
 }
 
 STrend CTrendReader::Trend() const {
   STrend t = m_trend;
-  t.average = m_sum.DivideBy(static_cast<uint16_t>(std::clamp<size_t>(t.days.size(), 1, 65535)));
+  t.average = RoundedAverage(m_sum, static_cast<size_t>(t.eatingDays));
   return t;
 }
 
@@ -141,6 +150,35 @@ STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& fil
   CTrendReader reader(personal, files, from, to);
   reader.Read(files.size());
   return reader.Trend();
+}
+
+CNutrients RoundedAverage(const CNutrients& sum, size_t days) {
+  CNutrients avg;
+  if (days == 0) return avg;
+  const auto n = static_cast<int64_t>(days);
+  for (int i = 0; i < kNutrientCount; ++i) avg[i] = static_cast<int32_t>((sum[i] + n / 2) / n);
+  return avg;
+}
+
+void AddWeights(STrend* t, const std::vector<SWeightEntry>& log) {
+  const std::vector<STrendWeight> trend = TrendWeights(log);
+  size_t next = 0;
+  for (STrendDay& d : t->days) {
+    while (next < trend.size() && trend[next].date < d.date) ++next;
+    if (next < trend.size() && trend[next].date == d.date) d.weightKg = trend[next].kg;
+    d.trendKg = TrendWeightOn(trend, d.date);
+  }
+  t->weights.clear();
+  std::vector<SWeightEntry> span;
+  for (size_t i = 0; i < trend.size(); ++i) {
+    if (trend[i].date < t->from || trend[i].date > t->to) continue;
+    t->weights.push_back(trend[i]);
+    span.push_back(log[i]);
+  }
+  std::vector<int32_t> energies;
+  for (const STrendDay& d : t->days)
+    if (!d.empty) energies.push_back(d.total[kEnergy]);
+  t->maintenance = EstimateMaintenance(energies, span);
 }
 
 std::vector<std::pair<SDayDate, const STrendDay*>> TrendCalendar(const STrend& trend) {
@@ -160,11 +198,14 @@ std::string TrendCsv(const STrend& trend, const char* const keys[kNutrientCount]
     for (int i = 0; i < kNutrientCount; ++i) s += (i > 0 ? "," : "") + std::to_string(n[i]);
     return s;
   };
+  auto kg = [](const std::optional<double>& v) { return v ? WeightNumberText(*v) : std::string(); };
   std::string out = "kind,date,file";
   for (int i = 0; i < kNutrientCount; ++i) out += std::string(",") + keys[i];
-  out += "\n";
+  // The nutrient "weight" is the food's, in grams: the person's are named for their unit.
+  out += ",weight_kg,trend_weight_kg\n";
   for (const STrendDay& d : trend.days)
-    out += "day," + IsoDateText(d.date) + "," + CsvQuoted(d.file) + "," + amounts(d.total) + "\n";
-  out += "average,,," + amounts(trend.average) + "\n";
+    out += (d.empty ? "empty," : "day,") + IsoDateText(d.date) + "," + CsvQuoted(d.file) + "," +
+           amounts(d.total) + "," + kg(d.weightKg) + "," + kg(d.trendKg) + "\n";
+  out += "average,,," + amounts(trend.average) + ",,\n";
   return out;
 }

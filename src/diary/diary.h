@@ -1,12 +1,16 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "day/day_file.h"
 #include "diary/day_date.h"
+#include "diary/maintenance.h"
+#include "diary/weight_log.h"
+#include "diary/weight_trend.h"
 #include "food/nutrients.h"
 
 class CProfile;
@@ -34,6 +38,9 @@ struct STrendDay {
   SDayDate date;
   std::string file;  // the file's name within the folder
   CNutrients total;
+  bool empty = false;  // a file with no entries: no day of eating, left out of the average
+  std::optional<double> weightKg;  // the weight logged that day
+  std::optional<double> trendKg;   // the trend weight that day, once there is one
 };
 
 struct STrendFailure {
@@ -41,14 +48,21 @@ struct STrendFailure {
   EDayFileError error;
 };
 
-// Daily totals over from..to (both included). Days without a file are not in days and do not
-// count in the average; a file that cannot be read is a failure, not a day.
+// Daily totals over from..to (both included). Days without a file are not in days, and days
+// whose file is empty are in days but marked so; neither counts in the average, which is
+// rounded. A file that cannot be read is a failure, not a day.
 struct STrend {
   SDayDate from;
   SDayDate to;
   std::vector<STrendDay> days;
   CNutrients average;
+  int eatingDays = 0;  // days in the average
+  int emptyDays = 0;
   std::vector<STrendFailure> failures;
+  // With AddWeights: the weights of the range with their trend, and the maintenance estimate
+  // over the range.
+  std::vector<STrendWeight> weights;
+  SMaintenance maintenance;
 };
 
 STrend ComputeTrend(CPersonalFoods& personal, const std::vector<SDiaryFile>& files, SDayDate from,
@@ -77,6 +91,14 @@ class CTrendReader {
   CNutrients m_sum;
 };
 
+// Adds the weight log (entries by date) to a trend: each day's weight and trend weight (the
+// trend runs over the whole log, so weights before the range count), the weights of the range
+// and the maintenance estimate from the days and weights of the range.
+void AddWeights(STrend* trend, const std::vector<SWeightEntry>& log);
+
+// The average of days, rounded to the nearest whole amount.
+CNutrients RoundedAverage(const CNutrients& sum, size_t days);
+
 // The last n days up to and including today.
 inline std::pair<SDayDate, SDayDate> LastDays(SDayDate today, int n) {
   return {today - std::chrono::days(n - 1), today};
@@ -86,6 +108,6 @@ inline std::pair<SDayDate, SDayDate> LastDays(SDayDate today, int n) {
 // that a table or chart shows the gaps as gaps.
 std::vector<std::pair<SDayDate, const STrendDay*>> TrendCalendar(const STrend& trend);
 
-// The daily totals as CSV: a header of the given nutrient keys, a row per day with a file,
-// then the average.
+// The daily totals as CSV: a header of the given nutrient keys and the two weights, a row per
+// day with a file ("day", or "empty" for a file without entries), then the average.
 std::string TrendCsv(const STrend& trend, const char* const keys[kNutrientCount]);

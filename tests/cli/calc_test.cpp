@@ -20,37 +20,14 @@
 #include "calc/weight_plan.h"
 #include "day/day.h"
 #include "day/day_file.h"
+#include "support/json_leaves.h"
 #include "support/temp_dir.h"
 
+using orvanel::test::JsonLeaves;
 using orvanel::test::RunCli;
 using orvanel::test::WriteFile;
 
 namespace {
-
-// Every leaf of a JSON text as "a.b.c" -> its value written back by Python's json module,
-// the strictest parser at hand; empty when the text does not parse.
-std::map<std::string, std::string> JsonLeaves(const std::string& json) {
-  WriteFile("out.json", json);
-  WriteFile("leaves.py",
-            "import json\n"
-            "def walk(p, v):\n"
-            "  if isinstance(v, dict):\n"
-            "    for k, x in v.items(): walk(p + [k], x)\n"
-            "  else: print('.'.join(p) + '=' + json.dumps(v))\n"
-            "walk([], json.load(open('out.json', encoding='utf-8')))\n");
-  std::map<std::string, std::string> leaves;
-  FILE* p = popen("python3 leaves.py", "r");
-  if (p == nullptr) return leaves;
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, p) != nullptr) {
-    std::string line(buf);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    const size_t eq = line.find('=');
-    leaves[line.substr(0, eq)] = line.substr(eq + 1);
-  }
-  pclose(p);
-  return leaves;
-}
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 std::string N(int64_t v) { return std::to_string(v); }
@@ -305,17 +282,25 @@ TEST(CliCalc, RefusalsNameTheOption) {
     const char* bound;
   } refused[] = {
       {"need --age 19", "--age must be from 20 to 65, not 19", "need --age 20"},
-      {"need --height 86 --reference current", "--height must be from 48 to 85, not 86",
+      {"need --age 101 --reference current", "--age must be from 19 to 100, not 101",
+       "need --age 19 --reference current"},
+      {"need --height 86 --reference current",
+       "--height: 86 in is out of range: 48 to 85 in. 86 without a unit is in inches.",
        "need --height 85 --reference current"},
-      {"bmi --weight 401", "--weight must be from 50 to 400, not 401", "bmi --weight 400"},
-      {"desirable --height 56", "--height must be from 57 to 80, not 56", "desirable --height 57"},
+      {"bmi --weight 401",
+       "--weight: 401 lb is out of range: 50 to 400 lb. 401 without a unit is in pounds.",
+       "bmi --weight 400"},
+      {"desirable --height 56",
+       "--height: 56 in is out of range: 57 to 80 in. 56 without a unit is in inches.",
+       "desirable --height 57"},
       {"expenditure --activity 130", "--activity must be from 0 to 129, not 130",
        "expenditure --activity 129"},
       {"expenditure --duration 9", "--duration must be from 10 to 180, not 9",
        "expenditure --duration 10"},
       {"plan --intake 1800 --days 366", "--days must be from 7 to 365, not 366",
        "plan --intake 1800 --days 365"},
-      {"plan --intake 1800 --weight 99", "--weight must be from 100 to 400, not 99",
+      {"plan --intake 1800 --weight 99",
+       "--weight: 99 lb is out of range: 100 to 400 lb. 99 without a unit is in pounds.",
        "plan --intake 1800 --weight 100"},
       {"cholesterol --hdl 0", "--hdl must be from 1 to 500, not 0", "cholesterol --hdl 1"},
   };

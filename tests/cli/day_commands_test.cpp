@@ -166,8 +166,9 @@ TEST(CliTotals, EachFileThenTheAverage) {
       0u)
       << out;
   EXPECT_NE(out.find("{\"file\": \"b.ov3\", \"total\": " + kMilkAmounts + "}]"), std::string::npos);
-  // (502 + 246) / 2 and (574 + 171) / 2, truncated; fat (36 + 10) / 2 = 23 of 372 kcal.
-  EXPECT_NE(out.find("\"average\": {\"weight\": 374, \"energy\": 372, \"protein\": 14,"),
+  // (502 + 246) / 2, and (574 + 171) / 2 and (27 + 2) / 2 rounded; fat (36 + 10) / 2 = 23 of
+  // 373 kcal.
+  EXPECT_NE(out.find("\"average\": {\"weight\": 374, \"energy\": 373, \"protein\": 15,"),
             std::string::npos)
       << out;
   EXPECT_EQ(out.substr(out.size() - 19), "\"fat_percent\": 55}\n");
@@ -179,7 +180,7 @@ TEST(CliTotals, EachFileThenTheAverage) {
             "kind,file,weight,energy,protein,carbohydrate,total_fat,cholesterol,sodium,fiber,"
             "potassium,calcium,fat_percent");
   EXPECT_EQ(csv[2], "day,b.ov3,246,171,2,16,10,34,41,0,125,78,");
-  EXPECT_EQ(csv[3].substr(0, 16), "average,,374,372");
+  EXPECT_EQ(csv[3].substr(0, 19), "average,,374,373,15");
 }
 
 TEST(CliTotals, UnreadableFileIsReportedAndLeftOut) {

@@ -19,6 +19,10 @@ using orvanel::test::TestDir;
 
 SDayDate D(const char* iso) { return *ParseIsoDate(iso); }
 
+const char* const kKeys[kNutrientCount] = {"weight",    "energy",      "protein", "carbohydrate",
+                                           "total_fat", "cholesterol", "sodium",  "fiber",
+                                           "potassium", "calcium"};
+
 TEST(DayDate, FileNamesAreDatedByTheDateTheyHold) {
   struct SCase {
     const char* name;
@@ -132,7 +136,7 @@ TEST_F(DiaryFolder, TrendLeavesGapsOutAndAveragesLikeTotals) {
     EXPECT_EQ(day.Totals(RunningSession().PersonalFoods()), d.total);
     sum.Add(d.total);
   }
-  EXPECT_EQ(t.average, sum.DivideBy(3));
+  EXPECT_EQ(t.average, RoundedAverage(sum, 3));
   const std::string avg = out.substr(out.find("\"average\""));
   EXPECT_NE(avg.find("\"energy\": " + std::to_string(t.average[kEnergy])), std::string::npos)
       << out;
@@ -143,6 +147,76 @@ TEST_F(DiaryFolder, TrendLeavesGapsOutAndAveragesLikeTotals) {
       ComputeTrend(RunningSession().PersonalFoods(), files, D("2027-01-01"), D("2027-01-31"));
   EXPECT_TRUE(empty.days.empty());
   EXPECT_EQ(empty.average, CNutrients());
+}
+
+TEST(TrendAverage, EmptyDaysAreShownButLeftOutAndAveragesRound) {
+  const auto dir = TestDir() / "diary";
+  std::filesystem::create_directories(dir);
+  SaveDay(dir / "2026-12-01.ov3", 10, 200);
+  SaveDay(dir / "2026-12-02.ov3", 20, 150);
+  ASSERT_EQ(SaveDayFile(dir / "2026-12-03.ov3", CDay()), EDayFileError::kNone);
+  std::vector<SDiaryFile> files;
+  std::string error;
+  ASSERT_TRUE(ScanDiary(dir, &files, &error));
+  const STrend t =
+      ComputeTrend(RunningSession().PersonalFoods(), files, D("2026-12-01"), D("2026-12-03"));
+  ASSERT_EQ(t.days.size(), 3u);
+  EXPECT_TRUE(t.days[2].empty);
+  EXPECT_FALSE(t.days[0].empty);
+  EXPECT_EQ(t.eatingDays, 2);
+  EXPECT_EQ(t.emptyDays, 1);
+  CNutrients sum = t.days[0].total;
+  sum.Add(t.days[1].total);
+  EXPECT_EQ(t.average, RoundedAverage(sum, 2));
+  EXPECT_NE(TrendCsv(t, kKeys).find("\nempty,2026-12-03,2026-12-03.ov3,0,0,"), std::string::npos);
+
+  // Half and more rounds up, less rounds down.
+  struct SCase {
+    int32_t sum;
+    size_t days;
+    int32_t average;
+  } cases[] = {{8, 3, 3}, {7, 3, 2}, {5, 2, 3}, {4000, 3, 1333}, {5, 0, 0}};
+  for (const SCase& c : cases) {
+    CNutrients s;
+    s[kEnergy] = c.sum;
+    EXPECT_EQ(RoundedAverage(s, c.days)[kEnergy], c.average) << c.sum << "/" << c.days;
+  }
+}
+
+TEST(TrendAverage, WeightsJoinTheDaysAndTheEstimateTakesTheRange) {
+  // Four weeks of the same day and a weight falling 0.1 kg a day, a weight before the range.
+  const auto dir = TestDir() / "diary";
+  std::filesystem::create_directories(dir);
+  std::vector<SWeightEntry> log;
+  const SDayDate d0 = D("2026-12-01");
+  for (int i = 0; i < 28; ++i) {
+    const SDayDate d = d0 + std::chrono::days(i);
+    SaveDay(dir / DiaryFileName(d), 10, 200);
+    if (i == 3) continue;  // a day without a weight keeps the trend it had
+    SWeightEntry& w = log.emplace_back();
+    w.date = d;
+    w.kg = 80 - 0.1 * i;
+  }
+  std::vector<SDiaryFile> files;
+  std::string error;
+  ASSERT_TRUE(ScanDiary(dir, &files, &error));
+  STrend t =
+      ComputeTrend(RunningSession().PersonalFoods(), files, D("2026-12-02"), D("2026-12-28"));
+  AddWeights(&t, log);
+  ASSERT_EQ(t.days.size(), 27u);
+  EXPECT_DOUBLE_EQ(*t.days[0].weightKg, 79.9);
+  EXPECT_LT(*t.days[0].trendKg, 80);  // the trend started before the range, at 80
+  EXPECT_GT(*t.days[0].trendKg, 79.9);
+  EXPECT_FALSE(t.days[2].weightKg.has_value());  // 12-04
+  EXPECT_EQ(t.days[2].trendKg, t.days[1].trendKg);
+  EXPECT_EQ(t.weights.size(), 26u);
+  ASSERT_TRUE(t.maintenance.known);
+  EXPECT_EQ(t.maintenance.days, 27);
+  EXPECT_EQ(t.maintenance.weights, 26);
+  EXPECT_NEAR(t.maintenance.kcal, t.average[kEnergy] + 770, 1);
+  const std::string csv = TrendCsv(t, kKeys);
+  EXPECT_NE(csv.find(",weight_kg,trend_weight_kg\n"), std::string::npos);
+  EXPECT_NE(csv.find(",79.9,79.99\n"), std::string::npos) << csv.substr(0, 300);
 }
 
 }  // namespace
