@@ -17,9 +17,9 @@ _orvanel_cli() {
     fi
     return
   fi
-  # calc holds the calculators and profile its show and set: "calc need" is the command
-  # whose options count.
-  if [[ $cmd == calc || $cmd == profile ]]; then
+  # calc holds the calculators, profile its show and set and weight its add, list and
+  # remove: "calc need" is the command whose options count.
+  if [[ $cmd == calc || $cmd == profile || $cmd == weight ]]; then
     if ((cword == 2)) && [[ $cur != -* ]]; then
       COMPREPLY=($(compgen -W "$(_orvanel_cli_subcommands "$prog" "$cmd")" -- "$cur"))
       return
@@ -53,6 +53,10 @@ _orvanel_cli() {
       ;;
     -o | --output | --userfood)
       _filedir
+      return
+      ;;
+    --diary)
+      _filedir -d
       return
       ;;
   esac

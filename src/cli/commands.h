@@ -19,3 +19,4 @@ void RegisterSet(CLI::App& app, CSession& session);
 void RegisterExport(CLI::App& app, CSession& session);
 void RegisterCalc(CLI::App& app, CSession& session);
 void RegisterProfile(CLI::App& app, CSession& session);
+void RegisterWeight(CLI::App& app, CSession& session);

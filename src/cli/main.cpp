@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   app.footer(StringOrEmpty(IDS_CLI_EXIT_STATUS));
   for (auto add : {RegisterShow, RegisterTotals, RegisterAdd, RegisterRemove, RegisterSet,
                    RegisterImport, RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend,
-                   RegisterSuggest, RegisterCalc, RegisterProfile}) {
+                   RegisterSuggest, RegisterCalc, RegisterProfile, RegisterWeight}) {
     add(app, session);
   }
   auto usageError = [](const std::string& text) {
