@@ -631,3 +631,14 @@ inline constexpr int IDS_PERSON_BAD_DATE = 34204;
 inline constexpr int IDS_CLI_CALC_UNIT_KJ = 34150;
 inline constexpr int IDS_CLI_CALC_FROM_PROFILE_HELP = 34155;
 inline constexpr int IDS_SOURCE_GOAL = 34156;
+
+// --- base: the folder lock that writers wait for ---
+inline constexpr int IDS_LOCK_WAITING = 37200;        // %1 the file
+inline constexpr int IDS_LOCK_WAITING_LABEL = 37201;  // %1 the file
+inline constexpr int IDS_LOCK_HELD = 37202;
+inline constexpr int IDS_LOCK_HELD_WAITED = 37203;  // %1 seconds
+inline constexpr int IDS_LOCK_CANNOT_MAKE = 37204;  // %1 the lock file, %2 why
+inline constexpr int IDS_LOCK_IS_LINK = 37205;
+inline constexpr int IDS_LOCK_IS_FOLDER = 37206;
+inline constexpr int IDS_LOCK_NOT_FILE = 37207;
+inline constexpr int IDS_LOCK_FAILED = 37208;  // %1 the file, %2 the reason

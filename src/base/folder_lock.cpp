@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
+
+#include "base/string_table.h"
+#include "res/string_ids.h"
 
 namespace fs = std::filesystem;
 
@@ -94,4 +98,26 @@ CFolderLock::CFolderLock(const fs::path& file, int waitMs, const LockWaitStep& s
 
 CFolderLock::~CFolderLock() {
   if (m_fd >= 0) ::close(m_fd);  // closing lets the lock go
+}
+
+std::string LockFailureReason(const CFolderLock& lock, int waitMs) {
+  switch (lock.Error()) {
+    case ELockError::kHeld:
+      if (waitMs < 1000) return StringOrEmpty(IDS_LOCK_HELD);
+      return FormatString(IDS_LOCK_HELD_WAITED, {std::to_string(waitMs / 1000)});
+    case ELockError::kCannotMake: {
+      const int err = lock.SystemError();
+      const std::string why = err == ELOOP    ? StringOrEmpty(IDS_LOCK_IS_LINK)
+                              : err == EISDIR ? StringOrEmpty(IDS_LOCK_IS_FOLDER)
+                              : err == EINVAL ? StringOrEmpty(IDS_LOCK_NOT_FILE)
+                                              : std::string(std::strerror(err));
+      return FormatString(IDS_LOCK_CANNOT_MAKE, {lock.LockPath().string(), why});
+    }
+    default:
+      return {};
+  }
+}
+
+std::string LockWaitingText(const std::string& file) {
+  return FormatString(IDS_LOCK_WAITING, {file});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <string>
 
 // How long a writer waits for a lock held by another program, and after how long it says
 // that it waits.
@@ -56,3 +57,11 @@ class CFolderLock {
   ELockError m_error = ELockError::kNone;
   int m_errno = 0;
 };
+
+// Why a lock was not had, said after the name of the file it guards: "held by another
+// program (waited 10 s)", "its lock file /d/.orvanel.lock cannot be made: it is a symbolic
+// link"; empty when it was had, refused or given up.
+std::string LockFailureReason(const CFolderLock& lock, int waitMs);
+// What a writer says once it has waited a while: "waiting for FILE (held by another
+// program)".
+std::string LockWaitingText(const std::string& file);

@@ -1,72 +1,61 @@
 #include "day/day_file_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
-#include <thread>
+#include "base/string_table.h"
+#include "res/string_ids.h"
 
 namespace fs = std::filesystem;
 
-namespace {
+std::string SDayEditResult::Message(const std::string& path) const {
+  if (!lockReason.empty()) return FormatString(IDS_LOCK_FAILED, {path, lockReason});
+  return DayFileErrorMessage(error, saving, path);
+}
 
-// How often a lock with a time limit asks again.
-constexpr auto kLockRetry = std::chrono::milliseconds(5);
-// As the system's own limit on links followed in one path.
-constexpr int kMaxLinkHops = 40;
+std::string SDayEditResult::Reason(const std::string& path) const {
+  return lockReason.empty() ? DayFileErrorMessage(error, saving, path) : lockReason;
+}
 
-}  // namespace
+SDayEditResult DayLockFailure(const CFolderLock& lock, int waitMs) {
+  SDayEditResult r;
+  r.saving = true;
+  switch (lock.Error()) {
+    case ELockError::kNone:
+    case ELockError::kRefused:
+      break;
+    case ELockError::kNoFolder:
+      r.error = EDayFileError::kNotFound;
+      break;
+    case ELockError::kCancelled:
+      r.cancelled = true;
+      break;
+    case ELockError::kHeld:
+    case ELockError::kCannotMake:
+      r.lockReason = LockFailureReason(lock, waitMs);
+      break;
+  }
+  return r;
+}
 
-fs::path CDayFileLock::LockPathOf(const fs::path& dayPath) {
-  // A link to a file not made yet still names that file's lock.
+void RemoveOldDayLock(const fs::path& dayPath) {
   std::error_code ec;
-  fs::path named = dayPath;
-  for (int hops = 0; hops < kMaxLinkHops && fs::is_symlink(named, ec); ++hops) {
-    const fs::path to = fs::read_symlink(named, ec);
-    if (ec) break;
-    named = to.is_absolute() ? to : named.parent_path() / to;
-  }
-  fs::path real = fs::weakly_canonical(named, ec);
-  if (ec || real.filename().empty()) real = fs::absolute(dayPath, ec);
-  return real.parent_path() / ("." + real.filename().string() + ".lock");
-}
-
-CDayFileLock::CDayFileLock(const fs::path& dayPath, int waitMs) {
-  const fs::path lockPath = LockPathOf(dayPath);
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    m_error = DayFileErrorFromErrno(errno, true);
-    return;
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  for (;;) {
-    if (::flock(fd, waitMs < 0 ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) {
-      m_fd = fd;
-      return;
-    }
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(kLockRetry);
-  }
-  m_error = errno == EWOULDBLOCK ? EDayFileError::kAccessDenied : DayFileErrorFromErrno(errno);
-  ::close(fd);
-}
-
-CDayFileLock::~CDayFileLock() {
-  if (m_fd >= 0) ::close(m_fd);  // closing lets the lock go
+  fs::path real = fs::weakly_canonical(dayPath, ec);
+  if (ec) real = dayPath;
+  const fs::path old = real.parent_path() / ("." + real.filename().string() + ".lock");
+  struct stat st {};
+  // Only what such a lock was: an empty file of our own.
+  if (::lstat(old.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+      st.st_uid == ::geteuid())
+    ::unlink(old.c_str());
 }
 
 SDayEditResult EditDayFile(const fs::path& path, EMissingDay missing,
-                           const std::function<bool(CDay&)>& edit, EDayStart start) {
+                           const std::function<bool(CDay&)>& edit, EDayStart start,
+                           const SLockWait& wait) {
+  CFolderLock lock(path, wait.waitMs, wait.step);
+  if (!lock.Held() && !Refused(lock)) return DayLockFailure(lock, wait.waitMs);
   SDayEditResult r;
-  CDayFileLock lock(path);
-  if (!lock.Held()) {
-    r.error = lock.Error();
-    r.saving = true;
-    return r;
-  }
   CDay day;
   if (start == EDayStart::kRead) {
     const EDayFileError e = LoadDayFile(path, &day);
@@ -82,5 +71,6 @@ SDayEditResult EditDayFile(const fs::path& path, EMissingDay missing,
   r.error = SaveDayFile(path, day);
   r.saving = true;
   r.written = r.error == EDayFileError::kNone;
+  if (r.written && lock.Held()) RemoveOldDayLock(path);
   return r;
 }

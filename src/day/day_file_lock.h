@@ -3,45 +3,40 @@
 #include <functional>
 #include <string>
 
+#include "base/folder_lock.h"
 #include "day/day.h"
 #include "day/day_file.h"
 
-// An advisory lock on one day file, held from construction to destruction: every writer
-// (orvanel-cli add, import, remove, set and the program's Save) takes it for its whole
-// read-modify-write, so two writers of one day wait for each other instead of losing
-// entries. The lock lies on a hidden file beside the day, ".NAME.lock" (mode 0600), and
-// two names of one file (a symbolic link) share it.
-class CDayFileLock {
- public:
-  // Waits for the lock: for ever when waitMs is negative, else at most waitMs.
-  explicit CDayFileLock(const std::filesystem::path& dayPath, int waitMs = -1);
-  ~CDayFileLock();
-  CDayFileLock(const CDayFileLock&) = delete;
-  CDayFileLock& operator=(const CDayFileLock&) = delete;
-
-  bool Held() const { return m_fd >= 0; }
-  // Why it is not held: the day file error of the failing step (kAccessDenied after a
-  // wait that ran out).
-  EDayFileError Error() const { return m_error; }
-
-  // The lock file that guards a day file.
-  static std::filesystem::path LockPathOf(const std::filesystem::path& dayPath);
-
- private:
-  int m_fd = -1;
-  EDayFileError m_error = EDayFileError::kNone;
+// How a writer waits for the lock of a day's folder (see base/folder_lock.h).
+struct SLockWait {
+  int waitMs = kLockWaitMs;
+  LockWaitStep step;
 };
 
 // Outcome of EditDayFile: the error and whether it came while writing the day.
 struct SDayEditResult {
   EDayFileError error = EDayFileError::kNone;
   bool saving = false;
-  bool written = false;  // the day was saved (edit returned true)
-  bool Ok() const { return error == EDayFileError::kNone; }
-  std::string Message(const std::string& path) const {
-    return DayFileErrorMessage(error, saving, path);
-  }
+  bool written = false;    // the day was saved (edit returned true)
+  bool cancelled = false;  // the wait for the lock was given up
+  // Why the folder's lock was not had ("held by another program (waited 10 s)"), when
+  // that is what went wrong.
+  std::string lockReason;
+  bool Ok() const { return error == EDayFileError::kNone && lockReason.empty() && !cancelled; }
+  // The message for a file: the day file's error or the lock's reason.
+  std::string Message(const std::string& path) const;
+  // What went wrong with the file, after its name: the error's or the lock's.
+  std::string Reason(const std::string& path) const;
 };
+
+// The outcome of a folder lock that was not had, for a day file: a missing folder is the
+// file's "not found"; a file the lock refused gets no lock and is left to the day file's
+// own reader and writer (Refused() then).
+SDayEditResult DayLockFailure(const CFolderLock& lock, int waitMs);
+inline bool Refused(const CFolderLock& lock) { return lock.Error() == ELockError::kRefused; }
+// The lock beside a day that earlier releases made, ".NAME.lock": gone once the day is
+// written under its folder's lock.
+void RemoveOldDayLock(const std::filesystem::path& dayPath);
 
 enum class EMissingDay {
   kError,  // a file that is not there is the "not found" error
@@ -52,8 +47,8 @@ enum class EDayStart {
   kEmpty,  // edit starts from an empty day; the old file is only replaced (import)
 };
 
-// Reads the day under the lock, lets edit change it and saves it before the lock is let
-// go. edit returning false writes nothing (its own error is the caller's to report).
+// Reads the day under its folder's lock, lets edit change it and saves it before the lock
+// is let go. edit returning false writes nothing (its own error is the caller's to report).
 SDayEditResult EditDayFile(const std::filesystem::path& path, EMissingDay missing,
                            const std::function<bool(CDay&)>& edit,
-                           EDayStart start = EDayStart::kRead);
+                           EDayStart start = EDayStart::kRead, const SLockWait& wait = {});

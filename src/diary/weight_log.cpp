@@ -326,16 +326,21 @@ EDayFileError LoadWeightLog(const std::filesystem::path& path, CWeightLog* log) 
 }
 
 SWeightEditResult EditWeightLog(const std::filesystem::path& diary,
-                                const std::function<bool(CWeightLog&)>& edit) {
-  SWeightEditResult r;
-  // The folder's own lock (".orvanel.lock"), whoever writes the log.
-  CDayFileLock lock(diary / "orvanel");
-  if (!lock.Held()) {
-    r.error = lock.Error();
-    r.saving = true;
-    return r;
-  }
+                                const std::function<bool(CWeightLog&)>& edit,
+                                const SLockWait& wait) {
   const std::filesystem::path path = WeightLogPath(diary);
+  // The folder's one lock, whoever writes the log or a day there.
+  CFolderLock lock(path, wait.waitMs, wait.step);
+  if (!lock.Held()) {
+    if (!Refused(lock)) return DayLockFailure(lock, wait.waitMs);
+    // No log in the place of a folder, a pipe or a device: the reader says which.
+    SWeightEditResult refused;
+    CWeightLog none;
+    refused.error = LoadWeightLog(path, &none);
+    if (refused.error == EDayFileError::kNone) refused.error = EDayFileError::kOther;
+    return refused;
+  }
+  SWeightEditResult r;
   CWeightLog log;
   if ((r.error = LoadWeightLog(path, &log)) != EDayFileError::kNone) return r;
   if (!edit(log)) return r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "day/day_file.h"
+#include "day/day_file_lock.h"
 #include "diary/day_date.h"
 
 // What a scale can say of a person; values outside are typing errors.
@@ -93,20 +94,14 @@ std::filesystem::path WeightLogPath(const std::filesystem::path& diary);
 EDayFileError LoadWeightLog(const std::filesystem::path& path, CWeightLog* log);
 
 // Outcome of an edit of the log: the error, whether it came while writing.
-struct SWeightEditResult {
-  EDayFileError error = EDayFileError::kNone;
-  bool saving = false;
-  bool written = false;
-  bool Ok() const { return error == EDayFileError::kNone; }
-  std::string Message(const std::string& path) const {
-    return DayFileErrorMessage(error, saving, path);
-  }
-};
+// As a day's edit goes, the folder's lock included.
+using SWeightEditResult = SDayEditResult;
 
 // Reads the log of the diary folder under the folder's lock, lets edit change it and writes it
 // atomically before the lock goes; edit returning false writes nothing.
 SWeightEditResult EditWeightLog(const std::filesystem::path& diary,
-                                const std::function<bool(CWeightLog&)>& edit);
+                                const std::function<bool(CWeightLog&)>& edit,
+                                const SLockWait& wait = {});
 
 // A number as the log writes it: at most three decimals, no trailing zeros ("81.4").
 std::string WeightNumberText(double v);

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -24,28 +27,78 @@ CDay DayOf(int entries) {
 
 }  // namespace
 
-// flock locks belong to an open file, so a second lock in one process waits as another
-// process would.
-TEST(DayFileLock, OneHolderAtATimeAndLinksShareIt) {
+// flock locks belong to an open file, so a lock held in this process stands for another
+// program's.
+TEST(DayFileLock, AHeldFolderLockIsWaitedForAndNamedWhenItStaysHeld) {
   const fs::path day = TestDir() / "day.ov3";
-  fs::create_symlink(day, TestDir() / "link.ov3");
-  {
-    CDayFileLock first(day);
-    ASSERT_TRUE(first.Held());
-    for (const fs::path& other : {day, TestDir() / "link.ov3"}) {
-      CDayFileLock second(other, 50);
-      EXPECT_FALSE(second.Held()) << other;
-      EXPECT_EQ(second.Error(), EDayFileError::kAccessDenied);
+  ASSERT_EQ(SaveDayFile(day, DayOf(1)), EDayFileError::kNone);
+  const std::string before = ReadFile(day);
+  auto addOne = [](CDay& d) {
+    d.Meal(0).Append(CFood(1, 1));
+    return true;
+  };
+  CFolderLock other(TestDir() / "other.ov3", 0);
+  ASSERT_TRUE(other.Held());
+  int told = 0;
+  const SDayEditResult late = EditDayFile(day, EMissingDay::kError, addOne, EDayStart::kRead,
+                                          {1200, [&](int) { return ++told > 0; }});
+  EXPECT_FALSE(late.Ok());
+  EXPECT_GT(told, 1);
+  EXPECT_EQ(late.Reason(day.string()), "held by another program (waited 1 s)");
+  EXPECT_EQ(late.Message("day.ov3"),
+            "Unable to write to day.ov3: held by another program (waited 1 s).");
+  const SDayEditResult atOnce =
+      EditDayFile(day, EMissingDay::kError, addOne, EDayStart::kRead, {0});
+  EXPECT_EQ(atOnce.lockReason, "held by another program");
+  const SDayEditResult given = EditDayFile(day, EMissingDay::kError, addOne, EDayStart::kRead,
+                                           {-1, [](int) { return false; }});
+  EXPECT_TRUE(given.cancelled);
+  EXPECT_EQ(ReadFile(day), before) << "nothing is written without the lock";
+}
+
+// Earlier releases kept a lock beside each day; a day written now takes the folder's one
+// lock and takes the old one away, so a month of days leaves one lock file.
+TEST(DayFileLock, AMonthOfDaysLeavesOneLockFileInTheFolder) {
+  const fs::path diary = TestDir() / "diary";
+  fs::create_directory(diary);
+  WriteFile(diary / ".2027-01-01.ov3.lock", "");
+  WriteFile(diary / ".kept.lock", "not empty: no lock of ours");
+  for (int d = 1; d <= 31; ++d) {
+    const fs::path day =
+        diary / ("2027-01-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".ov3");
+    for (int add = 0; add < 3; ++add) {
+      ASSERT_TRUE(EditDayFile(day, EMissingDay::kEmpty, [](CDay& x) {
+                    x.Meal(1).Append(CFood(2, 20));
+                    return true;
+                  }).Ok());
     }
   }
-  CDayFileLock again(TestDir() / "link.ov3", 0);
-  EXPECT_TRUE(again.Held());
-  const fs::path lock = CDayFileLock::LockPathOf(day);
-  EXPECT_EQ(lock, TestDir() / ".day.ov3.lock");
-  struct stat st {};
-  ASSERT_EQ(::stat(lock.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u) << "whatever the umask";
-  EXPECT_FALSE(CDayFileLock(TestDir() / "nowhere" / "day.ov3").Held());
+  std::vector<std::string> locks;
+  for (const auto& e : fs::directory_iterator(diary)) {
+    if (e.path().extension() == ".lock") locks.push_back(e.path().filename().string());
+  }
+  std::sort(locks.begin(), locks.end());
+  EXPECT_EQ(locks, (std::vector<std::string>{".kept.lock", CFolderLock::kFileName}));
+}
+
+// A pipe or a device is refused as the reader refuses it, and nothing is made beside it.
+TEST(DayFileLock, ARefusedFileGetsTheReadersErrorAndNoLock) {
+  const fs::path pipe = TestDir() / "pipe.ov3";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const SDayEditResult r = EditDayFile(pipe, EMissingDay::kEmpty, [](CDay&) { return true; });
+  EXPECT_EQ(r.error, EDayFileError::kNotFound);
+  EXPECT_FALSE(fs::exists(TestDir() / CFolderLock::kFileName));
+  const bool devHadLock = fs::exists(fs::path("/dev") / CFolderLock::kFileName);
+  EXPECT_EQ(EditDayFile("/dev/null", EMissingDay::kEmpty, [](CDay&) { return true; }).error,
+            EDayFileError::kNotFound);
+  if (!devHadLock) {
+    EXPECT_FALSE(fs::exists(fs::path("/dev") / CFolderLock::kFileName));
+    EXPECT_FALSE(fs::exists("/dev/.null.lock"));
+  }
+  EXPECT_EQ(EditDayFile(TestDir() / "nowhere" / "day.ov3", EMissingDay::kEmpty,
+                        [](CDay&) { return true; })
+                .error,
+            EDayFileError::kNotFound);
 }
 
 TEST(DayFileLock, EditReadsChangesAndWritesUnderTheLock) {

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "base/ui/file_name.h"
+#include "base/ui/lock_wait.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
@@ -77,9 +78,18 @@ bool CChildFrame::SaveAs(const QString& path) {
 bool CChildFrame::SaveTo(const QString& path) {
   const QString full = AbsoluteFileName(path);
   for (bool overwrite = false;;) {
-    const SDaySaveResult r = m_doc->OnSaveDocument(full, overwrite);
+    SDaySaveResult r;
+    {
+      // Shown only while the lock is waited for.
+      CLockWait wait(QApplication::activeWindow(), full);
+      r = m_doc->OnSaveDocument(full, overwrite, wait.Step());
+    }
     if (!r.changedOnDisk) {
-      if (r.error != EDayFileError::kNone) {
+      if (!r.lockReason.empty()) {
+        ShowMessage(QApplication::activeWindow(),
+                    Text(IDS_LOCK_FAILED).arg(full, QString::fromStdString(r.lockReason)),
+                    EMessageButtons::kOk, EMessageIcon::kExclamation);
+      } else if (r.error != EDayFileError::kNone) {
         ShowDayFileError(QApplication::activeWindow(), r.error, true, full);
       }
       return r.Saved();

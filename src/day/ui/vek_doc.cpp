@@ -8,9 +8,6 @@
 
 namespace {
 
-// How long Save waits for another writer of the day (orvanel-cli) to finish.
-constexpr int kSaveLockWaitMs = 5000;
-
 std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(EncodeFileName(path).toStdString());
 }
@@ -73,25 +70,33 @@ bool CVekDoc::ChangedOnDisk(const QString& path) const {
   return path == m_pathName && m_stamp && !(StampDayFile(FsPath(path)) == *m_stamp);
 }
 
-SDaySaveResult CVekDoc::OnSaveDocument(const QString& path, bool overwrite) {
+SDaySaveResult CVekDoc::OnSaveDocument(const QString& path, bool overwrite,
+                                       const LockWaitStep& wait) {
   const QString full = AbsoluteFileName(path);
   SDaySaveResult result;
   if (m_io != nullptr && m_io->save) {
     result.error = m_io->save(FsPath(full), m_day);
     m_stamp.reset();
   } else {
-    // Checked and written under the lock, so no other writer comes in between; the
-    // question is asked without it, so another writer need not wait for the user.
-    CDayFileLock lock(FsPath(full), kSaveLockWaitMs);
-    if (!lock.Held()) {
-      result.error = lock.Error();
-    } else if (!overwrite && ChangedOnDisk(full)) {
+    // Checked and written under the folder's lock, so no other writer comes in between;
+    // the question is asked without it, so another writer need not wait for the user.
+    CFolderLock lock(FsPath(full), kLockWaitMs, wait);
+    if (!lock.Held() && !Refused(lock)) {
+      const SDayEditResult failed = DayLockFailure(lock, kLockWaitMs);
+      result.error = failed.error;
+      result.lockReason = failed.lockReason;
+      result.cancelled = failed.cancelled;
+      return result;
+    }
+    if (!overwrite && ChangedOnDisk(full)) {
       result.changedOnDisk = true;
       return result;
-    } else {
-      SDayFileStamp stamp;
-      result.error = SaveDayFile(FsPath(full), m_day, &stamp);
-      if (result.error == EDayFileError::kNone) m_stamp = stamp;
+    }
+    SDayFileStamp stamp;
+    result.error = SaveDayFile(FsPath(full), m_day, &stamp);
+    if (result.error == EDayFileError::kNone) {
+      m_stamp = stamp;
+      if (lock.Held()) RemoveOldDayLock(FsPath(full));
     }
   }
   if (result.error != EDayFileError::kNone) return result;

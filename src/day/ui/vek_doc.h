@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "base/folder_lock.h"
 #include "base/scoped_replacement.h"
 #include "base/ui/command_target.h"
 #include "day/day.h"
@@ -13,12 +15,17 @@
 
 struct SDayFileIo;
 
-// What a save came to: written, a day file error, or nothing written because the file
-// changed on disk since the window read or saved it.
+// What a save came to: written, a day file error, the folder's lock not had (its reason,
+// or the wait given up), or nothing written because the file changed on disk since the
+// window read or saved it.
 struct SDaySaveResult {
   EDayFileError error = EDayFileError::kNone;
+  std::string lockReason;
+  bool cancelled = false;
   bool changedOnDisk = false;
-  bool Saved() const { return error == EDayFileError::kNone && !changedOnDisk; }
+  bool Saved() const {
+    return error == EDayFileError::kNone && lockReason.empty() && !cancelled && !changedOnDisk;
+  }
 };
 
 // The day document: six meals, a path, a title and the modified flag. It reads and writes
@@ -46,10 +53,12 @@ class CVekDoc : public QObject, public CCommandTarget {
   // for the window to show.
   EDayFileError OnOpenDocument(const QString& path);
   // Writes the day to a file and makes it the day's path; on failure the day stays
-  // modified. The write holds the day file's lock (as orvanel-cli's writers do). Over the
+  // modified. The write holds the lock of the file's folder (as orvanel-cli's writers do),
+  // waiting for another holder as long as a writer waits, telling wait meanwhile. Over the
   // day's own file that someone else changed since this window read or saved it, nothing
   // is written unless `overwrite`: the result says so and the window asks the user.
-  SDaySaveResult OnSaveDocument(const QString& path, bool overwrite = false);
+  SDaySaveResult OnSaveDocument(const QString& path, bool overwrite = false,
+                                const LockWaitStep& wait = {});
   // Reads the day's file again, dropping the window's changes; on failure the window's
   // day stays as it was.
   EDayFileError Reload();

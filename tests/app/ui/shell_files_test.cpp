@@ -1,6 +1,9 @@
 // The desktop shell: day files: changed on disk, errors, file dialogs, recent files, hand-over.
+#include <QProgressDialog>
+
 #include "app/ui/shell_fixture.h"
 #include "app/ui/ui_session.h"
+#include "base/folder_lock.h"
 #include "base/profile_keys.h"
 #include "support/food_indexes.h"
 
@@ -107,6 +110,51 @@ TEST_F(ShellTest, SaveAsksOnlyWhenTheFileOnDiskIsNotWhatTheWindowRead) {
   EXPECT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(BreakfastAndLunch(path), std::make_pair(1, 0));
   EXPECT_FALSE(doc->IsModified());
+}
+
+// Another program holds the folder's lock (a lock of this process stands for it): after a
+// second Save says what it waits for, with Cancel, and the program's loop goes on meanwhile;
+// a lock let go during the wait is taken and the day saved.
+TEST_F(ShellTest, SaveWaitsForAHeldLockWithCancelAndKeepsTheLoopRunning) {
+  const QString path = SavedDay("held.ov3");
+  ASSERT_TRUE(m_app->InitInstance({path}));
+  CVekDoc* doc = Frame()->ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->Meal(1).Append(CFood(kReducedFatMilk, 30));
+  doc->SetModified(true);
+  auto holder = std::make_unique<CFolderLock>(path.toStdString(), 0);
+  ASSERT_TRUE(holder->Held());
+
+  QString label;
+  int ticks = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    ++ticks;
+    if (auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+      label = d->labelText();
+      d->cancel();
+    }
+  });
+  tick.start(50);
+  QElapsedTimer clock;
+  clock.start();
+  Frame()->SendCommand(ID_FILE_SAVE);
+  EXPECT_GE(clock.elapsed(), kLockSpeakAfterMs);
+  EXPECT_EQ(label, "Waiting for " + path + " (held by another program)...");
+  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(m_messages.empty()) << "a cancelled wait is no error";
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(BreakfastAndLunch(path), std::make_pair(1, 0));
+
+  tick.stop();
+  QTimer::singleShot(1300, [&] { holder.reset(); });
+  EXPECT_TRUE(Frame()->SendCommand(ID_FILE_SAVE));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_TRUE(m_messages.empty());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the wait's dialog is gone";
+  CDay saved;
+  ASSERT_EQ(LoadDayFile(path.toStdString(), &saved), EDayFileError::kNone);
+  EXPECT_EQ(saved.Meal(1).Count(), 1u);
 }
 
 // Names from outside are shown as the text they are: a day file named like markup and
