@@ -10,9 +10,9 @@
 #include "app/session.h"
 #include "bench/bench_fixtures.h"
 #include "food/food_names.h"
-#include "food/food_search.h"
 #include "food/food_table.h"
 #include "food/personal_foods.h"
+#include "planner/food_list.h"
 
 namespace {
 
@@ -67,18 +67,15 @@ void BM_ValueLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueLookup)->Unit(benchmark::kMicrosecond);
 
-// A global search: every built-in item text, then every personal name.
+// A global search: the ranked search over every built-in and personal name (the personal
+// names folded once, as the food list keeps them while the file stays as it is).
 void BM_SearchAllNames(benchmark::State& state) {
   CPersonalFoods& db = OpenLimit();
-  const CFoodSearch search("HONEY");
+  CFoodList list(db, RunningSession().ViewState());
+  list.GlobalSearch("HONEY");
   for (auto _ : state) {
-    size_t found = 0;
-    for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-      const std::string text = FoodName(RunningSession().PersonalFoods(), f);
-      found += search.MatchesItem(std::string_view(text).substr(0, text.find('[')));
-    }
-    for (const std::string& name : db.Names()) found += search.MatchesName(name);
-    benchmark::DoNotOptimize(found);
+    list.GlobalSearch("HONEY");
+    benchmark::DoNotOptimize(list.Count());
   }
 }
 BENCHMARK(BM_SearchAllNames)->Unit(benchmark::kMillisecond);

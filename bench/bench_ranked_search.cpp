@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "food/food_kinds.h"
 #include "food/food_search_tables.h"
 #include "food/ranked_search.h"
-#include "food/usda_table.h"
 
 namespace {
 
@@ -30,15 +28,8 @@ const CSearchTable& Personal() {
   return table;
 }
 
-const CSearchTable& BuiltIn() {
-  static const CSearchTable table = BuiltInSearchTable(EmbeddedFoodKinds());
-  return table;
-}
-
-const CSearchTable& Survey() {
-  static const CSearchTable table = SurveySearchTable(CUsdaTable::Instance(), EmbeddedFoodKinds());
-  return table;
-}
+const CSearchTable& BuiltIn() { return BuiltInFoodSearch(); }
+const CSearchTable& Survey() { return SurveyFoodSearch(); }
 
 // Each iteration is every keystroke of the query, one search each: the time of one
 // keystroke is the time shown divided by the keystrokes.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "food/food_search_tables.h"
+#include "food/ranked_search.h"
 #include "food/usda_table.h"
 
 extern const unsigned char kEmbeddedUsdaFoods[];
@@ -12,12 +14,13 @@ extern const unsigned long kEmbeddedUsdaFoods_size;
 namespace {
 
 void BM_UsdaSearchPerKeystroke(benchmark::State& state) {
-  const CUsdaTable& table = CUsdaTable::Instance();
+  const CSearchTable& search = SurveyFoodSearch();
   const std::string query = "chicken noodle soup";
   size_t found = 0;
   for (auto _ : state) {
     // The dialog lists the matches in full, so no limit.
-    for (size_t n = 1; n <= query.size(); ++n) found += table.Search(query.substr(0, n)).size();
+    for (size_t n = 1; n <= query.size(); ++n)
+      found += SearchTable(CFoodQuery(query.substr(0, n)), search).size();
     benchmark::DoNotOptimize(found);
   }
   state.counters["keystrokes"] = static_cast<double>(query.size());
@@ -26,8 +29,8 @@ void BM_UsdaSearchPerKeystroke(benchmark::State& state) {
 BENCHMARK(BM_UsdaSearchPerKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_UsdaSearchOneLetter(benchmark::State& state) {
-  const CUsdaTable& table = CUsdaTable::Instance();
-  for (auto _ : state) benchmark::DoNotOptimize(table.Search("c").size());
+  const CSearchTable& search = SurveyFoodSearch();
+  for (auto _ : state) benchmark::DoNotOptimize(SearchTable(CFoodQuery("c"), search).size());
 }
 BENCHMARK(BM_UsdaSearchOneLetter)->Unit(benchmark::kMillisecond);
 

@@ -36,6 +36,16 @@ inline constexpr int IDS_USDA_FILE_NOTE = 31026;
 inline constexpr int IDS_APP_USERFOOD_OPTION = 31027;
 inline constexpr int IDS_PERSONAL_ONE_SERVING = 31028;
 
+// --- food: recipes, their editor and their messages; the search that finds nothing ---
+inline constexpr int IDS_RECIPE_FILE_NOTE = 31400;
+inline constexpr int IDS_RECIPE_BAD_SERVINGS = 31401;
+inline constexpr int IDS_RECIPE_NO_ITEMS = 31402;
+inline constexpr int IDS_RECIPE_TOO_MANY_ITEMS = 31403;
+inline constexpr int IDS_RECIPE_SERVING_TOO_BIG = 31404;
+inline constexpr int IDS_RECIPE_NAME_TAKEN = 31405;
+inline constexpr int IDS_RECIPE_HOLDS_ITSELF = 31406;
+inline constexpr int IDS_CLI_NOTHING_FOUND = 31407;
+
 // --- base ---
 // A programming error: code asked for a part no running session provides, or sessions
 // ended out of order.
@@ -576,14 +586,6 @@ inline constexpr int IDS_KEEP_MINE = 33652;
 inline constexpr int IDS_RELOAD_THEIRS = 33653;
 inline constexpr int IDS_SAVE_AS_INSTEAD = 33654;
 
-// --- food: recipes, their editor and their messages ---
-inline constexpr int IDS_RECIPE_FILE_NOTE = 31400;
-inline constexpr int IDS_RECIPE_BAD_SERVINGS = 31401;
-inline constexpr int IDS_RECIPE_NO_ITEMS = 31402;
-inline constexpr int IDS_RECIPE_TOO_MANY_ITEMS = 31403;
-inline constexpr int IDS_RECIPE_SERVING_TOO_BIG = 31404;
-inline constexpr int IDS_RECIPE_NAME_TAKEN = 31405;
-inline constexpr int IDS_RECIPE_HOLDS_ITSELF = 31406;
 // --- units: lengths, weights and energies as a person writes them ---
 inline constexpr int IDS_UNIT_SYMBOL_BASE = 34000;    // + EUnit
 inline constexpr int IDS_UNIT_NAME_BASE = 34010;      // + EUnit

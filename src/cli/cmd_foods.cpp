@@ -11,11 +11,13 @@
 #include "cli/commands.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
-#include "food/food_search.h"
+#include "food/food_search_tables.h"
 #include "food/food_table.h"
 #include "food/number_text.h"
 #include "food/personal_food_file.h"
 #include "food/personal_foods.h"
+#include "food/ranked_search.h"
+#include "food/recipe_file.h"
 #include "food/usda_table.h"
 #include "res/string_ids.h"
 
@@ -102,13 +104,19 @@ std::string GramsText(double grams) {
   return buf;
 }
 
+// A search that finds nothing says so and fails, as grep does; what was printed (a header,
+// an empty list) stays well-formed.
+int NothingFound(const std::string& query) {
+  return DataError(FormatString(IDS_CLI_NOTHING_FOUND, {query}));
+}
+
 // The survey table: code, name, household portions and the amounts of 100 g (rounded),
 // in food-code order or, with a search, best matches first.
 int UsdaFoods(const SFoodsOptions& o) {
   const CUsdaTable& table = CUsdaTable::Instance();
   std::vector<size_t> order;
   if (o.search) {
-    order = table.Search(*o.search);
+    order = SearchTable(CFoodQuery(*o.search), SurveyFoodSearch());
   } else {
     for (size_t i = 0; i < table.Count(); ++i) order.push_back(i);
   }
@@ -156,15 +164,15 @@ int UsdaFoods(const SFoodsOptions& o) {
     std::printf("%s\n", line.c_str());
   }
   if (o.format == EFormat::kJson) std::printf("%s]}\n", order.empty() ? "" : "\n");
-  return kExitOk;
+  return o.search && order.empty() ? NothingFound(*o.search) : kExitOk;
 }
 
 // Lists foods with their serving and the amounts of 100 g: all built-in foods, one
 // group, the personal foods, or what a search over the names finds.
 int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
-  const bool personal = o.personal;
+  const bool personalOnly = o.personal;
   const std::optional<int> group = o.group;
-  std::optional<CFoodSearch> search;
+  std::optional<CFoodQuery> search;
   if (o.search) {
     search.emplace(*o.search);
     if (search->Empty()) return UsageError(StringOrEmpty(IDS_CLI_SEARCH_EMPTY));
@@ -172,32 +180,43 @@ int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
   if (o.usda) return UsdaFoods(o);
 
   OpenPersonalFoods(db, o.userFood);
-  if (personal && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
+  if (personalOnly && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
 
   std::vector<SFoodRow> rows;
-  if (!personal) {
+  const std::shared_ptr<const CPersonalTable> table = db.Table();
+  const auto personalRow = [&](size_t k) {
+    return PersonalRow(db, static_cast<uint16_t>(k), std::string(table->Name(k)));
+  };
+  if (search) {
+    // Best first, as the day window's search lists them; a group keeps its own foods. A
+    // search without a group looks at the personal foods too.
+    std::vector<uint32_t> lines;
+    const CSearchTable own = personalOnly || !group
+                                 ? PersonalSearchTable(*table, *db.Recipes(), &lines)
+                                 : CSearchTable(ESearchSource::kOwn);
+    const CSearchTable none(ESearchSource::kOwn);
+    for (const SSearchHit& hit :
+         SearchTables(*search, {personalOnly ? &none : &BuiltInFoodSearch(), &own})) {
+      if (hit.table == 1) {
+        rows.push_back(personalRow(lines[hit.position]));
+        continue;
+      }
+      const auto f = static_cast<uint16_t>(hit.position);
+      if (!group || GroupOfFood(f) == *group) rows.push_back(BuiltInRow(db, f, FoodName(db, f)));
+    }
+  } else if (!personalOnly) {
     uint16_t first = 0, count = kBuiltInFoodCount;
     if (group) {
       first = FoodGroup(*group).first;
       count = FoodGroup(*group).count;
     }
-    for (uint16_t f = first; f < first + count; ++f) {
-      const std::string text = FoodName(db, f);
-      if (!search || search->MatchesItem(text.substr(0, text.find('['))))
-        rows.push_back(BuiltInRow(db, f, text));
-    }
-  }
-  // A search without a group looks at the personal foods too, as the food list's does.
-  if (personal || (search && !group)) {
-    const std::shared_ptr<const CPersonalTable> table = db.Table();
-    rows.reserve(rows.size() + table->Count());
-    for (uint16_t k = 0; k < table->Count(); ++k) {
-      // Removed lines still name the food of a day but leave the listing.
-      if (table->Removed(k)) continue;
-      const std::string_view name = table->Name(k);
-      if (!search || search->MatchesName(name))
-        rows.push_back(PersonalRow(db, k, std::string(name)));
-    }
+    for (uint16_t f = first; f < first + count; ++f)
+      rows.push_back(BuiltInRow(db, f, FoodName(db, f)));
+  } else {
+    rows.reserve(table->Count());
+    // Removed lines still name the food of a day but leave the listing.
+    for (size_t k = 0; k < table->Count(); ++k)
+      if (!table->Removed(k)) rows.push_back(personalRow(k));
   }
 
   if (o.format == EFormat::kJson) {
@@ -217,7 +236,7 @@ int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
   } else {
     for (const SFoodRow& r : rows) PrintText(r);
   }
-  return kExitOk;
+  return search && rows.empty() ? NothingFound(*o.search) : kExitOk;
 }
 
 }  // namespace

@@ -38,3 +38,13 @@ CSearchTable PersonalSearchTable(const CPersonalTable& personal, const CRecipeBo
   }
   return table;
 }
+
+const CSearchTable& BuiltInFoodSearch() {
+  static const CSearchTable table = BuiltInSearchTable(EmbeddedFoodKinds());
+  return table;
+}
+
+const CSearchTable& SurveyFoodSearch() {
+  static const CSearchTable table = SurveySearchTable(CUsdaTable::Instance(), EmbeddedFoodKinds());
+  return table;
+}

@@ -13,6 +13,10 @@ class CUsdaTable;
 // being built-in food i and survey food i.
 CSearchTable BuiltInSearchTable(const CFoodKinds& kinds);
 CSearchTable SurveySearchTable(const CUsdaTable& survey, const CFoodKinds& kinds);
+// Those of the program's own built-in and survey tables, made the first time they are
+// asked for; they never change.
+const CSearchTable& BuiltInFoodSearch();
+const CSearchTable& SurveyFoodSearch();
 
 // The user's own foods: every line of the personal food file that is not removed, a
 // recipe's line as a dish. (*lines)[i] is the personal food line of position i.

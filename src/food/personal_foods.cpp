@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "food/recipe_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -72,6 +74,9 @@ void CPersonalFoods::Open(const fs::path& path) {
 void CPersonalFoods::Close() {
   m_present = false;
   m_checkDue = false;
+  m_recipesDue = true;
+  m_recipes.reset();
+  m_recipeFacts.reset();
   m_count = 0;
   m_table = std::make_shared<const CPersonalTable>();
   m_facts = {};
@@ -134,4 +139,19 @@ std::vector<std::string> CPersonalFoods::Lines() {
   std::vector<std::string> lines(m_count);
   for (size_t k = 0; k < t.Count() && k < lines.size(); ++k) lines[k] = t.Line(k);
   return lines;
+}
+
+std::shared_ptr<const CRecipeBook> CPersonalFoods::Recipes() {
+  if (m_recipesDue || !m_recipes) {
+    m_recipesDue = false;
+    const fs::path path = CRecipeBook::PathBeside(m_path.empty() ? fs::path(kFileName) : m_path);
+    const std::optional<CPersonalFileReader::SFacts> facts = m_fileSystem.Facts(path);
+    if (!m_recipes || facts != m_recipeFacts) {
+      auto book = std::make_shared<CRecipeBook>();
+      if (facts && !book->Load(path)) book = std::make_shared<CRecipeBook>();
+      m_recipes = std::move(book);
+      m_recipeFacts = facts;
+    }
+  }
+  return m_recipes;
 }

@@ -10,6 +10,8 @@
 
 #include "food/personal_table.h"
 
+class CRecipeBook;
+
 // How the database reaches its file; tests put a counting one in its place.
 class CPersonalFileReader {
  public:
@@ -50,7 +52,7 @@ class CPersonalFoods {
   void Open(const std::filesystem::path& path = kFileName);
   void Close();
   // A new user action begins: the next lookup checks once whether the file has changed.
-  void StartAction() { m_checkDue = true; }
+  void StartAction() { m_checkDue = m_recipesDue = true; }
   // Null puts back the file system. The reader must outlive its use.
   void SetReader(CPersonalFileReader* reader);
 
@@ -73,6 +75,10 @@ class CPersonalFoods {
   // The snapshot of the file as the current action sees it (at most N reads; fewer when
   // the file has shrunk). Shared, so a list can keep the one its texts are of.
   std::shared_ptr<const CPersonalTable> Table();
+  // The recipes of the recipe file beside the personal food file (CRecipeBook::PathBeside),
+  // read anew when that file has changed, checked once per user action as the personal food
+  // file is; empty when it is missing or cannot be read.
+  std::shared_ptr<const CRecipeBook> Recipes();
 
  private:
   // Reads the file anew when its size or modification time has changed.
@@ -85,6 +91,9 @@ class CPersonalFoods {
   CPersonalFileReader* m_reader = &m_fileSystem;
   bool m_present = false;
   bool m_checkDue = false;
+  bool m_recipesDue = true;
+  std::shared_ptr<const CRecipeBook> m_recipes;
+  std::optional<CPersonalFileReader::SFacts> m_recipeFacts;
   uint16_t m_count = 0;
   std::shared_ptr<const CPersonalTable> m_table;
   CPersonalFileReader::SFacts m_facts;

@@ -172,6 +172,9 @@ bool RankName(const CFoodQuery& query, const CSearchTable& table, size_t i, SSea
   else
     rank->tier = 2;
   rank->kind = static_cast<uint8_t>(n.kind);
+  // A first word only begun ("chi", "mi") or a word only inside another says nothing of
+  // which head or qualifiers are meant: the table's own order, common foods first, decides.
+  if (rank->tier == 1 || rank->tier == 3) return true;
   // Words of the head that the query does not name make it another food: "Apple pie" is a
   // pie, "Rice milk" a milk.
   uint16_t extra = 0;

@@ -78,7 +78,8 @@ class CSearchTable {
   std::vector<uint16_t> m_headWordStarts;
 };
 
-// How well a name answers a query; smaller is better, compared member by member.
+// How well a name answers a query; smaller is better, compared member by member. Only
+// tiers 0 and 2 weigh the head, the qualifiers and the words; in tiers 1 and 3 they are 0.
 struct SSearchRank {
   // 0: the name's first word is the query's first word (or its plural) and every word
   // starts a word of the name; 1: the first word begins with the query's; 2: every word

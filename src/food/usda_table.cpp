@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "base/embedded_lines.h"
-#include "food/food_rank.h"
 
 extern const unsigned char kEmbeddedUsdaFoods[];
 extern const unsigned long kEmbeddedUsdaFoods_size;
@@ -44,7 +43,6 @@ CUsdaTable::CUsdaTable(std::string_view text) {
                         }
                         food.name = std::string(f[1]);
                         food.portions = ParsePortionField(f[2]);
-                        m_lowerNames.push_back(LowerAscii(food.name));
                         m_foods.push_back(std::move(food));
                       });
 }
@@ -53,10 +51,6 @@ const SUsdaFood* CUsdaTable::FindCode(uint32_t code) const {
   const auto it = std::lower_bound(m_foods.begin(), m_foods.end(), code,
                                    [](const SUsdaFood& f, uint32_t c) { return f.code < c; });
   return it != m_foods.end() && it->code == code ? &*it : nullptr;
-}
-
-std::vector<size_t> CUsdaTable::Search(std::string_view query, size_t limit) const {
-  return CFoodRank(query).Order(m_lowerNames, limit);
 }
 
 CNutrients UsdaAmounts(const SUsdaFood& food, double grams) {

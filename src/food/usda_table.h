@@ -18,8 +18,8 @@ struct SUsdaFood {
   std::array<uint32_t, kNutrientCount - 1> per100g{};
 };
 
-// Every food of the survey, in food-code order, with a search over the names that ranks
-// like the food list's type-to-find.
+// Every food of the survey, in food-code order; food/food_search_tables.h makes its search
+// table.
 class CUsdaTable {
  public:
   static const CUsdaTable& Instance();
@@ -32,13 +32,8 @@ class CUsdaTable {
   // The food of a code, or nullptr.
   const SUsdaFood* FindCode(uint32_t code) const;
 
-  // Positions of the foods whose names hold every word of query, those where each word
-  // starts a word first; at most limit (0: all).
-  std::vector<size_t> Search(std::string_view query, size_t limit = 0) const;
-
  private:
   std::vector<SUsdaFood> m_foods;
-  std::vector<std::string> m_lowerNames;
 };
 
 // The amounts of grams of a survey food in display units, each rounded to the nearest whole

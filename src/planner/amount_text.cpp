@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "base/string_table.h"
-#include "food/food_rank.h"
+#include "food/search_fold.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::optional<double> ParseQuantity(std::string_view text) {
 CAmountText::CAmountText(uint16_t servingWeight, const std::vector<SFoodPortion>& portions)
     : m_servingWeight(servingWeight) {
   for (const SFoodPortion& p : portions) {
-    const std::string text = LowerAscii(p.text);
+    const std::string text = FoldForSearch(p.text);
     const size_t space = text.find(' ');
     if (space == std::string::npos) continue;
     const auto per = ParseQuantity(text.substr(0, space));
@@ -76,7 +76,7 @@ CAmountText CAmountText::OfFood(CPersonalFoods& personal, uint16_t f) {
 }
 
 std::optional<SQuickAmount> CAmountText::Read(std::string_view raw) const {
-  const std::string text = LowerAscii(Trimmed(raw));
+  const std::string text = FoldForSearch(Trimmed(raw));
   const size_t n = text.find_first_not_of("0123456789./");
   const auto count = ParseQuantity(std::string_view(text).substr(0, n));
   if (!count || !(*count > 0) || !std::isfinite(*count)) return std::nullopt;

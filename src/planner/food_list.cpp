@@ -8,11 +8,11 @@
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/food_portions.h"
-#include "food/food_rank.h"
-#include "food/food_search.h"
+#include "food/food_search_tables.h"
 #include "food/food_table.h"
 #include "food/personal_food_file.h"
 #include "food/personal_foods.h"
+#include "food/recipe_file.h"
 #include "planner/view_state.h"
 #include "res/string_ids.h"
 
@@ -105,66 +105,43 @@ SFoodListServing CFoodList::Serving(size_t i) const {
   return serving;
 }
 
-EFoodListResult CFoodList::GlobalSearch(const CFoodSearch& search) {
-  if (search.Empty()) return EFoodListResult::kNothingToDo;
-  m_items.clear();
-  m_state->listSorted = false;
-  try {
-    for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-      if (search.MatchesItem(FoodListItemText(m_personal.Foods(), f))) m_items.push_back({f});
-    }
-    DropPersonal();
-    if (m_personal.Foods().Present()) {
-      m_personal.NeedAll();
-      const CPersonalTable& table = m_personal.Table();
-      for (size_t k = 0; k < table.Count(); ++k) {
-        if (!table.Removed(k) && search.MatchesName(table.Name(k)))
-          m_items.push_back({PersonalFood(k)});
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    return EFoodListResult::kOutOfMemory;
-  }
-  return m_items.empty() ? EFoodListResult::kNoMatch : EFoodListResult::kDone;
-}
-
-EFoodListResult CFoodList::TypedSearch(std::string_view query) {
+EFoodListResult CFoodList::GlobalSearch(std::string_view text) {
+  const CFoodQuery query(text);
+  if (query.Empty()) return EFoodListResult::kNothingToDo;
   m_state->listSorted = false;
   try {
     DropPersonal();
-    if (m_personal.Foods().Present()) m_personal.NeedAll();
+    CPersonalFoods& foods = m_personal.Foods();
+    if (foods.Present()) m_personal.NeedAll();
     const CPersonalTable& table = m_personal.Table();
-    if (&m_typedPersonal.Table() != &table || m_typedFoods.empty()) {
-      m_typedNames.clear();
-      m_typedFoods.clear();
-      for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) {
-        // The index before ";" is no part of the name.
-        const std::string text = FoodListItemText(m_personal.Foods(), f);
-        m_typedNames.push_back(LowerAscii(std::string_view(text).substr(text.find(';') + 1)));
-        m_typedFoods.push_back(f);
-      }
-      for (size_t k = 0; k < table.Count(); ++k) {
-        if (table.Removed(k)) continue;
-        m_typedNames.push_back(LowerAscii(table.Name(k)));
-        m_typedFoods.push_back(PersonalFood(k));
-      }
-      m_typedPersonal = m_personal;
+    std::shared_ptr<const CRecipeBook> recipes = foods.Recipes();
+    if (&m_searched.Table() != &table || m_searchedRecipes != recipes) {
+      m_personalSearch = PersonalSearchTable(table, *recipes, &m_personalSearchLines);
+      m_searched = m_personal;
+      m_searchedRecipes = std::move(recipes);
     }
     m_items.clear();
-    for (size_t i : TypedSearchOrder(query, m_typedNames)) m_items.push_back({m_typedFoods[i]});
+    for (const SSearchHit& hit : SearchTables(query, {&BuiltInFoodSearch(), &m_personalSearch})) {
+      m_items.push_back({hit.table == 0 ? static_cast<uint16_t>(hit.position)
+                                        : PersonalFood(m_personalSearchLines[hit.position])});
+    }
   } catch (const std::bad_alloc&) {
     return EFoodListResult::kOutOfMemory;
   }
   return m_items.empty() ? EFoodListResult::kNoMatch : EFoodListResult::kDone;
 }
 
-EFoodListResult CFoodList::LocalSearch(const CFoodSearch& search) {
-  if (m_items.empty() || search.Empty()) return EFoodListResult::kNothingToDo;
-  std::string text;
+EFoodListResult CFoodList::LocalSearch(std::string_view text) {
+  const CFoodQuery query(text);
+  if (m_items.empty() || query.Empty()) return EFoodListResult::kNothingToDo;
+  std::string item;
   size_t kept = 0;
   for (size_t i = 0; i < m_items.size(); ++i) {
-    TextInto(i, &text);
-    if (search.MatchesItem(text)) m_items[kept++] = m_items[i];
+    // The index before ";" is no part of the name.
+    TextInto(i, &item);
+    const size_t semi = item.find(';');
+    if (query.Matches(std::string_view(item).substr(semi == std::string::npos ? 0 : semi + 1)))
+      m_items[kept++] = m_items[i];
   }
   m_items.resize(kept);
   return EFoodListResult::kDone;

@@ -1,14 +1,16 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "food/ranked_search.h"
 #include "planner/personal_snapshot.h"
 
-class CFoodSearch;
 class CPersonalFoods;
+class CRecipeBook;
 struct SViewState;
 
 // One item of the food list: the food it stands for. Its text "index;Name" is made
@@ -33,7 +35,7 @@ enum class EFoodListResult { kDone, kNothingToDo, kNoMatch, kOutOfMemory, kNoDat
 class CFoodList {
  public:
   CFoodList(CPersonalFoods& personal, SViewState& state)
-      : m_state(&state), m_personal(personal), m_typedPersonal(personal) {}
+      : m_state(&state), m_personal(personal), m_searched(personal) {}
 
   const std::vector<SFoodListItem>& Items() const { return m_items; }
   size_t Count() const { return m_items.size(); }
@@ -49,15 +51,14 @@ class CFoodList {
 
   // The foods of group g (0-50) in index order. Clears the sorted flag.
   void FillFromGroup(int group);
-  // Every built-in food, then every personal food, whose name matches. Clears the
-  // sorted flag unless the search was empty.
-  EFoodListResult GlobalSearch(const CFoodSearch& search);
-  // Keeps only the items that match; the sorted flag stays as it was.
-  EFoodListResult LocalSearch(const CFoodSearch& search);
-  // Type-to-find: every built-in and personal food in the order TypedSearchOrder gives for
-  // the query. Clears the sorted flag. The names are read once and kept while the
-  // personal file stays as it is.
-  EFoodListResult TypedSearch(std::string_view query);
+  // The one ranked search (food/ranked_search.h) over every built-in and personal food,
+  // recipes among them: best first. Clears the sorted flag unless the query was empty
+  // (kNothingToDo). The personal names are folded once and kept while the personal file
+  // and its recipes stay as they are. Type-to-find runs it at every keystroke.
+  EFoodListResult GlobalSearch(std::string_view query);
+  // Keeps, in their order, only the items whose names answer the query; the sorted flag
+  // stays as it was.
+  EFoodListResult LocalSearch(std::string_view query);
   // The foods given, in their order. Clears the sorted flag.
   void FillFoods(const std::vector<uint16_t>& foods);
   // Every personal food in file order. Clears the sorted flag.
@@ -76,10 +77,11 @@ class CFoodList {
   std::vector<SFoodListItem> m_items;
   CPersonalSnapshot m_personal;
   size_t m_failedSortCount = 0;
-  // Type-to-find's names in lower case and their foods, of the personal table taken.
-  std::vector<std::string> m_typedNames;
-  std::vector<uint16_t> m_typedFoods;
-  CPersonalSnapshot m_typedPersonal;  // holds the table the names are of
+  // The search table of the personal foods taken, and the line of each of its names.
+  CSearchTable m_personalSearch{ESearchSource::kOwn};
+  std::vector<uint32_t> m_personalSearchLines;
+  CPersonalSnapshot m_searched;  // holds the table the search table is of
+  std::shared_ptr<const CRecipeBook> m_searchedRecipes;
 };
 
 // The group shown at position p of the group chooser.

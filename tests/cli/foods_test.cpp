@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/session.h"
-#include "food/food_search.h"
 #include "food/personal_foods.h"
 #include "planner/food_list.h"
 #include "support/temp_dir.h"
@@ -104,8 +103,9 @@ TEST(CliFoods, SearchMatchesNamesOfBuiltInAndPersonalFoods) {
 
   ASSERT_EQ(RunCli("foods --search '!o' --group 50 --format json", &out), 0);
   EXPECT_EQ(JsonLineOf(out, 690), "");  // "Vodka" holds an "o"
-  ASSERT_EQ(RunCli("foods --search '!o' --personal --format json", &out), 0);
-  EXPECT_EQ(CountFoods(out), 0);  // both names hold an "o"
+  // Both names hold an "o": nothing found, which fails as grep does.
+  ASSERT_EQ(RunCli("foods --search '!o' --personal --format json", &out), 1);
+  EXPECT_EQ(CountFoods(out), 0);
   ASSERT_EQ(RunCli("foods --search granola --personal", &out), 0);
   EXPECT_EQ(
       out,
@@ -171,13 +171,18 @@ TEST(CliFoods, UsdaListsTheWholeSurveyTableInEveryFormat) {
   ASSERT_EQ(RunCli("foods --usda --search apple", &text), 0);
   const auto found = Lines(text);
   ASSERT_GT(found.size(), 2u);
-  EXPECT_EQ(found.front().find("Pineapple"), std::string::npos) << found.front();
+  EXPECT_EQ(found.front().compare(0, 20, "63101000  Apple, raw"), 0) << found.front();
   EXPECT_NE(found.back().find("apple"), std::string::npos);
   EXPECT_NE(found.front().find("]: per 100 g Energy "), std::string::npos);
 
-  std::string none;
-  ASSERT_EQ(RunCli("foods --usda --search xyzzy --format json", &none), 0);
+  // A search that finds nothing says so and fails, as grep does; the list stays well-formed.
+  std::string none, why;
+  ASSERT_EQ(RunCli("foods --usda --search xyzzy --format json", &none, &why), 1);
   EXPECT_EQ(none, "{\"usda_foods\": []}\n");
+  EXPECT_NE(why.find("no food found for \"xyzzy\""), std::string::npos) << why;
+  ASSERT_EQ(RunCli("foods --search 'apple xyzzy' --format csv", &none, &why), 1);
+  EXPECT_EQ(Lines(none).size(), 1u);  // the header
+  EXPECT_NE(why.find("no food found for \"apple xyzzy\""), std::string::npos) << why;
   EXPECT_EQ(RunCli("foods --usda --personal", &none), 2);
   EXPECT_EQ(RunCli("foods --usda --group 3", &none), 2);
 }
@@ -188,7 +193,7 @@ TEST(CliFoods, SearchOrderIsTheFoodListsOrder) {
   RunningSession().PersonalFoods().Open("userfood.txt");
   for (const char* query : {"apple", "!apple", "pie", "raw"}) {
     CFoodList list{RunningSession().PersonalFoods(), RunningSession().ViewState()};
-    list.GlobalSearch(CFoodSearch(query));
+    list.GlobalSearch(query);
     std::string want;
     for (const SFoodListItem& item : list.Items()) want += std::to_string(item.food) + "\n";
     std::string out;

@@ -90,6 +90,8 @@ TEST(RankedSearch, EachRuleOfTheOrder) {
       {"pea",
        {{"Chickpeas", plain}, {"Soup, pea", plain}, {"Peanuts", plain}, {"Peas", plain}},
        {3, 2, 1, 0}},
+      // A first word only begun tells no head or qualifiers: the table's order.
+      {"chi", {{"Chitterlings", plain}, {"Chicken breast, roasted, with skin", plain}}, {0, 1}},
       // Plain before dishes before foods for infants.
       {"beef",
        {{"Beef, baby food", infant}, {"Beef stew", dish}, {"Beef jerky", plain}},
@@ -119,15 +121,15 @@ TEST(RankedSearch, EachRuleOfTheOrder) {
 
 TEST(RankedSearch, OwnFoodsBeforeSurveyFoodsOfTheSameRankAndAtMostTheLimit) {
   CSearchTable own(ESearchSource::kOwn), survey(ESearchSource::kSurvey);
-  survey.Add("Oatmeal, cooked", EFoodKind::kPlain);
+  survey.Add("Oats, rolled", EFoodKind::kPlain);
   survey.Add("Oats, raw", EFoodKind::kPlain);
-  own.Add("Oatmeal, cooked", EFoodKind::kPlain);
-  own.Add("Oatmeal cookie", EFoodKind::kPlain);
-  // The survey's raw oats outrank both of the user's; the user's oatmeal ties with the
-  // survey's and goes first.
-  const std::vector<SSearchHit> all = SearchTables(CFoodQuery("oat"), {&survey, &own});
+  own.Add("Oats, rolled", EFoodKind::kPlain);
+  own.Add("Oats, steel cut, dry", EFoodKind::kPlain);
+  // The survey's raw oats outrank both of the user's; the user's rolled oats tie with the
+  // survey's and go first.
+  const std::vector<SSearchHit> all = SearchTables(CFoodQuery("oats"), {&survey, &own});
   EXPECT_EQ(all, (std::vector<SSearchHit>{{0, 1}, {1, 0}, {0, 0}, {1, 1}}));
-  EXPECT_EQ(SearchTables(CFoodQuery("oat"), {&survey, &own}, 2),
+  EXPECT_EQ(SearchTables(CFoodQuery("oats"), {&survey, &own}, 2),
             (std::vector<SSearchHit>{{0, 1}, {1, 0}}));
 }
 

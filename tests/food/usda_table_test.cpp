@@ -5,45 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "food/food_rank.h"
+#include "food/food_kinds.h"
+#include "food/food_search_tables.h"
 #include "food/food_table.h"
 
 namespace {
-
-TEST(FoodRank, WordStartsComeBeforeOtherMatches) {
-  struct Case {
-    const char* query;
-    std::vector<std::string> names;
-    std::vector<size_t> order;
-  };
-  const Case cases[] = {
-      // "Pineapple" holds "apple" inside a word: after the names where a word starts so;
-      // a name that begins with the query comes first of all.
-      {"apple", {"Pineapple juice", "Candy apple", "Apple, raw", "Grape"}, {2, 1, 0}},
-      // Every word must match; each word may start a word anywhere in the name.
-      {"juice orange", {"Orange juice", "Orange, raw", "Juice of an orange"}, {2, 0}},
-      {"ORANGE Jui", {"orange juice", "Blood orange"}, {0}},
-      // One word starting and one inside makes the whole name an inside match.
-      {"milk nut", {"Coconut milk", "Milk, nut based", "Nutmeg"}, {1, 0}},
-      {"  ", {"Anything"}, {}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> lower;
-    for (const auto& n : c.names) lower.push_back(LowerAscii(n));
-    EXPECT_EQ(CFoodRank(c.query).Order(lower), c.order) << c.query;
-  }
-  EXPECT_EQ(CFoodRank("apple").Rank("Pineapple"), CFoodRank::kInside);
-  EXPECT_EQ(CFoodRank("apple").Rank("Apple-cinnamon"), CFoodRank::kNameStarts);
-  EXPECT_EQ(CFoodRank("apple").Rank("Candy apple-cinnamon"), CFoodRank::kWordStarts);
-  EXPECT_EQ(CFoodRank("pear").Rank("Apple"), CFoodRank::kNoMatch);
-}
-
-TEST(FoodRank, LimitKeepsTheBestMatches) {
-  const std::vector<std::string> lower = {"pineapple", "apple a",     "crabapple",
-                                          "apple b",   "candy apple", "apple c"};
-  EXPECT_EQ(CFoodRank("apple").Order(lower, 2), (std::vector<size_t>{1, 3}));
-  EXPECT_EQ(CFoodRank("apple").Order(lower, 5), (std::vector<size_t>{1, 3, 5, 4, 0}));
-}
 
 TEST(UsdaTable, HoldsEveryFoodOfTheSurveyInCodeOrder) {
   const CUsdaTable& t = CUsdaTable::Instance();
@@ -73,7 +39,7 @@ TEST(UsdaTable, AmountsOfAPortionAreRoundedToWholeUnits) {
   EXPECT_EQ(UsdaAmounts(*milk, 30.8)[kWeight], 31);
 }
 
-TEST(UsdaTable, SearchRanksAndSkipsBadRows) {
+TEST(UsdaTable, SkipsBadRowsAndIsSearchedByItsNames) {
   const CUsdaTable t(
       "food_code\tname\tportions\te\tp\tc\tf\tch\ts\tfi\tpo\tca\n"
       "1\tPineapple juice\t1 cup=250\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
@@ -82,10 +48,11 @@ TEST(UsdaTable, SearchRanksAndSkipsBadRows) {
       "x\tBad code\t\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
       "4\tApple, raw\t\t1\t2\t3\t4\t5\t6\t7\t8\t9\n");
   ASSERT_EQ(t.Count(), 3u);
-  EXPECT_EQ(t.Search("apple"), (std::vector<size_t>{1, 2, 0}));
-  EXPECT_EQ(t.Search("juice"), (std::vector<size_t>{0, 1}));
-  EXPECT_EQ(t.Search("apple juice"), (std::vector<size_t>{1, 0}));
-  EXPECT_TRUE(t.Search("pear").empty());
+  const CSearchTable search = SurveySearchTable(t, CFoodKinds(""));
+  ASSERT_EQ(search.Count(), 3u);
+  EXPECT_EQ(SearchTable(CFoodQuery("apple"), search), (std::vector<size_t>{2, 1, 0}));
+  EXPECT_EQ(SearchTable(CFoodQuery("juice apple"), search), (std::vector<size_t>{1, 0}));
+  EXPECT_TRUE(SearchTable(CFoodQuery("pear"), search).empty());
   EXPECT_TRUE(t.Food(2).portions.empty());
   EXPECT_EQ(t.Food(1).portions.size(), 2u);
 }

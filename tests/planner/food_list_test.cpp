@@ -7,14 +7,15 @@
 #include "app/session.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
-#include "food/food_search.h"
 #include "planner/day_change.h"
 #include "planner/planner_fixtures.h"
 #include "planner/view_state.h"
 #include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
+using orvanel::test::kHumanMilk;
 using orvanel::test::kVodka;
+using orvanel::test::kWholeMilk;
 using orvanel::test::PersonalFood;
 using orvanel::test::PersonalLine;
 
@@ -69,48 +70,55 @@ TEST_F(FoodListTest, ItemTextsOfBuiltInFoods) {
   EXPECT_EQ(MealListItemText(RunningSession().PersonalFoods(), 690), "690;Vodka [1 jigger]");
 }
 
-TEST_F(FoodListTest, GlobalSearchMatchesNamesOnlyBuiltInFirstThenPersonal) {
-  CPersonalFile file(PersonalLine("Oat MILK", {240, 120, 3, 16, 5, 0, 100, 2, 390, 300}) +
-                     PersonalLine("Granola bar", {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}) +
-                     PersonalLine("milkweed 691", {100, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+TEST_F(FoodListTest, GlobalSearchRanksBuiltInAndPersonalFoodsTogetherByTheirNamesOnly) {
+  CPersonalFile file(
+      PersonalLine("Oat MILK", {240, 120, 3, 16, 5, 0, 100, 2, 390, 300}) +
+      PersonalLine("Granola bar", {28, 120, 2, 18, 5, 0, 75, 1, 90, 15}) +
+      PersonalLine("Milk, goat (whole, 3%)", {244, 168, 9, 11, 10, 27, 122, 0, 498, 327}) +
+      PersonalLine("milkweed 691", {100, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
   RunningSession().ViewState().listSorted = true;
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("MiLk")), EFoodListResult::kDone);
+  ASSERT_EQ(list.GlobalSearch("MiLk"), EFoodListResult::kDone);
   EXPECT_FALSE(RunningSession().ViewState().listSorted);
-  ASSERT_GE(list.Count(), 3u);
-  EXPECT_EQ(list.Text(0), "0;Milk, human");
+  // A milk to drink first; human milk, a food for infants, after the plain ones.
+  EXPECT_EQ(list.Text(0), "1;Milk, whole (3.25%)");
+  const auto at = [&](uint16_t food) {
+    for (size_t i = 0; i < list.Count(); ++i)
+      if (list.At(i).food == food) return i;
+    return list.Count();
+  };
+  EXPECT_LT(at(kWholeMilk), at(kHumanMilk));
+  // The user's goat milk ranks as the three built-in milks do and comes right after them;
+  // the oat milk, a milk of another head, later; the names keep their stored letter case.
+  EXPECT_EQ(at(PersonalFood(2)), 3u);
+  EXPECT_LT(at(PersonalFood(2)), at(PersonalFood(0)));
+  EXPECT_EQ(list.Text(at(PersonalFood(0))), "691;Oat MILK");
+  EXPECT_EQ(at(PersonalFood(1)), list.Count());
   for (size_t i = 0; i < list.Count(); ++i) {
     EXPECT_NE(Lower(NamePart(list.Text(i))).find("milk"), std::string::npos) << list.Text(i);
   }
-  // Personal foods come last, in file order, with their stored letter case.
-  const SFoodListItem& oat = list.At(list.Count() - 2);
-  EXPECT_EQ(oat.food, PersonalFood(0));
-  EXPECT_EQ(list.Text(list.Count() - 2), "691;Oat MILK");
-  EXPECT_EQ(list.Text(list.Count() - 1), "693;milkweed 691");
-  EXPECT_TRUE(std::is_sorted(list.Items().begin(), list.Items().end() - 2,
-                             [](const auto& a, const auto& b) { return a.food < b.food; }));
 
   // The index never matches: "691" finds only the name that contains it.
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("691")), EFoodListResult::kDone);
+  ASSERT_EQ(list.GlobalSearch("691"), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 1u);
-  EXPECT_EQ(list.At(0).food, PersonalFood(2));
+  EXPECT_EQ(list.At(0).food, PersonalFood(3));
 }
 
 TEST_F(FoodListTest, GlobalSearchNegationNothingAndNoMatch) {
   list.FillFromGroup(0);
   const size_t before = list.Count();
   RunningSession().ViewState().listSorted = true;
-  EXPECT_EQ(list.GlobalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
-  EXPECT_EQ(list.GlobalSearch(CFoodSearch("")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.GlobalSearch("!"), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.GlobalSearch(""), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.Count(), before);
   EXPECT_TRUE(RunningSession().ViewState().listSorted);
 
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("!milk")), EFoodListResult::kDone);
+  ASSERT_EQ(list.GlobalSearch("!milk"), EFoodListResult::kDone);
   for (size_t i = 0; i < list.Count(); ++i) {
     EXPECT_EQ(Lower(NamePart(list.Text(i))).find("milk"), std::string::npos) << list.Text(i);
   }
   EXPECT_EQ(list.At(list.Count() - 1).food, kVodka);
 
-  EXPECT_EQ(list.GlobalSearch(CFoodSearch("no food is called this")), EFoodListResult::kNoMatch);
+  EXPECT_EQ(list.GlobalSearch("no food is called this"), EFoodListResult::kNoMatch);
   EXPECT_EQ(list.Count(), 0u);
 }
 
@@ -119,21 +127,21 @@ TEST_F(FoodListTest, LocalSearchNarrowsInPlaceAndKeepsTheSortedFlag) {
                      PersonalLine("Pear", {100, 2}) + PersonalLine("apple juice", {100, 4}));
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
-  EXPECT_EQ(list.LocalSearch(CFoodSearch("APPLE")), EFoodListResult::kDone);
+  EXPECT_EQ(list.LocalSearch("APPLE"), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 3u);
   EXPECT_EQ(list.Text(0), "691;Apple pie");
   EXPECT_EQ(list.Text(1), "692;Apple");
   EXPECT_EQ(list.Text(2), "694;apple juice");
   EXPECT_TRUE(RunningSession().ViewState().listSorted);
 
-  EXPECT_EQ(list.LocalSearch(CFoodSearch("!pie")), EFoodListResult::kDone);
+  EXPECT_EQ(list.LocalSearch("!pie"), EFoodListResult::kDone);
   ASSERT_EQ(list.Count(), 2u);
   EXPECT_EQ(list.At(0).food, PersonalFood(1));
-  EXPECT_EQ(list.LocalSearch(CFoodSearch("!")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.LocalSearch("!"), EFoodListResult::kNothingToDo);
   EXPECT_EQ(list.Count(), 2u);
-  EXPECT_EQ(list.LocalSearch(CFoodSearch("banana")), EFoodListResult::kDone);
+  EXPECT_EQ(list.LocalSearch("banana"), EFoodListResult::kDone);
   EXPECT_EQ(list.Count(), 0u);
-  EXPECT_EQ(list.LocalSearch(CFoodSearch("a")), EFoodListResult::kNothingToDo);
+  EXPECT_EQ(list.LocalSearch("a"), EFoodListResult::kNothingToDo);
 }
 
 TEST_F(FoodListTest, PersonalListNeedsTheDatabase) {
@@ -161,7 +169,7 @@ TEST_F(FoodListTest, PersonalListsFollowTheFileWhenItChanges) {
   EXPECT_EQ(list.Text(0), "691;Apricot jam");
   ASSERT_EQ(list.SortBy(kEnergy, true), EFoodListResult::kDone);
   EXPECT_EQ(list.Text(0), "692;Plum");
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("apricot")), EFoodListResult::kDone);
+  ASSERT_EQ(list.GlobalSearch("apricot"), EFoodListResult::kDone);
   EXPECT_EQ(list.Text(list.Count() - 1), "691;Apricot jam");
 }
 
@@ -174,7 +182,7 @@ TEST_F(FoodListTest, RemovedPersonalLinesLeaveTheListsButKeepTheirIndex) {
   ASSERT_EQ(list.Count(), 2u);
   EXPECT_EQ(list.Text(0), "691;Apple");
   EXPECT_EQ(list.Text(1), "693;Apple tart");
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("quince paste")), EFoodListResult::kNoMatch);
+  ASSERT_EQ(list.GlobalSearch("quince paste"), EFoodListResult::kNoMatch);
   EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 692), "692;Quince paste");
   EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 50)[kEnergy],
             10);
@@ -185,14 +193,15 @@ TEST_F(FoodListTest, EveryListedFoodHasItsServingAndCaloriesPerServing) {
                      PersonalLine("Granola bar", {28, 130, 2, 18, 5, 0, 75, 1, 90, 15}));
   list.FillFromGroup(0);
   EXPECT_EQ(list.Serving(0), (SFoodListServing{"1 cup", 171}));  // Milk, human
-  // Personal foods, as a typed search lists them after the built-in ones: their own serving
-  // text, else one serving.
-  ASSERT_EQ(list.TypedSearch("quok"), EFoodListResult::kDone);
+  // Personal foods, as a search lists them: their own serving text, else one serving.
+  ASSERT_EQ(list.GlobalSearch("quok"), EFoodListResult::kDone);
   ASSERT_EQ(list.At(0).food, PersonalFood(0));
   EXPECT_EQ(list.Serving(0), (SFoodListServing{"1 glass", 120}));
-  ASSERT_EQ(list.GlobalSearch(CFoodSearch("granola bar")), EFoodListResult::kDone);
-  ASSERT_EQ(list.At(list.Count() - 1).food, PersonalFood(1));
-  EXPECT_EQ(list.Serving(list.Count() - 1), (SFoodListServing{"1 serving", 130}));
+  ASSERT_EQ(list.GlobalSearch("granola bar"), EFoodListResult::kDone);
+  size_t bar = 0;
+  while (bar < list.Count() && list.At(bar).food != PersonalFood(1)) ++bar;
+  ASSERT_LT(bar, list.Count());
+  EXPECT_EQ(list.Serving(bar), (SFoodListServing{"1 serving", 130}));
   // The recent foods may name a food the file no longer has: no serving to show.
   list.FillFoods({700, 426});
   EXPECT_EQ(list.Serving(0).text, "");
@@ -241,8 +250,9 @@ TEST_F(FoodListTest, FallbackTextNeverBecomesFood9999) {
     lines += PersonalLine("Food " + std::to_string(k), {100, 1000 + k});
   CPersonalFile file(lines);
   ASSERT_EQ(list.FillPersonal(), EFoodListResult::kDone);
-  ASSERT_EQ(list.LocalSearch(CFoodSearch("Food 93")), EFoodListResult::kDone);  // 9300-9399
-  ASSERT_EQ(list.Count(), 111u);
+  // Every name holding both words: 9300-9399 among them.
+  ASSERT_EQ(list.LocalSearch("Food 93"), EFoodListResult::kDone);
+  ASSERT_EQ(list.Count(), 283u);
 
   // The file shrinks to 9,309 lines: 9999 is now its last line, 10000 and up are deleted.
   lines.clear();

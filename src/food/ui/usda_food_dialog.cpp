@@ -14,9 +14,10 @@
 #include "base/ui/dialog_colors.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
-#include "food/food_rank.h"
+#include "food/food_search_tables.h"
 #include "food/number_text.h"
 #include "food/personal_food_file.h"
+#include "food/ranked_search.h"
 #include "food/ui/personal_food_events.h"
 #include "food/usda_table.h"
 #include "res/string_ids.h"
@@ -82,6 +83,12 @@ CUsdaFoodDialog::CUsdaFoodDialog(CPersonalFoodEvents& events, QWidget* owner)
   resize(900, 520);
 
   connect(m_search, &QLineEdit::textChanged, this, [this] { Search(); });
+  // Enter in the search field finds and goes to what it found; no button takes it.
+  for (QPushButton* b : {m_add, close}) b->setAutoDefault(false);
+  connect(m_search, &QLineEdit::returnPressed, this, [this] {
+    Search();
+    if (m_results->count() > 0) m_results->setFocus();
+  });
   connect(m_results, &QListWidget::currentRowChanged, this, [this] { ShowChosen(); });
   connect(m_portions, &QComboBox::currentIndexChanged, this, [this] { ShowValues(); });
   connect(m_add, &QPushButton::clicked, this, [this] { AddChosen(); });
@@ -91,12 +98,12 @@ CUsdaFoodDialog::CUsdaFoodDialog(CPersonalFoodEvents& events, QWidget* owner)
 
 void CUsdaFoodDialog::Search() {
   const CUsdaTable& table = CUsdaTable::Instance();
-  const std::string query = m_search->text().toStdString();
-  if (CFoodRank(query).Empty()) {
+  const CFoodQuery query(m_search->text().toStdString());
+  if (query.Empty()) {
     m_shown.clear();
     for (size_t i = 0; i < table.Count() && m_shown.size() < kMaxShown; ++i) m_shown.push_back(i);
   } else {
-    m_shown = table.Search(query, kMaxShown);
+    m_shown = SearchTable(query, SurveyFoodSearch(), kMaxShown);
   }
   QStringList names;
   names.reserve(static_cast<int>(m_shown.size()));

@@ -14,7 +14,7 @@
 #include "base/ui/popup_menu.h"
 #include "base/ui/string_text.h"
 #include "food/food_names.h"
-#include "food/food_search.h"
+#include "food/ranked_search.h"
 #include "planner/food_history.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
@@ -195,7 +195,7 @@ void CFoodChooser::FindAsTyped() {
   // An emptied field keeps the list: the next letter filters anew.
   if (query.find_first_not_of(' ') == std::string::npos) return;
   m_personalShown = false;
-  if (m_list.TypedSearch(query) == EFoodListResult::kOutOfMemory)
+  if (m_list.GlobalSearch(query) == EFoodListResult::kOutOfMemory)
     ShowMessage(m_parts.owner, Text(IDS_LIST_OUT_OF_MEMORY));
   ShowList(true);
 }
@@ -302,11 +302,11 @@ void CFoodChooser::FocusSearchField() {
 }
 
 void CFoodChooser::GlobalSearch() {
-  const CFoodSearch search(m_parts.searchField->text().toStdString());
-  if (search.Empty()) return;
+  const std::string query = m_parts.searchField->text().toStdString();
+  if (CFoodQuery(query).Empty()) return;
   m_personalShown = false;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const EFoodListResult result = m_list.GlobalSearch(search);
+  const EFoodListResult result = m_list.GlobalSearch(query);
   ShowList(false);
   QGuiApplication::restoreOverrideCursor();
   if (result == EFoodListResult::kOutOfMemory) {
@@ -321,8 +321,9 @@ void CFoodChooser::GlobalSearch() {
 }
 
 void CFoodChooser::LocalSearch() {
-  const CFoodSearch search(m_parts.searchField->text().toStdString());
-  if (m_list.LocalSearch(search) == EFoodListResult::kNothingToDo) return;
+  if (m_list.LocalSearch(m_parts.searchField->text().toStdString()) ==
+      EFoodListResult::kNothingToDo)
+    return;
   ShowList(true);
   FocusSearchField();
 }

@@ -74,10 +74,11 @@ TEST_F(EditingTest, GlobalSearchFromTheSearchFieldAndItsMessages) {
   QLineEdit* field = v->SearchField();
   field->clear();
   QTest::keyClicks(field, "milk");
+  // Best first, the user's foods among them.
   Click(v->GlobalSearchButton());
   ASSERT_GT(v->FoodList()->Count(), 1);
-  EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");
-  EXPECT_EQ(v->FoodList()->Text(v->FoodList()->Count() - 1), "691;Oat MILK");
+  EXPECT_EQ(v->FoodList()->Text(0), "1;Milk, whole (3.25%)");
+  EXPECT_TRUE(v->FoodList()->Items().contains("691;Oat MILK"));
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
   EXPECT_EQ(field->selectedText(), "milk");
   EXPECT_TRUE(messages.isEmpty());

@@ -29,6 +29,7 @@ using orvanel::test::kHumanMilk;
 using orvanel::test::kItalianDressing;
 using orvanel::test::kOatmeal;
 using orvanel::test::kPopcorn;
+using orvanel::test::kReducedFatMilk;
 using orvanel::test::kRoastChickenBreast;
 using orvanel::test::kTurkeySandwich;
 using orvanel::test::kWhiteRice;
@@ -113,13 +114,14 @@ TEST_F(QuickEntryTest, ALetterInTheFoodListFindsAsTypedAndReturnAdds) {
   EXPECT_TRUE(v->SearchField()->isVisibleTo(v));
   EXPECT_TRUE(v->GroupChooser()->isVisibleTo(v));
   Type("ice");
-  // Names beginning with the word first, in table order: Rice pudding, Rice, white, ...
-  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{14, 310, 311}));
+  // The plain rices first, then the dishes whose head is another food: Rice pudding.
+  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{kWhiteRice, 311, 14}));
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
   Key(Qt::Key_Down);
   Key(Qt::Key_Down);
   Key(Qt::Key_Up);
   EXPECT_EQ(v->FoodList()->CurSel(), 1);
+  Key(Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), v->SearchField());
 
   Key(Qt::Key_Return);  // one serving of Rice, white, cooked: 158 g
@@ -161,13 +163,13 @@ TEST_F(QuickEntryTest, EscapeReturnsToTheSearchModeOrThePersonalList) {
   Key(Qt::Key_F, Qt::ControlModifier);
   ASSERT_TRUE(v->FoodChooser()->InTypeToFind());
   Type("milk");
-  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{0, 1}));
+  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{kWholeMilk, kReducedFatMilk}));
   Key(Qt::Key_Escape);
   EXPECT_TRUE(v->InSearchMode());
   EXPECT_FALSE(v->FoodChooser()->InTypeToFind());
   // Typing in the plain search mode finds as typed too.
   QTest::keyClicks(v->SearchField(), "rice");
-  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{14, 310, 311}));
+  EXPECT_EQ(Listed(v, 3), (std::vector<uint16_t>{kWhiteRice, 311, 14}));
 }
 
 // The field above the food list is always there: what is typed into it finds, Enter adds
@@ -265,8 +267,7 @@ TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {
   // Breakfast: oatmeal, milk, banana, coffee.
   Type("oa");
   Key(Qt::Key_Return);
-  Type("m");
-  Key(Qt::Key_Down);  // Milk, whole after Milk, human
+  Type("m");  // Milk, whole: human milk is for infants and comes later
   Key(Qt::Key_Return);
   Type("ba r");
   Key(Qt::Key_Return);
@@ -274,8 +275,7 @@ TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {
   Key(Qt::Key_Return);
   // Lunch: turkey sandwich, apple, yogurt.
   Key(Qt::Key_3, Qt::AltModifier);
-  Type("t sa");
-  Key(Qt::Key_Down);
+  Type("t san");
   Key(Qt::Key_Return);
   Type("a r");
   Key(Qt::Key_Return);
@@ -357,8 +357,8 @@ TEST_F(MouseEntryTest, TwelveFoodDayByMouse) {
     // Yesterday, entered through the program: each food found and added with I Eat.
     CVekView* yesterday = MakeFramedView();
     const std::pair<const char*, int> found[] = {
-        {"oa", 0}, {"m", 1},   {"ba r", 0}, {"cof", 0},   {"t sa", 1}, {"a r", 0},
-        {"y", 0},  {"chi", 0}, {"r c", 0},  {"br co", 0}, {"it", 0},   {"pop", 0}};
+        {"oa", 0}, {"m", 0},   {"ba r", 0}, {"cof", 0},   {"t san", 0}, {"a r", 0},
+        {"y", 0},  {"chi", 0}, {"r c", 0},  {"br co", 0}, {"it", 0},    {"pop", 0}};
     for (const auto& [query, row] : found) {
       yesterday->FoodChooser()->StartTypeToFind(query);
       yesterday->FoodList()->SetCurSel(row);
