@@ -186,3 +186,13 @@ inline constexpr int IDC_PERSON_KJ = 3420;
 inline constexpr int IDC_PERSON_CLASSIC = 3421;
 inline constexpr int IDC_PERSON_CURRENT = 3422;
 inline constexpr int IDC_PERSON_TARGET = 3423;
+// The calculators' unit labels, set to the person's units: the weight's label or unit,
+// the energy's unit, and the weight plan's projection units.
+inline constexpr int IDC_WEIGHT_LABEL = 3430;
+inline constexpr int IDC_ENERGY_UNIT = 3431;
+inline constexpr int IDC_WEIGHT_UNIT = 3432;
+inline constexpr int IDC_PLAN_PER_WEEK_UNIT = 3433;
+inline constexpr int IDC_PLAN_PER_MONTH_UNIT = 3434;
+inline constexpr int IDC_PLAN_PER_QUARTER_UNIT = 3435;
+inline constexpr int IDC_PLAN_WEIGHT_IN_UNIT = 3436;
+inline constexpr int IDC_HEIGHT_OTHER_UNITS = 3437;

@@ -594,6 +594,16 @@ inline constexpr int IDS_UNIT_ERROR_BASE = 34030;     // + EUnitError from kEmpt
 inline constexpr int IDS_UNIT_OUT_OF_RANGE = 34040;
 inline constexpr int IDS_UNIT_BARE_NUMBER = 34041;
 inline constexpr int IDS_FEET_INCHES = 34042;
+inline constexpr int IDS_UNIT_POUNDS_LABEL = 34043;
+inline constexpr int IDS_UNIT_KCAL_LABEL = 34044;
+inline constexpr int IDS_NEED_GOAL_BASIS = 34045;
+inline constexpr int IDS_PLAN_KILOGRAMS = 34046;
+inline constexpr int IDS_PLAN_KG_PER_WEEK = 34047;
+inline constexpr int IDS_PLAN_KG_PER_MONTH = 34048;
+inline constexpr int IDS_PLAN_KG_PER_QUARTER = 34049;
+inline constexpr int IDS_PLAN_KG_PROJECTION = 34050;
+inline constexpr int IDS_PLAN_KG_PER_WEEK_LABEL = 34051;  // then month, quarter, "kg in"
+
 // orvanel-cli: options with units, profile show and set.
 inline constexpr int IDS_CLI_OPTION_MESSAGE = 34100;    // %1 option, %2 message
 inline constexpr int IDS_CLI_UNIT_OPTION_HELP = 34101;  // %1 what, %2 examples, %3 bare unit

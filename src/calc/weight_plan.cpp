@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/string_table.h"
+#include "base/units.h"
 #include "res/string_ids.h"
 
 uint16_t MaintenanceCalories(uint16_t activity, uint16_t weight) {
@@ -26,8 +27,12 @@ std::string ProjectedWeightText(int32_t pounds) {
 
 bool ProjectionIsSafe(double pounds) { return pounds >= kPlausibleWeightMin; }
 
-std::string ProjectionText(double pounds) {
-  if (ProjectionIsSafe(pounds)) return PlanDecimalText(pounds);
+std::string PlanWeightText(double pounds, bool metric) {
+  return PlanDecimalText(metric ? pounds * kKilogramsPerPound : pounds);
+}
+
+std::string ProjectionText(double pounds, bool metric) {
+  if (ProjectionIsSafe(pounds)) return PlanWeightText(pounds, metric);
   return FormatString(IDS_PLAN_NOT_SAFE, {std::to_string(kPlausibleWeightMin)});
 }
 

@@ -23,8 +23,11 @@ std::string ProjectedWeightText(int32_t pounds);
 // reference values; the projection says so in place of a number.
 inline constexpr int32_t kPlausibleWeightMin = 80;
 bool ProjectionIsSafe(double pounds);
-// The projected weight in the plan's one-decimal form, or the not-safe text.
-std::string ProjectionText(double pounds);
+// The projected weight in the plan's one-decimal form, or the not-safe text; in kilograms
+// when metric.
+std::string ProjectionText(double pounds, bool metric = false);
+// Pounds of the plan in its one-decimal form, in kilograms when metric.
+std::string PlanWeightText(double pounds, bool metric);
 
 // Hall KD et al., "Quantification of the effect of energy imbalance on bodyweight",
 // Lancet 2011;378:826-37, rule for adults: each 10 kcal a day of lasting change moves body

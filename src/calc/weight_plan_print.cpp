@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/string_table.h"
+#include "base/units.h"
 #include "food/number_text.h"
 #include "report/nutrient_columns.h"
 #include "res/string_ids.h"
@@ -20,10 +21,14 @@ SPlanColumns PlanColumns(const SPageMetrics& page) {
 
 std::vector<CWeightPlanReport::SLine> CWeightPlanReport::SummaryLines() const {
   const CWeightPlan::SProjection& p = m_plan.projection;
+  const bool kg = m_plan.metric;
   return {
       {4, true, false, "", "", false, false},
       {4, false, false, StringOrEmpty(IDS_PLAN_CURRENT_WEIGHT),
-       FormatString(IDS_PLAN_POUNDS, {std::to_string(m_plan.weight)}), false, false},
+       kg ? FormatString(IDS_PLAN_KILOGRAMS,
+                         {UnitNumberText(m_plan.weight * kKilogramsPerPound, EUnit::kKilogram, 1)})
+          : FormatString(IDS_PLAN_POUNDS, {std::to_string(m_plan.weight)}),
+       false, false},
       {2, false, false, StringOrEmpty(IDS_PLAN_ACTIVITY_LEVEL), std::to_string(m_plan.activity),
        false, false},
       {4, false, false, StringOrEmpty(IDS_PLAN_MAINTENANCE),
@@ -33,17 +38,22 @@ std::vector<CWeightPlanReport::SLine> CWeightPlanReport::SummaryLines() const {
       {2, false, false, StringOrEmpty(IDS_PLAN_AVERAGE_FAT),
        std::to_string(m_plan.fatPercent) + "%.", false, false},
       {4, false, false, StringOrEmpty(IDS_PLAN_ON_AVERAGE), "", false, true},
-      {3, false, true, FormatString(IDS_PLAN_PER_WEEK, {PlanDecimalText(p.perWeek)}), "", false,
-       false},
+      {3, false, true,
+       FormatString(kg ? IDS_PLAN_KG_PER_WEEK : IDS_PLAN_PER_WEEK, {PlanWeightText(p.perWeek, kg)}),
+       "", false, false},
       {2, false, false, StringOrEmpty(p.gain ? IDS_GAIN : IDS_LOSE),
-       FormatString(IDS_PLAN_PER_MONTH, {PlanDecimalText(p.perMonth)}), true, false},
-      {2, false, true, FormatString(IDS_PLAN_PER_QUARTER, {PlanDecimalText(p.perQuarter)}), "",
-       false, false},
+       FormatString(kg ? IDS_PLAN_KG_PER_MONTH : IDS_PLAN_PER_MONTH,
+                    {PlanWeightText(p.perMonth, kg)}),
+       true, false},
+      {2, false, true,
+       FormatString(kg ? IDS_PLAN_KG_PER_QUARTER : IDS_PLAN_PER_QUARTER,
+                    {PlanWeightText(p.perQuarter, kg)}),
+       "", false, false},
       {3, false, false,
        // Below a plausible weight the line says the plan is not safe, never "0 lbs.".
        ProjectionIsSafe(p.projectedPounds)
-           ? FormatString(IDS_PLAN_PROJECTION,
-                          {ProjectionText(p.projectedPounds), std::to_string(m_plan.days)})
+           ? FormatString(kg ? IDS_PLAN_KG_PROJECTION : IDS_PLAN_PROJECTION,
+                          {ProjectionText(p.projectedPounds, kg), std::to_string(m_plan.days)})
            : ProjectionText(p.projectedPounds),
        "", false, true},
   };

@@ -28,6 +28,8 @@ struct SPlanPrintout {
   int32_t averageEnergy = 0;
   uint16_t fatPercent = 0;
   CWeightPlan::SProjection projection{};
+  // Weights in kilograms (the plan counts in pounds).
+  bool metric = false;
 };
 
 // Lays the plan out page by page: the heading on every page, the entries as they fit,

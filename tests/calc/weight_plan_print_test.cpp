@@ -121,4 +121,18 @@ TEST(WeightPlanPrint, WideFontMovesTheValueColumnAndGainShows) {
   EXPECT_NE(c.Find("(mg)"), nullptr);
 }
 
+// For a person in metric units every weight of the summary is in kilograms; the plan
+// itself still counts in pounds, and shows a weight of ten or more as its whole part.
+TEST(WeightPlanPrint, KilogramsForAMetricPerson) {
+  SPlanPrintout p = TwoDayPlan();
+  p.metric = true;
+  CRecordingCanvas c(50, 10);
+  PrintWeightPlan(c, kLetter, p);
+  for (const char* text :
+       {"81.6 kg", "0.5 kg per week.", "2.2 kg per month.", "6.6 kg per quarter.",
+        "In other words, you should weigh 77 kg in 60 days."})
+    EXPECT_NE(c.Find(text), nullptr) << text;
+  EXPECT_EQ(c.Find("180 lbs."), nullptr);
+}
+
 }  // namespace

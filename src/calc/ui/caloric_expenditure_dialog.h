@@ -1,14 +1,19 @@
 #pragma once
 // CCaloricExpenditureDlg: the caloric expenditure calculator and the favorite activity.
+#include <optional>
+
 #include "calc/caloric_expenditure.h"
+#include "calc/person.h"
 #include "dialog/ui/template_dialog.h"
 
 class CProfile;
+class CSpinField;
 class QWidget;
 
 // Calories that one of the 130 activities spends for a weight and a duration, and how
 // often it must be repeated to lose a pound. "Set Favorite Activity" stores the favourite
-// at once; OK stores weight, duration and activity.
+// at once; OK stores weight, duration and activity (and gives the person a weight
+// changed here).
 class CCaloricExpenditureDlg : public CTemplateDialog {
   Q_OBJECT
  public:
@@ -18,11 +23,13 @@ class CCaloricExpenditureDlg : public CTemplateDialog {
 
  private:
   CProfile& m_profile;
-  void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
   void Recompute();
 
-  uint16_t m_weight = kCalExpCurrentWeight.def;
-  uint16_t m_duration = kCalExpDuration.def;
+  // The person, once the profile holds one: the weight is the person's, in its units.
+  std::optional<SPerson> m_person;
+  EEnergyUnit m_energy = EEnergyUnit::kKcal;
+  CSpinField* m_weight = nullptr;
+  CSpinField* m_duration = nullptr;
   int m_activity = -1;  // -1: no selection
   int32_t m_calories = 0;
 };

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 
 #include "base/profile.h"
+#include "base/string_table.h"
 #include "base/ui/string_text.h"
-#include "calc/stored_range.h"
+#include "calc/energy_target.h"
+#include "calc/person_intake.h"
+#include "calc/ui/person_fields.h"
+#include "calc/ui/spin_field.h"
 #include "food/number_text.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
@@ -38,14 +42,47 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 CCaloricNeedDlg::CCaloricNeedDlg(CProfile& profile, QWidget* owner)
-    : CTemplateDialog(NeedTemplate(ReadReferenceValues(profile)), owner), m_profile(profile) {
+    : CTemplateDialog(NeedTemplate(ReadReferenceValues(profile)), owner),
+      m_profile(profile),
+      m_person(StoredPerson(profile)) {
   m_reference = TemplateId() == IDD_CALORIC_NEED_CURRENT ? EReferenceValues::kCurrent
                                                          : EReferenceValues::kClassic;
+  const bool current = m_reference == EReferenceValues::kCurrent;
   if (SpinControl* s = ControlAs<SpinControl>(IDC_SPINWEIGHT)) s->SetProperty(kSpinDelay, 100);
-  ReadBodyExtras(m_profile, &m_body);
-  if (m_reference == EReferenceValues::kCurrent) {
-    ShowHeight();
-    CheckRadioButton(m_body.sex == ESex::kFemale ? IDC_FEMALE : IDC_MALE);
+  // The dialog's own keys, or the person: the classic ideal weight is the goal.
+  SCaloricNeed n = ReadCaloricNeed(m_profile);
+  SBodyData body;
+  ReadBodyExtras(m_profile, &body);
+  double kg = n.weight * kKilogramsPerPound, cm = body.height * kCentimetresPerInch;
+  int age = n.age;
+  if (m_person) {
+    const SPerson& p = *m_person;
+    m_units = p.units;
+    m_energy = p.energy;
+    age = AgeOn(p, Today());
+    kg = current ? p.weightKg : p.goalKg;
+    cm = p.heightCm;
+    n.activity = p.activity;
+    body.sex = p.sex;
+  }
+  m_age =
+      CSpinField::Count(Edit(IDC_NEED_AGE), ControlAs<SpinControl>(IDC_SPINAGE),
+                        CalculatorAgeMin(m_reference), CalculatorAgeMax(m_reference), age, this);
+  m_weight =
+      WeightField(this, IDC_NEED_WEIGHT, IDC_SPINWEIGHT, m_units, kWeightMin, kWeightMax, 1, kg);
+  m_activity = CSpinField::Count(Edit(IDC_NEED_ACTIVITY), ControlAs<SpinControl>(IDC_SPINACTIVITY),
+                                 kActivityMin, kActivityMax, n.activity, this);
+  if (m_units == EUnitSystem::kMetric) {
+    SetItemText(
+        IDC_WEIGHT_LABEL,
+        ItemText(IDC_WEIGHT_LABEL).replace(Text(IDS_UNIT_POUNDS_LABEL), WeightUnitText(m_units)));
+  }
+  SetItemText(IDC_ENERGY_UNIT, EnergyUnitText(m_energy));
+  if (current) {
+    m_height = HeightField(this, IDC_HEIGHT_TEXT, IDC_SPINHEIGHT, m_units, kNeedHeightMin,
+                           kNeedHeightMax, cm);
+    m_sex = m_shownSex = body.sex;
+    CheckRadioButton(m_sex == ESex::kFemale ? IDC_FEMALE : IDC_MALE);
     const struct {
       int id;
       ESex sex;
@@ -53,56 +90,20 @@ CCaloricNeedDlg::CCaloricNeedDlg(CProfile& profile, QWidget* owner)
     for (const auto& r : radios) {
       if (QAbstractButton* b = Button(r.id)) {
         connect(b, &QAbstractButton::clicked, this, [this, r] {
-          m_body.sex = r.sex;
+          m_sex = r.sex;
           ShowResults();
         });
       }
     }
-    if (SpinControl* spin = ControlAs<SpinControl>(IDC_SPINHEIGHT)) {
-      connect(spin, &SpinControl::Event, this, [this](const QString& e) {
-        if (SpinStep(&m_body.height, e == kSpinUp, kNeedHeightMin, kNeedHeightMax)) {
-          ShowHeight();
-          ShowResults();
-        }
-      });
-    }
   }
-  const SCaloricNeed n = ReadCaloricNeed(m_profile);
-  m_age = n.age;
-  m_weight = n.weight;
-  m_activity = n.activity;
-  ShowValue(IDC_NEED_AGE, m_age);
-  ShowValue(IDC_NEED_WEIGHT, m_weight);
-  ShowValue(IDC_NEED_ACTIVITY, m_activity);
-  ShowResults();
-
-  const struct {
-    int spinId;
-    uint16_t* value;
-    uint16_t lo, hi;
-    int textId;
-  } spins[] = {{IDC_SPINAGE, &m_age, kAgeMin, kAgeMax, IDC_NEED_AGE},
-               {IDC_SPINWEIGHT, &m_weight, kWeightMin, kWeightMax, IDC_NEED_WEIGHT},
-               {IDC_SPINACTIVITY, &m_activity, kActivityMin, kActivityMax, IDC_NEED_ACTIVITY}};
-  for (const auto& s : spins) {
-    if (SpinControl* spin = ControlAs<SpinControl>(s.spinId)) {
-      connect(spin, &SpinControl::Event, this,
-              [this, s](const QString& e) { OnSpin(s.value, s.lo, s.hi, s.textId, e); });
-    }
+  for (CSpinField* f : {m_age, m_weight, m_activity, m_height}) {
+    if (f != nullptr) connect(f, &CSpinField::ValueChanged, this, &CCaloricNeedDlg::ShowResults);
   }
-}
-
-void CCaloricNeedDlg::OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId,
-                             const QString& event) {
-  const bool up = event == kSpinUp;
-  if (!up && event != kSpinDown) return;
-  if (!SpinStep(value, up, lo, hi)) return;
-  ShowValue(textId, *value);
   ShowResults();
 }
 
-void CCaloricNeedDlg::ShowValue(int textId, uint16_t value) {
-  SetItemText(textId, QString::number(value));
+SCaloricNeed CCaloricNeedDlg::Values() const {
+  return {m_age->WholeValue(), FieldPounds(m_weight), m_activity->WholeValue()};
 }
 
 void CCaloricNeedDlg::ShowResults() {
@@ -110,28 +111,76 @@ void CCaloricNeedDlg::ShowResults() {
     ShowCurrentResults();
     return;
   }
-  const CNutrients r = ComputeRecommendedIntake(m_age, m_weight, m_activity);
+  const SCaloricNeed n = Values();
+  const CNutrients r = ComputeRecommendedIntake(n.age, n.weight, n.activity);
   for (const SResultText& t : kResults) SetItemText(t.textId, QString::number(r[t.nutrient]));
+  SetItemText(IDC_NEED_ENERGY, EnergyFigure(r[kEnergy], m_energy));
 }
 
 void CCaloricNeedDlg::ShowCurrentResults() {
-  m_body.age = m_age;
-  m_body.weight = m_weight;
-  m_body.activity = m_activity;
-  const SCurrentIntake c = ComputeCurrentIntake(m_body);
+  const uint16_t age = m_age->WholeValue(), activity = m_activity->WholeValue();
+  SCurrentIntake c =
+      ComputeCurrentIntakeSi(m_weight->SiValue(), m_height->SiValue(), age, activity, m_sex);
+  const int32_t need = c.values[kEnergy];
+  QString basis = Q(NeedBasisText(c));
+  // The person's goal sets what a day is set against; the need stays what keeps the weight.
+  if (m_person) {
+    SPerson p = *m_person;
+    p.reference = EReferenceValues::kCurrent;
+    p.age = age;
+    p.birthDate.reset();
+    p.weightKg = m_weight->SiValue();
+    p.heightCm = m_height->SiValue();
+    p.activity = activity;
+    p.sex = m_sex;
+    const SEnergyTarget t = ComputeEnergyTarget(p, Today());
+    if (t.goal != EGoal::kKeep) {
+      SetCurrentEnergy(&c, t.target);
+      basis = Q(
+          FormatString(IDS_NEED_GOAL_BASIS, {basis.toStdString(), EnergyText(t.target, m_energy)}));
+    }
+  }
   for (const SResultText& t : kResults)
     SetItemText(t.textId, QString::number(c.values[t.nutrient]));
+  SetItemText(IDC_NEED_ENERGY, EnergyFigure(need, m_energy));
   SetItemText(IDC_NEED_CARBOHYDRATE, Q(IntakeRangeText(c.carbohydrateLow, c.carbohydrateHigh)));
   SetItemText(IDC_NEED_TOTAL_FAT, Q(IntakeRangeText(c.fatLow, c.fatHigh)));
   SetItemText(IDC_NEED_CHOLESTEROL, Text(IDS_AS_LOW_AS_POSSIBLE));
-  SetItemText(IDC_NEED_BASIS, Q(NeedBasisText(c)));
+  SetItemText(IDC_NEED_BASIS, basis);
 }
 
-void CCaloricNeedDlg::ShowHeight() { SetItemText(IDC_HEIGHT_TEXT, Q(InchesToText(m_body.height))); }
-
 void CCaloricNeedDlg::accept() {
+  for (CSpinField* f : {m_age, m_weight, m_activity, m_height}) {
+    if (f != nullptr && !f->Commit(this)) return;
+  }
+  const bool current = m_reference == EReferenceValues::kCurrent;
   WriteCaloricNeed(m_profile, Values());
-  if (m_reference == EReferenceValues::kCurrent) WriteBodyExtras(m_profile, m_body);
+  if (current) {
+    SBodyData body;
+    body.sex = m_sex;
+    body.height = FieldInches(m_height);
+    WriteBodyExtras(m_profile, body);
+  }
+  if (m_person) {
+    SPerson& p = *m_person;
+    if (m_age->Changed()) {
+      p.age = m_age->WholeValue();
+      p.birthDate.reset();
+    }
+    if (m_weight->Changed()) {
+      if (!current) {
+        p.goalKg = m_weight->SiValue();
+      } else {
+        // A goal of keeping the weight keeps the new one.
+        if (p.goalKg == p.weightKg) p.goalKg = m_weight->SiValue();
+        p.weightKg = m_weight->SiValue();
+      }
+    }
+    if (m_activity->Changed()) p.activity = m_activity->WholeValue();
+    if (current && m_height->Changed()) p.heightCm = m_height->SiValue();
+    if (current && m_sex != m_shownSex) p.sex = m_sex;
+    StorePerson(m_profile, m_person);
+  }
   CTemplateDialog::accept();
 }
 
@@ -147,5 +196,7 @@ CNutrients GetRecommendedIntake(CProfile& profile, QWidget* owner) {
     CCaloricNeedDlg dlg(profile, owner);
     dlg.exec();
   }
+  if (const std::optional<SPerson> p = StoredPerson(profile))
+    return PersonRecommendedIntake(*p, Today());
   return RecommendedIntakeFor(profile, n);
 }

@@ -1,37 +1,46 @@
 #pragma once
 // CCaloricNeedDlg: the caloric need calculator and the recommended intake it sets.
+#include <optional>
+
+#include "calc/person.h"
 #include "calc/recommended_intake.h"
 #include "calc/reference_values.h"
 #include "dialog/ui/template_dialog.h"
 
 class CProfile;
+class CSpinField;
 class QWidget;
 
-// Age, weight and activity level set with spin buttons; the caloric need and the
+// Age, weight and activity level set with spin buttons or typed; the caloric need and the
 // recommended intake follow at once. OK stores the three values. With the current
-// reference values (dialog 141) height and sex are asked for and stored too.
+// reference values (dialog 141) height and sex are asked for and stored too. Once the
+// profile holds a person, the dialog shows the person (the classic "ideal weight" is the
+// goal weight, the current weight the weight itself) in the person's units, and OK gives
+// the person what was changed.
 class CCaloricNeedDlg : public CTemplateDialog {
   Q_OBJECT
  public:
   CCaloricNeedDlg(CProfile& profile, QWidget* owner);
 
-  SCaloricNeed Values() const { return {m_age, m_weight, m_activity}; }
+  SCaloricNeed Values() const;
 
   void accept() override;
 
  private:
-  CProfile& m_profile;
-  void OnSpin(uint16_t* value, uint16_t lo, uint16_t hi, int textId, const QString& event);
-  void ShowValue(int textId, uint16_t value);
   void ShowResults();
   void ShowCurrentResults();
-  void ShowHeight();
 
-  uint16_t m_age = kCaloricNeedAge.def;
-  uint16_t m_weight = kCaloricNeedWeight.def;
-  uint16_t m_activity = kCaloricNeedActivity.def;
+  CProfile& m_profile;
+  std::optional<SPerson> m_person;
+  EUnitSystem m_units = EUnitSystem::kUs;
+  EEnergyUnit m_energy = EEnergyUnit::kKcal;
   EReferenceValues m_reference = EReferenceValues::kClassic;
-  SBodyData m_body;  // sex and height of the current values
+  CSpinField* m_age = nullptr;
+  CSpinField* m_weight = nullptr;
+  CSpinField* m_activity = nullptr;
+  CSpinField* m_height = nullptr;  // the current values only
+  ESex m_sex = ESex::kMale;
+  ESex m_shownSex = ESex::kMale;
 };
 
 // Caloric need (dialog 103), modal; true when confirmed with OK.

@@ -10,6 +10,8 @@
 #include "base/ui/string_text.h"
 #include "calc/reference_values.h"
 #include "calc/stored_range.h"
+#include "calc/ui/person_fields.h"
+#include "calc/ui/spin_field.h"
 #include "calc/ui/weight_plan_printer.h"
 #include "day/day_file.h"
 #include "food/number_text.h"
@@ -59,18 +61,36 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(CProfile& profile, CPersonalFoods& 
     m_dayFiles->addItem(new CNoCaseItem(name));
 
   m_reference = ReadReferenceValues(profile);
+  m_person = StoredPerson(profile);
   m_weight =
       ClampStored(ReadProfileInt(kPlanCurrentWeight, profile), kPlanWeightMin, kPlanWeightMax);
-  SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
-  SetUpSpin(ControlAs<SpinControl>(IDC_SPINWEIGHT), 100);
   m_activity =
       ClampStored(ReadProfileInt(kPlanActivityLevel, profile), kPlanActivityMin, kPlanActivityMax);
-  SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
+  double kg = m_weight * kKilogramsPerPound;
+  if (m_person) {
+    kg = m_person->weightKg;
+    m_activity = std::clamp(m_person->activity, kPlanActivityMin, kPlanActivityMax);
+    m_metric = m_person->units == EUnitSystem::kMetric;
+  }
+  const EUnitSystem units = m_metric ? EUnitSystem::kMetric : EUnitSystem::kUs;
+  m_weightField = WeightField(this, IDC_PLAN_WEIGHT, IDC_SPINWEIGHT, units, kPlanWeightMin,
+                              kPlanWeightMax, 1, kg);
+  m_weight = FieldPounds(m_weightField);
+  SetUpSpin(ControlAs<SpinControl>(IDC_SPINWEIGHT), 100);
+  m_activityField =
+      CSpinField::Count(Edit(IDC_PLAN_ACTIVITY), ControlAs<SpinControl>(IDC_SPINACTIVITY),
+                        kPlanActivityMin, kPlanActivityMax, m_activity, this);
   SetUpSpin(ControlAs<SpinControl>(IDC_SPINACTIVITY), 150);
   ShowMaintenance();
   m_days = ClampStored(ReadProfileInt(kPlanDays, profile), kPlanDaysMin, kPlanDaysMax);
-  SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
+  m_daysField = CSpinField::Count(Edit(IDC_PLAN_DAYS), ControlAs<SpinControl>(IDC_SPINDAY),
+                                  kPlanDaysMin, kPlanDaysMax, m_days, this);
   SetUpSpin(ControlAs<SpinControl>(IDC_SPINDAY), 100);
+  if (m_metric) {
+    SetItemText(IDC_WEIGHT_UNIT, WeightUnitText(units));
+    for (int i = 0; i < 4; ++i)
+      SetItemText(IDC_PLAN_PER_WEEK_UNIT + i, Text(IDS_PLAN_KG_PER_WEEK_LABEL + i));
+  }
   ShowProjection();
   Button(IDC_PLAN_PRINT)->setEnabled(false);
   Button(IDC_PLAN_PREVIEW)->setEnabled(false);
@@ -88,12 +108,9 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(CProfile& profile, CPersonalFoods& 
   connect(Button(IDC_PLAN_PRINT), &QAbstractButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
   connect(Button(IDC_PLAN_PREVIEW), &QAbstractButton::clicked, this,
           &CWeightControlPlanDlg::OnPreview);
-  connect(ControlAs<SpinControl>(IDC_SPINWEIGHT), &SpinControl::Event, this,
-          &CWeightControlPlanDlg::OnWeightSpin);
-  connect(ControlAs<SpinControl>(IDC_SPINACTIVITY), &SpinControl::Event, this,
-          &CWeightControlPlanDlg::OnActivitySpin);
-  connect(ControlAs<SpinControl>(IDC_SPINDAY), &SpinControl::Event, this,
-          &CWeightControlPlanDlg::OnDaysSpin);
+  connect(m_weightField, &CSpinField::ValueChanged, this, &CWeightControlPlanDlg::OnBodyChanged);
+  connect(m_activityField, &CSpinField::ValueChanged, this, &CWeightControlPlanDlg::OnBodyChanged);
+  connect(m_daysField, &CSpinField::ValueChanged, this, &CWeightControlPlanDlg::OnDaysChanged);
 }
 
 void CWeightControlPlanDlg::OnAdd() {
@@ -138,7 +155,16 @@ void CWeightControlPlanDlg::UpdatePlan(const QString& fileName, bool adding) {
 }
 
 void CWeightControlPlanDlg::ShowMaintenance() {
-  m_maintenance = PlanMaintenance(m_reference, m_profile, m_activity, m_weight);
+  // The current values take the person's age, sex and height, the classic ones none.
+  if (m_person && m_reference == EReferenceValues::kCurrent) {
+    const SPerson& p = *m_person;
+    m_maintenance =
+        static_cast<uint16_t>(ComputeCurrentIntakeSi(m_weightField->SiValue(), p.heightCm,
+                                                     AgeOn(p, Today()), m_activity, p.sex)
+                                  .values[kEnergy]);
+  } else {
+    m_maintenance = PlanMaintenance(m_reference, m_profile, m_activity, m_weight);
+  }
   SetItemText(IDC_PLAN_MAINTENANCE, QString::number(m_maintenance));
 }
 
@@ -152,15 +178,15 @@ void CWeightControlPlanDlg::ShowProjection() {
   }
   m_projection = Projection();
   SetItemText(IDC_PLAN_GAIN_LOSE, Text(m_projection.gain ? IDS_GAIN : IDS_LOSE));
-  SetItemText(IDC_PLAN_PER_WEEK, Q(PlanDecimalText(m_projection.perWeek)));
-  SetItemText(IDC_PLAN_PER_MONTH, Q(PlanDecimalText(m_projection.perMonth)));
-  SetItemText(IDC_PLAN_PER_QUARTER, Q(PlanDecimalText(m_projection.perQuarter)));
+  SetItemText(IDC_PLAN_PER_WEEK, Q(PlanWeightText(m_projection.perWeek, m_metric)));
+  SetItemText(IDC_PLAN_PER_MONTH, Q(PlanWeightText(m_projection.perMonth, m_metric)));
+  SetItemText(IDC_PLAN_PER_QUARTER, Q(PlanWeightText(m_projection.perQuarter, m_metric)));
   ShowProjectedWeight();
 }
 
 void CWeightControlPlanDlg::ShowProjectedWeight() {
   m_projection = Projection();
-  SetItemText(IDC_PLAN_PROJECTED_WEIGHT, Q(ProjectionText(m_projection.projectedPounds)));
+  SetItemText(IDC_PLAN_PROJECTED_WEIGHT, Q(ProjectionText(m_projection.projectedPounds, m_metric)));
   // The not-safe text takes the whole line, over "lbs. in ... days.".
   if (QLabel* label = Label(IDC_PLAN_PROJECTED_WEIGHT)) {
     if (m_projectedGeometry.isNull()) m_projectedGeometry = label->geometry();
@@ -178,23 +204,15 @@ CWeightPlan::SProjection CWeightControlPlanDlg::Projection() const {
   return ProjectPlan(m_reference, m_planTotals, m_weight, m_activity, m_maintenance, m_days);
 }
 
-void CWeightControlPlanDlg::OnWeightSpin(const QString& event) {
-  if (!SpinStep(&m_weight, event == kSpinUp, kPlanWeightMin, kPlanWeightMax)) return;
-  SetItemText(IDC_PLAN_WEIGHT, QString::number(m_weight));
+void CWeightControlPlanDlg::OnBodyChanged() {
+  m_weight = FieldPounds(m_weightField);
+  m_activity = m_activityField->WholeValue();
   ShowMaintenance();
   ShowProjection();
 }
 
-void CWeightControlPlanDlg::OnActivitySpin(const QString& event) {
-  if (!SpinStep(&m_activity, event == kSpinUp, kPlanActivityMin, kPlanActivityMax)) return;
-  SetItemText(IDC_PLAN_ACTIVITY, QString::number(m_activity));
-  ShowMaintenance();
-  ShowProjection();
-}
-
-void CWeightControlPlanDlg::OnDaysSpin(const QString& event) {
-  if (!SpinStep(&m_days, event == kSpinUp, kPlanDaysMin, kPlanDaysMax)) return;
-  SetItemText(IDC_PLAN_DAYS, QString::number(m_days));
+void CWeightControlPlanDlg::OnDaysChanged() {
+  m_days = m_daysField->WholeValue();
   if (m_planTotals.DayCount() != 0) ShowProjectedWeight();
 }
 
@@ -220,6 +238,7 @@ SPlanPrintout CWeightControlPlanDlg::Printout() const {
   p.averageEnergy = m_planTotals.Average()[kEnergy];
   p.fatPercent = m_planTotals.FatPercent();
   p.projection = m_projection;
+  p.metric = m_metric;
   return p;
 }
 
@@ -234,6 +253,17 @@ void CWeightControlPlanDlg::OnPreview() {
 }
 
 void CWeightControlPlanDlg::accept() {
+  for (CSpinField* f : {m_weightField, m_activityField, m_daysField}) {
+    if (!f->Commit(this)) return;
+  }
+  if (m_person) {
+    if (m_weightField->Changed()) {
+      if (m_person->goalKg == m_person->weightKg) m_person->goalKg = m_weightField->SiValue();
+      m_person->weightKg = m_weightField->SiValue();
+    }
+    if (m_activityField->Changed()) m_person->activity = m_activity;
+    StorePerson(m_profile, m_person);
+  }
   WriteProfileInt(kPlanCurrentWeight, m_weight, m_profile);
   WriteProfileInt(kPlanActivityLevel, m_activity, m_profile);
   WriteProfileInt(kPlanDays, m_days, m_profile);

@@ -2,8 +2,10 @@
 // CWeightControlPlanDlg: the weight control plan dialog, a projection from saved days.
 #include <QRect>
 #include <cstdint>
+#include <optional>
 
 #include "base/profile_keys.h"
+#include "calc/person.h"
 #include "calc/reference_values.h"
 #include "calc/weight_plan.h"
 #include "calc/weight_plan_print.h"
@@ -11,6 +13,7 @@
 
 class CPersonalFoods;
 class CPrinterFont;
+class CSpinField;
 class CProfile;
 class QListWidget;
 class CProfile;
@@ -18,7 +21,9 @@ class QWidget;
 
 // The weight control plan (dialog 111): saved days make a plan whose average intake,
 // set against the calories that keep the current weight, projects the weight to come.
-// "&Done" stores weight, activity and days; the plan itself lives only while it is open.
+// "&Done" stores weight, activity and days (and gives the person a weight or activity
+// changed here); the plan itself lives only while it is open. Weights show in the person's
+// units.
 class CWeightControlPlanDlg : public CTemplateDialog {
   Q_OBJECT
  public:
@@ -40,9 +45,8 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   void OnPrint();
   void OnPreview();
   void OnGraph();
-  void OnWeightSpin(const QString& event);
-  void OnActivitySpin(const QString& event);
-  void OnDaysSpin(const QString& event);
+  void OnBodyChanged();
+  void OnDaysChanged();
   void UpdatePlan(const QString& fileName, bool adding);
   void ShowMaintenance();
   void ShowProjection();
@@ -61,6 +65,12 @@ class CWeightControlPlanDlg : public CTemplateDialog {
   CWeightPlan::SProjection m_projection{};
   EReferenceValues m_reference = EReferenceValues::kClassic;
   QRect m_projectedGeometry;  // the projected weight's own place
+  // The person, once the profile holds one: the weight and activity are the person's.
+  std::optional<SPerson> m_person;
+  bool m_metric = false;
+  CSpinField* m_weightField = nullptr;
+  CSpinField* m_activityField = nullptr;
+  CSpinField* m_daysField = nullptr;
 };
 
 // The weight control plan (command ID_TOOLS_WEIGHT_PLAN), modal, owned by owner.
