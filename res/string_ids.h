@@ -540,6 +540,7 @@ inline constexpr int IDS_INTAKE_CLASS_BELOW = 33027;
 inline constexpr int IDS_INTAKE_CLASS_WITHIN = 33028;
 inline constexpr int IDS_INTAKE_CLASS_ABOVE = 33029;
 inline constexpr int IDS_INTAKE_CLASS_FAR_ABOVE = 33030;
+inline constexpr int IDS_TRENDS_READING = 33031;
 inline constexpr int IDS_TRENDS_FOLDER_UNREADABLE = 33032;
 inline constexpr int IDS_DIARY_FOLDER_FAILED = 33040;
 inline constexpr int IDS_DIARY_NO_DAYS_BETWEEN = 33041;  // %1 from, %2 to, %3 folder

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "base/ui/printout.h"
 #include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
+#include "diary/thinned_series.h"
 #include "planner/nutrient_analysis.h"
 #include "res/string_ids.h"
 
@@ -72,6 +75,7 @@ int IntakeClassText(EIntakeClass c) {
 QColor Rgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 constexpr int kFirstValueColumn = 2;
+constexpr int kRowsMeasured = 200;
 
 }  // namespace
 
@@ -166,10 +170,23 @@ CTrendsDlg::CTrendsDlg(CPersonalFoods& personal, std::filesystem::path folder,
     FillChart();
   });
   m_nutrientChooser->setCurrentIndex(m_nutrient - 1);
+  // A chart much wider or narrower than its points were thinned for gets them anew.
+  connect(Chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    if (std::abs(area.width() - m_thinnedFor) > m_thinnedFor / 4)
+      QTimer::singleShot(0, this, [this] {
+        if (!Reading() && std::abs(ChartPixels() - m_thinnedFor) > m_thinnedFor / 4) FillChart();
+      });
+  });
   Reload();
 }
 
 QChart* CTrendsDlg::Chart() const { return m_chartView->chart(); }
+
+int CTrendsDlg::ChartPixels() const {
+  // Before the window is laid out, the chart is as wide as the window, about.
+  const qreal plot = m_chartView->isVisible() ? Chart()->plotArea().width() : 0;
+  return std::max(50, plot > 1 ? static_cast<int>(plot) : width());
+}
 
 void CTrendsDlg::SetRange(ERange range, QDate from, QDate to) {
   const QSignalBlocker b1(m_from), b2(m_to), b3(m_range);
@@ -206,15 +223,51 @@ void CTrendsDlg::Reload() {
     m_scanError =
         Text(IDS_TRENDS_FOLDER_UNREADABLE)
             .arg(QString::fromStdString(m_folder.string()), QString::fromStdString(error));
-  m_trend = ComputeTrend(m_personal, files, from, to);
-  const int span = static_cast<int>((to - from).count()) + 1;
+  m_reader = std::make_unique<CTrendReader>(m_personal, files, from, to);
+  // A few files are read at once; a long range is read on in steps while the window paints.
+  m_reader->Read(kFilesReadAtOnce);
+  ReadOn(true);
+}
+
+void CTrendsDlg::ReadOn(bool first) {
+  QElapsedTimer slice;
+  slice.start();
+  while (!m_reader->Done() && slice.elapsed() < kReadSliceMs) m_reader->Read(kFilesReadAStep);
+  // What comes next runs later, unless the range was read at once: a range chosen meanwhile
+  // has a reader of its own.
+  auto later = [this, reader = m_reader.get()](auto step) {
+    QTimer::singleShot(0, this, [this, reader, step] {
+      if (m_reader.get() == reader) step();
+    });
+  };
+  if (!m_reader->Done()) {
+    m_summary->setText(Text(IDS_TRENDS_READING)
+                           .arg(static_cast<qulonglong>(m_reader->FilesRead()))
+                           .arg(static_cast<qulonglong>(m_reader->FileCount())));
+    later([this] { ReadOn(false); });
+    return;
+  }
+  m_trend = m_reader->Trend();
+  const int span = static_cast<int>((m_trend.to - m_trend.from).count()) + 1;
   m_summary->setText(
       !m_scanError.isEmpty() ? m_scanError
       : m_trend.days.empty()
           ? Text(IDS_TRENDS_NO_DAYS).arg(QString::fromStdString(m_folder.string()))
           : Text(IDS_TRENDS_SUMMARY).arg(static_cast<int>(m_trend.days.size())).arg(span));
-  FillChart();
-  FillTable();
+  if (first) {
+    m_reader.reset();
+    FillChart();
+    FillTable();
+    return;
+  }
+  // The chart and then the table, each in a moment of its own.
+  later([this, later] {
+    FillChart();
+    later([this] {
+      m_reader.reset();
+      FillTable();
+    });
+  });
 }
 
 void CTrendsDlg::FillChart() {
@@ -274,28 +327,40 @@ void CTrendsDlg::FillChart() {
   recommended->setPen(QPen(QColor(0, 0, 200), 2, Qt::DashLine));
   attach(recommended);
 
-  // One line per run of days that have a file, so a missing day breaks the line.
+  // One line per run of days that have a file, so a missing day breaks the line; the lines
+  // and points are thinned to the chart's pixels, and a gap narrower than two of them is no
+  // gap there. Each series gets its points at once, before it joins the chart.
+  const int pixels = ChartPixels();
+  m_thinnedFor = pixels;
+  // A day and a half: the day's noon moves by an hour where the clocks change.
+  const qreal gapWidth = std::max<qreal>(129600000, 2 * (x1 - x0) / pixels);
+  std::vector<std::vector<SSeriesPoint>> runs;
+  std::vector<SSeriesPoint> all;
+  for (const STrendDay& d : m_trend.days) {
+    const SSeriesPoint p{AxisTime(d.date), static_cast<double>(d.total[n])};
+    if (runs.empty() || (!all.empty() && p.x - all.back().x > gapWidth)) runs.emplace_back();
+    runs.back().push_back(p);
+    all.push_back(p);
+  }
+  auto thinned = [&](const std::vector<SSeriesPoint>& points) {
+    QList<QPointF> out;
+    for (const SSeriesPoint& p : ThinToPixels(points, x0, x1, pixels)) out.append({p.x, p.y});
+    return out;
+  };
   const QColor dayColor(30, 30, 30);
-  QLineSeries* run = nullptr;
+  for (const auto& points : runs) {
+    auto* run = new QLineSeries;
+    run->setPen(QPen(dayColor, 2));
+    run->replace(thinned(points));
+    attach(run);
+    // The points carry the legend entry; the lines between them need none.
+    for (QLegendMarker* m : chart->legend()->markers(run)) m->setVisible(false);
+  }
   auto* points = new QScatterSeries;
   points->setName(Text(kNutrientNameBase + n));
   points->setColor(dayColor);
   points->setMarkerSize(7);
-  for (const auto& [date, day] : TrendCalendar(m_trend)) {
-    if (day == nullptr) {
-      run = nullptr;
-      continue;
-    }
-    if (run == nullptr) {
-      run = new QLineSeries;
-      run->setPen(QPen(dayColor, 2));
-      attach(run);
-      // The points carry the legend entry; the lines between them need none.
-      for (QLegendMarker* m : chart->legend()->markers(run)) m->setVisible(false);
-    }
-    run->append(AxisTime(date), day->total[n]);
-    points->append(AxisTime(date), day->total[n]);
-  }
+  points->replace(thinned(all));
   attach(points);
 
   if (!m_trend.days.empty()) {
@@ -346,6 +411,9 @@ void CTrendsDlg::FillTable() {
   if (!m_trend.days.empty())
     for (int n = 0; n < kNutrientCount; ++n)
       m_table->setItem(row, kFirstValueColumn + n, valueItem(n, m_trend.average[n]));
+  // Widths from the first rows and the last (the average): the columns hold numbers of one
+  // kind, and measuring thousands of rows would hold the window up.
+  m_table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
   m_table->resizeColumnsToContents();
 }
 

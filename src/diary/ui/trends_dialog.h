@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <filesystem>
+#include <memory>
 
 #include "diary/diary.h"
 #include "food/nutrients.h"
@@ -39,6 +40,9 @@ class CTrendsDlg : public QDialog {
   void SetRange(ERange range, QDate from = {}, QDate to = {});
   void SetNutrient(int nutrient);  // 1 to 9
   const STrend& Trend() const { return m_trend; }
+  // Whether the day files of the range are still being read (the window paints meanwhile);
+  // Trend() and what shows it are of the range read before.
+  bool Reading() const { return m_reader != nullptr; }
   QTableWidget* Table() const { return m_table; }
   QChart* Chart() const;
 
@@ -55,6 +59,11 @@ class CTrendsDlg : public QDialog {
 
  private:
   void Reload();
+  // Reads the range's files for a moment, then again later until all are read; shows them
+  // (at once when they were read in the first moment).
+  void ReadOn(bool first);
+  // The chart's width in pixels, which its series are thinned to.
+  int ChartPixels() const;
   void FillChart();
   void FillTable();
   void Preview();
@@ -68,6 +77,12 @@ class CTrendsDlg : public QDialog {
   QDate m_today;
   int m_nutrient = kEnergy;
   STrend m_trend;
+  std::unique_ptr<CTrendReader> m_reader;
+  // Files read before the window first paints, and then for how long at a time.
+  static constexpr size_t kFilesReadAtOnce = 64;
+  static constexpr size_t kFilesReadAStep = 8;
+  static constexpr int kReadSliceMs = 20;
+  int m_thinnedFor = 1;
   QString m_scanError;
   QComboBox* m_range = nullptr;
   QDateEdit* m_from = nullptr;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChart>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QScatterSeries>
 #include <QTableWidget>
+#include <QXYSeries>
+#include <algorithm>
+#include <vector>
 
 #include "app/session.h"
 #include "day/day_file.h"
@@ -113,5 +117,51 @@ TEST(TrendsDialogNames, AFolderNamedLikeMarkupShowsAsText) {
     EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
   }
   EXPECT_EQ(naming, 1);
+}
+}  // namespace
+
+namespace {
+// Years of days: read while the window goes on, then drawn with at most two points a pixel
+// of the chart, the highest day among them, and one line where no day is missing.
+TEST(TrendsDialogYears, ChartIsThinnedToItsPixelsKeepingThePeak) {
+  const std::filesystem::path folder = TestDir() / "years";
+  std::filesystem::create_directories(folder);
+  constexpr int kDays = 1500;
+  constexpr int kPeakDay = 777;
+  const QDate first(2022, 1, 1);
+  for (int i = 0; i < kDays; ++i) {
+    CDay day;
+    day.Meal(0).Append(CFood(1, static_cast<uint16_t>(i == kPeakDay ? 5000 : 100 + i % 50)));
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(WriteDayBytes(day, &bytes), EDayFileError::kNone);
+    orvanel::test::WriteFile(
+        folder / (first.addDays(i).toString(Qt::ISODate).toStdString() + ".ov3"),
+        std::string(bytes.begin(), bytes.end()));
+  }
+  const QDate last = first.addDays(kDays - 1);
+  CTrendsDlg dlg(RunningSession().PersonalFoods(), folder, STrendTargets(), last);
+  dlg.resize(500, 420);
+  dlg.show();
+  dlg.SetRange(CTrendsDlg::kFromTo, first, last);
+  for (int turns = 0; dlg.Reading() && turns < 100000; ++turns) QApplication::processEvents();
+  ASSERT_FALSE(dlg.Reading());
+  ASSERT_EQ(dlg.Trend().days.size(), static_cast<size_t>(kDays));
+  EXPECT_EQ(dlg.Table()->rowCount(), kDays + 1);
+
+  const int pixels = static_cast<int>(dlg.Chart()->plotArea().width());
+  ASSERT_GT(pixels, 100);
+  const int peak = dlg.Trend().days[kPeakDay].total[kEnergy];
+  int lines = 0;
+  for (QAbstractSeries* s : dlg.Chart()->series()) {
+    auto* xy = qobject_cast<QXYSeries*>(s);
+    if (xy == nullptr || xy->count() <= 2) continue;  // the targets' and the average's lines
+    SCOPED_TRACE(xy->metaObject()->className());
+    EXPECT_LE(xy->count(), 2 * pixels + 2);
+    qreal highest = 0;
+    for (const QPointF& p : xy->points()) highest = std::max(highest, p.y());
+    EXPECT_EQ(highest, peak);
+    if (qobject_cast<QScatterSeries*>(s) == nullptr) ++lines;
+  }
+  EXPECT_EQ(lines, 1);
 }
 }  // namespace
