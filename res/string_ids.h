@@ -577,6 +577,18 @@ inline constexpr int IDS_SUGGEST_CHANGES = 33121;
 inline constexpr int IDS_SUGGEST_BUTTON_TIP = 33122;
 inline constexpr int IDS_SUGGEST_BUTTON = 33123;
 
+// The food suggestions' own texts: excesses, ranges and why a gap stays open.
+inline constexpr int IDS_SUGGEST_EXCESS = 33800;
+inline constexpr int IDS_SUGGEST_EXCESS_SWAP = 33801;
+inline constexpr int IDS_SUGGEST_AIMED_AT = 33802;
+inline constexpr int IDS_SUGGEST_RANGE_OF = 33803;
+inline constexpr int IDS_SUGGEST_LIMIT_OF = 33804;
+inline constexpr int IDS_SUGGEST_WHY_NO_FOOD = 33806;
+inline constexpr int IDS_SUGGEST_WHY_LIMITS = 33807;
+inline constexpr int IDS_SUGGEST_WHY_SERVINGS = 33808;
+inline constexpr int IDS_SUGGEST_AND = 33809;
+inline constexpr int IDS_SUGGEST_RULES = 33810;
+
 // --- app: a damaged profile ---
 inline constexpr int IDS_PROFILE_TOO_LARGE = 33603;
 // --- app: a profile that cannot be written ---

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "suggest/filler_foods.h"
 #include "suggest/milp.h"
 
 namespace {
@@ -27,7 +28,7 @@ uint16_t GramsOf(const SSuggestFood& f, int quarters) {
 }
 
 int MaxQuarters(const SSuggestRequest& r, const SSuggestFood& f) {
-  if (f.servingGrams == 0) return 0;
+  if (f.servingGrams == 0 || f.filler) return 0;
   const int byGrams = static_cast<int>(std::floor(r.maxGramsPerFood * 4 / f.servingGrams));
   // Grams are 16-bit in a day file and the amount field takes at most 10000.
   const int byField = static_cast<int>(10000 * 4 / f.servingGrams);
@@ -153,6 +154,28 @@ std::vector<double> GreedyStart(const SSuggestRequest& r, const std::vector<size
   }
   return Satisfies(p, x) ? x : none;
 }
+
+// Why each nutrient the suggestion leaves short stays short: no food that may be proposed
+// holds it, the limits at their high stand in the way, or two servings are not enough.
+std::vector<SUnmet> WhyUnmet(const SSuggestRequest& r, const SSuggestion& s) {
+  std::vector<SUnmet> out;
+  for (int n : s.unmet) {
+    SUnmet u;
+    u.nutrient = n;
+    bool held = false;
+    for (const SSuggestFood& f : r.foods) held |= MaxQuarters(r, f) > 0 && f.perGram[n] > 0;
+    if (!held) {
+      u.reason = EUnmetReason::kNoFood;
+    } else {
+      // A limit within 5 % of its high leaves no room for a food that holds the nutrient.
+      for (int m : kSuggestLimitNutrients)
+        if (r.high[m] > 0 && s.total[m] >= r.high[m] * 0.95) u.limits.push_back(m);
+      u.reason = u.limits.empty() ? EUnmetReason::kServings : EUnmetReason::kLimits;
+    }
+    out.push_back(std::move(u));
+  }
+  return out;
+}
 }  // namespace
 
 std::vector<int> ShortNutrients(const CNutrients& total, const CNutrients& low) {
@@ -198,6 +221,18 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     p.rows.push_back({-kMilpInfinity, 0, {{qCol.back(), 1}, {uCol.back(), -double(maxQ)}}});
     p.rows.push_back({-kMilpInfinity, 0, {{uCol.back(), 1}, {qCol.back(), -1}}});
   }
+  // One food of a group at most, so that a large gap is spread over foods of several groups.
+  for (size_t a = 0; a < cand.size(); ++a) {
+    const int g = r.foods[cand[a]].group;
+    if (g < 0) continue;
+    bool first = true;
+    for (size_t b = 0; b < a; ++b) first &= r.foods[cand[b]].group != g;
+    if (!first) continue;
+    SMilpRow row{-kMilpInfinity, 1, {}};
+    for (size_t b = a; b < cand.size(); ++b)
+      if (r.foods[cand[b]].group == g) row.terms.push_back({uCol[b], 1});
+    if (row.terms.size() > 1) p.rows.push_back(std::move(row));
+  }
   for (int n = 1; n < kNutrientCount; ++n) {
     const bool isShort = r.dayTotal[n] < r.low[n];
     // Per used food a margin for the rounding of its grams and, below, for the day's
@@ -241,6 +276,7 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
   }
   if (cand.empty()) {
     out.unmet = out.shortBefore;
+    out.why = WhyUnmet(r, out);
     out.solved = out.optimal = true;
     return out;
   }
@@ -248,6 +284,7 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
   const SMilpResult res = SolveMilp(p, r.timeLimit, r.cancel);
   if (res.values.empty()) {
     out.unmet = out.shortBefore;
+    out.why = WhyUnmet(r, out);
     return out;
   }
   out.solved = true;
@@ -261,5 +298,62 @@ SSuggestion SuggestFoods(const SSuggestRequest& r) {
     out.foods.push_back(s);
   }
   out.unmet = ShortNutrients(out.total, r.low);
+  out.why = WhyUnmet(r, out);
+  return out;
+}
+
+bool IsFillerFood(uint32_t foodCode, uint16_t servingGrams) {
+  if (foodCode != 0) return EmbeddedFillerFoods().Contains(foodCode);
+  // A food of no known code is judged by its serving: what comes by the spoonful.
+  return servingGrams > 0 && servingGrams <= kSpoonfulGrams;
+}
+
+std::vector<SExcess> Excesses(const SSuggestRequest& r) {
+  std::vector<SExcess> out;
+  for (int m : kSuggestLimitNutrients) {
+    if (r.high[m] <= 0 || r.dayTotal[m] <= r.high[m]) continue;
+    SExcess e;
+    e.nutrient = m;
+    e.total = r.dayTotal[m];
+    e.limit = r.high[m];
+    std::vector<size_t> order(r.entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return r.entries[a].amounts[m] > r.entries[b].amounts[m];
+    });
+    // The few entries that give half of it, at most three.
+    int64_t given = 0;
+    for (size_t i : order) {
+      if (r.entries[i].amounts[m] <= 0 || e.mostFrom.size() == 3) break;
+      e.mostFrom.push_back(i);
+      given += r.entries[i].amounts[m];
+      if (2 * given >= e.total) break;
+    }
+    if (!e.mostFrom.empty()) {
+      const SSuggestEntry& top = r.entries[e.mostFrom.front()];
+      const SSuggestFood* topFood = nullptr;
+      for (const SSuggestFood& f : r.foods)
+        if (f.key == top.key) topFood = &f;
+      if (topFood != nullptr && top.group >= 0) {
+        // Of the same group and used alike (a serving within three times as heavy or light),
+        // the one with least of it in a serving, if that is under half of the entry's food.
+        const double topServing = topFood->perGram[m] * topFood->servingGrams;
+        double best = topServing / 2;
+        for (size_t i = 0; i < r.foods.size(); ++i) {
+          const SSuggestFood& f = r.foods[i];
+          if (f.group != top.group || f.key == top.key || f.servingGrams == 0 || f.filler) continue;
+          if (f.servingGrams * 3 < topFood->servingGrams ||
+              f.servingGrams > 3 * topFood->servingGrams)
+            continue;
+          const double serving = f.perGram[m] * f.servingGrams;
+          if (serving < best) {
+            best = serving;
+            e.swap = i;
+          }
+        }
+      }
+    }
+    out.push_back(std::move(e));
+  }
   return out;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "food/nutrients.h"
@@ -15,6 +16,22 @@ struct SSuggestFood {
   uint16_t servingGrams = 0;
   std::array<double, kNutrientCount> perGram{};
   bool favorite = false;
+  int group = -1;  // food group; foods of one group count as one when a gap is spread
+  // Alcohol, sweets, sugary drinks, fats, oils and condiments fill a gap with what a diet
+  // does not want more of: never proposed.
+  bool filler = false;
+};
+
+// Whether a food is a filler: by its survey food code when it has one (the filler foods'
+// table), else when it is served by the spoonful (20 g or less), as condiments and fats are.
+inline constexpr uint16_t kSpoonfulGrams = 20;
+bool IsFillerFood(uint32_t foodCode, uint16_t servingGrams);
+
+// An entry of the day, for naming what gives an excess.
+struct SSuggestEntry {
+  uint32_t key = 0;
+  int group = -1;
+  CNutrients amounts;
 };
 
 // The nutrients that must not be taken over their preferred high by a suggestion.
@@ -26,8 +43,9 @@ struct SSuggestRequest {
   CNutrients low;  // preferred range, nutrients 1 to 9
   CNutrients high;
   std::vector<SSuggestFood> foods;
+  std::vector<SSuggestEntry> entries;  // the day's entries, for naming an excess
   bool preferFavorites = false;
-  int maxQuartersPerFood = 12;  // three servings
+  int maxQuartersPerFood = 8;  // a quarter to two servings of any food
   double maxGramsPerFood = 600;
   int candidatesPerNutrient = 30;  // the foods richest in each short nutrient go to the solver
   int candidateBudget = 60;        // ... fewer each when many nutrients are short
@@ -48,14 +66,42 @@ struct SSuggestedFood {
   double Servings() const { return quarters / 4.0; }
 };
 
+// A limit nutrient over its high: by how much, the entries that give most of it (indexes into
+// SSuggestRequest::entries, most first) and a food of the first one's group lower in it.
+struct SExcess {
+  int nutrient = 0;
+  int32_t total = 0;
+  int32_t limit = 0;
+  std::vector<size_t> mostFrom;
+  std::optional<size_t> swap;  // index into SSuggestRequest::foods
+  double Times() const { return limit > 0 ? double(total) / limit : 0; }
+};
+
+// Why a short nutrient stays short.
+enum class EUnmetReason {
+  kNoFood,   // no food that may be proposed holds it
+  kLimits,   // what holds it would take a limit (energy, fat, cholesterol, sodium) over
+  kServings  // two servings of the foods that hold it do not close it
+};
+struct SUnmet {
+  int nutrient = 0;
+  EUnmetReason reason = EUnmetReason::kServings;
+  std::vector<int> limits;  // for kLimits, the limit nutrients at their high
+};
+
 struct SSuggestion {
   std::vector<SSuggestedFood> foods;
   CNutrients total;        // the day total with the suggested foods added
   std::vector<int> unmet;  // nutrients still under their range
   std::vector<int> shortBefore;
+  std::vector<SUnmet> why;  // one per nutrient of unmet
+  std::vector<SExcess> excess;
   bool optimal = false;  // proven best; false when the time limit stopped the search
   bool solved = false;   // false: the solver failed; the suggestion is empty
 };
+
+// The limit nutrients of the day over their high, each with what gives most of it and a swap.
+std::vector<SExcess> Excesses(const SSuggestRequest& request);
 
 // The day's nutrients under their range.
 std::vector<int> ShortNutrients(const CNutrients& total, const CNutrients& low);

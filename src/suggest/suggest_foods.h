@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "day/food_entry.h"
 #include "suggest/food_suggestion.h"
 
 class CPersonalFoods;
@@ -14,3 +16,10 @@ SSuggestFood SuggestFoodOf(CPersonalFoods& personal, uint16_t food, bool favorit
 // personal food's from personal, which must outlive the function.
 std::function<CNutrients(const SSuggestFood&, uint16_t grams)> SuggestedEntryAmounts(
     CPersonalFoods& personal);
+
+// The day's entries with their amounts and groups, for naming an excess.
+std::vector<SSuggestEntry> SuggestEntriesOf(CPersonalFoods& personal,
+                                            const std::vector<CFood>& entries);
+
+// The suggestions never take the day's energy over the person's target (a loss goal's).
+void CapEnergyAtTarget(SSuggestRequest* request, int32_t target);

@@ -141,4 +141,28 @@ TEST(SuggestCommand, TheSuggestedFoodsGiveThePromisedTotals) {
   EXPECT_NE(err.find("Cannot find this file"), std::string::npos) << err;
 }
 
+// A day far over the sodium limit: the answer names the excess with the entry that gives it
+// and the swap, prints the ranges it aimed at and says whether the search was complete; the
+// text says the same in words.
+TEST(SuggestCommand, AnExcessIsNamedAndTheRangesPrinted) {
+  std::string out, err;
+  ASSERT_EQ(RunCli("add salty.ov3 --meal 2 --food \"Soy sauce\" --grams 160", &out, &err), 0)
+      << err;
+  ASSERT_EQ(RunCli("suggest salty.ov3 --format json", &out, &err), 0) << err;
+  EXPECT_NE(out.find("\"excess\": [{\"nutrient\": \"sodium\", \"total\": "), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"most_from\": [{\"food\": 199, \"name\": \"Soy sauce\"}], \"swap\": {"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"ranges\": {\"energy\": {\"low\": "), std::string::npos) << out;
+  EXPECT_TRUE(out.find("\"complete\": true}") != std::string::npos ||
+              out.find("\"complete\": false}") != std::string::npos)
+      << out;
+  ASSERT_EQ(RunCli("suggest salty.ov3", &out, &err), 0) << err;
+  EXPECT_NE(out.find("times the limit of"), std::string::npos) << out;
+  EXPECT_NE(out.find("most from Soy sauce; try "), std::string::npos) << out;
+  EXPECT_NE(out.find("Aimed at: Energy "), std::string::npos) << out;
+  EXPECT_NE(out.find("Sodium up to "), std::string::npos) << out;
+}
+
 }  // namespace

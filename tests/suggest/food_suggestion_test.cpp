@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/session.h"
 #include "calc/intake_preference.h"
 #include "calc/recommended_intake.h"
 #include "day/day.h"
 #include "food/food_compute.h"
+#include "food/food_names.h"
 #include "food/food_table.h"
 #include "suggest/suggest_foods.h"
 #include "support/food_indexes.h"
@@ -168,6 +171,127 @@ TEST(SuggestFoods, AnAppliedSuggestionKeepsItsPromise) {
   }
   for (int n : kSuggestLimitNutrients)
     EXPECT_LE(after[n], std::max(high[n], r.dayTotal[n])) << "nutrient " << n;
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in food of this name (the test fails when there is none).
+uint16_t BuiltIn(const std::string& name) {
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f)
+    if (BuiltInFoodListName(f) == name) return f;
+  ADD_FAILURE() << "no built-in food " << name;
+  return 0;
+}
+
+SSuggestRequest DayRequest(const CDay& day) {
+  CPersonalFoods& personal = RunningSession().PersonalFoods();
+  SSuggestRequest r;
+  SuggestIntakeRanges(ComputeRecommendedIntake(40, 180, 5), &r.low, &r.high);
+  r.dayTotal = day.Totals(personal);
+  r.amountOf = SuggestedEntryAmounts(personal);
+  r.timeLimit = std::chrono::milliseconds(2000);
+  for (int m = 0; m < kMealCount; ++m) {
+    const std::vector<SSuggestEntry> e = SuggestEntriesOf(personal, day.Meal(m).Entries());
+    r.entries.insert(r.entries.end(), e.begin(), e.end());
+  }
+  for (uint16_t f = 0; f < kBuiltInFoodCount; ++f) r.foods.push_back(SuggestFoodOf(personal, f));
+  return r;
+}
+
+TEST(SuggestFoods, FillersAreKnownByTheirCodeOrTheirSpoonfulServing) {
+  struct {
+    const char* food;
+    bool filler;
+  } cases[] = {{"Vodka", true},
+               {"Wine, red", true},
+               {"Liqueur", true},
+               {"Cola", true},
+               {"Lemonade", true},
+               {"Olive oil", true},
+               {"Mayonnaise", true},
+               {"Ketchup", true},
+               {"Soy sauce", true},
+               {"Milk chocolate candy bar", true},
+               {"Cranberry sauce", true},
+               {"Milk, whole (3.25%)", false},
+               {"Banana, raw", false},
+               {"Coffee, brewed", false},
+               {"Tea, black, brewed", false},
+               {"Sparkling water, unsweetened", false},
+               {"Lentils, cooked", false}};
+  for (const auto& c : cases) {
+    const SSuggestFood f = SuggestFoodOf(RunningSession().PersonalFoods(), BuiltIn(c.food));
+    EXPECT_EQ(f.filler, c.filler) << c.food;
+  }
+  // A food of no code (a personal food typed by hand) by its serving alone.
+  EXPECT_TRUE(IsFillerFood(0, 15));
+  EXPECT_FALSE(IsFillerFood(0, 120));
+}
+
+// The suggestions of a whole day are food: no filler, a quarter to two servings of each, one
+// food of a group, and no limit taken over.
+TEST(SuggestFoods, ADayIsFilledWithFoodInOrdinaryAmountsOverSeveralGroups) {
+  CDay day;
+  day.Meal(0).Append(CFood(BuiltIn("Coffee, brewed"), 240));
+  const SSuggestRequest r = DayRequest(day);
+  const SSuggestion s = SuggestFoods(r);
+  ASSERT_TRUE(s.solved);
+  ASSERT_GE(s.foods.size(), 3u);
+  std::set<int> groups;
+  for (const SSuggestedFood& f : s.foods) {
+    const SSuggestFood& food = r.foods[f.food];
+    EXPECT_FALSE(food.filler) << food.key;
+    EXPECT_GE(f.quarters, 1);
+    EXPECT_LE(f.quarters, 8) << food.key;
+    EXPECT_TRUE(groups.insert(food.group).second) << "two foods of group " << food.group;
+  }
+  for (int n : kSuggestLimitNutrients) EXPECT_LE(s.total[n], r.high[n]) << n;
+  EXPECT_EQ(s.why.size(), s.unmet.size());
+}
+
+// An energy target below the range's high caps what the suggestions add.
+TEST(SuggestFoods, TheEnergyTargetOfALossGoalIsNeverPassed) {
+  CDay day;
+  day.Meal(0).Append(CFood(BuiltIn("Banana, raw"), 118));
+  SSuggestRequest r = DayRequest(day);
+  CapEnergyAtTarget(&r, 900);
+  EXPECT_EQ(r.high[kEnergy], 900);
+  EXPECT_LE(r.low[kEnergy], 900);
+  const SSuggestion s = SuggestFoods(r);
+  ASSERT_TRUE(s.solved);
+  EXPECT_LE(s.total[kEnergy], 900);
+  // Energy short of its (capped) range is said to meet the limits, not left without a word.
+  for (const SUnmet& u : s.why) EXPECT_NE(u.reason, EUnmetReason::kNoFood) << u.nutrient;
+}
+
+// A day far over the sodium limit names it, the entry that gives most of it, and a food of the
+// same group with less of it; a day within its limits names nothing.
+TEST(SuggestFoods, AnExcessIsNamedWithWhatGivesItAndASwap) {
+  CDay day;
+  const uint16_t soy = BuiltIn("Soy sauce");
+  day.Meal(2).Append(CFood(soy, 160));  // ten tablespoons
+  day.Meal(2).Append(CFood(BuiltIn("Banana, raw"), 118));
+  const SSuggestRequest r = DayRequest(day);
+  const std::vector<SExcess> excess = Excesses(r);
+  ASSERT_EQ(excess.size(), 1u);
+  const SExcess& e = excess[0];
+  EXPECT_EQ(e.nutrient, kSodium);
+  EXPECT_EQ(e.total, r.dayTotal[kSodium]);
+  EXPECT_GT(e.Times(), 3.0);
+  ASSERT_FALSE(e.mostFrom.empty());
+  EXPECT_EQ(r.entries[e.mostFrom[0]].key, soy);
+  ASSERT_TRUE(e.swap.has_value());
+  const SSuggestFood& swap = r.foods[*e.swap];
+  const SSuggestFood soyFood = SuggestFoodOf(RunningSession().PersonalFoods(), soy);
+  EXPECT_EQ(swap.group, soyFood.group);
+  EXPECT_LT(swap.perGram[kSodium] * swap.servingGrams,
+            soyFood.perGram[kSodium] * soyFood.servingGrams / 2);
+
+  CDay fine;
+  fine.Meal(0).Append(CFood(BuiltIn("Banana, raw"), 118));
+  EXPECT_TRUE(Excesses(DayRequest(fine)).empty());
 }
 
 }  // namespace

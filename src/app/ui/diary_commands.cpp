@@ -11,8 +11,10 @@
 #include "base/ui/command_target.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
+#include "calc/energy_target.h"
 #include "calc/intake_preference.h"
 #include "calc/intake_targets.h"
+#include "calc/person.h"
 #include "day/day_file.h"
 #include "day/ui/file_dialogs.h"
 #include "day/ui/vek_doc.h"
@@ -24,6 +26,7 @@
 #include "planner/ui/vek_view.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "suggest/suggest_foods.h"
 #include "suggest/ui/suggest_dialog.h"
 
 namespace {
@@ -82,6 +85,17 @@ void SuggestFoods(CMainFrame* frame) {
   c.favorites = parts.foodHistory.Favorites();
   CPersonalFoods& personal = parts.calculators.personalFoods;
   c.personalCount = personal.Present() ? personal.Count() : 0;
+  for (int m = 0; m < kMealCount; ++m) {
+    const std::vector<SSuggestEntry> e =
+        SuggestEntriesOf(personal, view->Document()->Meal(m).Entries());
+    c.entries.insert(c.entries.end(), e.begin(), e.end());
+  }
+  // A loss goal's energy target is never passed.
+  const CProfile& profile = parts.calculators.profile;
+  if (ProfileHasPerson(profile)) {
+    const SEnergyTarget target = ComputeEnergyTarget(ReadPerson(profile), Today());
+    if (target.goal == EGoal::kLose) c.energyTarget = target.target;
+  }
   c.eat = [view](const std::vector<CFood>& entries) { view->MealEditor()->InsertEntries(entries); };
   CSuggestFoodsDlg dlg(personal, std::move(c), frame);
   dlg.exec();

@@ -17,6 +17,7 @@
 #include "food/food_table.h"
 #include "res/string_ids.h"
 #include "suggest/suggest_foods.h"
+#include "suggest/suggestion_text.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ CSuggestFoodsDlg::CSuggestFoodsDlg(CPersonalFoods& personal, SSuggestContext con
   m_verdict = new QLabel(this);
   m_verdict->setWordWrap(true);
   m_verdict->setTextFormat(Qt::PlainText);
+  m_advice = new QLabel(this);
+  m_advice->setWordWrap(true);
+  m_advice->setTextFormat(Qt::PlainText);
+  m_advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* buttons = new QDialogButtonBox(this);
   m_eat = buttons->addButton(Text(IDS_SUGGEST_EAT), QDialogButtonBox::AcceptRole);
@@ -100,6 +105,7 @@ CSuggestFoodsDlg::CSuggestFoodsDlg(CPersonalFoods& personal, SSuggestContext con
   left->addWidget(m_groups, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(m_verdict);
+  right->addWidget(m_advice);
   right->addWidget(m_table, 1);
   right->addWidget(new QLabel(Text(IDS_SUGGEST_CHANGES), this));
   right->addWidget(m_changes, 1);
@@ -144,10 +150,13 @@ void CSuggestFoodsDlg::BuildFoods() {
 
 void CSuggestFoodsDlg::Suggest() {
   BuildFoods();
-  SSuggestRequest r;
+  SSuggestRequest& r = m_request;
+  r = SSuggestRequest();
   r.dayTotal = m_context.dayTotal;
   r.low = m_context.low;
   r.high = m_context.high;
+  CapEnergyAtTarget(&r, m_context.energyTarget);
+  r.entries = m_context.entries;
   r.foods = m_foods;
   r.preferFavorites = m_preferFavorites->isChecked();
   r.amountOf = SuggestedEntryAmounts(m_personal);
@@ -165,6 +174,16 @@ void CSuggestFoodsDlg::Show() {
   if (!s.optimal && !s.shortBefore.empty())
     verdict += QStringLiteral(" ") + Text(IDS_SUGGEST_STOPPED);
   m_verdict->setText(verdict);
+  QStringList advice;
+  const SuggestFoodName name = [this](uint32_t key) {
+    return FoodText(m_personal, static_cast<uint16_t>(key)).toStdString();
+  };
+  for (const SExcess& e : Excesses(m_request))
+    advice << QString::fromStdString(ExcessText(m_request, e, name));
+  for (const SUnmet& u : s.why) advice << QString::fromStdString(UnmetText(u));
+  advice << QString::fromStdString(RangesText(m_request.low, m_request.high));
+  advice << Text(IDS_SUGGEST_RULES);
+  m_advice->setText(advice.join(QLatin1Char('\n')));
 
   m_table->setRowCount(static_cast<int>(s.foods.size()));
   for (size_t i = 0; i < s.foods.size(); ++i) {

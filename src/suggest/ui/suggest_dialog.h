@@ -23,6 +23,8 @@ struct SSuggestContext {
   CNutrients high;
   std::vector<uint16_t> favorites;
   uint16_t personalCount = 0;
+  std::vector<SSuggestEntry> entries;  // the day's, for naming an excess
+  int32_t energyTarget = 0;            // a loss goal's energy, never passed (0: none)
   std::function<void(const std::vector<CFood>&)> eat;
 };
 
@@ -39,6 +41,8 @@ class CSuggestFoodsDlg : public QDialog {
   QTableWidget* SuggestionTable() const { return m_table; }
   QTableWidget* ChangeTable() const { return m_changes; }
   QLabel* Verdict() const { return m_verdict; }
+  // The excesses, the ranges aimed at and why a gap stays open, in words.
+  QLabel* Advice() const { return m_advice; }
 
   void SetPreferFavorites(bool on);
   void SetGroupIncluded(int group, bool on);
@@ -62,5 +66,7 @@ class CSuggestFoodsDlg : public QDialog {
   QTableWidget* m_table = nullptr;
   QTableWidget* m_changes = nullptr;
   QLabel* m_verdict = nullptr;
+  QLabel* m_advice = nullptr;
+  SSuggestRequest m_request;
   QPushButton* m_eat = nullptr;
 };
