@@ -282,6 +282,11 @@ inline constexpr int IDS_UNMARK_FAVOURITE = 33706;
 inline constexpr int IDS_FOOD_LINE_COLUMN = 33707;
 inline constexpr int IDS_FOOD_LINE_SPOKEN = 33708;
 inline constexpr int IDS_ADD_MARK_TIP = 33709;
+// The column in a narrow list (the calories alone), and in a list sorted by a nutrient: the
+// nutrient, its value per 100 g and its unit; short: the value and unit.
+inline constexpr int IDS_FOOD_LINE_KCAL = 36401;
+inline constexpr int IDS_FOOD_LINE_SORTED = 36402;
+inline constexpr int IDS_FOOD_LINE_SORTED_SHORT = 36403;
 // Accessible names of the view's controls, also the picture buttons' tooltips; the fat
 // indicators' names take the warning level as %1.
 inline constexpr int IDS_NAME_MEAL_CHOOSER = 30540;

@@ -58,16 +58,20 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, CPersonalFoods& perso
     BeginTyping();
     FindAsTyped();
   });
-  // Each line shows, beside the name, the serving and its calories, made for the lines shown.
-  parts.list->SetColumnText([this](int i) { return ServingColumn(i); });
+  // Each line shows, beside the name, the serving and its calories (in a narrow list the
+  // calories alone), or in a list sorted by a nutrient that nutrient per 100 g, made for the
+  // lines shown.
+  parts.list->SetColumnText([this](int i) { return ServingColumn(i, false); },
+                            [this](int i) { return ServingColumn(i, true); });
   parts.list->SetSpokenText([this](int i) {
-    const QString column = ServingColumn(i);
+    const QString column = ServingColumn(i, false);
     if (column.isEmpty()) return QString();
+    const QString name = ListItemSpokenText(m_parts.list->Text(i));
+    if (m_sortedBy != 0) return name + QStringLiteral(", ") + column;
     const SFoodListServing s = m_list.Serving(static_cast<size_t>(i));
     // One pass: a name or serving of the user's may hold "%1".
     return Text(IDS_FOOD_LINE_SPOKEN)
-        .arg(ListItemSpokenText(m_parts.list->Text(i)), QString::fromStdString(s.text),
-             QString::number(s.kcal));
+        .arg(name, QString::fromStdString(s.text), QString::number(s.kcal));
   });
   parts.list->ShowAddMarks();
   parts.list->ShowOneLinePerItem();
@@ -159,10 +163,20 @@ void CFoodChooser::ToggleFavorite() {
   }
 }
 
-QString CFoodChooser::ServingColumn(int i) const {
+QString CFoodChooser::ServingColumn(int i, bool brief) const {
   if (i < 0 || static_cast<size_t>(i) >= m_list.Count()) return {};
   const SFoodListServing s = m_list.Serving(static_cast<size_t>(i));
   if (s.text.empty()) return {};
+  if (m_sortedBy != 0) {
+    // The value the list is in the order of, so that the order can be seen.
+    const QString value =
+        QString::number(SortValue(m_personal, m_list.At(static_cast<size_t>(i)).food, m_sortedBy));
+    const QString unit = Text(kNutrientShortUnitBase + m_sortedBy);
+    return brief
+               ? Text(IDS_FOOD_LINE_SORTED_SHORT).arg(value, unit)
+               : Text(IDS_FOOD_LINE_SORTED).arg(Text(kNutrientNameBase + m_sortedBy), value, unit);
+  }
+  if (brief) return Text(IDS_FOOD_LINE_KCAL).arg(s.kcal);
   return Text(IDS_FOOD_LINE_COLUMN).arg(QString::fromStdString(s.text), QString::number(s.kcal));
 }
 
@@ -232,6 +246,7 @@ void CFoodChooser::ShowList(bool selectFirst) {
     return k < m_list.Count() ? QString::fromStdString(m_list.Text(k)) : QString();
   });
   if (selectFirst && box->Count() > 0) box->SetCurSel(0);
+  if (!m_state.listSorted) m_sortedBy = 0;
   ShowSortPictures();
 }
 
@@ -362,7 +377,9 @@ void CFoodChooser::Sort(int nutrient) {
   if (result == EFoodListResult::kOutOfMemory) {
     ShowMessage(m_parts.owner, Text(IDS_SORT_OUT_OF_MEMORY).arg(m_list.FailedSortCount()));
   }
-  if (result == EFoodListResult::kDone) ShowList(false);
+  if (result != EFoodListResult::kDone) return;
+  m_sortedBy = nutrient;
+  ShowList(false);
 }
 
 void CFoodChooser::ShowSortPictures() {

@@ -109,8 +109,9 @@ class CFoodChooser : public QObject {
   void ShowSortPictures();
   void ShowSortValue();
   void FocusSearchField();
-  // The second column of list item i: its serving and calories; empty for a deleted food.
-  QString ServingColumn(int i) const;
+  // The second column of list item i: its serving and calories (brief: the calories alone),
+  // or the value per 100 g the list is sorted by; empty for a deleted food.
+  QString ServingColumn(int i, bool brief) const;
 
   SFoodChooserParts m_parts;
   CPersonalFoods& m_personal;
@@ -121,5 +122,7 @@ class CFoodChooser : public QObject {
   bool m_searchMode = false;
   bool m_personalShown = false;
   bool m_typing = false;
+  // The nutrient (1 to 9) this list is sorted by; 0 while it is in no nutrient's order.
+  int m_sortedBy = 0;
   EMode m_modeBefore = EMode::kGroups;
 };

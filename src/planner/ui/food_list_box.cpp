@@ -41,6 +41,9 @@ QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
   if (role == Qt::DisplayRole) return Text(index.row());
   if (role == kListColumnRole) return m_column ? m_column(index.row()) : QString();
+  if (role == kListColumnShortRole) {
+    return m_brief ? m_brief(index.row()) : m_column ? m_column(index.row()) : QString();
+  }
   if (role == Qt::AccessibleTextRole) {
     const QString spoken = m_spoken ? m_spoken(index.row()) : QString();
     return spoken.isEmpty() ? ListItemSpokenText(Text(index.row())) : spoken;
@@ -108,8 +111,9 @@ void CListBoxModel::Remove(int pos) {
 
 namespace {
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-constexpr int kIndent = 2;  // of the text from the item's left edge
-constexpr int kGap = 6;     // between the name and the second column
+constexpr int kIndent = 2;     // of the text from the item's left edge
+constexpr int kGap = 6;        // between the name and the second column
+constexpr int kNameRoom = 12;  // characters a one-line name keeps before its column shortens
 }  // namespace
 
 bool CListItemDelegate::SetWrapWidth(int width) {
@@ -133,16 +137,30 @@ QRect CListItemDelegate::AddMarkRect(const QRect& item, const QFontMetrics& fm) 
   return {item.right() - kIndent - side + 1, item.top() + 1, side, side};
 }
 
+QString CListItemDelegate::FittedColumn(const QRect& item, const QFontMetrics& fm,
+                                        const QModelIndex& index) const {
+  if (!m_column) return {};
+  const QString whole = index.data(kListColumnRole).toString();
+  if (!m_oneLine) return whole;
+  const QRect mark = AddMarkRect(item, fm);
+  const int right = mark.isNull() ? item.right() - kIndent : mark.left() - kGap;
+  const int room = right - item.left() - kIndent - kGap - kNameRoom * fm.averageCharWidth();
+  if (fm.horizontalAdvance(whole) + 2 <= room) return whole;
+  return index.data(kListColumnShortRole).toString();
+}
+
 QRect CListItemDelegate::ColumnRect(const QRect& item, const QFontMetrics& fm,
                                     const QString* column) const {
   if (!m_column) return {};
   const QRect mark = AddMarkRect(item, fm);
   const int right = mark.isNull() ? item.right() - kIndent : mark.left() - kGap;
-  // At most a fixed share: a wrapped name's height never depends on its column, so
-  // measuring needs no column. A name of one line takes what its column leaves.
-  int width = std::max(0, (right - item.left()) * (m_oneLine ? 1 : 2) / (m_oneLine ? 2 : 5));
-  // (a pixel to spare: the elided text is measured apart from the advance)
-  if (m_oneLine && column != nullptr) width = std::min(width, fm.horizontalAdvance(*column) + 2);
+  const int span = std::max(0, right - item.left());
+  // A wrapped name's height never depends on its column: at most a fixed share, so
+  // measuring needs no column. A name of one line takes what its column, shown whole,
+  // leaves (a pixel to spare: text is measured apart from the advance).
+  const int width = m_oneLine && column != nullptr
+                        ? std::min(span, fm.horizontalAdvance(*column) + 2)
+                        : span * (m_oneLine ? 1 : 2) / (m_oneLine ? 2 : 5);
   return {right - width + 1, item.top(), width, fm.height()};
 }
 
@@ -156,8 +174,10 @@ QRect CListItemDelegate::NameRect(const QRect& item, const QFontMetrics& fm,
   } else if (!mark.isNull()) {
     right = mark.left() - kGap;
   }
-  return {item.left() + kIndent, item.top(), std::max(1, right - item.left() - kIndent + 1),
-          item.height()};
+  const int width = right - item.left() - kIndent + 1;
+  // A one-line name gives way to its column's numbers, down to nothing.
+  if (m_oneLine && width <= 0) return {};
+  return {item.left() + kIndent, item.top(), std::max(1, width), item.height()};
 }
 
 QSize CListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -192,11 +212,9 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (index.row() < 0) return;
   const QString text = ListItemDrawText(index.data().toString());
   const QFontMetrics& fm = option.fontMetrics;
-  const QString full = m_column ? index.data(kListColumnRole).toString() : QString();
-  const QRect r = NameRect(option.rect, fm, &full);
-  const QRect columnRect = ColumnRect(option.rect, fm, &full);
-  const QString column =
-      columnRect.isNull() ? QString() : fm.elidedText(full, Qt::ElideMiddle, columnRect.width());
+  const QString column = FittedColumn(option.rect, fm, index);
+  const QRect r = NameRect(option.rect, fm, &column);
+  const QRect columnRect = ColumnRect(option.rect, fm, &column);
   const QRect mark = AddMarkRect(option.rect, fm);
   const bool selected = (option.state & QStyle::State_Selected) != 0;
   const SColors colors = Colors(option.palette);
@@ -204,8 +222,10 @@ void CListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->setFont(option.font);
   painter->setPen(selected ? colors.selected : colors.text);
   if (m_oneLine) {
-    painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      fm.elidedText(text, Qt::ElideRight, r.width()));
+    if (r.isValid()) {
+      painter->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        fm.elidedText(text, Qt::ElideRight, r.width()));
+    }
   } else {
     painter->drawText(r, kTextFlags, text);
   }
@@ -287,8 +307,8 @@ void CFoodListBox::SetItems(int count, ListTextSource source) {
   --m_quiet;
 }
 
-void CFoodListBox::SetColumnText(ListTextSource column) {
-  m_model.SetColumnText(std::move(column));
+void CFoodListBox::SetColumnText(ListTextSource column, ListTextSource brief) {
+  m_model.SetColumnText(std::move(column), std::move(brief));
   if (m_delegate.SetParts(m_model.HasColumn(), m_addMarks)) scheduleDelayedItemsLayout();
 }
 
@@ -301,10 +321,14 @@ CFoodListBox::SItemParts CFoodListBox::ItemParts(int i) const {
   if (i < 0 || i >= Count()) return {};
   const QRect item = visualRect(m_model.index(i));
   const QFontMetrics fm = fontMetrics();
-  const QString column =
-      m_model.HasColumn() ? m_model.index(i).data(kListColumnRole).toString() : QString();
+  const QString column = ShownColumn(i);
   return {m_delegate.NameRect(item, fm, &column), m_delegate.ColumnRect(item, fm, &column),
           m_delegate.AddMarkRect(item, fm)};
+}
+
+QString CFoodListBox::ShownColumn(int i) const {
+  if (i < 0 || i >= Count() || !m_model.HasColumn()) return {};
+  return m_delegate.FittedColumn(visualRect(m_model.index(i)), fontMetrics(), m_model.index(i));
 }
 
 void CFoodListBox::ShowOneLinePerItem() {

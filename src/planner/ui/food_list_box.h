@@ -17,8 +17,10 @@ QString ListItemSpokenText(const QString& item);
 // Makes the text of item i of a list whose texts are made when shown.
 using ListTextSource = std::function<QString(int)>;
 
-// The role of an item's second column (a food's serving and calories).
+// The role of an item's second column (a food's serving and calories), and of its short form
+// for a narrow list (the calories alone).
 inline constexpr int kListColumnRole = Qt::UserRole + 1;
+inline constexpr int kListColumnShortRole = Qt::UserRole + 2;
 
 // The item texts of a list box: held, or made on demand by a source, so that a list
 // of tens of thousands of foods costs nothing until its items are looked at.
@@ -36,8 +38,12 @@ class CListBoxModel : public QAbstractListModel {
   void SetSource(int count, ListTextSource source);
   // What item i reads as to a screen reader; unset: its text without the index.
   void SetSpokenText(ListTextSource spoken) { m_spoken = std::move(spoken); }
-  // The second column of item i, made when the item is shown; unset: none.
-  void SetColumnText(ListTextSource column) { m_column = std::move(column); }
+  // The second column of item i, made when the item is shown, and its short form; unset:
+  // none.
+  void SetColumnText(ListTextSource column, ListTextSource brief) {
+    m_column = std::move(column);
+    m_brief = std::move(brief);
+  }
   bool HasColumn() const { return static_cast<bool>(m_column); }
   void Insert(int pos, const QString& text);
   void Insert(int pos, const QStringList& texts);
@@ -51,6 +57,7 @@ class CListBoxModel : public QAbstractListModel {
   ListTextSource m_source;
   ListTextSource m_spoken;
   ListTextSource m_column;
+  ListTextSource m_brief;
   int m_sourceCount = 0;
 };
 
@@ -58,7 +65,9 @@ class CListBoxModel : public QAbstractListModel {
 // selected. Heights are measured when the view first needs them and kept per text, so
 // a long list of the same few foods measures each food once. An item may have a second
 // column on the right, of a fixed share of the width so that measuring never needs it,
-// and an add mark at its right end.
+// and an add mark at its right end. A one-line item's column is shown whole, or in its
+// short form where the whole one would leave the name too little room: a name is cut,
+// never a number.
 class CListItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -80,6 +89,9 @@ class CListItemDelegate : public QStyledItemDelegate {
   // is measured, so a list of tens of thousands is placed at once.
   void SetOneLine() { m_oneLine = true; }
   bool OneLine() const { return m_oneLine; }
+  // The column text an item of this rectangle shows: the whole one, or the short form where
+  // the whole one leaves the name less than a few characters.
+  QString FittedColumn(const QRect& item, const QFontMetrics& fm, const QModelIndex& index) const;
   // Where the parts of an item of this rectangle go, in the font of these metrics; a
   // column text given narrows a one-line item's column to it.
   QRect NameRect(const QRect& item, const QFontMetrics& fm, const QString* column = nullptr) const;
@@ -115,10 +127,12 @@ class CFoodListBox : public QListView {
   void SetSpokenText(ListTextSource spoken) { m_model.SetSpokenText(std::move(spoken)); }
   // A second column made for the items shown, and the add mark at each item's right end,
   // whose click adds that item (AddClicked) in one click.
-  void SetColumnText(ListTextSource column);
+  void SetColumnText(ListTextSource column, ListTextSource brief = {});
   void ShowAddMarks();
   // Each item one line high, for long lists; the whole name shows as a tooltip.
   void ShowOneLinePerItem();
+  // The column text item i shows at the list's width now (whole, or its short form).
+  QString ShownColumn(int i) const;
   // Where item i draws its name, its column and its add mark, in the viewport's
   // coordinates; a part it has not is empty.
   struct SItemParts {

@@ -174,6 +174,13 @@ TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
   EXPECT_EQ(menus[0].place, EPopupPlace::kLeftTop);
 
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Salty", "693;Medium", "692;Plain"}));
+  // Beside each food the value the list is in the order of, per 100 g, labelled.
+  auto column = [v](int row, int role) {
+    return v->FoodList()->model()->index(row, 0).data(role).toString();
+  };
+  EXPECT_EQ(column(0, kListColumnRole), "Sodium 900 mg per 100 g");
+  EXPECT_EQ(column(1, kListColumnRole), "Sodium 150 mg per 100 g");
+  EXPECT_EQ(column(2, kListColumnShortRole), "10 mg/100 g");
   EXPECT_TRUE(RunningSession().ViewState().listSorted);
   EXPECT_FALSE(RunningSession().ViewState().sortAscending);
   EXPECT_EQ(RunningSession().ViewState().sortNutrient, kSodium);
@@ -193,6 +200,8 @@ TEST_F(EditingTest, SortMenusSortAndSetThePictures) {
   // A fill from the groups unsorts the list and puts the pictures back.
   v->FillFromGroup();
   EXPECT_FALSE(RunningSession().ViewState().listSorted);
+  EXPECT_EQ(column(0, kListColumnRole), "1 cup · 171 kcal");
+  EXPECT_EQ(column(0, kListColumnShortRole), "171 kcal");
   EXPECT_EQ(v->SortAscendingButton()->Picture(), IDB_SORT_UP_LARGE);
   EXPECT_EQ(v->SortDescendingButton()->Picture(), IDB_SORT_DOWN_LARGE);
   // Selecting in the unsorted list opens no pop-up.

@@ -317,3 +317,33 @@ TEST(FoodListBox, AddMarkClicksAddOncePerClickAndTheNameOnlySelects) {
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, name);
   EXPECT_EQ(doubled, 1);
 }
+
+// At every width a one-line item shows its column whole, or its short form where the whole
+// one would leave the name too little: the name is cut, never a number ("1 8 oz …37 kcal"
+// read as 37 kcal).
+TEST(FoodListBox, NamesAreCutNeverTheNumbersOfTheColumn) {
+  CFoodListBox list;
+  list.SetItems({"2;Yogurt, plain, whole milk"});
+  const QString whole = "1 8 oz container · 137 kcal", brief = "137 kcal";
+  list.SetColumnText([&](int) { return whole; }, [&](int) { return brief; });
+  list.ShowAddMarks();
+  list.ShowOneLinePerItem();
+  list.show();
+  const QFontMetrics fm = list.fontMetrics();
+  bool sawWhole = false, sawBrief = false;
+  for (int width = 90; width <= 900; width += 7) {
+    list.resize(width, 120);
+    list.doItemsLayout();
+    const QString shown = list.ShownColumn(0);
+    ASSERT_TRUE(shown == whole || shown == brief) << shown.toStdString();
+    sawWhole |= shown == whole;
+    sawBrief |= shown == brief;
+    const CFoodListBox::SItemParts p = list.ItemParts(0);
+    EXPECT_GE(p.column.width(), fm.horizontalAdvance(shown)) << "width " << width;
+    EXPECT_FALSE(p.name.intersects(p.column)) << "width " << width;
+    // The whole column only where the name keeps room for a few characters.
+    if (shown == whole) EXPECT_GE(p.name.width(), 10 * fm.averageCharWidth()) << width;
+  }
+  EXPECT_TRUE(sawWhole);
+  EXPECT_TRUE(sawBrief);
+}
