@@ -65,25 +65,6 @@ std::string PersonalFoodLine(const SPersonalFood& food) {
   return line;
 }
 
-std::string ParsePersonalFoodServing(std::string_view line) {
-  line = Content(line);
-  if (line.empty()) return {};
-  line.remove_prefix(1);
-  line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
-  const size_t quote = line.find('"');
-  if (quote == std::string_view::npos) return {};
-  std::string_view rest = line.substr(quote + 1);
-  // Ten fields that are not empty, as the values are read; the rest is the serving.
-  int fields = 0;
-  while (!rest.empty() && fields < 10) {
-    const size_t comma = rest.find(',');
-    if (comma != 0) ++fields;
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-  }
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
-  return std::string(rest);
-}
-
 std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest) {
   std::string out;
   for (char c : name) {

@@ -80,8 +80,6 @@ class CPersonalFoodFile {
 std::optional<SPersonalFoodProblem> ValidatePersonalFood(const SPersonalFood& food);
 // The line of a food in the file's format, without its line end.
 std::string PersonalFoodLine(const SPersonalFood& food);
-// The serving text of a line: what follows its ten values (empty when none).
-std::string ParsePersonalFoodServing(std::string_view line);
 // A survey name made fit for a personal food: no double quotes, "[" or line breaks,
 // and cut to leave room for a serving of the given text in one line.
 std::string PersonalFoodNameFrom(std::string_view name, const SPersonalFood& rest);

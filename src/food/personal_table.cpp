@@ -65,6 +65,25 @@ std::string ParsePersonalFoodName(std::string_view line) {
   return std::string(NameOf(Content(line, false)));
 }
 
+std::string ParsePersonalFoodServing(std::string_view line) {
+  line = Content(line, true);
+  if (line.empty()) return {};
+  line.remove_prefix(1);
+  line.remove_prefix(std::min(line.find_first_not_of('"'), line.size()));
+  const size_t quote = line.find('"');
+  if (quote == std::string_view::npos) return {};
+  std::string_view rest = line.substr(quote + 1);
+  // Ten fields that are not empty, as the values are read; the rest is the serving.
+  int fields = 0;
+  while (!rest.empty() && fields < 10) {
+    const size_t comma = rest.find(',');
+    if (comma != 0) ++fields;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+  return std::string(rest);
+}
+
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {
   std::array<int32_t, 10> v{};
   line = Content(line, false);
@@ -130,6 +149,17 @@ std::string_view CPersonalTable::Name(size_t k) const {
     }
   }
   return Slice(m_names, m_nameEnd, k);
+}
+
+std::string_view CPersonalTable::Serving(size_t k) const {
+  if (m_servingEnd.size() != Count()) {
+    m_servingEnd.reserve(Count());
+    for (size_t i = 0; i < Count(); ++i) {
+      m_servings.append(ParsePersonalFoodServing(Line(i)));
+      m_servingEnd.push_back(static_cast<uint32_t>(m_servings.size()));
+    }
+  }
+  return Slice(m_servings, m_servingEnd, k);
 }
 
 const std::array<int32_t, 10>& CPersonalTable::Values(size_t k) const {

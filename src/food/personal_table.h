@@ -19,6 +19,8 @@ size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text = nullptr)
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line);
 // The name part of one line.
 std::string ParsePersonalFoodName(std::string_view line);
+// The serving text of a line: what follows its ten values (empty when none).
+std::string ParsePersonalFoodServing(std::string_view line);
 
 // The mark in place of a line's opening quote that says the line was removed.
 inline constexpr char kRemovedPersonalFoodMark = '~';
@@ -43,6 +45,8 @@ class CPersonalTable {
   // Name and values are parsed for every line the first time one is asked for.
   std::string_view Name(size_t k) const;
   const std::array<int32_t, 10>& Values(size_t k) const;
+  // ParsePersonalFoodServing of line k, parsed for every line the first time one is asked for.
+  std::string_view Serving(size_t k) const;
   // The amounts of 100 g, the values a list is sorted by; made the first time one is asked
   // for, since only sorting and finding need them.
   const CNutrients& Per100Grams(size_t k) const;
@@ -61,5 +65,7 @@ class CPersonalTable {
   mutable std::string m_names;
   mutable std::vector<uint32_t> m_nameEnd;
   mutable std::vector<std::array<int32_t, 10>> m_values;
+  mutable std::string m_servings;
+  mutable std::vector<uint32_t> m_servingEnd;
   mutable std::vector<CNutrients> m_per100;
 };

@@ -68,16 +68,19 @@ std::string PluralOfMeasure(std::string_view word) {
 }
 
 std::string PortionAmountText(const SFoodPortion& portion, uint32_t grams) {
-  const std::string unit = StringOrEmpty(kNutrientShortUnitBase + kWeight);
-  const std::string inGrams = std::to_string(grams) + " " + unit;
+  return PortionAmountText(portion.text, portion.grams, grams);
+}
+
+std::string PortionAmountText(std::string_view text, double portionGrams, uint32_t grams) {
+  static const std::string kUnit = " " + StringOrEmpty(kNutrientShortUnitBase + kWeight);
+  std::string inGrams = std::to_string(grams) + kUnit;
   // "1 glass": the number and the measure; a portion of another count ("4 crackers") or
   // none ("juice of 1 lemon") is shown only for exactly one of it.
-  const std::string& text = portion.text;
   const size_t space = text.find(' ');
-  const bool one = space != std::string::npos && text.substr(0, space) == "1";
-  const double count = NiceCount(portion.grams, grams);
+  const bool one = space != std::string_view::npos && text.substr(0, space) == "1";
+  const double count = NiceCount(portionGrams, grams);
   if (count == 0 || (!one && count != 1)) return inGrams;
-  std::string measure = one ? text.substr(space + 1) : text;
+  std::string measure(one ? text.substr(space + 1) : text);
   if (one && count > 1) {
     // The last word before any "," or "(" is the measure's noun: "medium wedge/slice".
     size_t end = measure.find_first_of(",(");

@@ -9,6 +9,7 @@
 // the grams come to a whole number of them or a half, quarter or third ("2 glasses
 // (290 g)", "0.5 cup (122 g)"), else in grams alone ("30 g").
 std::string PortionAmountText(const SFoodPortion& portion, uint32_t grams);
+std::string PortionAmountText(std::string_view portionText, double portionGrams, uint32_t grams);
 
 // "glass" -> "glasses", "patty" -> "patties"; measures that have no plural ("oz", "tbsp")
 // and sizes ("medium") stay as they are.

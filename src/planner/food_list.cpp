@@ -12,6 +12,7 @@
 #include "food/food_table.h"
 #include "food/personal_food_file.h"
 #include "food/personal_foods.h"
+#include "food/portion_amount.h"
 #include "food/recipe_file.h"
 #include "planner/view_state.h"
 #include "res/string_ids.h"
@@ -39,18 +40,47 @@ std::string FoodListItemText(CPersonalFoods& personal, uint16_t f) {
   return FoodListItemText(CPersonalSnapshot(personal), f);
 }
 
-std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f) {
-  std::string text = personal.FoodName(f);
+std::optional<SFoodPortion> OwnPortion(const CPersonalSnapshot& personal, uint16_t f) {
   if (f < kBuiltInFoodCount) {
-    const size_t bracket = text.find('[');
-    if (bracket != std::string::npos)
-      text = text.substr(0, bracket) + " " + text.substr(bracket) + "]";
+    const std::vector<SFoodPortion>& portions = FoodPortions(f);
+    if (portions.empty()) return std::nullopt;
+    return portions.front();
   }
+  const CPersonalTable& table = personal.Table();
+  const size_t k = f - static_cast<size_t>(kFirstPersonalFood);
+  if (f < kFirstPersonalFood || k >= table.Count()) return std::nullopt;
+  const std::string_view text = table.Serving(k);
+  return SFoodPortion{text.empty() ? StringOrEmpty(IDS_PERSONAL_ONE_SERVING) : std::string(text),
+                      static_cast<double>(table.Values(k)[0])};
+}
+
+std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f, uint16_t grams) {
+  std::string text = FoodListItemText(personal, f);
+  // Made for every entry of a meal at once: the portion is looked at where it is kept.
+  if (f < kBuiltInFoodCount) {
+    const std::vector<SFoodPortion>& portions = FoodPortions(f);
+    if (portions.empty()) return text;
+    // 0 g is one serving, as the amounts count it.
+    text += ", ";
+    text += PortionAmountText(portions.front(), grams != 0 ? grams : ServingWeight(f));
+    return text;
+  }
+  const CPersonalTable& table = personal.Table();
+  const size_t k = f - static_cast<size_t>(kFirstPersonalFood);
+  if (f < kFirstPersonalFood || k >= table.Count()) return text;
+  static const std::string kOneServing = StringOrEmpty(IDS_PERSONAL_ONE_SERVING);
+  const std::string_view serving = table.Serving(k);
+  const int32_t servingGrams = table.Values(k)[0];
+  text += ", ";
+  text += PortionAmountText(serving.empty() ? std::string_view(kOneServing) : serving, servingGrams,
+                            grams != 0 ? grams : static_cast<uint32_t>(servingGrams));
   return text;
 }
 
-std::string MealListItemText(CPersonalFoods& personal, uint16_t f) {
-  return MealListItemText(CPersonalSnapshot(personal), f);
+std::string MealListItemText(CPersonalFoods& personal, uint16_t f, uint16_t grams) {
+  CPersonalSnapshot snapshot(personal);
+  snapshot.Need(f);
+  return MealListItemText(snapshot, f, grams);
 }
 
 int32_t SortValue(CPersonalFoods& personal, uint16_t f, int nutrient) {
@@ -91,17 +121,8 @@ SFoodListServing CFoodList::Serving(size_t i) const {
   const uint16_t f = m_items[i].food;
   SFoodListServing serving;
   serving.kcal = m_personal.Compute(f, 0)[kEnergy];
-  if (f < kBuiltInFoodCount) {
-    const std::vector<SFoodPortion>& portions = FoodPortions(f);
-    if (!portions.empty()) serving.text = portions.front().text;
-    return serving;
-  }
-  const CPersonalTable& table = m_personal.Table();
-  const size_t k = f - kFirstPersonalFood;
-  if (k < table.Count()) {
-    serving.text = ParsePersonalFoodServing(table.Line(k));
-    if (serving.text.empty()) serving.text = StringOrEmpty(IDS_PERSONAL_ONE_SERVING);
-  }
+  if (const std::optional<SFoodPortion> portion = OwnPortion(m_personal, f))
+    serving.text = portion->text;
   return serving;
 }
 

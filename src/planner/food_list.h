@@ -2,10 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "food/food_portions.h"
 #include "food/ranked_search.h"
 #include "planner/personal_snapshot.h"
 
@@ -91,8 +93,13 @@ int GroupAtChooserPosition(int position, bool reverse);
 // name as the snapshot has it, or as the file has it now.
 std::string FoodListItemText(const CPersonalSnapshot& personal, uint16_t f);
 std::string FoodListItemText(CPersonalFoods& personal, uint16_t f);
-// Meal list text of food f: "index;Name [serving]" for a built-in food, else as above.
-std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f);
-std::string MealListItemText(CPersonalFoods& personal, uint16_t f);
+// Meal list text of an entry of grams of food f: its food list text and the amount in the
+// food's own portion and in grams, "index;Wine, red, 2 glasses (290 g)" or
+// "index;Milk, whole (3.25%), 30 g" (PortionAmountText); a deleted food's text alone.
+std::string MealListItemText(const CPersonalSnapshot& personal, uint16_t f, uint16_t grams);
+std::string MealListItemText(CPersonalFoods& personal, uint16_t f, uint16_t grams);
+// The food's own portion: a built-in food's serving, a personal food's serving text (else
+// "1 serving") and its serving grams; nothing for a deleted food.
+std::optional<SFoodPortion> OwnPortion(const CPersonalSnapshot& personal, uint16_t f);
 // Nutrient k of 100 g of food f, the value a sort orders by.
 int32_t SortValue(CPersonalFoods& personal, uint16_t f, int nutrient);

@@ -66,8 +66,19 @@ TEST_F(FoodListTest, ReverseOrderPutsTheLastGroupFirst) {
 
 TEST_F(FoodListTest, ItemTextsOfBuiltInFoods) {
   EXPECT_EQ(FoodListItemText(RunningSession().PersonalFoods(), 690), "690;Vodka");
-  EXPECT_EQ(MealListItemText(RunningSession().PersonalFoods(), 0), "0;Milk, human [1 cup]");
-  EXPECT_EQ(MealListItemText(RunningSession().PersonalFoods(), 690), "690;Vodka [1 jigger]");
+  // The meal list says what was eaten, in the food's own portion and in grams.
+  CPersonalFoods& personal = RunningSession().PersonalFoods();
+  EXPECT_EQ(MealListItemText(personal, kHumanMilk, 246), "0;Milk, human, 1 cup (246 g)");
+  EXPECT_EQ(MealListItemText(personal, kHumanMilk, 0), "0;Milk, human, 1 cup (246 g)");
+  EXPECT_EQ(MealListItemText(personal, kWholeMilk, 30), "1;Milk, whole (3.25%), 30 g");
+  EXPECT_EQ(MealListItemText(personal, kVodka, 84), "690;Vodka, 2 jiggers (84 g)");
+  // A personal food by its serving text, else one serving; a deleted food by its name alone.
+  CPersonalFile file("\"Granola bar\",28,120,2,18,5,0,75,1,90,15,1 bar\n" +
+                     PersonalLine("Stock", {250, 40}));
+  EXPECT_EQ(MealListItemText(personal, PersonalFood(0), 56), "691;Granola bar, 2 bars (56 g)");
+  EXPECT_EQ(MealListItemText(personal, PersonalFood(1), 125), "692;Stock, 0.5 serving (125 g)");
+  EXPECT_EQ(MealListItemText(personal, PersonalFood(2), 10),
+            "9999;Food has been deleted from personal database!");
 }
 
 TEST_F(FoodListTest, GlobalSearchRanksBuiltInAndPersonalFoodsTogetherByTheirNamesOnly) {

@@ -94,6 +94,14 @@ void CListBoxModel::Insert(int pos, const QString& text) {
   endInsertRows();
 }
 
+void CListBoxModel::Replace(int pos, const QString& text) {
+  if (pos < 0 || pos >= Count()) return;
+  HoldTexts();
+  m_items[pos] = text;
+  const QModelIndex at = index(pos, 0);
+  emit dataChanged(at, at);
+}
+
 void CListBoxModel::Insert(int pos, const QStringList& texts) {
   if (texts.isEmpty()) return;
   HoldTexts();
@@ -279,6 +287,12 @@ int CFoodListBox::AddString(const QString& text) {
 void CFoodListBox::InsertString(int pos, const QString& text) {
   ++m_quiet;
   m_model.Insert(std::clamp(pos, 0, Count()), text);
+  --m_quiet;
+}
+
+void CFoodListBox::SetString(int pos, const QString& text) {
+  ++m_quiet;
+  m_model.Replace(pos, text);
   --m_quiet;
 }
 

@@ -47,6 +47,7 @@ class CListBoxModel : public QAbstractListModel {
   bool HasColumn() const { return static_cast<bool>(m_column); }
   void Insert(int pos, const QString& text);
   void Insert(int pos, const QStringList& texts);
+  void Replace(int pos, const QString& text);
   void Remove(int pos);
 
  private:
@@ -124,6 +125,8 @@ class CFoodListBox : public QListView {
   // Inserts several items in one step (a pasted meal into a long list).
   void InsertStrings(int pos, const QStringList& texts);
   void DeleteString(int pos);
+  // The text of item pos, its selection kept.
+  void SetString(int pos, const QString& text);
   void SetSpokenText(ListTextSource spoken) { m_model.SetSpokenText(std::move(spoken)); }
   // A second column made for the items shown, and the add mark at each item's right end,
   // whose click adds that item (AddClicked) in one click.

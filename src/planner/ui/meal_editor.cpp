@@ -162,7 +162,7 @@ QStringList CMealEditor::ItemTexts(const std::vector<CFood>& entries) const {
   CPersonalSnapshot personal(m_personal);
   for (const CFood& e : entries) personal.Need(e.Food());
   for (const CFood& e : entries)
-    texts.append(QString::fromStdString(MealListItemText(personal, e.Food())));
+    texts.append(QString::fromStdString(MealListItemText(personal, e.Food(), e.Grams())));
   return texts;
 }
 
@@ -215,10 +215,11 @@ bool CMealEditor::AddSelectedFood(bool typedAmount) {
   if (!Perform(std::move(change))) return false;
   emit FoodAdded(*food);
   CFoodListBox* list = m_parts.mealList;
-  list->SetCurSel(list->AddString(QString::fromStdString(MealListItemText(m_personal, *food))));
+  const CFood& added = m_parts.doc->Meal(meal).At(pos);
+  list->SetCurSel(
+      list->AddString(QString::fromStdString(MealListItemText(m_personal, *food, added.Grams()))));
   const CNutrients& item = m_parts.analysis->m_itemValues;
   emit EntryShown(item);
-  const CFood& added = m_parts.doc->Meal(meal).At(pos);
   field->setText(GramsText(added.Grams()));
   m_parts.panel->PaintColumn(0, item);
   m_parts.panel->PaintServings(
@@ -271,6 +272,9 @@ void CMealEditor::ApplyGrams(uint16_t grams) {
   const int meal = m_currentMeal;
   if (sel < 0 || !Perform(CDayChange::SetGrams(meal, static_cast<size_t>(sel), grams))) return;
   const CFood& entry = m_parts.doc->Meal(meal).At(static_cast<size_t>(sel));
+  // The line says the amount eaten: it changes with it.
+  m_parts.mealList->SetString(
+      sel, QString::fromStdString(MealListItemText(m_personal, entry.Food(), entry.Grams())));
   m_parts.amountField->setText(GramsText(entry.Grams()));
   const CNutrients& item = m_parts.analysis->m_itemValues;
   m_parts.panel->PaintColumn(0, item);

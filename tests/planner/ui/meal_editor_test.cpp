@@ -51,7 +51,8 @@ class MealEditingTest : public EditingTest {
   static QStringList ListingOf(CVekView* v, int meal) {
     QStringList t;
     for (const CFood& e : v->Document()->Meal(meal).Entries())
-      t << QString::fromStdString(MealListItemText(RunningSession().PersonalFoods(), e.Food()));
+      t << QString::fromStdString(
+          MealListItemText(RunningSession().PersonalFoods(), e.Food(), e.Grams()));
     return t;
   }
   std::unique_ptr<CPersonalFile> m_file;
@@ -62,7 +63,7 @@ TEST_F(MealEditingTest, AddFoodAppendsOneServingAndNotifiesItsEnergy) {
   ASSERT_EQ(v->FoodList()->Text(0), "0;Milk, human");
   DoubleClickItem(v->FoodList(), 0);
   ASSERT_EQ(Entries(v, 0), (std::vector<CFood>{CFood(kHumanMilk, 246)}));
-  EXPECT_EQ(v->MealList()->Items(), QStringList{"0;Milk, human [1 cup]"});
+  EXPECT_EQ(v->MealList()->Items(), QStringList{"0;Milk, human, 1 cup (246 g)"});
   EXPECT_EQ(v->MealList()->CurSel(), 0);
   EXPECT_EQ(v->AmountField()->text(), "246g");
   EXPECT_TRUE(v->Document()->IsModified());
@@ -116,6 +117,9 @@ TEST_F(MealEditingTest, AmountFieldTakesAnyUnitAndRefusesTheRest) {
     const uint16_t grams = c.grams != 0 ? c.grams : 28;
     const size_t last = Entries(v, 0).size() - 1;
     EXPECT_EQ(Entries(v, 0)[last].Grams(), grams) << c.typed;
+    // The line says the amount now eaten.
+    EXPECT_EQ(v->MealList()->Text(static_cast<int>(last)), ListingOf(v, 0)[static_cast<int>(last)])
+        << c.typed;
     EXPECT_EQ(v->Analysis().m_itemValues,
               ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(2), grams))
         << c.typed;
@@ -299,7 +303,7 @@ TEST_F(MealEditingTest, ClipboardCopyPastePositionsAndMessages) {
   EXPECT_EQ(Entries(v, 0)[1], CFood(PersonalFood(1), 5));
   v->OnCommand(ID_EDIT_PASTE_MEAL);
   EXPECT_EQ(Entries(v, 0)[0], CFood(PersonalFood(1), 5));
-  EXPECT_EQ(v->MealList()->Text(0), "692;Pinch");
+  EXPECT_EQ(v->MealList()->Text(0), "692;Pinch, 1 serving (5 g)");
   EXPECT_EQ(v->MealList()->Items(), ListingOf(v, 0));
 
   CDay built = v->Document()->Day();
