@@ -14,15 +14,12 @@ food not listed may be proposed. DATA_DIR defaults to ../shared/data/fndds-2017-
 the repository. Standard library only.
 """
 
-import argparse
 import csv
 import sys
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-DATA_SUBDIR = Path("shared") / "data" / "fndds-2017-2018"
-DEFAULT_DATA = next((p / DATA_SUBDIR for p in (REPO.parent, REPO.parent.parent)
-                     if (p / DATA_SUBDIR).is_dir()), REPO.parent / DATA_SUBDIR)
+from survey_table import DEFAULT_DATA, REPO, main as table_main
+
 OUTPUT = REPO / "res" / "filler_foods.tsv"
 HEADER = ["food_code", "reason"]
 
@@ -78,19 +75,7 @@ def table_text(rows):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("data_dir", nargs="?", default=str(DEFAULT_DATA))
-    parser.add_argument("--check", action="store_true", help="verify the table, write nothing")
-    parser.add_argument("--table", default=str(OUTPUT), help="the table to write or verify")
-    args = parser.parse_args()
-    text = table_text(filler_foods(args.data_dir))
-    if args.check:
-        if Path(args.table).read_text(encoding="utf-8") != text:
-            sys.exit(f"{args.table}: differs from what the data gives; rebuild it")
-        print(f"{args.table}: every row agrees with the data")
-        return
-    Path(args.table).write_text(text, encoding="utf-8")
-    print(f"{args.table}: {text.count(chr(10)) - 1} foods")
+    table_main(__doc__, OUTPUT, lambda data_dir: table_text(filler_foods(data_dir)), __file__)
 
 
 if __name__ == "__main__":

@@ -13,16 +13,12 @@ listed is plain. DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the 
 Standard library only.
 """
 
-import argparse
 import csv
 import sys
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
-DATA_SUBDIR = Path("shared") / "data" / "fndds-2017-2018"
-# ../shared beside the repository; a git worktree one level further down finds it too.
-DEFAULT_DATA = next((p / DATA_SUBDIR for p in (REPO.parent, REPO.parent.parent)
-                     if (p / DATA_SUBDIR).is_dir()), REPO.parent / DATA_SUBDIR)
+from survey_table import DEFAULT_DATA, REPO, main as table_main
+
 OUTPUT = REPO / "res" / "food_kinds.tsv"
 HEADER = ["food_code", "kind"]
 
@@ -73,23 +69,7 @@ def table_text(kinds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("data_dir", nargs="?", default=str(DEFAULT_DATA))
-    parser.add_argument("--check", action="store_true", help="verify the table, write nothing")
-    parser.add_argument("--table", default=str(OUTPUT), help="the table to write or verify")
-    args = parser.parse_args()
-    text = table_text(food_kinds(args.data_dir))
-    if args.check:
-        try:
-            current = Path(args.table).read_text(encoding="utf-8")
-        except OSError as e:
-            sys.exit(f"{args.table}: {e.strerror}")
-        if current != text:
-            sys.exit(f"{args.table}: differs from the data; run {Path(__file__).name}")
-        print(f"{args.table}: {text.count(chr(10)) - 1} foods, as the data says")
-        return
-    Path(args.table).write_text(text, encoding="utf-8")
-    print(f"{args.table}: {text.count(chr(10)) - 1} foods")
+    table_main(__doc__, OUTPUT, lambda data_dir: table_text(food_kinds(data_dir)), __file__)
 
 
 if __name__ == "__main__":

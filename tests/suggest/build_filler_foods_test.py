@@ -60,7 +60,7 @@ class CheckAgainstTheData(unittest.TestCase):
             Path(path).write_text(text.replace("\talcohol\n", "\tfat\n", 1), encoding="utf-8")
             bad = self.run_check("--table", path)
             self.assertNotEqual(bad.returncode, 0)
-            self.assertIn("differs from what the data gives", bad.stderr)
+            self.assertIn("differs from the data", bad.stderr)
 
 
 if __name__ == "__main__":
