@@ -13,6 +13,7 @@
 #include "calc/person.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/unit_options.h"
 #include "diary/diary.h"
 #include "diary/weight_log.h"
 #include "diary/weight_trend.h"
@@ -27,7 +28,13 @@ struct SWeightOptions {
   std::string fat, waist, note;
   std::string from, to;
   EFormat format = EFormat::kText;
+  EUnitSystem units = EUnitSystem::kMetric;
+  bool unitsGiven = false;  // the texts show these units, not the person's
 };
+
+EUnitSystem ShownUnits(const SWeightOptions& o, const SPerson& person) {
+  return o.unitsGiven ? o.units : person.units;
+}
 
 // The folder named, or the profile's; made when it is the profile's and not there yet.
 std::optional<std::filesystem::path> DiaryOf(CSession& session, const SWeightOptions& o, bool make,
@@ -48,21 +55,12 @@ std::optional<SDayDate> DateArgument(const std::string& text, int* status) {
   return std::nullopt;
 }
 
-// A weight or a waist as the person writes it, in range; the message that names what was
-// wrong otherwise.
-std::optional<double> BodyValue(const std::string& name, const std::string& text, EQuantity kind,
+// A weight or a waist as the person writes it (a bare number in the person's unit), in range.
+std::optional<double> BodyValue(const char* name, const std::string& text, EQuantity kind,
                                 EUnit bare, double lo, double hi, int* status) {
-  SQuantity q;
-  q.unit = bare;
-  if (const EUnitError e = ParseQuantity(text, kind, bare, &q); e != EUnitError::kOk) {
-    *status = DataError(name + ": " + UnitErrorText(e, text, kind));
-    return std::nullopt;
-  }
-  if (!InUnitRange(q.value, lo, hi)) {
-    *status = DataError(name + ": " + UnitRangeText(q, lo, hi, 1));
-    return std::nullopt;
-  }
-  return q.value;
+  const SUnitOption option{name, kind, bare, text};
+  const auto q = ReadUnitOption(option, lo, hi, 1, status);
+  return q ? std::optional<double>(q->value) : std::nullopt;
 }
 
 std::string ShownWeight(double kg, EUnitSystem units) {
@@ -131,10 +129,11 @@ int Remove(CSession& session, const SWeightOptions& o) {
   if (!r.Ok()) return DataError(r.Message(WeightLogPath(*dir).string()));
   if (!removed)
     return DataError(FormatString(IDS_CLI_WEIGHT_NONE, {IsoDateText(*date), dir->string()}));
-  std::printf("%s\n", FormatString(IDS_CLI_WEIGHT_REMOVED,
-                                   {IsoDateText(*date),
-                                    ShownWeight(removed->kg, ReadPerson(session.Profile()).units)})
-                          .c_str());
+  std::printf("%s\n",
+              FormatString(IDS_CLI_WEIGHT_REMOVED,
+                           {IsoDateText(*date),
+                            ShownWeight(removed->kg, ShownUnits(o, ReadPerson(session.Profile())))})
+                  .c_str());
   return kExitOk;
 }
 
@@ -168,7 +167,7 @@ int List(CSession& session, const SWeightOptions& o) {
     DataError(unread);
   // The trend runs over the whole log, whatever part of it is listed.
   const std::vector<STrendWeight> trend = TrendWeights(log.Entries());
-  const EUnitSystem units = ReadPerson(session.Profile()).units;
+  const EUnitSystem units = ShownUnits(o, ReadPerson(session.Profile()));
   std::string out;
   if (o.format == EFormat::kCsv)
     out = "date,weight_kg,trend_weight_kg,body_fat_percent,waist_cm,note\n";
@@ -233,6 +232,7 @@ void RegisterWeight(CLI::App& app, CSession& session) {
   auto addDiary = [&](CLI::App* sub) {
     sub->add_option("--diary", o->diary, StringOrEmpty(IDS_CLI_WEIGHT_DIARY_HELP))
         ->option_text("DIR");
+    AddUnitSystemOption(sub, &o->units)->each([o](const std::string&) { o->unitsGiven = true; });
   };
 
   CLI::App* add = weight->add_subcommand("add", StringOrEmpty(IDS_CLI_WEIGHT_ADD_HELP));

@@ -65,6 +65,8 @@ TEST(WeightCommand, LogsReplacesListsAndRemovesInThePersonsUnits) {
   EXPECT_EQ(out, "2026-12-03: 178.4 lb removed\n");
   ASSERT_EQ(RunCli("weight add 2026-12-03 178 --diary diary", &out, &err), 0) << err;
   EXPECT_EQ(out, "2026-12-03: 178 lb logged\n");
+  ASSERT_EQ(RunCli("weight list --diary diary --from 2026-12-03 --units metric", &out, &err), 0);
+  EXPECT_EQ(out, "2026-12-03  80.7 kg  (trend 81.5 kg)\n");
 }
 
 TEST(WeightCommand, RefusesWhatNoScaleSaysAndLeavesTheLogAlone) {
@@ -80,7 +82,7 @@ TEST(WeightCommand, RefusesWhatNoScaleSaysAndLeavesTheLogAlone) {
   } cases[] = {
       {"add 2026-12-02 19.9", 1, "out of range"},
       {"add 2026-12-02 882lb", 1, "out of range"},
-      {"add 2026-12-02 heavy", 1, "heavy"},
+      {"add 2026-12-02 heavy", 2, "heavy"},
       {"add 2026-12-02 80 --fat 0.5", 1, "--fat takes a percentage from 1 to 80: 0.5"},
       {"add 2026-12-02 80 --waist 3.5m", 1, "--waist"},
       {"add 2026-02-30 80", 2, "Not a date YYYY-MM-DD: 2026-02-30"},
