@@ -78,6 +78,8 @@ inline constexpr int ID_OPTIONS_EDIT_PERSONAL = 32961;
 // Options > Reference Values: classic or current.
 inline constexpr int ID_OPTIONS_REFERENCE_CLASSIC = 32970;
 inline constexpr int ID_OPTIONS_REFERENCE_CURRENT = 32971;
+// Tools > About You: the person every calculator is for.
+inline constexpr int ID_TOOLS_ABOUT_YOU = 32972;
 
 // Pop-up menus of the planner view, delivered to the view alone.
 // Quick amounts: servings .1 to 5, ounces 1 to 8, grams 10 to 500.

@@ -657,6 +657,7 @@ inline constexpr int IDS_PERSON_GOAL_TARGET = 34201;
 inline constexpr int IDS_PERSON_GOAL_FLOOR = 34202;
 inline constexpr int IDS_PERSON_GOAL_NEVER = 34203;
 inline constexpr int IDS_PERSON_BAD_DATE = 34204;
+inline constexpr int IDS_MOVE_TYPED_RANGES = 34060;
 // orvanel-cli calc: figures in kJ, kJ a day, kg, kg in days and cm (in that order).
 inline constexpr int IDS_CLI_CALC_UNIT_KJ = 34150;
 inline constexpr int IDS_CLI_CALC_FROM_PROFILE_HELP = 34155;

@@ -4,13 +4,16 @@
 #include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "calc/activity_table.h"
+#include "calc/person.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
 std::string CaloricEquivalenceText(const CProfile& profile, int32_t calories) {
   int32_t a = ReadProfileInt(kCalExpFavoriteActivity, profile);
   if (a < 0 || a > kActivityCount - 1) a = -1;
-  const int32_t w = ReadProfileInt(kEquivalenceWeight, profile);
+  // The person's weight once the profile holds one; the caloric expenditure's until then.
+  const int32_t w = ProfileHasPerson(profile) ? WholePounds(ReadPerson(profile).weightKg)
+                                              : ReadProfileInt(kEquivalenceWeight, profile);
   // A weight of 0 can only come from a hand-edited profile; it would divide by zero.
   if (calories == -1 || w == -1 || w == 0) return {};
   if (a == -1) return StringOrEmpty(IDS_SELECT_FAVORITE_ACTIVITY);

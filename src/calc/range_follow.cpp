@@ -90,6 +90,11 @@ std::optional<SIntakePreference> FollowRecommendedIntake(CProfile& profile,
   const SIntakePreference stored = ReadIntakePreference(profile, now.low, now.high);
   const std::optional<SSuggestedRanges> basis = ReadRangeBasis(profile);
   if (basis == now) return stored;
+  // Ranges of an older program kept no basis: they count as set against today's intake.
+  if (!basis) {
+    WriteRangeBasis(profile, now);
+    return stored;
+  }
   SRangeFollow f = FollowSuggestions(stored, basis, now);
   if (f.AnyTyped()) {
     std::vector<int> rows;

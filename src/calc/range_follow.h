@@ -43,7 +43,8 @@ void MoveTypedRows(SRangeFollow* f, const SSuggestedRanges& now);
 using MoveTypedRowsQuestion = std::function<bool(const std::vector<int>& rows)>;
 
 // Brings the stored preferred ranges to the suggestions of now: does nothing while no
-// range is stored or the basis is now; otherwise rows that came from the intake follow,
+// range is stored or the basis is now, and takes ranges stored without a basis (by an
+// older program) as set against now; otherwise rows that came from the intake follow,
 // the question decides the typed ones, and the ranges and the basis are stored, so that
 // the same change is never asked about twice. Returns the ranges as they now stand
 // (nullopt while none are stored).

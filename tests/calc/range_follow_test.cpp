@@ -78,19 +78,23 @@ TEST_F(RangeFollowTest, TypedRowsAreAskedAboutOnce) {
   }
 }
 
-// An older profile kept no basis: rows that differ from today's suggestions may be the
-// user's, so they are asked about; rows that match stay.
-TEST_F(RangeFollowTest, WithoutABasisDifferingRowsAreAskedAbout) {
+// An older profile kept no basis: its ranges count as set against today's intake, so
+// nothing moves and nothing is asked; the next change moves the rows that match it.
+TEST_F(RangeFollowTest, RangesWithoutABasisAreTakenAsSetAgainstToday) {
   StoreSuggested(m_before);
   m_profile.WriteText("NIP", "Basis", "");
-  std::vector<int> rows;
-  FollowRecommendedIntake(m_profile, m_after, [&](const std::vector<int>& r) {
-    rows = r;
+  int asked = 0;
+  const auto ask = [&](const std::vector<int>&) {
+    ++asked;
     return true;
-  });
-  EXPECT_EQ(rows, (std::vector<int>{kEnergy, kProtein, kCarbohydrate, kTotalFat, kCalcium}));
-  EXPECT_EQ(Stored().from[kCalcium], m_after.low[kCalcium]);
+  };
+  FollowRecommendedIntake(m_profile, m_after, ask);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(Stored().from[kCalcium], m_before.low[kCalcium]);
   EXPECT_EQ(ReadRangeBasis(m_profile), m_after);
+  // A third intake: rows that differed from the adopted basis are the user's now.
+  FollowRecommendedIntake(m_profile, SuggestionsOf(ComputeRecommendedIntake(60, 200, 7)), ask);
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(RangeFollowTest, NothingStoredNothingFollows) {

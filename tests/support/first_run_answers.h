@@ -9,6 +9,9 @@ namespace orvanel::test {
 
 inline void StoreFirstRunAnswer(EForcedDialog which, CProfile& profile) {
   switch (which) {
+    case EForcedDialog::kAboutYou:
+      StoreAboutYouAnswer(profile);
+      break;
     case EForcedDialog::kCaloricNeed:
       StoreCaloricNeedAnswer(profile);
       break;

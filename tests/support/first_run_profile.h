@@ -1,6 +1,6 @@
 #pragma once
-// The profile of a user past the first run: what the three dialogs a new day window asks
-// for on an empty profile store when answered (the caloric need and the caloric
+// The profile of a user past the first run: what the dialogs a new day window asks for on
+// an empty profile store when answered (About you as it opens, the caloric need and the caloric
 // expenditure with OK on their defaults, the intake preference at the day view's own
 // bounds, 1 to 9999, so that no preference narrows a bar). Tests and benchmarks share it.
 
@@ -8,9 +8,18 @@
 #include "base/profile_keys.h"
 #include "calc/caloric_expenditure.h"
 #include "calc/intake_preference.h"
+#include "calc/person.h"
 #include "calc/recommended_intake.h"
 
 namespace orvanel::test {
+
+// About you confirmed as it opens: the calculators' defaults, under the profile's reference
+// values.
+inline void StoreAboutYouAnswer(CProfile& profile) {
+  SPerson p = ReadPerson(profile);
+  p.confirmed = true;
+  WritePerson(profile, p);
+}
 
 inline void StoreCaloricNeedAnswer(CProfile& profile) { WriteCaloricNeed(profile, SCaloricNeed{}); }
 

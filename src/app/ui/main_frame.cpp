@@ -287,7 +287,10 @@ CCommandTable<CMainFrame> CMainFrame::CommandTable() {
              f.m_session.Profile(), f.m_session.AnalysisValues().CurrentCaloricValue())));
        }},
       {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kMainFrame); },
-       [](CMainFrame& f, int id) { RunCalculatorDialog(id, f.m_ui.CalculatorParts(), &f); }},
+       [](CMainFrame& f, int id) {
+         RunCalculatorDialog(id, f.m_ui.CalculatorParts(), &f);
+         CVekView::PersonMayHaveChanged(f.m_ui.CalculatorParts(), &f);
+       }},
   };
   return kRows;
 }

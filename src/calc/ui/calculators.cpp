@@ -1,5 +1,6 @@
 #include "calc/ui/calculators.h"
 
+#include "calc/ui/about_you_dialog.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -23,6 +24,7 @@ struct SCalculator {
 // main frame while a day is open; fat warning and intake preference are a day's options.
 using Parts = const SCalculatorParts&;
 constexpr SCalculator kCalculators[] = {
+    {ID_TOOLS_ABOUT_YOU, true, true, [](Parts p, QWidget* o) { RunAboutYouDialog(p.profile, o); }},
     {ID_TOOLS_DESIRABLE_WEIGHT, true, true,
      [](Parts p, QWidget* o) { RunDesirableWeightDialog(p.profile, o); }},
     {ID_TOOLS_CALORIC_NEED, true, true,

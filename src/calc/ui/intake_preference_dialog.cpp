@@ -3,8 +3,12 @@
 #include <QLineEdit>
 
 #include "base/profile.h"
+#include "base/profile_keys.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
+#include "calc/intake_targets.h"
+#include "calc/person_intake.h"
+#include "calc/range_follow.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "graph/ui/button_3d.h"
 #include "res/control_ids.h"
@@ -69,6 +73,7 @@ void CIntakePreferenceDlg::accept() {
     }
   }
   StoreIntakePreference(m_profile, m_targets, &p);
+  WriteRangeBasis(m_profile, {m_suggestedLow, m_suggestedHigh});
   m_from = p.from;
   m_to = p.to;
   CTemplateDialog::accept();
@@ -77,4 +82,34 @@ void CIntakePreferenceDlg::accept() {
 bool RunIntakePreferenceDialog(CProfile& profile, CIntakeTargets& targets, QWidget* owner) {
   CIntakePreferenceDlg dlg(profile, targets, owner);
   return dlg.exec() == QDialog::Accepted;
+}
+
+void FollowPersonIntake(CProfile& profile, CIntakeTargets& targets, QWidget* owner, bool ask) {
+  const SPerson p = ReadPerson(profile);
+  if (!p.confirmed) return;
+  const CNutrients recommended = PersonRecommendedIntake(p, Today());
+  targets.SetRecommended(recommended);
+  const MoveTypedRowsQuestion question = [owner](const std::vector<int>& rows) {
+    QStringList names;
+    for (int k : rows) names << Text(kNutrientNameBase + k).toLower();
+    return ShowMessage(owner, Text(IDS_MOVE_TYPED_RANGES).arg(names.join(QStringLiteral(", "))),
+                       EMessageButtons::kYesNo, EMessageIcon::kQuestion) == EMessageAnswer::kYes;
+  };
+  const std::optional<SIntakePreference> ranges = FollowRecommendedIntake(
+      profile, PersonSuggestions(p, recommended), ask ? question : MoveTypedRowsQuestion());
+  if (!ranges) return;
+  for (int k = 1; k <= kIntakeRows; ++k) targets.SetPreferredRow(k, ranges->from[k], ranges->to[k]);
+}
+
+void StoreSuggestedPreference(CProfile& profile, CIntakeTargets& targets) {
+  if (!ReadProfileText(NipLowKey(1), profile).empty()) return;
+  const SPerson p = ReadPerson(profile);
+  const SSuggestedRanges s = PersonSuggestions(p, PersonRecommendedIntake(p, Today()));
+  SIntakePreference pref;
+  for (int k = 1; k <= kIntakeRows; ++k) {
+    pref.from[k] = static_cast<int16_t>(s.low[k]);
+    pref.to[k] = static_cast<int16_t>(s.high[k]);
+  }
+  StoreIntakePreference(profile, targets, &pref);
+  WriteRangeBasis(profile, s);
 }

@@ -120,6 +120,8 @@ std::optional<double> CSpinField::Read(QString* message) const {
 }
 
 bool CSpinField::Commit(QWidget* dialogParent) {
+  // What the field shows it holds already, to more places than shown.
+  if (m_edit == nullptr || m_edit->text() == m_shown) return true;
   QString message;
   const std::optional<double> v = Read(&message);
   if (!v) {

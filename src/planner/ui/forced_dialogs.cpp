@@ -1,5 +1,6 @@
 #include "planner/ui/forced_dialogs.h"
 
+#include "calc/ui/about_you_dialog.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -13,6 +14,8 @@ bool RunForcedDialog(const SForcedDialogHooks& hooks, const SCalculatorParts& pa
                      EForcedDialog which, QWidget* owner) {
   if (hooks.runner) return hooks.runner(which, owner);
   switch (which) {
+    case EForcedDialog::kAboutYou:
+      return RunAboutYouDialog(parts.profile, owner);
     case EForcedDialog::kCaloricNeed:
       return RunCaloricNeedDialog(parts.profile, owner);
     case EForcedDialog::kIntakePreference:

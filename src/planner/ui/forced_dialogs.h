@@ -6,8 +6,10 @@
 class QWidget;
 struct SCalculatorParts;
 
-// The dialogs a day window forces on a profile that lacks the user's data.
-enum class EForcedDialog { kCaloricNeed, kIntakePreference, kCaloricExpenditure };
+// The dialogs a day window forces on a profile that lacks the user's data: About you
+// first, then (under the classic values) the caloric need, the intake preference and the
+// caloric expenditure.
+enum class EForcedDialog { kAboutYou, kCaloricNeed, kIntakePreference, kCaloricExpenditure };
 
 // Tests answer the forced dialogs in place of the user (an empty function means the real
 // dialogs). The view shows each again until its value is stored, so an answer that stores

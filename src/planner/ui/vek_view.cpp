@@ -19,8 +19,10 @@
 #include "base/ui/focus_ring.h"
 #include "base/ui/string_text.h"
 #include "calc/intake_targets.h"
+#include "calc/person.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
+#include "calc/ui/intake_preference_dialog.h"
 #include "day/ui/vek_doc.h"
 #include "food/food_compute.h"
 #include "food/ui/personal_food_events.h"
@@ -259,17 +261,37 @@ void CVekView::RunForcedDialogs() {
   auto force = [this](EForcedDialog which) {
     RunForcedDialog(m_parts.forcedDialogs, m_parts.calculators, which, this);
   };
-  if (!ReadProfileText(NipLowKey(1), Profile()).empty()) {
-    LoadPreferredIntake();
+  CIntakeTargets& targets = m_parts.calculators.intakeTargets;
+  // The person is asked once, before anything else.
+  while (!ReadPerson(Profile()).confirmed) force(EForcedDialog::kAboutYou);
+  // Under the current values the person gives everything the first run asked for; the
+  // dialogs stay in the menus.
+  const bool fromPerson =
+      ProfileHasPerson(Profile()) && ReadPerson(Profile()).reference == EReferenceValues::kCurrent;
+  if (fromPerson) {
+    StoreSuggestedPreference(Profile(), targets);
   } else {
-    while (ReadProfileInt(kIntakeAge, Profile()) == 0) force(EForcedDialog::kCaloricNeed);
-    while (ReadProfileText(NipLowKey(1), Profile()).empty()) {
-      force(EForcedDialog::kIntakePreference);
+    if (ReadProfileText(NipLowKey(1), Profile()).empty()) {
+      while (ReadProfileInt(kIntakeAge, Profile()) == 0) force(EForcedDialog::kCaloricNeed);
+      while (ReadProfileText(NipLowKey(1), Profile()).empty()) {
+        force(EForcedDialog::kIntakePreference);
+      }
     }
+    targets.SetRecommended(GetRecommendedIntake(Profile(), this));
   }
-  m_parts.calculators.intakeTargets.SetRecommended(GetRecommendedIntake(Profile(), this));
-  while (ReadProfileInt(kEquivalenceWeight, Profile()) == kEquivalenceWeight.def) {
+  // Ranges that came from the recommended intake follow what changed since (by orvanel-cli,
+  // say); the user's own stay as they are without a question here.
+  FollowPersonIntake(Profile(), targets, this, false);
+  LoadPreferredIntake();
+  while (!fromPerson && ReadProfileInt(kEquivalenceWeight, Profile()) == kEquivalenceWeight.def) {
     force(EForcedDialog::kCaloricExpenditure);
+  }
+}
+
+void CVekView::PersonMayHaveChanged(const SCalculatorParts& parts, QWidget* owner) {
+  FollowPersonIntake(parts.profile, parts.intakeTargets, owner, true);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (CVekView* view : top->findChildren<CVekView*>()) view->Invalidate();
   }
 }
 

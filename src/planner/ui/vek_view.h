@@ -117,6 +117,9 @@ class CVekView : public QWidget, public CCommandTarget {
   void Invalidate();
   // Stores the choice and sets every open day against its recommended intake.
   void ChooseReferenceValues(EReferenceValues r);
+  // After a calculator closed: the targets follow the person (asking once about ranges the
+  // user typed) and every day window shows them.
+  static void PersonMayHaveChanged(const SCalculatorParts& parts, QWidget* owner);
   // The fat OK or the fat warning button for the values, and the item analysis button.
   void ShowFatIndicator(const CNutrients& values);
   // Hides both fat buttons and the item analysis button.

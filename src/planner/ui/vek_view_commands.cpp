@@ -7,6 +7,7 @@
 #include "base/ui/command_target.h"
 #include "base/ui/string_text.h"
 #include "calc/intake_targets.h"
+#include "calc/person.h"
 #include "calc/reference_values.h"
 #include "calc/ui/calculators.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -29,15 +30,15 @@
 void CVekView::ChooseReferenceValues(EReferenceValues r) {
   CProfile& profile = Profile();
   WriteReferenceValues(profile, r);
-  // The current values need sex and height, which only their caloric need dialog asks.
-  if (r == EReferenceValues::kCurrent && ReadProfileInt(kCaloricNeedHeight, 0, profile) == 0) {
+  // The current values need sex and height, which without a person only their caloric need
+  // dialog asks.
+  if (r == EReferenceValues::kCurrent && !ProfileHasPerson(profile) &&
+      ReadProfileInt(kCaloricNeedHeight, 0, profile) == 0) {
     RunCalculatorDialog(ID_TOOLS_CALORIC_NEED, m_parts.calculators, this);
   }
   // Every open day is set against the chosen values at once.
   m_parts.calculators.intakeTargets.SetRecommended(GetRecommendedIntake(profile, this));
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    for (CVekView* view : top->findChildren<CVekView*>()) view->Invalidate();
-  }
+  PersonMayHaveChanged(m_parts.calculators, this);
 }
 
 namespace {
@@ -148,7 +149,10 @@ CCommandTable<CVekView> CVekView::CommandTable() {
       {ID_OPTIONS_REFERENCE_CURRENT,
        [](CVekView& v, int) { v.ChooseReferenceValues(EReferenceValues::kCurrent); }, reference},
       {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kDayView); },
-       [](CVekView& v, int id) { RunCalculatorDialog(id, v.m_parts.calculators, &v); }},
+       [](CVekView& v, int id) {
+         RunCalculatorDialog(id, v.m_parts.calculators, &v);
+         PersonMayHaveChanged(v.m_parts.calculators, &v);
+       }},
   };
   return kRows;
 }

@@ -434,9 +434,9 @@ TEST_F(ShellTest, HandedOverDaysThatAskTheUserLeaveTheRunningCopyWell) {
   EXPECT_TRUE(m_messages[1].text.startsWith(Path("absent.ov3") + "\nCannot find this file."));
   ASSERT_EQ(Days().size(), 1);
   EXPECT_EQ(Days()[0]->Document()->PathName(), good);
-  EXPECT_EQ(asked, (std::vector<EForcedDialog>{EForcedDialog::kCaloricNeed,
-                                               EForcedDialog::kIntakePreference,
-                                               EForcedDialog::kCaloricExpenditure}));
+  EXPECT_EQ(asked, (std::vector<EForcedDialog>{
+                       EForcedDialog::kAboutYou, EForcedDialog::kCaloricNeed,
+                       EForcedDialog::kIntakePreference, EForcedDialog::kCaloricExpenditure}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/profile.h"
 #include "base/ui/printout.h"
 #include "calc/reference_values.h"
+#include "calc/ui/about_you_dialog.h"
 #include "calc/ui/bmi_dialog.h"
 #include "calc/ui/caloric_expenditure_dialog.h"
 #include "calc/ui/caloric_need_dialog.h"
@@ -53,6 +54,8 @@ TEST(ControlProperties, EveryDialogSetsOnlyWhatItsControlsTake) {
   CNutrients totals[kMealCount];
   for (int m = 0; m < kMealCount; ++m) totals[m].SetAll(static_cast<int16_t>(10 * (m + 1)));
   const SDialogCase cases[] = {
+      {[] { return new CAboutYouDlg(RunningSession().Profile(), EUnitSystem::kMetric, nullptr); },
+       0},
       {[] { return new CDesirableWeightDlg(RunningSession().Profile(), nullptr); }, 0},
       {[] { return new CCaloricNeedDlg(RunningSession().Profile(), nullptr); }, 0},
       {[] {

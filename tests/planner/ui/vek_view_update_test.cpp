@@ -14,6 +14,7 @@
 #include "base/profile_keys.h"
 #include "base/ui/message_box.h"
 #include "calc/intake_targets.h"
+#include "calc/person.h"
 #include "calc/recommended_intake.h"
 #include "calc/ui/caloric_need_dialog.h"
 #include "graph/ui/spin_control.h"
@@ -26,7 +27,9 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "support/first_run_answers.h"
+#include "support/first_run_profile.h"
 #include "support/food_indexes.h"
+#include "support/persons.h"
 #include "support/temp_dir.h"
 
 using orvanel::test::kHumanMilk;
@@ -49,19 +52,19 @@ class ForcedDialogLog {
   std::vector<EForcedDialog> calls;
 
  private:
-  int m_count[3] = {};
+  int m_count[4] = {};
   // Last, so the answers stop before what they record goes.
   CScopedForcedDialogRunner m_runner;
 };
 
 using E = EForcedDialog;
 
-TEST_F(ViewTest, EmptyProfileForcesTheThreeDialogsInTurnUntilStored) {
+TEST_F(ViewTest, EmptyProfileAsksAboutYouThenTheThreeClassicDialogsInTurnUntilStored) {
   {
     ForcedDialogLog log;
     MakeView();
-    EXPECT_EQ(log.calls,
-              (std::vector<E>{E::kCaloricNeed, E::kIntakePreference, E::kCaloricExpenditure}));
+    EXPECT_EQ(log.calls, (std::vector<E>{E::kAboutYou, E::kCaloricNeed, E::kIntakePreference,
+                                         E::kCaloricExpenditure}));
   }
   m_view.reset();
   {
@@ -76,9 +79,46 @@ TEST_F(ViewTest, CancelledForcedDialogsAreShownAgain) {
   ForcedDialogLog log(/*storeFromCall=*/3);
   MakeView();
   EXPECT_EQ(log.calls,
-            (std::vector<E>{E::kCaloricNeed, E::kCaloricNeed, E::kCaloricNeed, E::kIntakePreference,
+            (std::vector<E>{E::kAboutYou, E::kAboutYou, E::kAboutYou, E::kCaloricNeed,
+                            E::kCaloricNeed, E::kCaloricNeed, E::kIntakePreference,
                             E::kIntakePreference, E::kIntakePreference, E::kCaloricExpenditure,
                             E::kCaloricExpenditure, E::kCaloricExpenditure}));
+}
+
+// Under the current values About you is all the first run asks: the recommended intake
+// and the preferred ranges follow from the person, and the ranges follow the person when
+// it changes.
+TEST_F(ViewTest, UnderTheCurrentValuesAboutYouIsAllTheFirstRunAsks) {
+  CProfile& p = RunningSession().Profile();
+  WriteReferenceValues(p, EReferenceValues::kCurrent);
+  SPerson woman =
+      orvanel::test::MakePerson(ESex::kFemale, 45, 165, 72, 67, 3, EReferenceValues::kCurrent);
+  std::vector<E> calls;
+  CScopedForcedDialogRunner runner(RunningUiSession().ForcedDialogs(), [&](E d, QWidget*) {
+    calls.push_back(d);
+    woman.confirmed = true;
+    WritePerson(p, woman);
+    return true;
+  });
+  MakeView();
+  EXPECT_EQ(calls, std::vector<E>{E::kAboutYou});
+  const CIntakeTargets& t = RunningSession().IntakeTargets();
+  EXPECT_EQ(t.Recommended()[kEnergy], 1200);  // the goal's energy, not the 1850 that keeps her
+  EXPECT_EQ(t.Recommended()[kCalcium], 1000);
+  EXPECT_EQ(t.PreferredLow()[kCalcium], 900);
+  EXPECT_EQ(t.PreferredHigh()[kEnergy], 1320);
+  EXPECT_EQ(ReadProfileText(NipLowKey(9), p), "900");
+
+  // She keeps her weight now (set elsewhere, by orvanel-cli say): the ranges that came
+  // from the intake follow at the next window, no question asked.
+  woman.goalKg = 72;
+  WritePerson(p, woman);
+  m_view.reset();
+  MakeView();
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(t.Recommended()[kEnergy], 1850);
+  EXPECT_EQ(t.PreferredLow()[kEnergy], 1665);
+  EXPECT_EQ(ReadProfileText(NipLowKey(1), p), "1665");
 }
 
 // A profile that can never hold the values (a file where its folder should be): each
@@ -100,6 +140,9 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
     calls.push_back(d);
     CProfile& p = RunningSession().Profile();
     switch (d) {
+      case E::kAboutYou:
+        orvanel::test::StoreAboutYouAnswer(p);
+        break;
       case E::kCaloricNeed: {
         // The real dialog, as the user changes it and presses OK.
         CCaloricNeedDlg dlg(RunningSession().Profile(), owner);
@@ -119,7 +162,8 @@ TEST_F(ViewTest, UnwritableProfileAsksOnceSaysWhyOnceAndKeepsTheValues) {
     return true;
   });
   MakeView();
-  EXPECT_EQ(calls, (std::vector<E>{E::kCaloricNeed, E::kIntakePreference, E::kCaloricExpenditure}));
+  EXPECT_EQ(calls, (std::vector<E>{E::kAboutYou, E::kCaloricNeed, E::kIntakePreference,
+                                   E::kCaloricExpenditure}));
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(
       messages[0].contains(QString::fromStdString(RunningSession().Profile().Path().string())))
