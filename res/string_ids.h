@@ -165,6 +165,7 @@ inline constexpr int IDS_PREVIEW_LANDSCAPE = 61744;
 inline constexpr int IDS_PREVIEW_PAGE_SETUP = 61745;
 inline constexpr int IDS_PREVIEW_CLOSE = 61746;
 inline constexpr int IDS_PREVIEW_PAGES = 61747;
+inline constexpr int IDS_PREVIEW_MORE = 61748;
 
 // --- calc ---
 inline constexpr int IDS_ACTIVITY_NAME_BASE = 500;  // + activity index 0-129

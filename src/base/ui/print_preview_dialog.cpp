@@ -6,6 +6,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
@@ -89,6 +90,10 @@ CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, CPrintout& printout,
   bar->addSeparator();
   add(IDS_PREVIEW_CLOSE, "close", &QDialog::reject);
 
+  // The button Qt adds for the tools that do not fit has no name of its own.
+  for (QToolButton* more : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(Plain(IDS_PREVIEW_MORE));
+
   m_pages = new CPreviewPages(this);
   m_pages->setAccessibleName(Plain(IDS_PREVIEW_PAGES));
   connect(m_pages, &CPreviewPages::CurrentPageChanged, this, &CPrintPreviewDialog::ShowPage);
@@ -99,7 +104,10 @@ CPrintPreviewDialog::CPrintPreviewDialog(QPrinter& printer, CPrintout& printout,
   layout->setSpacing(0);
   layout->addWidget(bar);
   layout->addWidget(m_pages, 1);
-  resize(900, 700);
+  // Wide enough for the whole tool bar where the screen allows, never larger than the screen.
+  const QRect room = screen()->availableGeometry();
+  resize(std::min(std::max(900, bar->sizeHint().width() + 16), room.width() * 9 / 10),
+         std::min(700, room.height() * 9 / 10));
   Layout();
   m_pages->setFocus();
 }
