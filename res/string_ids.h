@@ -201,6 +201,12 @@ inline constexpr int IDS_SOURCE_POTASSIUM = 21030;
 inline constexpr int IDS_SOURCE_CALCIUM = 21031;
 inline constexpr int IDS_SOURCE_WHO_BMI = 21032;
 inline constexpr int IDS_SOURCE_HALL = 21033;
+inline constexpr int IDS_CLASS_OPTIMAL = 21040;
+inline constexpr int IDS_CLASS_NEAR_OPTIMAL = 21041;
+inline constexpr int IDS_CLASS_NORMAL = 21042;
+inline constexpr int IDS_SOURCE_ATP3 = 21043;
+inline constexpr int IDS_SOURCE_BMI_NORMAL_RANGE = 21044;
+inline constexpr int IDS_SOURCE_ACTIVITY_TABLE = 21045;
 inline constexpr int IDS_PARSE_INT = 61712;
 inline constexpr int IDS_PARSE_INT_RANGE = 61713;
 // Texts of the calculators and the printed weight control plan; "%1" to "%4" are filled in.

@@ -1,6 +1,7 @@
 #include "calc/body_mass_index.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/string_table.h"
 #include "base/units.h"
@@ -31,8 +32,10 @@ float BmiObese(int16_t sex) { return sex != 0 ? 26.1f : 25.2f; }
 
 EBmiClass BmiClass(float index) {
   constexpr float kFrom[] = {18.5f, 25.0f, 30.0f, 35.0f, 40.0f};
+  // The class of the value as shown: 24.996 shows as 25 and is overweight.
+  const float shown = std::strtof(BodyMassIndexText(index).c_str(), nullptr);
   int c = 0;
-  while (c < 5 && index >= kFrom[c]) ++c;
+  while (c < 5 && shown >= kFrom[c]) ++c;
   return static_cast<EBmiClass>(c);
 }
 

@@ -24,7 +24,8 @@ float BmiAverage(int16_t sex);
 float BmiObese(int16_t sex);
 
 // WHO classes of the index, adults: underweight below 18.5, normal from 18.5, overweight
-// from 25, obese class I from 30, II from 35, III from 40.
+// from 25, obese class I from 30, II from 35, III from 40; of the value as BodyMassIndexText
+// shows it, so that a class never contradicts the figure beside it.
 enum class EBmiClass { kUnderweight, kNormal, kOverweight, kObese1, kObese2, kObese3 };
 EBmiClass BmiClass(float index);
 // Its name, string IDS_BMI_CLASS_BASE + class.

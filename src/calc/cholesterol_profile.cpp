@@ -86,6 +86,30 @@ int CholesterolClassId(ELipid lipid, uint16_t value, uint16_t ageGroup) {
   }
 }
 
+int CholesterolClassIdCurrent(ELipid lipid, uint16_t value) {
+  switch (lipid) {
+    case kTc:
+      return value >= 240   ? IDS_CLASS_HIGH
+             : value >= 200 ? IDS_CLASS_BORDERLINE_HIGH
+                            : IDS_CLASS_DESIRABLE;
+    case kLdl:
+      if (LdlIsEstimateBelowOne(value)) return 0;
+      return value >= 190   ? IDS_CLASS_VERY_HIGH
+             : value >= 160 ? IDS_CLASS_HIGH
+             : value >= 130 ? IDS_CLASS_BORDERLINE_HIGH
+             : value >= 100 ? IDS_CLASS_NEAR_OPTIMAL
+                            : IDS_CLASS_OPTIMAL;
+    case kHdl:
+      return value < 40 ? IDS_CLASS_LOW : value >= 60 ? IDS_CLASS_HIGH : IDS_CLASS_NORMAL;
+    case kTri:
+    default:
+      return value >= 500   ? IDS_CLASS_VERY_HIGH
+             : value >= 200 ? IDS_CLASS_HIGH
+             : value >= 150 ? IDS_CLASS_BORDERLINE_HIGH
+                            : IDS_CLASS_NORMAL;
+  }
+}
+
 uint16_t CholesterolRatio(uint16_t tc, uint16_t hdl) {
   return static_cast<uint16_t>(static_cast<uint16_t>(tc * 10) / std::max<uint16_t>(hdl, 1));
 }

@@ -30,6 +30,11 @@ void WriteCholesterolProfile(CProfile& profile, const SCholesterolProfile& p);
 
 // String id of the classification of one value; 0 (none) for an LDL estimate below 1.
 int CholesterolClassId(ELipid lipid, uint16_t value, uint16_t ageGroup);
+// The same by the adult treatment guidelines (the current values), for any age: total < 200
+// desirable, 200-239 borderline high, >= 240 high; LDL < 100 optimal, 100-129 near optimal,
+// 130-159 borderline high, 160-189 high, >= 190 very high; HDL < 40 low, >= 60 high, between
+// normal; triglycerides < 150 normal, 150-199 borderline high, 200-499 high, >= 500 very high.
+int CholesterolClassIdCurrent(ELipid lipid, uint16_t value);
 // TC x 10 / HDL, in tenths.
 uint16_t CholesterolRatio(uint16_t tc, uint16_t hdl);
 // String id of the heart disease risk of the ratio for the sex.

@@ -1,5 +1,7 @@
 #include "calc/desirable_weight.h"
 
+#include <cmath>
+
 #include "base/string_table.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
@@ -27,4 +29,16 @@ std::string WeightRangeText(const SWeightRange& r) {
   return FormatString(IDS_WEIGHT_RANGE_POUNDS_OR_KG,
                       {std::to_string(r.lowPounds), std::to_string(r.highPounds),
                        std::to_string(r.lowKilograms), std::to_string(r.highKilograms)});
+}
+
+SWeightRange DesirableWeightRangeFromBmi(uint16_t heightInches) {
+  const double metres = heightInches * 0.0254;
+  const double lowKg = kNormalBmiLow * metres * metres, highKg = kNormalBmiHigh * metres * metres;
+  constexpr double kKgPerPound = 0.45359237;
+  SWeightRange r;
+  r.lowKilograms = static_cast<int>(std::ceil(lowKg));
+  r.highKilograms = static_cast<int>(std::floor(highKg));
+  r.lowPounds = static_cast<int>(std::ceil(lowKg / kKgPerPound));
+  r.highPounds = static_cast<int>(std::floor(highKg / kKgPerPound));
+  return r;
 }

@@ -18,6 +18,10 @@ struct SWeightRange {
 // heightInches 57 to 80; youngAgeGroup: 19 to 34 years, else over 34.
 SWeightRange DesirableWeightRange(uint16_t heightInches, bool youngAgeGroup, bool female);
 
+// The current values: the weights of BMI 18.5 to 24.9 at the height, whatever the age and sex;
+// the low bound rounded up and the high bound down, so both stay within the range.
+SWeightRange DesirableWeightRangeFromBmi(uint16_t heightInches);
+inline constexpr double kNormalBmiLow = 18.5, kNormalBmiHigh = 24.9;
 // "5'8\"   or   172 cm."
 std::string DesirableHeightText(uint16_t heightInches);
 // "148 - 180 lbs.    or    67 - 81 kg."

@@ -540,8 +540,11 @@ int Bmi(const SCalc& c) {
 
 int Desirable(const SCalc& c) {
   const auto height = static_cast<uint16_t>(c.height);
+  const bool current = c.reference == EReferenceValues::kCurrent;
+  // Current: the weights of a normal BMI for the height; classic: the age-banded table.
   const SWeightRange w =
-      DesirableWeightRange(height, c.ageGroup == "19-34", c.sex == ESex::kFemale);
+      current ? DesirableWeightRangeFromBmi(height)
+              : DesirableWeightRange(height, c.ageGroup == "19-34", c.sex == ESex::kFemale);
   const bool metric = c.out.units == EUnitSystem::kMetric;
   SResult range = {
       kLabelDesirableWeight,
@@ -552,7 +555,7 @@ int Desirable(const SCalc& c) {
           ", \"low_kg\": " + std::to_string(w.lowKilograms) +
           ", \"high_kg\": " + std::to_string(w.highKilograms),
       metric ? kKilogram : kPound,
-      IDS_SOURCE_CLASSIC};
+      current ? IDS_SOURCE_BMI_NORMAL_RANGE : IDS_SOURCE_CLASSIC};
   range.textHasUnit = true;
   SResult shownHeight =
       Words(kLabelHeight, "height", DesirableHeightText(height), 0, std::to_string(c.height));
@@ -574,7 +577,7 @@ int Expenditure(const SCalc& c) {
                        ActivityTable()[static_cast<size_t>(c.activity)].factor);
   std::vector<SResult> r = {
       Words(kLabelActivity, "activity", ActivityName(c.activity)),
-      Whole(kLabelCalories, "calories", calories, kKcal),
+      Whole(kLabelCalories, "calories", calories, kKcal, IDS_SOURCE_ACTIVITY_TABLE),
       Decimal(kLabelRepetitions, "repetitions_per_pound", RepetitionsPerPound(calories),
               RepetitionsText(calories), kNoUnit)};
   Print(c.format, "expenditure", c.reference,
@@ -678,7 +681,10 @@ int Cholesterol(const SCalc& c) {
   for (const auto& row : rows) {
     const uint16_t v = p.value[row.lipid];
     const bool none = row.lipid == kLdl && LdlIsEstimateBelowOne(v);
-    const int classId = CholesterolClassId(row.lipid, v, p.ageGroup);
+    // Current: the adult treatment guidelines' classes; classic: by age group.
+    const bool current = c.reference == EReferenceValues::kCurrent;
+    const int classId = current ? CholesterolClassIdCurrent(row.lipid, v)
+                                : CholesterolClassId(row.lipid, v, p.ageGroup);
     const std::string classText = classId == 0 ? std::string() : StringOrEmpty(classId);
     SResult res = {
         row.label, row.key, LipidValueText(row.lipid, v),
@@ -686,6 +692,7 @@ int Cholesterol(const SCalc& c) {
              : "\"value\": " + std::to_string(v),
         none ? kNoUnit : kMgPerDl};
     if (!classText.empty()) res.after = "  " + classText;
+    if (current) res.source = IDS_SOURCE_ATP3;
     res.json += ", \"class\": " + (classText.empty() ? "null" : JsonEscape(classText));
     const char* levels[] = {"bottom", "middle", "top"};
     for (int level = 0; level < 3; ++level)

@@ -48,3 +48,23 @@ TEST(BodyMassIndex, WeightStepsInFivesAndStopsAtTheBounds) {
     EXPECT_EQ(w, c.to) << c.from << c.up;
   }
 }
+
+// The class is that of the value shown: just under a bound shows as the bound and is of the
+// class that begins there.
+TEST(BodyMassIndex, TheClassIsThatOfTheValueShown) {
+  struct {
+    float index;
+    const char* shown;
+    EBmiClass c;
+  } cases[] = {{24.9996f, "25", EBmiClass::kOverweight}, {24.94f, "24.94", EBmiClass::kNormal},
+               {18.4999f, "18.5", EBmiClass::kNormal},   {18.49f, "18.49", EBmiClass::kUnderweight},
+               {29.9999f, "30", EBmiClass::kObese1},     {34.99996f, "35", EBmiClass::kObese2},
+               {39.99996f, "40", EBmiClass::kObese3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(BodyMassIndexText(c.index), c.shown) << c.index;
+    EXPECT_EQ(BmiClass(c.index), c.c) << c.index;
+  }
+  // 128 lb at 5 ft: 24.99..., shown as 25.
+  EXPECT_EQ(BodyMassIndexText(BodyMassIndex(128, 60)), "25");
+  EXPECT_EQ(BmiClass(BodyMassIndex(128, 60)), EBmiClass::kOverweight);
+}

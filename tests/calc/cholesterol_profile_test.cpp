@@ -6,6 +6,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/string_table.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -143,6 +144,47 @@ TEST(Cholesterol, ProfileReadAndWrite) {
   EXPECT_TRUE(LdlIsEstimateBelowOne(c.value[kLdl]));  // shown "NA" again
   EXPECT_EQ(CholesterolClassId(kLdl, c.value[kLdl], c.ageGroup), 0);
   EXPECT_EQ(c.value[kTc], 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The adult treatment guidelines' classes at each bound, the same at every age.
+TEST(Cholesterol, CurrentClassesAtTheirBounds) {
+  struct {
+    ELipid lipid;
+    uint16_t value;
+    int id;
+  } cases[] = {
+      {kTc, 199, IDS_CLASS_DESIRABLE},
+      {kTc, 200, IDS_CLASS_BORDERLINE_HIGH},
+      {kTc, 239, IDS_CLASS_BORDERLINE_HIGH},
+      {kTc, 240, IDS_CLASS_HIGH},
+      {kLdl, 99, IDS_CLASS_OPTIMAL},
+      {kLdl, 100, IDS_CLASS_NEAR_OPTIMAL},
+      {kLdl, 129, IDS_CLASS_NEAR_OPTIMAL},
+      {kLdl, 130, IDS_CLASS_BORDERLINE_HIGH},
+      {kLdl, 159, IDS_CLASS_BORDERLINE_HIGH},
+      {kLdl, 160, IDS_CLASS_HIGH},
+      {kLdl, 189, IDS_CLASS_HIGH},
+      {kLdl, 190, IDS_CLASS_VERY_HIGH},
+      {kHdl, 36, IDS_CLASS_LOW},
+      {kHdl, 39, IDS_CLASS_LOW},
+      {kHdl, 40, IDS_CLASS_NORMAL},
+      {kHdl, 59, IDS_CLASS_NORMAL},
+      {kHdl, 60, IDS_CLASS_HIGH},
+      {kTri, 149, IDS_CLASS_NORMAL},
+      {kTri, 150, IDS_CLASS_BORDERLINE_HIGH},
+      {kTri, 199, IDS_CLASS_BORDERLINE_HIGH},
+      {kTri, 200, IDS_CLASS_HIGH},
+      {kTri, 499, IDS_CLASS_HIGH},
+      {kTri, 500, IDS_CLASS_VERY_HIGH},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CholesterolClassIdCurrent(c.lipid, c.value), c.id) << c.lipid << " " << c.value;
+  // Classic keeps its own: HDL 36 is only borderline low there.
+  EXPECT_EQ(CholesterolClassId(kHdl, 36, 2), IDS_CLASS_BORDERLINE_LOW);
 }
 
 }  // namespace

@@ -36,3 +36,23 @@ TEST(DesirableWeight, Texts) {
                  {71, "5'11\"   or   180 cm."}};
   for (const auto& h : heights) EXPECT_EQ(DesirableHeightText(h.height), h.text);
 }
+
+// Current: the weights of BMI 18.5 to 24.9 at the height, both bounds inside the range.
+TEST(DesirableWeight, CurrentRangeIsANormalBmiForTheHeight) {
+  for (uint16_t inches = kDesirableHeightMin; inches <= kDesirableHeightMax; ++inches) {
+    const SWeightRange r = DesirableWeightRangeFromBmi(inches);
+    const double m2 = (inches * 0.0254) * (inches * 0.0254);
+    EXPECT_GE(r.lowKilograms / m2, 18.5) << inches;
+    EXPECT_LT((r.lowKilograms - 1) / m2, 18.5) << inches;
+    EXPECT_LE(r.highKilograms / m2, 24.9) << inches;
+    EXPECT_GT((r.highKilograms + 1) / m2, 24.9) << inches;
+    EXPECT_GE(r.lowPounds * 0.45359237 / m2, 18.5) << inches;
+    EXPECT_LE(r.highPounds * 0.45359237 / m2, 24.9) << inches;
+  }
+  // A 5'8" adult: 122 to 163 lb, where the classic table gave an older man up to 180.
+  const SWeightRange r = DesirableWeightRangeFromBmi(68);
+  EXPECT_EQ(r.lowPounds, 122);
+  EXPECT_EQ(r.highPounds, 163);
+  EXPECT_EQ(r.lowKilograms, 56);
+  EXPECT_EQ(r.highKilograms, 74);
+}

@@ -5,6 +5,7 @@
 
 #include "base/profile.h"
 #include "base/ui/string_text.h"
+#include "calc/reference_values.h"
 #include "graph/ui/graph_control.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
@@ -63,7 +64,9 @@ void CCholesterolDlg::ShowValue(ELipid l) {
 }
 
 void CCholesterolDlg::ShowClass(ELipid l) {
-  const int id = CholesterolClassId(l, m_values.value[l], m_values.ageGroup);
+  const int id = ReadReferenceValues(m_profile) == EReferenceValues::kCurrent
+                     ? CholesterolClassIdCurrent(l, m_values.value[l])
+                     : CholesterolClassId(l, m_values.value[l], m_values.ageGroup);
   SetItemText(IDC_CHOL_CLASS1 + l, id == 0 ? QString() : Text(id));
 }
 

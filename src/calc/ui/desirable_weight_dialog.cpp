@@ -5,6 +5,7 @@
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "calc/desirable_weight.h"
+#include "calc/reference_values.h"
 #include "calc/stored_range.h"
 #include "graph/ui/spin_control.h"
 #include "res/control_ids.h"
@@ -56,7 +57,12 @@ void CDesirableWeightDlg::ShowHeight() {
 }
 
 void CDesirableWeightDlg::ShowWeightRange() {
-  const SWeightRange r = DesirableWeightRange(m_height, m_ageGroup != 0, m_sex == 1);
+  // Current: a normal BMI for the height, whatever the age and sex; classic: the table.
+  const bool current = ReadReferenceValues(m_profile) == EReferenceValues::kCurrent;
+  for (int id : {IDC_AGE_19_34, IDC_AGE_OVER_34, IDC_MALE, IDC_FEMALE})
+    Button(id)->setEnabled(!current);
+  const SWeightRange r = current ? DesirableWeightRangeFromBmi(m_height)
+                                 : DesirableWeightRange(m_height, m_ageGroup != 0, m_sex == 1);
   SetItemText(IDC_WEIGHT_RANGE, QString::fromStdString(WeightRangeText(r)));
 }
 
