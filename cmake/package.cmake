@@ -6,12 +6,13 @@ set(CPACK_PACKAGE_NAME orvanel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orvanel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diet and nutrition planner")
+# Debian's control file wants the lines of the long description within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanel records a day of eating in six meals, chosen from a built-in table of 691\n"
-    "foods and a personal food file, totals ten nutrients per food, meal and day and\n"
-    "sets the day against the recommended intake. It draws graphs, prints an analysis\n"
-    "and offers health calculators. orvanel-cli reads, writes and reports day files\n"
-    "from scripts.")
+    "Orvanel records a day of eating in six meals, chosen from a built-in table\n"
+    "of 691 foods and a personal food file, totals ten nutrients per food, meal\n"
+    "and day and sets the day against the recommended intake. It draws graphs,\n"
+    "prints an analysis and offers health calculators. orvanel-cli reads, writes\n"
+    "and reports day files from scripts.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

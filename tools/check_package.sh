@@ -2,9 +2,12 @@
 # Checks what a user's system gets from a build folder.
 #   check_package.sh tree BUILD   installs into a scratch folder and checks the files: the
 #                                 desktop entry, metainfo, MIME type (its magic too), man
-#                                 pages and completion, each with its own validator
+#                                 pages and completion, each with its own validator, and the
+#                                 whole tree with appstreamcli validate-tree
 #   check_package.sh deb BUILD    builds the .deb into a scratch folder and checks its
-#                                 contents and dependencies; exit 77 (skipped) without dpkg-deb
+#                                 contents, dependencies and changelog, and lintian's verdict:
+#                                 no error, no warning, no missing hardening flag; exit 77
+#                                 (skipped) without dpkg-deb
 set -euo pipefail
 mode=$1
 build=$(cd "$2" && pwd)
@@ -20,6 +23,7 @@ expected=(
   usr/bin/orvanel-cli
   usr/share/applications/org.orvanel.Orvanel.desktop
   usr/share/bash-completion/completions/orvanel-cli
+  usr/share/doc/orvanel/changelog.gz
   usr/share/doc/orvanel/copyright
   usr/share/icons/hicolor/scalable/apps/orvanel.svg
   usr/share/icons/hicolor/scalable/mimetypes/application-x-velmora30.svg
@@ -52,6 +56,9 @@ case $mode in
     if command -v appstreamcli >/dev/null; then
       appstreamcli validate --no-net "$root/usr/share/metainfo/org.orvanel.Orvanel.metainfo.xml" >"$scratch/as" 2>&1 ||
         fail "appstreamcli validate: $(cat "$scratch/as")"
+      # The tree as a software centre sees it: the metainfo's launchable is an installed entry.
+      appstreamcli validate-tree --no-net "$root" >"$scratch/as" 2>&1 ||
+        fail "appstreamcli validate-tree: $(cat "$scratch/as")"
     fi
     if command -v man >/dev/null; then
       for p in orvanel orvanel-cli; do
@@ -89,6 +96,17 @@ case $mode in
       grep -q "\(^\|, \)$d\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $d: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = orvanel ] || fail "package name"
+    version=$(dpkg-deb -f "$deb" Version)
+    dpkg-deb -x "$deb" "$scratch/x"
+    head=$(gzip -dc "$scratch/x/usr/share/doc/orvanel/changelog.gz" | head -n 1)
+    [[ $head == "orvanel ($version) "* ]] || fail "changelog's latest entry is not $version: $head"
+    command -v lintian >/dev/null || fail "lintian not found (tools/setup.sh installs it)"
+    # Errors and warnings fail; of the notes, only a missing hardening flag does.
+    lintian --fail-on none -I --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
+      fail "lintian did not run: $(cat "$scratch/lintian.err")"
+    bad=$(grep -E '^(E|W): |^I: [^ ]+ hardening-' "$scratch/lintian" || true)
+    [ -z "$bad" ] || fail "lintian:
+$bad"
     ;;
   *)
     fail "mode is tree or deb"

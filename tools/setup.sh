@@ -6,7 +6,8 @@
 # clang-format, whose layout CI checks; Python 3 for the food table builder and its tests;
 # CLI11 for orvanel-cli's arguments; ICU for the food search's folding of case and accents;
 # help2man for the man pages, dpkg-dev and file for the .deb's dependencies, appstream,
-# desktop-file-utils, shared-mime-info and gio to check the desktop files.
+# desktop-file-utils, shared-mime-info and gio to check the desktop files, lintian to check
+# the package.
 # clang and libclang-rt-14-dev for the fuzz smoke run are optional and not installed.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config
@@ -14,7 +15,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config
   qt6-qpa-plugins libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils clang-format python3
   help2man dpkg-dev file appstream desktop-file-utils shared-mime-info libglib2.0-bin man-db
-  libglpk-dev libicu-dev qt6-wayland)
+  lintian libglpk-dev libicu-dev qt6-wayland)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
