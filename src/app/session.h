@@ -1,5 +1,6 @@
 #pragma once
 #include "base/profile.h"
+#include "base/profile_folder.h"
 #include "base/session_parts.h"
 #include "calc/intake_targets.h"
 #include "food/nutrients.h"
@@ -24,7 +25,8 @@
 // CUiSession (app/ui/ui_session.h).
 class CSession {
  public:
-  // The profile at CProfile::DefaultPath() as the environment names it now.
+  // The profile at CProfile::DefaultPath() as the environment names it now (an old profile
+  // moved there first, base/profile_folder.h).
   CSession();
   ~CSession();
   CSession(const CSession&) = delete;
@@ -43,7 +45,7 @@ class CSession {
   CSessionParts& Parts() { return m_parts; }
 
  private:
-  CProfile m_profile;
+  CProfile m_profile{ProfilePathAfterMove()};
   CPersonalFoods m_personalFoods;
   CFatWarningLevel m_fatWarningLevel;
   CIntakeTargets m_intakeTargets;

@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/profile_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -170,18 +170,7 @@ bool Storable(const std::string& section, const std::string& key, const std::str
 
 }  // namespace
 
-fs::path CProfile::DefaultPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "orvanel.ini";
-  // Without HOME the password database knows the home folder; never the folder the
-  // program happens to start in.
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') {
-    const passwd* pw = ::getpwuid(::getuid());
-    home = pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir != '\0' ? pw->pw_dir : "/";
-  }
-  return fs::path(home) / ".config" / "orvanel.ini";
-}
+fs::path CProfile::DefaultPath() { return ProfileFolder() / kProfileFileName; }
 
 CProfile::CProfile(fs::path path) : m_path(std::move(path)) {}
 

@@ -12,7 +12,7 @@
 // for the rest of the run instead, so what the user just entered still holds.
 class CProfile {
  public:
-  // $XDG_CONFIG_HOME/orvanel.ini, default ~/.config/orvanel.ini.
+  // orvanel.ini in the profile's folder (base/profile_folder.h), ~/.config/orvanel/.
   static std::filesystem::path DefaultPath();
 
   explicit CProfile(std::filesystem::path path = DefaultPath());

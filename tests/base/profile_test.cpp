@@ -25,7 +25,12 @@ using orvanel::test::TestDir;
 using orvanel::test::WriteFile;
 
 namespace {
-fs::path ProfilePath() { return TestDir() / ".config" / "orvanel.ini"; }
+fs::path ProfilePath() { return TestDir() / ".config" / "orvanel" / "orvanel.ini"; }
+// The profile file with these bytes, in its folder.
+fs::path WriteProfileFile(const std::string& bytes) {
+  fs::create_directories(ProfilePath().parent_path());
+  return WriteFile(ProfilePath(), bytes);
+}
 }  // namespace
 
 TEST(Profile, PathFollowsXdgConfigHome) {
@@ -45,7 +50,7 @@ TEST(Profile, IntegersReadAsTheirLeadingDigits) {
       {"007", 7},    {"-0", 0},       {"1 2", 1},         {"99999999999", -6145},
   };
   for (const auto& c : cases) {
-    WriteFile(ProfilePath(), std::string("[Options]\nValue=") + c.stored + "\n");
+    WriteProfileFile(std::string("[Options]\nValue=") + c.stored + "\n");
     EXPECT_EQ(CProfile(ProfilePath()).ReadInt("Options", "Value", 77), c.read)
         << "stored \"" << c.stored << "\"";
   }
@@ -92,13 +97,13 @@ TEST(Profile, NothingIsCached) {
   EXPECT_EQ(b.ReadInt("BMI", "Height", 66), 66);
   ASSERT_TRUE(a.WriteInt("BMI", "Height", 70));
   EXPECT_EQ(b.ReadInt("BMI", "Height", 66), 70);
-  WriteFile(ProfilePath(), "[bmi]\nheight = 61\n");
+  WriteProfileFile("[bmi]\nheight = 61\n");
   EXPECT_EQ(a.ReadInt("BMI", "Height", 66), 61);
 }
 
 TEST(Profile, WritesKeepEverythingElse) {
-  WriteFile(ProfilePath(),
-            "; comment\n[Options]\nFat Warning Percent=30\nstray line\n\n[CalExp]\nDuration=45\n");
+  WriteProfileFile(
+      "; comment\n[Options]\nFat Warning Percent=30\nstray line\n\n[CalExp]\nDuration=45\n");
   CProfile p(ProfilePath());
   ASSERT_TRUE(p.WriteInt("Options", "Right Button", 2));
   ASSERT_TRUE(p.WriteInt("CalExp", "Duration", 60));
@@ -156,7 +161,7 @@ TEST(Profile, DamagedProfilesReadWithoutCrashing) {
       {"unclosed section", "[Options\nFat Warning Percent=24\n", 30},
   };
   for (const auto& c : cases) {
-    WriteFile(ProfilePath(), c.content);
+    WriteProfileFile(c.content);
     CProfile p(ProfilePath());
     EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), c.fatWarning) << c.what;
     ASSERT_TRUE(p.WriteInt("Options", "Left Button QInput", 0)) << c.what;
@@ -404,7 +409,7 @@ TEST(Profile, WithoutHomeThePasswordDatabaseGivesTheFolder) {
   ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
   const passwd* pw = ::getpwuid(::getuid());
   ASSERT_NE(pw, nullptr);
-  EXPECT_EQ(path, fs::path(pw->pw_dir) / ".config" / "orvanel.ini");
+  EXPECT_EQ(path, fs::path(pw->pw_dir) / ".config" / "orvanel" / "orvanel.ini");
   EXPECT_TRUE(path.is_absolute());
 }
 
@@ -413,7 +418,7 @@ TEST(Profile, WithoutHomeThePasswordDatabaseGivesTheFolder) {
 TEST(Profile, AProfileOverTheLimitIsLeftAlone) {
   std::string big = "[Options]\nFat Warning Percent=44\n";
   big += std::string(CProfile::kMaxBytes, 'x');
-  WriteFile(ProfilePath(), big);
+  WriteProfileFile(big);
   CProfile p(ProfilePath());
   EXPECT_TRUE(p.TooLarge());
   EXPECT_EQ(p.ReadInt("Options", "Fat Warning Percent", 30), 30);
