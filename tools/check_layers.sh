@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes from a folder above it. The order is src/CMakeLists.txt's
 # AREAS list, lowest first; cli sits on top and may use them all. A core file (outside ui/)
-# includes no ui/ header either (cli, a program, may), and no two files (a header with its
+# includes no ui/ header either, not even in cli (orvanel-cli loads no Qt; its printing
+# helper in cli/ui/ does), and no two files (a header with its
 # source) include each other. Only app/ and base/ reach the running session (SessionPart<T>):
 # app/ wires the session up, base/ holds the hooks behind message boxes, file dialogs,
 # pop-up menus and printouts; everything else takes its parts as parameters. The argument
@@ -31,7 +32,7 @@ while IFS= read -r -d '' file; do
       echo "$rel: $area includes from $target: \"$inc\"" >&2
       bad=1
     fi
-    if [[ "$area" != cli && "$rel" != */ui/* && "$inc" == */ui/* ]]; then
+    if [[ "$rel" != */ui/* && "$inc" == */ui/* ]]; then
       echo "$rel: core file includes a Qt header: \"$inc\"" >&2
       bad=1
     fi

@@ -21,6 +21,7 @@ fail() {
 expected=(
   usr/bin/orvanel
   usr/bin/orvanel-cli
+  usr/libexec/orvanel/orvanel-cli-print
   usr/share/applications/org.orvanel.Orvanel.desktop
   usr/share/bash-completion/completions/orvanel-cli
   usr/share/doc/orvanel/changelog.gz

@@ -26,11 +26,18 @@ _orvanel_cli() {
     fi
     ((cword > 2)) && command=("$cmd" "${words[2]}")
   fi
-  case $prev in
-    --format)
-      COMPREPLY=($(compgen -W 'text csv json jsonl' -- "$cur"))
+  # An option of a fixed set of values shows them in braces in its command's help
+  # ("--format {text,csv,json,jsonl}"), so each command offers only what it takes.
+  if [[ $prev == --* ]]; then
+    local choices
+    choices=$("$prog" "${command[@]}" --help 2>/dev/null |
+      sed -n "s/^ *\(-[a-z],\)\{0,1\}${prev} {\([^}]*\)}.*/\2/p" | head -n 1)
+    if [[ -n $choices ]]; then
+      COMPREPLY=($(compgen -W "${choices//,/ }" -- "$cur"))
       return
-      ;;
+    fi
+  fi
+  case $prev in
     --reference)
       COMPREPLY=($(compgen -W 'classic current' -- "$cur"))
       return
@@ -48,7 +55,7 @@ _orvanel_cli() {
       return
       ;;
     --meal)
-      COMPREPLY=($(compgen -W '0 1 2 3 4 5' -- "$cur"))
+      COMPREPLY=($(compgen -W '0 1 2 3 4 5 breakfast lunch dinner' -- "$cur"))
       return
       ;;
     -o | --output | --userfood)

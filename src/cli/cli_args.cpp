@@ -3,12 +3,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
+#include "app/command_line.h"
+#include "app/session.h"
+#include "base/atomic_file.h"
 #include "base/csv_text.h"
+#include "base/profile_keys.h"
 #include "base/string_table.h"
 #include "day/day_file.h"
 #include "food/personal_foods.h"
@@ -19,19 +23,6 @@ namespace {
 int g_status = kExitOk;
 
 }  // namespace
-
-void AddFormatOption(CLI::App* sub, EFormat* format, bool jsonl) {
-  static const std::map<std::string, EFormat> kFormats = {
-      {"text", EFormat::kText}, {"csv", EFormat::kCsv}, {"json", EFormat::kJson}};
-  static const std::map<std::string, EFormat> kWithJsonl = {{"text", EFormat::kText},
-                                                            {"csv", EFormat::kCsv},
-                                                            {"json", EFormat::kJson},
-                                                            {"jsonl", EFormat::kJsonl}};
-  sub->add_option("--format", *format,
-                  StringOrEmpty(jsonl ? IDS_CLI_FORMAT_JSONL_HELP : IDS_CLI_FORMAT_HELP))
-      ->transform(CLI::CheckedTransformer(jsonl ? kWithJsonl : kFormats))
-      ->option_text("FORMAT");
-}
 
 void AddUserFoodOption(CLI::App* sub, std::string* path) {
   sub->add_option("--userfood", *path, StringOrEmpty(IDS_CLI_USERFOOD_HELP))->option_text("FILE");
@@ -64,19 +55,27 @@ std::string CopyStandardInput() {
 
 }  // namespace
 
-void OpenPersonalFoods(CPersonalFoods& personal, const std::string& path) {
+bool OpenPersonalFoods(CSession& session, const std::string& path) {
+  CPersonalFoods& personal = session.PersonalFoods();
   if (path == "-") {
     const std::string copy = CopyStandardInput();
-    if (!copy.empty()) {
-      personal.Open(copy);
-    } else {
-      // Without the copy there are no personal foods, and the reader is told why.
-      DataError(DayFileErrorMessage(EDayFileError::kIo, false, "-"));
+    if (copy.empty()) {
       personal.Close();
+      return DataError("-", DayFileReason(EDayFileError::kIo, false, "-")) == kExitOk;
     }
-    return;
+    personal.Open(copy);
+    return true;
   }
-  personal.Open(path.empty() ? std::string(CPersonalFoods::kFileName) : path);
+  // As the desktop program finds it: the one named, the profile's, else userfood.txt here.
+  const std::string named =
+      path.empty() ? ReadProfileText(kPersonalFoodFile, session.Profile()) : path;
+  personal.Open(PersonalFoodFileOf({}, named));
+  if (named.empty() || personal.Present()) return true;
+  const int fd = OpenForReading(named);
+  const int err = errno;
+  if (fd >= 0) ::close(fd);
+  return DataError(named, DayFileReason(fd >= 0 ? EDayFileError::kIo : DayFileErrorFromErrno(err),
+                                        false, named)) == kExitOk;
 }
 
 void OnRun(CLI::App* sub, std::function<int()> run) {
@@ -101,9 +100,37 @@ int UsageError(const std::string& text) {
   return kExitUsage;
 }
 
-int DataError(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+int UsageError(const std::string& option, const std::string& reason) {
+  return UsageError(option + ": " + reason);
+}
+
+void Notice(const std::string& text) {
+  std::fprintf(stderr, "%s\n", FormatString(IDS_CLI_USAGE_ERROR, {text}).c_str());
+}
+
+int DataError(const std::string& subject, const std::string& reason) {
+  std::fprintf(stderr, "%s\n",
+               FormatString(IDS_CLI_USAGE_ERROR, {subject + ": " + reason}).c_str());
   return kExitData;
+}
+
+std::string DayFileReason(EDayFileError e, bool saving, const std::string& path) {
+  std::string text = DayFileErrorMessage(e, saving, path);
+  // The file is named in front already.
+  if (text.rfind(path + "\n", 0) == 0) text.erase(0, path.size() + 1);
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+int FinishOutput(int status) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status;
+  const int err = errno != 0 ? errno : EIO;
+  const std::string out = StringOrEmpty(IDS_CLI_STANDARD_OUTPUT);
+  DataError(out, DayFileReason(DayFileErrorFromErrno(err), true, out));
+  return status == kExitOk ? kExitData : status;
 }
 
 namespace {

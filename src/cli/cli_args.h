@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "day/day_file.h"
 #include "food/nutrients.h"
 
 class CPersonalFoods;
+class CSession;
 
 // Exit codes: 0 success, 1 data or file error, 2 usage error.
 inline constexpr int kExitOk = 0;
@@ -18,14 +20,12 @@ inline constexpr int kExitUsage = 2;
 // kJsonl: one JSON object a line, one for each entry or food.
 enum class EFormat { kText, kCsv, kJson, kJsonl };
 
-// Adds "--format text|csv|json" to a subcommand, with jsonl for one that writes it.
-void AddFormatOption(CLI::App* sub, EFormat* format, bool jsonl = false);
-
 // Adds "--userfood FILE" to a subcommand that reads foods.
 void AddUserFoodOption(CLI::App* sub, std::string* path);
-// Opens the personal food file of personal: the one named, else userfood.txt in the current
-// folder as the program does.
-void OpenPersonalFoods(CPersonalFoods& personal, const std::string& path);
+// Opens the personal food file as the desktop program finds it: the one named, else the one
+// the profile's Settings name, else userfood.txt in the current folder ("-": standard input).
+// A file that is named and cannot be read is an error: false after its message.
+bool OpenPersonalFoods(CSession& session, const std::string& path);
 
 // The subcommand's work, run once the whole command line has been read; its exit status
 // becomes the program's (CommandStatus).
@@ -36,10 +36,22 @@ int CommandStatus();
 // subcommand's --help.
 void SetExamples(CLI::App* sub, int linesId);
 
-// Prints "orvanel-cli: <text>" on stderr and returns kExitUsage.
+// Every message is one line on stderr, "orvanel-cli: FILE: reason" for data and files (exit 1)
+// and "orvanel-cli: --option: reason" for usage (exit 2).
+// Prints "orvanel-cli: <text>" and returns kExitUsage.
 int UsageError(const std::string& text);
-// Prints the program's own message on stderr and returns kExitData.
-int DataError(const std::string& message);
+// Prints "orvanel-cli: <option>: <reason>" and returns kExitUsage.
+int UsageError(const std::string& option, const std::string& reason);
+// Prints "orvanel-cli: <text>", a note that changes no exit status.
+void Notice(const std::string& text);
+// Prints "orvanel-cli: <subject>: <reason>" and returns kExitData.
+int DataError(const std::string& subject, const std::string& reason);
+// The program's message of a day file's error as the reason of that line: without the file's
+// name in front and on one line.
+std::string DayFileReason(EDayFileError e, bool saving, const std::string& path);
+// The status to exit with once the output is flushed: a report that did not reach its reader
+// (a full disk, a closed pipe) is a failure, not a success with nothing to show.
+int FinishOutput(int status);
 
 // Text from a user's file as UTF-8: well-formed UTF-8 stays, any other byte is read as
 // the Latin-1 character of its number (the personal food file of old is in an 8-bit code

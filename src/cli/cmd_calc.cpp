@@ -20,6 +20,7 @@
 #include "calc/reference_values.h"
 #include "calc/weight_plan.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "cli/unit_options.h"
@@ -263,6 +264,7 @@ struct SCalc {
   std::vector<std::string> dayFiles;
   std::string userFood;
   // The personal foods the plan's day files are totalled with.
+  CSession* session = nullptr;
   CPersonalFoods* personal = nullptr;
   std::string ageGroup;
   int lipid[kLipidCount] = {0, 0, 0, 0};
@@ -329,7 +331,7 @@ int CheckRanges(const SCalc& c) {
       r.hi = CalculatorAgeMax(c.reference);
     }
     if (r.option->count() == 0 || (*r.value >= r.lo && *r.value <= r.hi)) continue;
-    return DataError(FormatString(
+    return UsageError(FormatString(
         IDS_CLI_CALC_OUT_OF_RANGE,
         {r.name, std::to_string(*r.value), std::to_string(r.lo), std::to_string(r.hi)}));
   }
@@ -594,7 +596,7 @@ int Plan(const SCalc& c) {
     return UsageError(StringOrEmpty(IDS_CLI_CALC_PLAN_NEEDS_DAYS));
   CWeightPlan plan;
   if (fromFiles) {
-    OpenPersonalFoods(*c.personal, c.userFood);
+    if (!OpenPersonalFoods(*c.session, c.userFood)) return kExitData;
     for (const std::string& path : c.dayFiles) {
       CDay day;
       if (!LoadDayOrReport(path, &day)) return kExitData;
@@ -720,23 +722,15 @@ int Cholesterol(const SCalc& c) {
 
 // The options every calculator takes.
 void AddCommon(CLI::App* sub, SCalc* c, bool sex) {
-  static const std::map<std::string, EFormat> kFormats = {{"text", EFormat::kText},
-                                                          {"json", EFormat::kJson}};
-  static const std::map<std::string, EReferenceValues> kReferences = {
-      {"classic", EReferenceValues::kClassic}, {"current", EReferenceValues::kCurrent}};
-  static const std::map<std::string, ESex> kSexes = {{"male", ESex::kMale},
-                                                     {"female", ESex::kFemale}};
-  sub->add_option("--format", c->format, StringOrEmpty(IDS_CLI_CALC_FORMAT_HELP))
-      ->transform(CLI::CheckedTransformer(kFormats))
-      ->option_text("FORMAT");
-  c->referenceOption =
-      sub->add_option("--reference", c->reference, StringOrEmpty(IDS_CLI_CALC_REFERENCE_HELP))
-          ->transform(CLI::CheckedTransformer(kReferences))
-          ->option_text("VALUES");
+  AddFormatOption(sub, &c->format, {EFormat::kText, EFormat::kJson});
+  c->referenceOption = AddEnumOption(
+      sub, "--reference", &c->reference,
+      {{"classic", EReferenceValues::kClassic}, {"current", EReferenceValues::kCurrent}},
+      StringOrEmpty(IDS_CLI_CALC_REFERENCE_HELP));
   if (sex) {
-    c->sexOption = sub->add_option("--sex", c->sex, StringOrEmpty(IDS_CLI_CALC_SEX_HELP))
-                       ->transform(CLI::CheckedTransformer(kSexes))
-                       ->option_text("SEX");
+    c->sexOption =
+        AddEnumOption(sub, "--sex", &c->sex, {{"male", ESex::kMale}, {"female", ESex::kFemale}},
+                      StringOrEmpty(IDS_CLI_CALC_SEX_HELP));
   }
   sub->add_flag("--from-profile", c->fromProfile, StringOrEmpty(IDS_CLI_CALC_FROM_PROFILE_HELP));
   c->unitsOption = AddUnitSystemOption(sub, &c->units);
@@ -761,7 +755,10 @@ void AddRanged(CLI::App* sub, SCalc* c, const char* name, int* value, int lo, in
       FormatString(IDS_CLI_CALC_RANGE_HELP,
                    {StringOrEmpty(whatId), std::to_string(lo), std::to_string(hi),
                     defaultId != 0 ? StringOrEmpty(defaultId) : std::to_string(*value)});
-  CLI::Option* o = sub->add_option(name, *value, help)->option_text("N");
+  // Any whole number is read; one outside the range is refused with the range (CheckRanges).
+  CLI::Option* o = sub->add_option(name, *value, help)
+                       ->option_text("N")
+                       ->check(WholeValidator(INT32_MIN, INT32_MAX));
   c->ranged.push_back({name, value, lo, hi, o});
 }
 
@@ -778,6 +775,7 @@ void RegisterCalc(CLI::App& app, CSession& session) {
                               int (*run)(const SCalc&)) {
     auto c = std::make_shared<SCalc>();
     c->command = name;
+    c->session = &session;
     c->personal = &session.PersonalFoods();
     c->profile = &session.Profile();
     CLI::App* sub = calc->add_subcommand(name, StringOrEmpty(helpId));
@@ -816,8 +814,8 @@ void RegisterCalc(CLI::App& app, CSession& session) {
                 IDS_CLI_CALC_HEIGHT);
     c->ageGroupOption =
         sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_DESIRABLE_AGE_HELP))
-            ->check(CLI::IsMember({"19-34", "over-34"}))
-            ->option_text("GROUP");
+            ->check(ChoiceValidator({"19-34", "over-34"}))
+            ->option_text(Braced({"19-34", "over-34"}));
   }
   {
     auto [sub, c] = add("expenditure", IDS_CLI_CALC_EXPENDITURE_HELP,
@@ -856,8 +854,8 @@ void RegisterCalc(CLI::App& app, CSession& session) {
                 IDS_CLI_CALC_LIPID_BASE + l, IDS_CLI_CALC_LIPID_DEFAULT);
     c->ageGroupOption =
         sub->add_option("--age-group", c->ageGroup, StringOrEmpty(IDS_CLI_CALC_CHOL_AGE_HELP))
-            ->check(CLI::IsMember({"20-29", "30-39", "40-49", "50-59", "60+"}))
-            ->option_text("GROUP");
+            ->check(ChoiceValidator({"20-29", "30-39", "40-49", "50-59", "60+"}))
+            ->option_text(Braced({"20-29", "30-39", "40-49", "50-59", "60+"}));
     sub->add_flag("--estimate-ldl", c->estimateLdl, StringOrEmpty(IDS_CLI_CALC_ESTIMATE_HELP))
         ->excludes(sub->get_option("--ldl"));
   }

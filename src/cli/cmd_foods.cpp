@@ -8,7 +8,9 @@
 #include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/personal_entries.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/food_search_tables.h"
@@ -107,7 +109,7 @@ std::string GramsText(double grams) {
 // A search that finds nothing says so and fails, as grep does; what was printed (a header,
 // an empty list) stays well-formed.
 int NothingFound(const std::string& query) {
-  return DataError(FormatString(IDS_CLI_NOTHING_FOUND, {query}));
+  return DataError("--search", FormatString(IDS_CLI_NOTHING_FOUND, {query}));
 }
 
 // The survey table: code, name, household portions and the amounts of 100 g (rounded),
@@ -179,8 +181,8 @@ int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
   }
   if (o.usda) return UsdaFoods(o);
 
-  OpenPersonalFoods(db, o.userFood);
-  if (personalOnly && !db.Present()) return DataError(StringOrEmpty(IDS_NO_PERSONAL_FOODS));
+  if (personalOnly && !db.Present())
+    return DataError(PersonalFileName(db), StringOrEmpty(IDS_NO_PERSONAL_FOODS));
 
   std::vector<SFoodRow> rows;
   const std::shared_ptr<const CPersonalTable> table = db.Table();
@@ -244,8 +246,8 @@ int Foods(CPersonalFoods& db, const SFoodsOptions& o) {
 void RegisterFoods(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SFoodsOptions>();
   CLI::App* sub = app.add_subcommand("foods", StringOrEmpty(IDS_CLI_FOODS_HELP));
-  CLI::Option* group = sub->add_option("--group", o->group, StringOrEmpty(IDS_CLI_GROUP_HELP))
-                           ->check(CLI::Range(0, kFoodGroupCount - 1));
+  AddWholeOption(sub, "--group", &o->group, 0, kFoodGroupCount - 1, "GROUP", IDS_CLI_GROUP_HELP);
+  CLI::Option* group = sub->get_option("--group");
   sub->add_option("--search", o->search, StringOrEmpty(IDS_CLI_SEARCH_HELP))->option_text("TEXT");
   CLI::Option* personal =
       sub->add_flag("--personal", o->personal, StringOrEmpty(IDS_CLI_PERSONAL_HELP))
@@ -253,8 +255,11 @@ void RegisterFoods(CLI::App& app, CSession& session) {
   sub->add_flag("--usda", o->usda, StringOrEmpty(IDS_CLI_USDA_HELP))
       ->excludes(group)
       ->excludes(personal);
-  AddFormatOption(sub, &o->format, true);
+  AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_FOODS_EXAMPLES);
-  OnRun(sub, [o, &personal = session.PersonalFoods()] { return Foods(personal, *o); });
+  OnRun(sub, [o, &session] {
+    if (!o->usda && !OpenPersonalFoods(session, o->userFood)) return kExitData;
+    return Foods(session.PersonalFoods(), *o);
+  });
 }

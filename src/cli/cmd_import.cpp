@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "base/atomic_file.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/food_choice.h"
+#include "day/entry_csv.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -46,19 +50,6 @@ std::string Trimmed(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t") - b + 1);
 }
 
-// A meal as its number 0-5 or its title in any case ("Breakfast", "snack - morning").
-std::optional<uint16_t> ParseMeal(const std::string& text) {
-  if (const auto n = ParseWord(text)) {
-    if (*n < kMealCount) return n;
-    return std::nullopt;
-  }
-  const std::string t = Lower(Trimmed(text));
-  for (int m = 0; m < kMealCount; ++m) {
-    if (t == Lower(MealTitle(m))) return static_cast<uint16_t>(m);
-  }
-  return std::nullopt;
-}
-
 // Where the header puts each column the import needs.
 struct SColumns {
   size_t count = 0;
@@ -91,13 +82,13 @@ std::string ReadHeader(const std::string& line, SColumns* c) {
 
 // Builds a day from the rows after a header row that names the columns. Any bad row or
 // header is reported with its line number and nothing is written.
-int Import(const std::string& csv, const std::string& out) {
+int Import(CPersonalFoods& personal, const std::string& csv, const std::string& out) {
   const int fd = csv == "-" ? ::dup(STDIN_FILENO) : OpenForReading(csv);
   std::FILE* in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
   if (in == nullptr) {
     const int err = errno;
     if (fd >= 0) ::close(fd);
-    return DataError(DayFileErrorMessage(DayFileErrorFromErrno(err), false, csv));
+    return DataError(csv, DayFileReason(DayFileErrorFromErrno(err), false, csv));
   }
 
   CDay day;
@@ -106,7 +97,7 @@ int Import(const std::string& csv, const std::string& out) {
   SColumns columns;
   int number = 0;
   auto report = [&](const std::string& why) {
-    DataError(csv + ":" + std::to_string(number) + ": " + why);
+    DataError(FormatString(IDS_CLI_AT_LINE, {csv, std::to_string(number)}), why);
     bad = true;
   };
   for (ELine got; (got = NextLine(in, &line)) != ELine::kEnd;) {
@@ -126,26 +117,29 @@ int Import(const std::string& csv, const std::string& out) {
     }
     // Quoted fields too, as spreadsheets write them; a broken quote is a wrong row.
     const std::vector<std::string> f = CsvFields(line).value_or(std::vector<std::string>());
-    std::optional<uint16_t> meal, food, grams;
+    // Foods by index or name, as add takes them; one that does not exist is a wrong row.
+    std::optional<int> meal;
+    SFoodOfText food;
+    std::optional<uint16_t> grams;
     if (f.size() == columns.count) {
-      meal = ParseMeal(f[columns.meal]);
-      food = ParseWord(f[columns.food]);
+      meal = MealOfText(f[columns.meal]);
+      food = FoodOfText(personal, f[columns.food]);
       grams = ParseWord(f[columns.grams]);
     }
     if (f.size() != columns.count)
       report(FormatString(IDS_CLI_ROW_FIELDS, {std::to_string(columns.count)}));
     else if (!meal)
       report(StringOrEmpty(IDS_CLI_ROW_MEAL));
-    else if (!food)
-      report(StringOrEmpty(IDS_CLI_ROW_FOOD));
+    else if (!food.food)
+      report(food.reason);
     else if (!grams)
       report(StringOrEmpty(IDS_CLI_ROW_GRAMS));
     else if (!bad)
-      day.Meal(*meal).Append(CFood(*food, *grams));
+      day.Meal(*meal).Append(CFood(*food.food, *grams));
   }
   const bool failed = std::ferror(in) != 0;
   std::fclose(in);
-  if (failed) return DataError(DayFileErrorMessage(EDayFileError::kIo, false, csv));
+  if (failed) return DataError(csv, DayFileReason(EDayFileError::kIo, false, csv));
   if (!header && !bad) {
     number = 1;
     report(StringOrEmpty(IDS_CLI_HEADER_MISSING));
@@ -156,15 +150,20 @@ int Import(const std::string& csv, const std::string& out) {
 
 }  // namespace
 
-void RegisterImport(CLI::App& app, CSession&) {
+void RegisterImport(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string csv;
     std::string out;
+    std::string userFood;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("import", StringOrEmpty(IDS_CLI_IMPORT_HELP));
   sub->add_option("ENTRIES", o->csv, StringOrEmpty(IDS_CLI_CSV_HELP))->required();
   sub->add_option("-o,--output", o->out, StringOrEmpty(IDS_CLI_OUTPUT_DAY_HELP))->required();
   SetExamples(sub, IDS_CLI_IMPORT_EXAMPLES);
-  OnRun(sub, [o] { return Import(o->csv, o->out); });
+  AddUserFoodOption(sub, &o->userFood);
+  OnRun(sub, [o, &session] {
+    if (!OpenPersonalFoods(session, o->userFood)) return kExitData;
+    return Import(session.PersonalFoods(), o->csv, o->out);
+  });
 }

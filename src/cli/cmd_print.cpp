@@ -1,144 +1,40 @@
-#include <QApplication>
-#include <QPageLayout>
-#include <cstdio>
-#include <cstdlib>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/session.h"
-#include "app/ui/ui_session.h"
-#include "base/profile.h"
-#include "base/profile_keys.h"
 #include "base/string_table.h"
-#include "base/ui/file_name.h"
-#include "base/ui/print_setup.h"
-#include "base/ui/printout.h"
-#include "calc/recommended_intake.h"
-#include "calc/reference_values.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/day_report.h"
-#include "day/day_file.h"
-#include "food/nutrients.h"
-#include "food/personal_foods.h"
-#include "planner/nutrient_analysis.h"
-#include "report/ui/print_day.h"
-#include "report/ui/printer_font.h"
+#include "cli/print_options.h"
 #include "res/string_ids.h"
 
-namespace {
-
-// Qt's own warnings ("QPainter::begin(): Returned false") are not messages of this
-// program; stderr carries only those.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::abort();
-  }
-}
-
-// print DAY.ov3 -o OUT.pdf: the printed analysis as a PDF at 300 dots per inch, on the
-// paper and in the printer font kept by the desktop program unless the options say
-// otherwise (Letter and the default font when it kept none). The PDF is saved as a day
-// file is: a full disk or a read-only target gets its message and an earlier PDF there
-// stays whole.
-struct SPrintOptions {
-  std::string day;
-  std::string out;
-  std::optional<std::string> font;
-  std::optional<int> fontSize;
-  std::optional<std::string> paper;
-  bool landscape = false;
-  std::optional<int> fatLevel;
-  std::string userFood;
-};
-
-// The printer font of the options: a family or size given replaces that of the kept font.
-void ChooseFont(CPrinterFont& pf, const SPrintOptions& o) {
-  QFont f = pf.DialogFont();
-  const bool chosen = pf.Chosen();
-  if (o.font) {
-    if (chosen || o.fontSize) {
-      f.setFamily(QString::fromStdString(*o.font));
-    } else {
-      pf.SetFamily(QString::fromStdString(*o.font));
-    }
-  }
-  if (o.fontSize) f.setPointSize(*o.fontSize);
-  if (o.fontSize || (o.font && chosen)) pf.SetChosen(f);
-}
-
-// The day section's "% RDA" row, where the caloric need was ever confirmed.
-std::optional<CNutrients> PercentOfRecommendedRow(CSession& session, const CDay& day) {
-  SCaloricNeed need;
-  if (!StoredCaloricNeed(session.Profile(), &need)) return std::nullopt;
-  const CNutrients rda = RecommendedIntakeFor(session.Profile(), need);
-  const CNutrients totals = day.Totals(session.PersonalFoods());
-  CNutrients row;
-  for (int i = 1; i < kNutrientCount; ++i)
-    row[i] = PercentOfRecommended(totals[i], rda[i], 0, 0).pct;
-  return row;
-}
-
-int Print(CSession& session, const SPrintOptions& o) {
-  const CProfile& profile = session.Profile();
-  const uint16_t level =
-      static_cast<uint16_t>(o.fatLevel ? *o.fatLevel : ReadProfileInt(kFatWarningPercent, profile));
-  const std::string& path = o.day;
-  OpenPersonalFoods(session.PersonalFoods(), o.userFood);
-  CDay day;
-  const EDayFileError e = ReadDay(path, &day);
-  if (e != EDayFileError::kNone) return DataError(DayFileErrorMessage(e, false, path));
-
-  // Printing needs the GUI library's fonts, but never a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "orvanel-cli";
-  char* argv[] = {name, nullptr};
-  qInstallMessageHandler(QuietQtMessages);
-  QApplication app(argc, argv);
-  CUiSession uiSession;
-  ChooseFont(uiSession.PrinterFont(), o);
-
-  QPageSize paper(QPageSize::Letter);
-  if (!o.paper || !PaperFromName(QString::fromStdString(*o.paper), &paper))
-    PaperFromName(QString::fromStdString(ReadProfileText(kPrintPaper, profile)), &paper);
-  const bool landscape = o.landscape || ReadProfileInt(kPrintLandscape, profile) == 1;
-  const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
-  const QString title = QString::fromStdString(std::filesystem::path(path).filename().string());
-  CDayPrintout printout({uiSession.PrinterFont(), session.PersonalFoods(), level}, day, title,
-                        PercentOfRecommendedRow(session, day));
-  if (o.out == "-") {
-    const QByteArray bytes = PrintoutPdfBytes(printout, layout);
-    if (bytes.isEmpty()) return DataError(DayFileErrorMessage(EDayFileError::kIo, true, o.out));
-    return WriteOutputOrReport(o.out, bytes.toStdString()) ? kExitOk : kExitData;
-  }
-  // Written once, straight into its place.
-  const SPdfResult r =
-      SavePrintoutPdf(printout, layout, DecodeFileName(QByteArray::fromStdString(o.out)));
-  if (r.err == 0) return kExitOk;
-  return DataError(DayFileErrorMessage(DayFileErrorFromErrno(r.err, r.creating), true, o.out));
-}
-
-}  // namespace
-
+// print is the one command that needs Qt (fonts, the page layout, the PDF writer). Its options
+// are read here, so --help and a usage error cost nothing, and the work is handed to the
+// printing helper, which takes over this process: its output, messages and exit status are
+// print's.
 void RegisterPrint(CLI::App& app, CSession& session) {
   auto o = std::make_shared<SPrintOptions>();
   CLI::App* sub = app.add_subcommand("print", StringOrEmpty(IDS_CLI_PRINT_HELP));
-  sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
-  sub->add_option("-o,--output", o->out, StringOrEmpty(IDS_CLI_PDF_HELP))->required();
-  sub->add_option("--font", o->font, StringOrEmpty(IDS_CLI_FONT_HELP))->option_text("FAMILY");
-  sub->add_option("--font-size", o->fontSize, StringOrEmpty(IDS_CLI_FONT_SIZE_HELP))
-      ->check(CLI::Range(8, 72))
-      ->option_text("PT");
-  sub->add_option("--paper", o->paper, StringOrEmpty(IDS_CLI_PAPER_HELP))
-      ->check(CLI::IsMember({"a4", "letter", "legal"}, CLI::ignore_case))
-      ->option_text("PAPER");
-  sub->add_flag("--landscape", o->landscape, StringOrEmpty(IDS_CLI_LANDSCAPE_HELP));
-  sub->add_option("--fat-level", o->fatLevel, StringOrEmpty(IDS_CLI_FAT_LEVEL_HELP))
-      ->check(CLI::Range(0, 100));
-  AddUserFoodOption(sub, &o->userFood);
+  AddPrintOptions(sub, o.get());
   SetExamples(sub, IDS_CLI_PRINT_EXAMPLES);
-  OnRun(sub, [o, &session] { return Print(session, *o); });
+  OnRun(sub, [o, &session] {
+    // Named and unreadable is said here; the helper finds the same file again.
+    if (o->userFood != "-" && !OpenPersonalFoods(session, o->userFood)) return kExitData;
+    const std::string helper = PrintHelperPath().string();
+    if (helper.empty())
+      return DataError("print", FormatString(IDS_CLI_PRINT_HELPER_MISSING, {kPrintHelperName}));
+    std::vector<std::string> args = PrintArguments(*o);
+    args.insert(args.begin(), kPrintHelperName);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    ::execv(helper.c_str(), argv.data());
+    return DataError(helper, std::strerror(errno));
+  });
 }

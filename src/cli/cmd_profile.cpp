@@ -11,6 +11,7 @@
 #include "calc/energy_target.h"
 #include "calc/person.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/unit_options.h"
 #include "res/string_ids.h"
@@ -146,8 +147,8 @@ struct SSet : SShow {
 };
 
 int OutOfRange(const char* name, const std::string& value, int lo, int hi) {
-  return DataError(FormatString(IDS_CLI_CALC_OUT_OF_RANGE,
-                                {name, value, std::to_string(lo), std::to_string(hi)}));
+  return UsageError(FormatString(IDS_CLI_CALC_OUT_OF_RANGE,
+                                 {name, value, std::to_string(lo), std::to_string(hi)}));
 }
 
 // Reads a date option; "" clears it.
@@ -209,19 +210,17 @@ int Set(CProfile& profile, const SSet& s) {
   if (s.referenceOption->count() > 0) p.reference = s.reference;
   // Whoever sets the person has answered for it: the desktop program asks no more.
   p.confirmed = true;
-  if (!WritePerson(profile, p))
-    return DataError(FormatString(IDS_CLI_PROFILE_NOT_WRITTEN, {profile.Path().string()}));
+  if (!WritePerson(profile, p)) {
+    Notice(FormatString(IDS_CLI_PROFILE_NOT_WRITTEN, {profile.Path().string()}));
+    return kExitData;
+  }
   SShow shown = s;
   PrintPerson(ReadPerson(profile), shown);
   return kExitOk;
 }
 
 void AddFormat(CLI::App* sub, SShow* s) {
-  static const std::map<std::string, EFormat> kFormats = {{"text", EFormat::kText},
-                                                          {"json", EFormat::kJson}};
-  sub->add_option("--format", s->format, StringOrEmpty(IDS_CLI_CALC_FORMAT_HELP))
-      ->transform(CLI::CheckedTransformer(kFormats))
-      ->option_text("FORMAT");
+  AddFormatOption(sub, &s->format, {EFormat::kText, EFormat::kJson});
   s->unitsOption = AddUnitSystemOption(sub, &s->units);
   s->energyOption = AddEnergyUnitOption(sub, &s->energy);
 }
@@ -247,13 +246,9 @@ void RegisterProfile(CLI::App& app, CSession& session) {
     CLI::App* set = cmd->add_subcommand("set", StringOrEmpty(IDS_CLI_PROFILE_SET_HELP));
     SetExamples(set, IDS_CLI_PROFILE_SET_EXAMPLES);
     AddFormat(set, s.get());
-    static const std::map<std::string, ESex> kSexes = {{"male", ESex::kMale},
-                                                       {"female", ESex::kFemale}};
-    static const std::map<std::string, EReferenceValues> kReferences = {
-        {"classic", EReferenceValues::kClassic}, {"current", EReferenceValues::kCurrent}};
-    s->sexOption = set->add_option("--sex", s->sex, StringOrEmpty(IDS_CLI_PROFILE_SEX_HELP))
-                       ->transform(CLI::CheckedTransformer(kSexes, CLI::ignore_case))
-                       ->option_text("SEX");
+    s->sexOption =
+        AddEnumOption(set, "--sex", &s->sex, {{"male", ESex::kMale}, {"female", ESex::kFemale}},
+                      StringOrEmpty(IDS_CLI_PROFILE_SEX_HELP));
     s->ageOption =
         set->add_option("--age", s->age, StringOrEmpty(IDS_CLI_PROFILE_AGE_HELP))->option_text("N");
     s->birthDateOption =
@@ -271,10 +266,10 @@ void RegisterProfile(CLI::App& app, CSession& session) {
     s->activityOption =
         set->add_option("--activity", s->activity, StringOrEmpty(IDS_CLI_CALC_ACTIVITY))
             ->option_text("N");
-    s->referenceOption =
-        set->add_option("--reference", s->reference, StringOrEmpty(IDS_CLI_PROFILE_REFERENCE_HELP))
-            ->transform(CLI::CheckedTransformer(kReferences, CLI::ignore_case))
-            ->option_text("VALUES");
+    s->referenceOption = AddEnumOption(
+        set, "--reference", &s->reference,
+        {{"classic", EReferenceValues::kClassic}, {"current", EReferenceValues::kCurrent}},
+        StringOrEmpty(IDS_CLI_PROFILE_REFERENCE_HELP));
     OnRun(set, [s, &profile] { return Set(profile, *s); });
   }
 }

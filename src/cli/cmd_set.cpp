@@ -9,25 +9,26 @@
 #include "cli/food_choice.h"
 #include "res/string_ids.h"
 
-// Changes the amount of one entry, keeping its food and its place.
+// Changes the amount of one entry, named by its place or its food, keeping both. "-" is a
+// filter from standard input to standard output.
 void RegisterSet(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
-    int meal = 0;
-    int entry = 0;
+    SEntryChoice entry;
     SAmountChoice amount;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("set", StringOrEmpty(IDS_CLI_SET_HELP));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
-  AddEntryOptions(sub, &o->meal, &o->entry);
+  AddEntryOptions(sub, &o->entry);
   AddAmountOptions(sub, &o->amount, true);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SET_EXAMPLES);
-  OnRun(sub, [o, &personal = session.PersonalFoods()] {
-    OpenPersonalFoods(personal, o->userFood);
-    return EditEntryOfDay(o->day, o->meal, o->entry, [&](CMeal& meal, size_t k) {
+  OnRun(sub, [o, &session] {
+    CPersonalFoods& personal = session.PersonalFoods();
+    if (!OpenPersonalFoods(session, o->userFood)) return kExitData;
+    return EditEntryOfDay(personal, o->day, o->entry, [&](CMeal& meal, size_t k) {
       int status = kExitOk;
       const auto grams = AmountGrams(personal, o->amount, meal.At(k).Food(), &status);
       if (grams) meal.At(k).SetGrams(*grams);

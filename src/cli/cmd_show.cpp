@@ -5,8 +5,10 @@
 #include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/personal_entries.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/food_table.h"
@@ -81,6 +83,12 @@ void PrintText(CPersonalFoods& personal, const CDay& day) {
               PercentsText(t).c_str());
 }
 
+// The energy from fat, protein and carbohydrate, each row of the CSV has them.
+std::string PercentsCsv(const CNutrients& t) {
+  return std::to_string(t.PercentFromFat()) + "," + std::to_string(t.PercentFromProtein()) + "," +
+         std::to_string(t.PercentFromCarbohydrate());
+}
+
 void PrintCsv(CPersonalFoods& personal, const CDay& day) {
   std::printf(
       "kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
@@ -91,20 +99,17 @@ void PrintCsv(CPersonalFoods& personal, const CDay& day) {
     const std::string lead = std::to_string(m) + "," + CsvField(MealTitle(m)) + ",";
     for (const CFood& f : meal.Entries()) {
       const SEntryRow r = RowOf(personal, f);
-      std::printf("entry,%s%u,%s,%s,%u,%s,%s,,,\n", lead.c_str(), static_cast<unsigned>(r.food),
+      std::printf("entry,%s%u,%s,%s,%u,%s,%s,%s\n", lead.c_str(), static_cast<unsigned>(r.food),
                   CsvField(r.label.name).c_str(), CsvField(r.label.serving).c_str(),
-                  static_cast<unsigned>(r.grams), r.servings.c_str(),
-                  AmountsCsv(r.amounts).c_str());
+                  static_cast<unsigned>(r.grams), r.servings.c_str(), AmountsCsv(r.amounts).c_str(),
+                  PercentsCsv(r.amounts).c_str());
     }
     const CNutrients t = meal.Totals(personal);
-    std::printf("meal_total,%s,,,,,%s,%u,,\n", lead.c_str(), AmountsCsv(t).c_str(),
-                static_cast<unsigned>(t.PercentFromFat()));
+    std::printf("meal_total,%s,,,,,%s,%s\n", lead.c_str(), AmountsCsv(t).c_str(),
+                PercentsCsv(t).c_str());
   }
   const CNutrients t = day.Totals(personal);
-  std::printf("day_total,,,,,,,,%s,%u,%u,%u\n", AmountsCsv(t).c_str(),
-              static_cast<unsigned>(t.PercentFromFat()),
-              static_cast<unsigned>(t.PercentFromProtein()),
-              static_cast<unsigned>(t.PercentFromCarbohydrate()));
+  std::printf("day_total,,,,,,,,%s,%s\n", AmountsCsv(t).c_str(), PercentsCsv(t).c_str());
 }
 
 void PrintJson(CPersonalFoods& personal, const CDay& day) {
@@ -137,18 +142,22 @@ void RegisterShow(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
+    bool strict = false;
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("show", StringOrEmpty(IDS_CLI_SHOW_HELP));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
-  AddFormatOption(sub, &o->format, true);
+  AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
+  AddStrictOption(sub, &o->strict);
   SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
-  OnRun(sub, [o, &personal = session.PersonalFoods()] {
-    OpenPersonalFoods(personal, o->userFood);
+  OnRun(sub, [o, &session] {
+    CPersonalFoods& personal = session.PersonalFoods();
+    if (!OpenPersonalFoods(session, o->userFood)) return kExitData;
     CDay day;
     if (!LoadDayOrReport(o->day, &day)) return kExitData;
+    const bool missing = WarnMissingPersonalFoods(personal, day, o->day) > 0;
     switch (o->format) {
       case EFormat::kText:
         PrintText(personal, day);
@@ -163,6 +172,6 @@ void RegisterShow(CLI::App& app, CSession& session) {
         PrintJsonLines(personal, day);
         break;
     }
-    return kExitOk;
+    return missing && o->strict ? kExitData : kExitOk;
   });
 }

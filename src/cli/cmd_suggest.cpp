@@ -11,6 +11,8 @@
 #include "calc/person.h"
 #include "calc/recommended_intake.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
+#include "cli/personal_entries.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "food/food_compute.h"
@@ -47,9 +49,10 @@ struct SOptions {
 // Foods and amounts that bring the day's short nutrients into the preferred ranges.
 int Suggest(CSession& session, const SOptions& a) {
   CPersonalFoods& personal = session.PersonalFoods();
-  OpenPersonalFoods(personal, a.userFood);
+  if (!OpenPersonalFoods(session, a.userFood)) return kExitData;
   CDay day;
   if (!LoadDayOrReport(a.day, &day)) return kExitData;
+  WarnMissingPersonalFoods(personal, day, a.day);
 
   SSuggestRequest r;
   r.dayTotal = day.Totals(personal);
@@ -114,7 +117,7 @@ int Suggest(CSession& session, const SOptions& a) {
       for (const SExcess& e : excess)
         std::printf("excess,,%s,,,\n", CsvField(ExcessText(r, e, nameOf)).c_str());
       break;
-    case EFormat::kJsonl:  // not offered by its --format
+    case EFormat::kJsonl:  // the one object on its one line
     case EFormat::kJson: {
       std::string out = "{\"foods\": [";
       for (size_t i = 0; i < s.foods.size(); ++i) {
@@ -179,7 +182,7 @@ void RegisterSuggest(CLI::App& app, CSession& session) {
   CLI::App* sub = app.add_subcommand("suggest", StringOrEmpty(IDS_CLI_SUGGEST_HELP));
   sub->description(StringOrEmpty(IDS_CLI_SUGGEST_DESCRIPTION));
   sub->add_option("DAY", o->day, StringOrEmpty(IDS_CLI_DAY_HELP))->required();
-  AddFormatOption(sub, &o->format);
+  AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_SUGGEST_EXAMPLES);
   OnRun(sub, [o, &session] { return Suggest(session, *o); });

@@ -6,8 +6,10 @@
 #include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/personal_entries.h"
 #include "diary/diary.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
@@ -26,21 +28,22 @@ struct SFailedDay {
 
 // The day total of each file, then their average. A file that cannot be read is
 // reported and left out; it makes the exit status 1.
-int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EFormat format) {
+int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EFormat format,
+           bool strict) {
   std::vector<SDayRow> rows;
   std::vector<SFailedDay> failed;
+  bool missing = false;
   for (const std::string& path : days) {
     CDay day;
     const EDayFileError e = ReadDay(path, &day);
     if (e == EDayFileError::kNone) {
+      missing = WarnMissingPersonalFoods(personal, day, path) > 0 || missing;
       rows.push_back({path, day.Totals(personal)});
       continue;
     }
-    // Among many files the message must say which one it is about.
-    std::string message = DayFileErrorMessage(e, false, path);
-    if (message.find(path) == std::string::npos) message = path + ": " + message;
-    DataError(message);
-    failed.push_back({Utf8Text(path), Utf8Text(message)});
+    const std::string reason = DayFileReason(e, false, path);
+    DataError(path, reason);
+    failed.push_back({Utf8Text(path), Utf8Text(reason)});
   }
   // File names go out as UTF-8 like every other text.
   for (SDayRow& r : rows) r.file = Utf8Text(r.file);
@@ -66,7 +69,8 @@ int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EForm
     case EFormat::kCsv:
       std::printf("kind,file,%s,fat_percent\n", AmountsCsvHeader().c_str());
       for (const SDayRow& r : rows)
-        std::printf("day,%s,%s,\n", CsvField(r.file).c_str(), AmountsCsv(r.total).c_str());
+        std::printf("day,%s,%s,%u\n", CsvField(r.file).c_str(), AmountsCsv(r.total).c_str(),
+                    static_cast<unsigned>(r.total.PercentFromFat()));
       std::printf("average,,%s,%u\n", AmountsCsv(average).c_str(), fat);
       break;
     case EFormat::kJson: {
@@ -99,7 +103,7 @@ int Totals(CPersonalFoods& personal, const std::vector<std::string>& days, EForm
                   AmountsJson(average).c_str(), rows.size(), fat);
       break;
   }
-  return failed.empty() ? kExitOk : kExitData;
+  return failed.empty() && !(missing && strict) ? kExitOk : kExitData;
 }
 
 }  // namespace
@@ -108,16 +112,18 @@ void RegisterTotals(CLI::App& app, CSession& session) {
   struct SOptions {
     std::vector<std::string> days;
     std::string userFood;
+    bool strict = false;
     EFormat format = EFormat::kText;
   };
   auto o = std::make_shared<SOptions>();
   CLI::App* sub = app.add_subcommand("totals", StringOrEmpty(IDS_CLI_TOTALS_HELP));
   sub->add_option("DAY", o->days, StringOrEmpty(IDS_CLI_DAYS_HELP))->required();
-  AddFormatOption(sub, &o->format, true);
+  AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
+  AddStrictOption(sub, &o->strict);
   SetExamples(sub, IDS_CLI_TOTALS_EXAMPLES);
-  OnRun(sub, [o, &personal = session.PersonalFoods()] {
-    OpenPersonalFoods(personal, o->userFood);
-    return Totals(personal, o->days, o->format);
+  OnRun(sub, [o, &session] {
+    if (!OpenPersonalFoods(session, o->userFood)) return kExitData;
+    return Totals(session.PersonalFoods(), o->days, o->format, o->strict);
   });
 }

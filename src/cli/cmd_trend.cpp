@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/session.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
 #include "diary/diary.h"
@@ -44,28 +46,41 @@ std::string DayText(const STrendDay& d) {
   return s;
 }
 
-std::string TrendJson(const STrend& t) {
-  std::string out = "{\"days\": [";
-  for (size_t i = 0; i < t.days.size(); ++i) {
-    const STrendDay& d = t.days[i];
-    out += (i > 0 ? ", " : "") + std::string("{\"date\": \"") + IsoDateText(d.date) +
-           "\", \"file\": " + JsonEscape(d.file) + ", \"empty\": " + (d.empty ? "true" : "false") +
-           ", \"total\": " + AmountsJson(d.total) + ", \"weight\": " + KgJson(d.weightKg) +
-           ", \"trend_weight\": " + KgJson(d.trendKg) + "}";
+// The object of each day, then the keys of the averages (without braces).
+std::pair<std::vector<std::string>, std::string> TrendJsonParts(const STrend& t) {
+  std::vector<std::string> days;
+  for (const STrendDay& d : t.days) {
+    days.push_back(
+        std::string("{\"date\": \"") + IsoDateText(d.date) + "\", \"file\": " + JsonEscape(d.file) +
+        ", \"empty\": " + (d.empty ? "true" : "false") + ", \"total\": " + AmountsJson(d.total) +
+        ", \"weight\": " + KgJson(d.weightKg) + ", \"trend_weight\": " + KgJson(d.trendKg) + "}");
   }
-  out += "], \"average\": " + AmountsJson(t.average) +
-         ", \"days_with_file\": " + CountText(t.days.size()) +
-         ", \"days_with_food\": " + CountText(static_cast<size_t>(t.eatingDays)) +
-         ", \"empty_days\": " + CountText(static_cast<size_t>(t.emptyDays));
+  std::string rest = "\"average\": " + AmountsJson(t.average) +
+                     ", \"days_with_file\": " + CountText(t.days.size()) +
+                     ", \"days_with_food\": " + CountText(static_cast<size_t>(t.eatingDays)) +
+                     ", \"empty_days\": " + CountText(static_cast<size_t>(t.emptyDays));
   const SMaintenance& m = t.maintenance;
   if (m.known)
-    out += ", \"maintenance\": {\"kcal\": " + KcalNumber(m.kcal) +
-           ", \"low\": " + KcalNumber(m.low) + ", \"high\": " + KcalNumber(m.high) +
-           ", \"days\": " + std::to_string(m.days) + ", \"weights\": " + std::to_string(m.weights) +
-           "}";
+    rest += ", \"maintenance\": {\"kcal\": " + KcalNumber(m.kcal) +
+            ", \"low\": " + KcalNumber(m.low) + ", \"high\": " + KcalNumber(m.high) +
+            ", \"days\": " + std::to_string(m.days) +
+            ", \"weights\": " + std::to_string(m.weights) + "}";
   else
-    out += ", \"maintenance_missing\": " + JsonEscape(MaintenanceMissingText(m));
-  return out + "}";
+    rest += ", \"maintenance_missing\": " + JsonEscape(MaintenanceMissingText(m));
+  return {days, rest};
+}
+
+std::string TrendJson(const STrend& t) {
+  const auto [days, rest] = TrendJsonParts(t);
+  std::string out = "{\"days\": [";
+  for (size_t i = 0; i < days.size(); ++i) out += (i > 0 ? ", " : "") + days[i];
+  return out + "], " + rest + "}";
+}
+
+std::vector<std::string> TrendJsonLines(const STrend& t) {
+  auto [lines, rest] = TrendJsonParts(t);
+  lines.push_back("{" + rest + "}");
+  return lines;
 }
 
 // Daily totals, weights and their averages over the dated day files of a folder; days without
@@ -79,29 +94,29 @@ int Trend(CSession& session, const SOptions& o) {
     if (!*date) return UsageError(FormatString(IDS_CLI_BAD_DATE, {name, *text}));
   }
   CPersonalFoods& personal = session.PersonalFoods();
-  OpenPersonalFoods(personal, o.userFood);
+  if (!OpenPersonalFoods(session, o.userFood)) return kExitData;
   const std::filesystem::path dir =
       o.dir.empty() ? DiaryFolder(session.Profile()) : std::filesystem::path(o.dir);
   const std::string dirName = dir.string();
   std::vector<SDiaryFile> files;
   std::string error;
-  if (!ScanDiary(dir, &files, &error)) return DataError(dirName + ": " + error);
+  if (!ScanDiary(dir, &files, &error)) return DataError(dirName, error);
   if (!from) from = files.empty() ? to.value_or(SDayDate{}) : files.front().date;
   if (!to) to = files.empty() ? *from : files.back().date;
   if (*from > *to) std::swap(*from, *to);
   STrend t = ComputeTrend(personal, files, *from, *to);
   for (const STrendFailure& f : t.failures)
-    DataError(f.file + ": " + DayFileErrorMessage(f.error, false, f.file));
+    DataError(f.file, DayFileReason(f.error, false, f.file));
   if (t.days.empty() && t.failures.empty())
-    return DataError(
-        FormatString(IDS_DIARY_NO_DAYS_BETWEEN, {IsoDateText(*from), IsoDateText(*to), dirName}));
+    return DataError(dirName, FormatString(IDS_DIARY_NO_DAYS_BETWEEN,
+                                           {IsoDateText(*from), IsoDateText(*to), dirName}));
 
   CWeightLog log;
   const std::filesystem::path logPath = WeightLogPath(dir);
   if (const EDayFileError e = LoadWeightLog(logPath, &log); e != EDayFileError::kNone)
-    return DataError(DayFileErrorMessage(e, false, logPath.string()));
+    return DataError(logPath.string(), DayFileReason(e, false, logPath.string()));
   if (const std::string unread = UnreadLinesText(log, logPath.string()); !unread.empty())
-    DataError(unread);  // said, and the log read as far as it goes
+    Notice(unread);  // said, and the log read as far as it goes
   AddWeights(&t, log.Entries());
 
   switch (o.format) {
@@ -123,7 +138,10 @@ int Trend(CSession& session, const SOptions& o) {
     case EFormat::kCsv:
       std::printf("%s", TrendCsv(t, kAmountKeys).c_str());
       break;
-    case EFormat::kJsonl:  // not offered by its --format
+    case EFormat::kJsonl:
+      // A line for each day, then one for the averages.
+      for (const std::string& line : TrendJsonLines(t)) std::printf("%s\n", line.c_str());
+      break;
     case EFormat::kJson:
       std::printf("%s\n", TrendJson(t).c_str());
       break;
@@ -139,7 +157,7 @@ void RegisterTrend(CLI::App& app, CSession& session) {
   sub->add_option("DIR", o->dir, StringOrEmpty(IDS_CLI_TREND_DIR_HELP));
   sub->add_option("--from", o->from, StringOrEmpty(IDS_CLI_TREND_FROM_HELP));
   sub->add_option("--to", o->to, StringOrEmpty(IDS_CLI_TREND_TO_HELP));
-  AddFormatOption(sub, &o->format);
+  AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
   SetExamples(sub, IDS_CLI_TREND_EXAMPLES);
   OnRun(sub, [o, &session] { return Trend(session, *o); });

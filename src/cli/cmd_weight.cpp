@@ -12,8 +12,10 @@
 #include "base/units.h"
 #include "calc/person.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/unit_options.h"
+#include "cli/day_report.h"
 #include "diary/diary.h"
 #include "diary/weight_log.h"
 #include "diary/weight_trend.h"
@@ -43,7 +45,7 @@ std::optional<std::filesystem::path> DiaryOf(CSession& session, const SWeightOpt
   const std::filesystem::path dir = DiaryFolder(session.Profile());
   std::string error;
   if (make && !EnsureDiaryFolder(dir, &error)) {
-    *status = DataError(FormatString(IDS_DIARY_FOLDER_FAILED, {dir.string(), error}));
+    *status = DataError(dir.string(), error);
     return std::nullopt;
   }
   return dir;
@@ -87,7 +89,7 @@ int Add(CSession& session, const SWeightOptions& o) {
     const auto [end, ec] = std::from_chars(pctText.data(), pctText.data() + pctText.size(), pct);
     if (ec != std::errc() || end != pctText.data() + pctText.size() || pct < kMinBodyFatPercent ||
         pct > kMaxBodyFatPercent)
-      return DataError(FormatString(IDS_CLI_WEIGHT_BAD_FAT, {o.fat}));
+      return UsageError(FormatString(IDS_CLI_WEIGHT_BAD_FAT, {o.fat}));
     e.fatPercent = pct;
   }
   if (!o.waist.empty()) {
@@ -105,7 +107,7 @@ int Add(CSession& session, const SWeightOptions& o) {
     return true;
   });
   const std::string path = WeightLogPath(*dir).string();
-  if (!r.Ok()) return DataError(r.Message(path));
+  if (!r.Ok()) return DataError(path, EditReason(r, path));
   const std::string date = IsoDateText(e.date), shown = ShownWeight(e.kg, person.units);
   std::printf("%s\n", replaced
                           ? FormatString(IDS_CLI_WEIGHT_REPLACED,
@@ -126,14 +128,15 @@ int Remove(CSession& session, const SWeightOptions& o) {
     removed = log.Remove(*date);
     return removed.has_value();
   });
-  if (!r.Ok()) return DataError(r.Message(WeightLogPath(*dir).string()));
+  if (!r.Ok())
+    return DataError(WeightLogPath(*dir).string(), EditReason(r, WeightLogPath(*dir).string()));
   if (!removed)
-    return DataError(FormatString(IDS_CLI_WEIGHT_NONE, {IsoDateText(*date), dir->string()}));
-  std::printf("%s\n",
-              FormatString(IDS_CLI_WEIGHT_REMOVED,
-                           {IsoDateText(*date),
-                            ShownWeight(removed->kg, ShownUnits(o, ReadPerson(session.Profile())))})
-                  .c_str());
+    return DataError(dir->string(),
+                     FormatString(IDS_CLI_WEIGHT_NONE, {IsoDateText(*date), dir->string()}));
+  std::printf("%s\n", FormatString(IDS_CLI_WEIGHT_REMOVED,
+                                   {IsoDateText(*date),
+                                    ShownWeight(removed->kg, ShownUnits(o, ReadPerson(session.Profile())))})
+                          .c_str());
   return kExitOk;
 }
 
@@ -162,9 +165,9 @@ int List(CSession& session, const SWeightOptions& o) {
   const std::filesystem::path path = WeightLogPath(*dir);
   CWeightLog log;
   if (const EDayFileError e = LoadWeightLog(path, &log); e != EDayFileError::kNone)
-    return DataError(DayFileErrorMessage(e, false, path.string()));
+    return DataError(path.string(), DayFileReason(e, false, path.string()));
   if (const std::string unread = UnreadLinesText(log, path.string()); !unread.empty())
-    DataError(unread);
+    Notice(unread);
   // The trend runs over the whole log, whatever part of it is listed.
   const std::vector<STrendWeight> trend = TrendWeights(log.Entries());
   const EUnitSystem units = ShownUnits(o, ReadPerson(session.Profile()));
@@ -252,7 +255,7 @@ void RegisterWeight(CLI::App& app, CSession& session) {
   CLI::App* list = weight->add_subcommand("list", StringOrEmpty(IDS_CLI_WEIGHT_LIST_HELP));
   list->add_option("--from", o->from, StringOrEmpty(IDS_CLI_TREND_FROM_HELP));
   list->add_option("--to", o->to, StringOrEmpty(IDS_CLI_TREND_TO_HELP));
-  AddFormatOption(list, &o->format, true);
+  AddFormatOption(list, &o->format, kTableFormats);
   addDiary(list);
   SetExamples(list, IDS_CLI_WEIGHT_EXAMPLES);
   OnRun(list, [o, &session] { return List(session, *o); });

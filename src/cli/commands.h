@@ -8,6 +8,7 @@ class CSession;
 // Register function here and in main.cpp's list.
 void RegisterShow(CLI::App& app, CSession& session);
 void RegisterTotals(CLI::App& app, CSession& session);
+void RegisterEntries(CLI::App& app, CSession& session);
 void RegisterAdd(CLI::App& app, CSession& session);
 void RegisterImport(CLI::App& app, CSession& session);
 void RegisterFoods(CLI::App& app, CSession& session);

@@ -7,7 +7,12 @@
 #include "base/atomic_file.h"
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
+#include "cli/food_choice.h"
 #include "day/day_file_lock.h"
+#include "food/food_compute.h"
+#include "food/food_names.h"
+#include "food/food_table.h"
 #include "food/number_text.h"
 #include "res/string_ids.h"
 
@@ -32,14 +37,14 @@ bool WriteOutputOrReport(const std::string& path, const std::string& bytes) {
   const SAtomicWriteResult r =
       WriteFileAtomically(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   if (r.Ok()) return true;
-  DataError(DayFileErrorMessage(DayFileErrorFromErrno(r.err, r.creating), true, path));
+  DataError(path, DayFileReason(DayFileErrorFromErrno(r.err, r.creating), true, path));
   return false;
 }
 
 bool LoadDayOrReport(const std::string& path, CDay* day) {
   const EDayFileError e = ReadDay(path, day);
   if (e == EDayFileError::kNone) return true;
-  DataError(DayFileErrorMessage(e, false, path));
+  DataError(path, DayFileReason(e, false, path));
   return false;
 }
 
@@ -48,7 +53,7 @@ bool SaveDayOrReport(const std::string& path, const CDay& day) {
     std::vector<uint8_t> bytes;
     const EDayFileError e = WriteDayBytes(day, &bytes);
     if (e != EDayFileError::kNone) {
-      DataError(DayFileErrorMessage(e, true, path));
+      DataError(path, DayFileReason(e, true, path));
       return false;
     }
     return WriteOutputOrReport(path, std::string(bytes.begin(), bytes.end()));
@@ -63,48 +68,76 @@ bool SaveDayOrReport(const std::string& path, const CDay& day) {
       },
       EDayStart::kEmpty);
   if (r.Ok()) return true;
-  DataError(r.Message(path));
+  DataError(path, EditReason(r, path));
   return false;
 }
 
-int EditEntryOfDay(const std::string& path, int meal, int entry,
-                   const std::function<int(CMeal&, size_t)>& change) {
+std::string EditReason(const SDayEditResult& r, const std::string& path) {
+  return r.lockReason.empty() ? DayFileReason(r.error, r.saving, path) : r.lockReason;
+}
+
+int EditDayOrFilter(const std::string& path, EMissingDay missing,
+                    const std::function<int(CDay&)>& edit) {
   int status = kExitOk;
-  const SDayEditResult r = EditDayFile(path, EMissingDay::kError, [&](CDay& day) {
-    CMeal& m = day.Meal(meal);
-    if (static_cast<size_t>(entry) >= m.Count()) {
-      status = DataError(FormatString(
-          IDS_CLI_NO_SUCH_ENTRY,
-          {path, std::to_string(meal), std::to_string(m.Count()), std::to_string(entry)}));
-      return false;
-    }
-    status = change(m, static_cast<size_t>(entry));
+  if (path == "-") {
+    CDay day;
+    if (!LoadDayOrReport(path, &day)) return kExitData;
+    status = edit(day);
+    if (status != kExitOk) return status;
+    return SaveDayOrReport(path, day) ? kExitOk : kExitData;
+  }
+  const SDayEditResult r = EditDayFile(path, missing, [&](CDay& day) {
+    status = edit(day);
     return status == kExitOk;
   });
-  if (!r.Ok()) return DataError(r.Message(path));
+  if (!r.Ok()) return DataError(path, EditReason(r, path));
   return status;
 }
 
-void AddEntryOptions(CLI::App* sub, int* meal, int* entry) {
-  sub->add_option("--meal", *meal, StringOrEmpty(IDS_CLI_MEAL_HELP))
-      ->required()
-      ->check(CLI::Range(0, kMealCount - 1));
-  sub->add_option("--entry", *entry, StringOrEmpty(IDS_CLI_ENTRY_HELP))
-      ->required()
-      ->check(CLI::Range(0, 0xFFFF));
+int EditEntryOfDay(CPersonalFoods& personal, const std::string& path, const SEntryChoice& c,
+                   const std::function<int(CMeal&, size_t)>& change) {
+  // The food is looked up before the day is read, so a wrong name leaves the file alone.
+  std::optional<uint16_t> food;
+  if (!c.entry) {
+    int status = kExitOk;
+    food = ChooseFood(personal, c.food, &status);
+    if (!food) return status;
+  }
+  return EditDayOrFilter(path, EMissingDay::kError, [&](CDay& day) {
+    CMeal& m = day.Meal(c.meal);
+    if (c.entry) {
+      if (static_cast<size_t>(*c.entry) < m.Count())
+        return change(m, static_cast<size_t>(*c.entry));
+      return DataError(
+          path, FormatString(IDS_CLI_NO_ENTRY, {std::to_string(c.meal), std::to_string(m.Count()),
+                                                std::to_string(*c.entry)}));
+    }
+    std::vector<size_t> found;
+    for (size_t k = 0; k < m.Count(); ++k) {
+      if (m.At(k).Food() == *food) found.push_back(k);
+    }
+    const std::string name = std::to_string(*food) + " " +
+                             FoodLabel(FoodName(personal, *food), *food < kBuiltInFoodCount).name;
+    if (found.size() == 1) return change(m, found[0]);
+    if (found.empty())
+      return DataError(path,
+                       FormatString(IDS_CLI_FOOD_NOT_IN_MEAL, {std::to_string(c.meal), name}));
+    std::string list;
+    for (size_t k : found) list += (list.empty() ? "" : ", ") + std::to_string(k);
+    return DataError(
+        path, FormatString(IDS_CLI_FOOD_IN_MEAL_SEVERAL,
+                           {std::to_string(c.meal), std::to_string(found.size()), name, list}));
+  });
 }
 
-std::optional<uint16_t> ParseWord(const std::string& text) {
-  const size_t b = text.find_first_not_of(' ');
-  if (b == std::string::npos) return std::nullopt;
-  const size_t e = text.find_last_not_of(' ') + 1;
-  uint32_t n = 0;
-  for (size_t i = b; i < e; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    n = n * 10 + static_cast<uint32_t>(text[i] - '0');
-    if (n > 0xFFFF) return std::nullopt;
-  }
-  return static_cast<uint16_t>(n);
+void AddEntryOptions(CLI::App* sub, SEntryChoice* c) {
+  AddMealOption(sub, &c->meal);
+  CLI::Option_group* group = sub->add_option_group("entry", StringOrEmpty(IDS_CLI_ENTRY_HELP));
+  AddWholeOption(group, "--entry", &c->entry, 0, 0xFFFF, "K", IDS_CLI_ENTRY_HELP,
+                 IDS_CLI_TAKES_ENTRY);
+  group->add_option("--food", c->food, StringOrEmpty(IDS_CLI_ENTRY_FOOD_HELP))
+      ->option_text("INDEX|NAME");
+  group->require_option(1);
 }
 
 std::string AmountsText(const CNutrients& amounts) {

@@ -5,7 +5,8 @@
 
 #include "base/string_table.h"
 #include "cli/cli_args.h"
-#include "cli/day_report.h"
+#include "cli/cli_options.h"
+#include "day/entry_csv.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
 #include "food/food_portions.h"
@@ -45,41 +46,19 @@ std::vector<SCandidate> AllFoods(CPersonalFoods& personal) {
   return all;
 }
 
-// A food index names a food only while the table or the personal file has it; the
-// messages are the ones the food lists show for such an index.
-bool ExistingFood(CPersonalFoods& personal, uint16_t f, int* status) {
-  if (f < kBuiltInFoodCount) return true;
-  if (!personal.Present()) {
-    *status = DataError(FormatString(IDS_CLI_FOOD_MESSAGE,
-                                     {std::to_string(f), StringOrEmpty(IDS_NO_PERSONAL_FOODS)}));
-    return false;
-  }
-  if (f >= kFirstPersonalFood + personal.Count()) {
-    *status = DataError(
-        FormatString(IDS_CLI_FOOD_MESSAGE,
-                     {std::to_string(f), FoodLabel(FoodName(personal, kMissingFoodIndex)).name}));
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& text, int* status) {
-  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+SFoodOfText FoodOfText(CPersonalFoods& personal, const std::string& text) {
+  if (!text.empty() && text.find_first_not_of("0123456789 ") == std::string::npos) {
     const auto f = ParseWord(text);
-    if (!f) {
-      *status = UsageError(FormatString(IDS_CLI_NOT_A_FOOD_INDEX, {text}));
-      return std::nullopt;
-    }
-    if (!ExistingFood(personal, *f, status)) return std::nullopt;
-    return f;
+    if (!f) return {std::nullopt, FormatString(IDS_CLI_NOT_A_FOOD_INDEX, {text}), true};
+    // An index names a food only while the table or the personal file has it.
+    if (*f >= kFirstPersonalFood + (personal.Present() ? personal.Count() : 0))
+      return {std::nullopt, FormatString(IDS_CLI_FOOD_NOT_EXIST, {std::to_string(*f)}), false};
+    return {f, {}, false};
   }
   const std::string wanted = Lower(Trimmed(text));
-  if (wanted.empty()) {
-    *status = UsageError(StringOrEmpty(IDS_CLI_FOOD_NEEDED));
-    return std::nullopt;
-  }
+  if (wanted.empty()) return {std::nullopt, StringOrEmpty(IDS_CLI_FOOD_NEEDED), true};
   std::vector<SCandidate> exact, holding;
   for (SCandidate& c : AllFoods(personal)) {
     const std::string name = Lower(c.name);
@@ -89,31 +68,31 @@ std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& 
       holding.push_back(c);
   }
   const std::vector<SCandidate>& found = exact.empty() ? holding : exact;
-  if (found.size() == 1) return found[0].food;
-  std::string message;
-  if (found.empty()) {
-    message = FormatString(IDS_CLI_NO_FOOD_NAMED, {text});
-  } else {
-    message = FormatString(IDS_CLI_FOODS_MATCH, {std::to_string(found.size()), text});
-    for (size_t i = 0; i < found.size() && i < kMaxCandidatesShown; ++i)
-      message += "\n  " + std::to_string(found[i].food) + "  " + found[i].name;
-    if (found.size() > kMaxCandidatesShown)
-      message += "\n" + FormatString(IDS_CLI_MORE_FOODS,
-                                     {std::to_string(found.size() - kMaxCandidatesShown)});
-  }
-  *status = DataError(message);
-  return std::nullopt;
+  if (found.size() == 1) return {found[0].food, {}, false};
+  if (found.empty()) return {std::nullopt, FormatString(IDS_CLI_NO_FOOD_NAMED, {text}), false};
+  // The candidates follow the message's line, one a line, for the user to pick by index.
+  std::string message = FormatString(IDS_CLI_FOODS_MATCH, {std::to_string(found.size()), text});
+  for (size_t i = 0; i < found.size() && i < kMaxCandidatesShown; ++i)
+    message += "\n  " + std::to_string(found[i].food) + "  " + found[i].name;
+  if (found.size() > kMaxCandidatesShown)
+    message += "\n" + FormatString(IDS_CLI_MORE_FOODS,
+                                   {std::to_string(found.size() - kMaxCandidatesShown)});
+  return {std::nullopt, message, false};
+}
+
+std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& text, int* status) {
+  const SFoodOfText r = FoodOfText(personal, text);
+  if (!r.food) *status = r.usage ? UsageError("--food", r.reason) : DataError("--food", r.reason);
+  return r.food;
 }
 
 void AddAmountOptions(CLI::App* sub, SAmountChoice* choice, bool required) {
   CLI::Option_group* group = sub->add_option_group(
       "amount", StringOrEmpty(required ? IDS_CLI_AMOUNT_ONE : IDS_CLI_AMOUNT_AT_MOST_ONE));
-  group->add_option("--grams", choice->grams, StringOrEmpty(IDS_CLI_GRAMS_HELP))
-      ->check(CLI::Range(0, 0xFFFF));
-  group->add_option("--ounces", choice->ounces, StringOrEmpty(IDS_CLI_OUNCES_HELP))
-      ->check(CLI::PositiveNumber);
-  group->add_option("--servings", choice->servings, StringOrEmpty(IDS_CLI_SERVINGS_HELP))
-      ->check(CLI::PositiveNumber);
+  AddWholeOption(group, "--grams", &choice->grams, 0, 0xFFFF, "GRAMS", IDS_CLI_GRAMS_HELP,
+                 IDS_CLI_TAKES_GRAMS);
+  AddPositiveOption(group, "--ounces", &choice->ounces, IDS_CLI_OUNCES_HELP);
+  AddPositiveOption(group, "--servings", &choice->servings, IDS_CLI_SERVINGS_HELP);
   group->add_option("--amount", choice->amount, StringOrEmpty(IDS_CLI_AMOUNT_HELP))
       ->option_text("TEXT");
   if (required)
@@ -142,9 +121,10 @@ std::optional<uint16_t> AmountGrams(CPersonalFoods& personal, const SAmountChoic
       std::string measure;
       for (const SFoodPortion& p : FoodPortions(food))
         measure += (measure.empty() ? "" : ", ") + p.text;
-      *status =
-          DataError(FormatString(IDS_CLI_AMOUNT_UNREADABLE, {*choice.amount}) +
-                    (measure.empty() ? "" : FormatString(IDS_CLI_AMOUNT_OR_MEASURE, {measure})));
+      *status = DataError(
+          "--amount",
+          FormatString(IDS_CLI_AMOUNT_UNREADABLE, {*choice.amount}) +
+              (measure.empty() ? "" : FormatString(IDS_CLI_AMOUNT_OR_MEASURE, {measure})));
       return std::nullopt;
     }
   } else {

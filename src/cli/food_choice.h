@@ -12,7 +12,15 @@ class CPersonalFoods;
 // --food INDEX or --food NAME. A name chooses the one food whose name is the text (case
 // aside), else the one whose name holds it; none or several is exit 1 listing them. An
 // index must be a food of the built-in table or of the personal file.
-// Returns the food, or nothing after printing the message (*status the exit status).
+// The food, or the reason there is none; usage: the text is no index or name at all.
+struct SFoodOfText {
+  std::optional<uint16_t> food;
+  std::string reason;
+  bool usage = false;
+};
+SFoodOfText FoodOfText(CPersonalFoods& personal, const std::string& text);
+// FoodOfText for --food: the food, or nothing after printing the message (*status the exit
+// status).
 std::optional<uint16_t> ChooseFood(CPersonalFoods& personal, const std::string& text, int* status);
 
 // --grams, --ounces, --servings or --amount, at most one of them.

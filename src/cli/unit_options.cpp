@@ -4,6 +4,7 @@
 
 #include "base/string_table.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -36,26 +37,23 @@ std::optional<SQuantity> ReadUnitOption(const SUnitOption& o, double lo, double 
     return std::nullopt;
   }
   if (!InUnitRange(q.value, lo, hi)) {
-    *status = DataError(OptionMessage(o, UnitRangeText(q, lo, hi, decimals)));
+    // Out of its range is the command line's mistake, as for every option.
+    *status = UsageError(OptionMessage(o, UnitRangeText(q, lo, hi, decimals)));
     return std::nullopt;
   }
   return q;
 }
 
 CLI::Option* AddUnitSystemOption(CLI::App* sub, EUnitSystem* units) {
-  static const std::map<std::string, EUnitSystem> kSystems = {{"metric", EUnitSystem::kMetric},
-                                                              {"us", EUnitSystem::kUs}};
-  return sub->add_option("--units", *units, StringOrEmpty(IDS_CLI_UNITS_HELP))
-      ->transform(CLI::CheckedTransformer(kSystems, CLI::ignore_case))
-      ->option_text("UNITS");
+  return AddEnumOption(sub, "--units", units,
+                       {{"metric", EUnitSystem::kMetric}, {"us", EUnitSystem::kUs}},
+                       StringOrEmpty(IDS_CLI_UNITS_HELP));
 }
 
 CLI::Option* AddEnergyUnitOption(CLI::App* sub, EEnergyUnit* energy) {
-  static const std::map<std::string, EEnergyUnit> kEnergies = {{"kcal", EEnergyUnit::kKcal},
-                                                               {"kj", EEnergyUnit::kKj}};
-  return sub->add_option("--energy", *energy, StringOrEmpty(IDS_CLI_ENERGY_HELP))
-      ->transform(CLI::CheckedTransformer(kEnergies, CLI::ignore_case))
-      ->option_text("UNIT");
+  return AddEnumOption(sub, "--energy", energy,
+                       {{"kcal", EEnergyUnit::kKcal}, {"kj", EEnergyUnit::kKj}},
+                       StringOrEmpty(IDS_CLI_ENERGY_HELP));
 }
 
 std::string JsonQuantity(double value, EUnit unit, int decimals) {

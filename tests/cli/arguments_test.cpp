@@ -27,17 +27,22 @@ TEST(CliArguments, HelpVersionAndUsageErrors) {
       {"import --help", 0, "-o,--output", ""},
       {"foods --help", 0, "--personal", ""},
       {"print --help", 0, "--fat-level", ""},
-      {"", 2, "", "A subcommand is required"},
+      {"", 2, "", "orvanel-cli: a command is required\n"},
       {"eat day.ov3", 2, "", "eat"},
-      {"show", 2, "", "DAY is required"},
-      {"show a.ov3 --colour red", 2, "", "--colour"},
+      {"show", 2, "", "orvanel-cli: DAY is required\n"},
+      {"show a.ov3 --colour red", 2, "", "orvanel-cli: --colour: unknown option\n"},
+      {"show a.ov3 --format", 2, "", "orvanel-cli: --format: needs a value\n"},
       {"show a.ov3 --format xml", 2, "", "--format"},
       {"add d.ov3 --meal 6 --food 1", 2, "", "--meal"},
       {"add d.ov3 --meal x --food 1", 2, "", "--meal"},
       {"add d.ov3 --meal 0 --food 1 --grams 70000", 2, "", "--grams"},
-      {"import e.csv", 2, "", "--output is required"},
-      {"foods --group 51", 2, "", "--group"},
-      {"print a.ov3 -o a.pdf --fat-level 101", 2, "", "--fat-level"},
+      {"import e.csv", 2, "", "orvanel-cli: --output is required\n"},
+      {"foods --group 51", 2, "", "orvanel-cli: --group: takes a whole number from 0 to 50\n"},
+      {"print a.ov3 -o a.pdf --fat-level 101", 2, "",
+       "orvanel-cli: --fat-level: takes a whole number from 0 to 100\n"},
+      {"print a.ov3 -o a.pdf --paper a5", 2, "",
+       "orvanel-cli: --paper: must be a4, letter or legal\n"},
+      {"calc need --sex other", 2, "", "orvanel-cli: --sex: must be male or female\n"},
   };
   for (const auto& c : cases) {
     std::string out, err;
@@ -49,7 +54,8 @@ TEST(CliArguments, HelpVersionAndUsageErrors) {
 
 // Every command that reads foods takes the personal food file.
 TEST(CliArguments, EveryFoodReadingCommandTakesUserfood) {
-  for (const char* cmd : {"show", "totals", "add", "set", "foods", "print", "trend", "suggest"}) {
+  for (const char* cmd : {"show", "totals", "entries", "add", "remove", "set", "import", "foods",
+                          "print", "trend", "suggest"}) {
     std::string out;
     EXPECT_EQ(RunCli(std::string(cmd) + " --help", &out), 0) << cmd;
     EXPECT_NE(out.find("--userfood FILE"), std::string::npos) << cmd;
@@ -57,3 +63,15 @@ TEST(CliArguments, EveryFoodReadingCommandTakesUserfood) {
 }
 
 }  // namespace
+
+// Each command offers the formats it writes, in braces in its help (which the completion reads).
+TEST(CliArguments, EveryTableCommandTakesTheSameFormats) {
+  for (const char* cmd : {"show", "totals", "entries", "foods", "trend", "suggest"}) {
+    std::string out;
+    EXPECT_EQ(RunCli(std::string(cmd) + " --help", &out), 0) << cmd;
+    EXPECT_NE(out.find("--format {text,csv,json,jsonl}"), std::string::npos) << cmd << out;
+  }
+  std::string out;
+  EXPECT_EQ(RunCli("export --help", &out), 0);
+  EXPECT_NE(out.find("--format {csv,jsonl}"), std::string::npos) << out;
+}

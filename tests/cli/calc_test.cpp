@@ -281,32 +281,36 @@ TEST(CliCalc, RefusalsNameTheOption) {
     const char* message;
     const char* bound;
   } refused[] = {
-      {"need --age 19", "--age must be from 20 to 65, not 19", "need --age 20"},
-      {"need --age 101 --reference current", "--age must be from 19 to 100, not 101",
+      {"need --age 19", "orvanel-cli: --age: must be from 20 to 65, not 19", "need --age 20"},
+      {"need --age 101 --reference current", "orvanel-cli: --age: must be from 19 to 100, not 101",
        "need --age 19 --reference current"},
       {"need --height 86 --reference current",
-       "--height: 86 in is out of range: 48 to 85 in. 86 without a unit is in inches.",
+       "orvanel-cli: --height: 86 in is out of range: 48 to 85 in. 86 without a unit is in inches.",
        "need --height 85 --reference current"},
       {"bmi --weight 401",
-       "--weight: 401 lb is out of range: 50 to 400 lb. 401 without a unit is in pounds.",
+       "orvanel-cli: --weight: 401 lb is out of range: 50 to 400 lb. 401 without a unit is in "
+       "pounds.",
        "bmi --weight 400"},
       {"desirable --height 56",
-       "--height: 56 in is out of range: 57 to 80 in. 56 without a unit is in inches.",
+       "orvanel-cli: --height: 56 in is out of range: 57 to 80 in. 56 without a unit is in inches.",
        "desirable --height 57"},
-      {"expenditure --activity 130", "--activity must be from 0 to 129, not 130",
+      {"expenditure --activity 130", "orvanel-cli: --activity: must be from 0 to 129, not 130",
        "expenditure --activity 129"},
-      {"expenditure --duration 9", "--duration must be from 10 to 180, not 9",
+      {"expenditure --duration 9", "orvanel-cli: --duration: must be from 10 to 180, not 9",
        "expenditure --duration 10"},
-      {"plan --intake 1800 --days 366", "--days must be from 7 to 365, not 366",
+      {"plan --intake 1800 --days 366", "orvanel-cli: --days: must be from 7 to 365, not 366",
        "plan --intake 1800 --days 365"},
       {"plan --intake 1800 --weight 99",
-       "--weight: 99 lb is out of range: 100 to 400 lb. 99 without a unit is in pounds.",
+       "orvanel-cli: --weight: 99 lb is out of range: 100 to 400 lb. 99 without a unit is in "
+       "pounds.",
        "plan --intake 1800 --weight 100"},
-      {"cholesterol --hdl 0", "--hdl must be from 1 to 500, not 0", "cholesterol --hdl 1"},
+      {"cholesterol --hdl 0", "orvanel-cli: --hdl: must be from 1 to 500, not 0",
+       "cholesterol --hdl 1"},
   };
   std::string out, err;
   for (const auto& r : refused) {
-    EXPECT_EQ(RunCli(std::string("calc ") + r.args + " --format json", &out, &err), 1) << r.args;
+    // A value out of its range is the command line's mistake.
+    EXPECT_EQ(RunCli(std::string("calc ") + r.args + " --format json", &out, &err), 2) << r.args;
     EXPECT_EQ(out, "") << r.args;
     EXPECT_EQ(err, std::string(r.message) + "\n") << r.args;
     EXPECT_EQ(RunCli(std::string("calc ") + r.bound, &out, &err), 0) << r.bound << err;

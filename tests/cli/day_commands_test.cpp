@@ -134,10 +134,10 @@ TEST(CliShow, Errors) {
     int status;
     std::string err;
   } cases[] = {
-      {"show bad.ov3", 1, "Unexpected file format.\n"},
+      {"show bad.ov3", 1, "orvanel-cli: bad.ov3: Unexpected file format.\n"},
       {"show missing.ov3", 1,
-       "missing.ov3\nCannot find this file.\nPlease verify that the correct path and file name "
-       "are given.\n"},
+       "orvanel-cli: missing.ov3: Cannot find this file. Please verify that the correct path and "
+       "file name are given.\n"},
       {"show", 2, ""},
       {"show a.ov3 b.ov3", 2, ""},
       {"show bad.ov3 --format xml", 2, ""},
@@ -179,7 +179,7 @@ TEST(CliTotals, EachFileThenTheAverage) {
   EXPECT_EQ(csv[0],
             "kind,file,weight,energy,protein,carbohydrate,total_fat,cholesterol,sodium,fiber,"
             "potassium,calcium,fat_percent");
-  EXPECT_EQ(csv[2], "day,b.ov3,246,171,2,16,10,34,41,0,125,78,");
+  EXPECT_EQ(csv[2], "day,b.ov3,246,171,2,16,10,34,41,0,125,78,52");
   EXPECT_EQ(csv[3].substr(0, 19), "average,,374,373,15");
 }
 
@@ -188,7 +188,7 @@ TEST(CliTotals, UnreadableFileIsReportedAndLeftOut) {
   WriteFile("short.ov3", kExample.substr(0, 20));
   std::string out, err;
   EXPECT_EQ(RunCli("totals short.ov3 a.ov3", &out, &err), 1);
-  EXPECT_EQ(err, "short.ov3: Unexpected file format.\n");
+  EXPECT_EQ(err, "orvanel-cli: short.ov3: Unexpected file format.\n");
   const std::vector<std::string> text = Lines(out);
   ASSERT_EQ(text.size(), 2u);
   EXPECT_EQ(text[0].rfind("a.ov3: Weight 502 g", 0), 0u);
@@ -213,14 +213,13 @@ TEST(CliAdd, Errors) {
     int status;
     const char* err;
   } cases[] = {
-      {"add bad.ov3 --meal 0 --food 1", 1, "Unexpected file format.\n"},
+      {"add bad.ov3 --meal 0 --food 1", 1, "orvanel-cli: bad.ov3: Unexpected file format.\n"},
       {"add nowhere/day.ov3 --meal 0 --food 1", 1,
-       "nowhere/day.ov3\nCannot find this file.\nPlease verify that the correct path and file "
-       "name are given.\n"},
+       "orvanel-cli: nowhere/day.ov3: Cannot find this file. Please verify that the correct path "
+       "and file name are given.\n"},
       {"add new.ov3 --meal 6 --food 1", 2, nullptr},
       {"add new.ov3 --meal 0 --food 65536", 2, nullptr},
-      {"add new.ov3 --meal 0 --food 691", 1,
-       "food 691: You don't have a personal food database!\n"},
+      {"add new.ov3 --meal 0 --food 691", 1, "orvanel-cli: --food: food 691 does not exist\n"},
       {"add new.ov3 --meal 0 --food 1 --grams -1", 2, nullptr},
       {"add new.ov3 --food 1", 2, nullptr},
       {"add --meal 0 --food 1", 2, nullptr},
@@ -301,7 +300,7 @@ TEST(CliImport, ReadsTheColumnsTheHeaderNames) {
     WriteFile("in.csv", c.csv);
     std::string out, err;
     EXPECT_EQ(RunCli("import in.csv -o day.ov3", &out, &err), c.status) << c.csv;
-    EXPECT_EQ(err, c.err[0] ? "in.csv:" + std::string(c.err) : "") << c.csv;
+    EXPECT_EQ(err, c.err[0] ? "orvanel-cli: in.csv:" + std::string(c.err) : "") << c.csv;
     if (c.status != 0) {
       EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), "previous") << c.csv;
       continue;
@@ -319,16 +318,20 @@ TEST(CliImport, ReadsTheColumnsTheHeaderNames) {
 TEST(CliImport, BadRowsAreReportedAndNothingIsWritten) {
   WriteFile("day.ov3", "previous");
   WriteFile("entries.csv",
-            "meal,food,grams\n0,1,100\n6,1,100\n0,x,100\n0,1,65536\n0,1\n0,1,2,3\n-1,1,1\n2,3,4\n");
+            "meal,food,grams\n0,1,100\n6,1,100\n0,5000,100\n0,1,65536\n0,1\n0,1,2,3\n-1,1,1\n"
+            "0,no such food,1\n2,3,4\n");
   std::string out, err;
   EXPECT_EQ(RunCli("import entries.csv -o day.ov3", &out, &err), 1);
   EXPECT_EQ(err,
-            "entries.csv:3: the meal must be a number from 0 to 5 or the title of a meal\n"
-            "entries.csv:4: the food must be a number from 0 to 65535\n"
-            "entries.csv:5: the grams must be a number from 0 to 65535\n"
-            "entries.csv:6: a row takes 3 fields, one for each column of the header\n"
-            "entries.csv:7: a row takes 3 fields, one for each column of the header\n"
-            "entries.csv:8: the meal must be a number from 0 to 5 or the title of a meal\n");
+            "orvanel-cli: entries.csv:3: the meal must be a number from 0 to 5 or the title of a "
+            "meal\n"
+            "orvanel-cli: entries.csv:4: food 5000 does not exist\n"
+            "orvanel-cli: entries.csv:5: the grams must be a number from 0 to 65535\n"
+            "orvanel-cli: entries.csv:6: a row takes 3 fields, one for each column of the header\n"
+            "orvanel-cli: entries.csv:7: a row takes 3 fields, one for each column of the header\n"
+            "orvanel-cli: entries.csv:8: the meal must be a number from 0 to 5 or the title of a "
+            "meal\n"
+            "orvanel-cli: entries.csv:9: no food is named \"no such food\"\n");
   EXPECT_EQ(ReadFile(TestDir() / "day.ov3"), "previous");
   EXPECT_EQ(RunCli("import missing.csv -o x.ov3", &out, &err), 1);
   EXPECT_FALSE(fs::exists(TestDir() / "x.ov3"));
@@ -344,11 +347,13 @@ TEST(CliOutput, UnwritableOutputIsAnError) {
                            "foods --format json"}) {
     std::string out, err;
     EXPECT_EQ(RunCli(std::string(args) + " >/dev/full", &out, &err), 1) << args;
-    EXPECT_EQ(err, "Destination disk drive is full.\n") << args;
+    EXPECT_EQ(err, "orvanel-cli: standard output: Destination disk drive is full.\n") << args;
   }
   std::string out, err;
   EXPECT_EQ(RunCli("show a.ov3 >&-", &out, &err), 1);
-  EXPECT_EQ(err, "An unexpected error occured while writing standard output.\n");
+  EXPECT_EQ(err,
+            "orvanel-cli: standard output: An unexpected error occured while writing standard "
+            "output.\n");
 }
 
 // Input that is no list of rows (a line without end, a device that never ends, a pipe
@@ -357,20 +362,20 @@ TEST(CliImport, EndlessOrBinaryInputEndsTheImport) {
   WriteFile("long.csv", "meal,food,grams\n0,1,100\n" + std::string(100000, ' ') + "0,1,100\n");
   std::string out, err;
   EXPECT_EQ(RunCli("import long.csv -o day.ov3", &out, &err), 1);
-  EXPECT_EQ(err, "long.csv:3: the row is too long\n");
+  EXPECT_EQ(err, "orvanel-cli: long.csv:3: the row is too long\n");
   EXPECT_EQ(RunCli("import /dev/zero -o day.ov3", &out, &err), 1);
-  EXPECT_EQ(err, "/dev/zero:1: the row is too long\n");
+  EXPECT_EQ(err, "orvanel-cli: /dev/zero:1: the row is too long\n");
   EXPECT_FALSE(fs::exists(TestDir() / "day.ov3"));
 
   ASSERT_EQ(::mkfifo((TestDir() / "pipe.ov3").c_str(), 0600), 0);
   EXPECT_EQ(RunCli("show pipe.ov3", &out, &err), 1);
   EXPECT_EQ(err,
-            "pipe.ov3\nCannot find this file.\nPlease verify that the correct path and file "
-            "name are given.\n");
+            "orvanel-cli: pipe.ov3: Cannot find this file. Please verify that the correct path and "
+            "file name are given.\n");
   // With a writer that keeps the pipe open and never writes, a read would wait for ever.
   for (const char* args : {"show pipe.ov3", "totals pipe.ov3", "add pipe.ov3 --meal 0 --food 1"}) {
     EXPECT_EQ(RunCli(std::string("3<>pipe.ov3 ") + args, &out, &err), 1) << args;
-    EXPECT_NE(err.find("pipe.ov3\nCannot find this file."), std::string::npos) << args << err;
+    EXPECT_NE(err.find("pipe.ov3: Cannot find this file."), std::string::npos) << args << err;
   }
   EXPECT_EQ(RunCli("import pipe.ov3 -o day.ov3", &out, &err), 1) << "no header";
   EXPECT_FALSE(fs::exists(TestDir() / "day.ov3"));

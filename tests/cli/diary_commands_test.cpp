@@ -49,7 +49,7 @@ TEST(TrendCommand, ListsDatedDaysAndAveragesOverThoseWithAFile) {
   EXPECT_EQ(RunCli("trend diary --from 2026-13-01", &out, &err), 2);
   EXPECT_EQ(RunCli("trend missing-folder", &out, &err), 1);
   EXPECT_EQ(RunCli("trend diary --from 2027-01-01 --to 2027-01-31", &out, &err), 1);
-  EXPECT_EQ(err, "No day files between 2027-01-01 and 2027-01-31 in diary.\n");
+  EXPECT_EQ(err, "orvanel-cli: diary: No day files between 2027-01-01 and 2027-01-31 in diary.\n");
   EXPECT_EQ(out, "");
 }
 

@@ -57,27 +57,40 @@ TEST(CliEdit, AddRemoveSetTable) {
       {"set d.ov3 --meal 2 --entry 0 --amount '1 cup'", 0, Rows("0,0,246\n2,1,244\n2,100,256\n"),
        ""},
       {"set d.ov3 --meal 2 --entry 0 --servings 2", 0, Rows("0,0,246\n2,1,488\n2,100,256\n"), ""},
+      // Meals by title, entries by their food.
+      {"add d.ov3 --meal 'Snack - Evening' --food 1", 0,
+       Rows("0,0,246\n2,1,244\n2,100,256\n5,1,244\n"), ""},
+      {"remove d.ov3 --meal lunch --food 100", 0, Rows("0,0,246\n2,1,244\n"), ""},
+      {"set d.ov3 --meal 2 --food 'Milk, whole (3.25%)' --grams 9", 0,
+       Rows("0,0,246\n2,1,9\n2,100,256\n"), ""},
       // Errors: the day stays as it was.
       {"add d.ov3 --meal 0 --food milk", 1, "",
-       "foods match \"milk\"; name one by index:\n  0  Milk, human\n  1  Milk, whole (3.25%)\n"},
-      {"add d.ov3 --meal 0 --food 'no such food'", 1, "", "no food is named \"no such food\"\n"},
-      {"add d.ov3 --meal 0 --food 691", 1, "",
-       "food 691: You don't have a personal food database!\n"},
+       "orvanel-cli: --food: 12 foods match \"milk\"; name one by index:\n  0  Milk, human\n  1  "
+       "Milk, whole (3.25%)\n"},
+      {"add d.ov3 --meal 0 --food 'no such food'", 1, "",
+       "orvanel-cli: --food: no food is named \"no such food\"\n"},
+      {"add d.ov3 --meal 0 --food 691", 1, "", "orvanel-cli: --food: food 691 does not exist\n"},
       {"add d.ov3 --meal 0 --food 692 --userfood mine.txt", 1, "",
-       "food 692: Food has been deleted from personal database!\n"},
+       "orvanel-cli: --food: food 692 does not exist\n"},
       {"add d.ov3 --meal 0 --food 1 --amount '2 spoons'", 1, "",
-       "--amount: cannot read \"2 spoons\"; give grams, oz or servings or one of this food's "
-       "portions (1 cup, 1 fl oz, 1 individual school container)\n"},
+       "orvanel-cli: --amount: cannot read \"2 spoons\"; give grams, oz or servings or one of "
+       "this food's portions (1 cup, 1 fl oz, 1 individual school container)\n"},
       {"add d.ov3 --meal 0 --food 1 --servings 300", 2, "",
-       "--servings: the amount comes to 73200 g, more than 65535 g"},
+       "orvanel-cli: --servings: the amount comes to 73200 g, more than 65535 g\n"},
       {"add d.ov3 --meal 0 --food 1 --grams 5 --servings 1", 2, "", "--grams"},
-      {"add d.ov3 --meal 0 --food 1 --ounces -1", 2, "", "--ounces"},
-      {"remove d.ov3 --meal 2 --entry 2", 1, "", "d.ov3: meal 2 has 2 entries, so no entry 2\n"},
+      {"add d.ov3 --meal 0 --food 1 --ounces -1", 2, "",
+       "orvanel-cli: --ounces: takes a number greater than 0\n"},
+      {"remove d.ov3 --meal 2 --entry 2", 1, "",
+       "orvanel-cli: d.ov3: meal 2 has 2 entries, so no entry 2\n"},
+      {"remove d.ov3 --meal 0 --food 1", 1, "",
+       "orvanel-cli: d.ov3: meal 0 has no entry of 1 Milk, whole (3.25%)\n"},
       {"remove d.ov3 --meal 6 --entry 0", 2, "", "--meal"},
-      {"remove d.ov3 --meal 0", 2, "", "--entry is required"},
+      {"remove d.ov3 --meal 0", 2, "", "--entry"},
+      {"remove d.ov3 --meal 0 --entry 0 --food 0", 2, "", "--entry"},
       {"remove missing.ov3 --meal 0 --entry 0", 1, "", "Cannot find this file."},
       {"set d.ov3 --meal 2 --entry 0", 2, "", "Exactly 1 option"},
-      {"set d.ov3 --meal 1 --entry 0 --grams 5", 1, "", "meal 1 has 0 entries, so no entry 0"},
+      {"set d.ov3 --meal 1 --entry 0 --grams 5", 1, "",
+       "orvanel-cli: d.ov3: meal 1 has 0 entries, so no entry 0\n"},
   };
   for (const auto& c : cases) {
     WriteFile("start.csv", kStart);
@@ -132,7 +145,7 @@ TEST(CliExport, Errors) {
   WriteFile("bad.ov3", "not a day");
   std::string out, err;
   EXPECT_EQ(RunCli("export bad.ov3", &out, &err), 1);
-  EXPECT_EQ(err, "Unexpected file format.\n");
+  EXPECT_EQ(err, "orvanel-cli: bad.ov3: Unexpected file format.\n");
   EXPECT_EQ(RunCli("export missing.ov3 -o x.csv", &out, &err), 1);
   EXPECT_FALSE(fs::exists(TestDir() / "x.csv"));
   WriteFile("d.csv", kStart);
@@ -140,7 +153,43 @@ TEST(CliExport, Errors) {
   EXPECT_EQ(RunCli("export d.ov3 -o nowhere/x.csv", &out, &err), 1);
   EXPECT_NE(err.find("nowhere/x.csv"), std::string::npos) << err;
   EXPECT_EQ(RunCli("export d.ov3 -o /dev/full", &out, &err), 1);
-  EXPECT_EQ(err, "Destination disk drive is full.\n");
+  EXPECT_EQ(err, "orvanel-cli: /dev/full: Destination disk drive is full.\n");
+}
+
+// "-" is a day from standard input written to standard output: add, set and remove are
+// filters, and no file named "-" appears.
+TEST(CliEdit, DashIsAFilter) {
+  WriteFile("start.csv", kStart);
+  std::string out, err;
+  ASSERT_EQ(RunCli("import start.csv -o a.ov3", &out, &err), 0) << err;
+  ASSERT_EQ(RunCli("add - --meal 0 --food 1 < a.ov3 > b.ov3", &out, &err), 0) << err;
+  ASSERT_EQ(RunCli("set - --meal 2 --entry 0 --grams 5 < b.ov3 | '" ORVANEL_CLI
+                   "' remove - --meal 0 --food 0 > c.ov3",
+                   &out, &err),
+            0)
+      << err;
+  ASSERT_EQ(RunCli("export c.ov3", &out, &err), 0) << err;
+  EXPECT_EQ(out, Rows("0,1,244\n2,1,5\n2,100,256\n"));
+  EXPECT_FALSE(fs::exists(TestDir() / "-"));
+  // A failing filter writes nothing at all.
+  EXPECT_EQ(RunCli("remove - --meal 1 --entry 0 < a.ov3", &out, &err), 1);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "orvanel-cli: -: meal 1 has 0 entries, so no entry 0\n");
+  EXPECT_EQ(RunCli("add - --meal 0 --food 1 < /dev/null", &out, &err), 1);
+  EXPECT_EQ(out, "");
+}
+
+// An entry named by its food that the meal holds twice is listed, not guessed.
+TEST(CliEdit, FoodTwiceInTheMealIsListed) {
+  WriteFile("start.csv", "meal,food,grams\n2,1,244\n2,100,256\n2,1,10\n");
+  std::string out, err;
+  ASSERT_EQ(RunCli("import start.csv -o d.ov3", &out, &err), 0) << err;
+  EXPECT_EQ(RunCli("remove d.ov3 --meal 2 --food 1", &out, &err), 1);
+  EXPECT_EQ(err,
+            "orvanel-cli: d.ov3: meal 2 has 2 entries of 1 Milk, whole (3.25%) (entries 0, 2); "
+            "name one with --entry\n");
+  ASSERT_EQ(RunCli("export d.ov3", &out, &err), 0);
+  EXPECT_EQ(out, "meal,food,grams\n2,1,244\n2,100,256\n2,1,10\n");
 }
 
 }  // namespace

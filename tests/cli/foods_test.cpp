@@ -116,7 +116,7 @@ TEST(CliFoods, SearchMatchesNamesOfBuiltInAndPersonalFoods) {
 TEST(CliFoods, PersonalListing) {
   std::string out, err;
   EXPECT_EQ(RunCli("foods --personal", &out, &err), 1);
-  EXPECT_EQ(err, "You don't have a personal food database!\n");
+  EXPECT_EQ(err, "orvanel-cli: userfood.txt: You don't have a personal food database!\n");
   EXPECT_EQ(out, "");
 
   WriteFile("userfood.txt", "");

@@ -44,7 +44,7 @@ TEST(CliOutput, EveryFormatIsUtf8WithALatin1PersonalFood) {
             "che\",30,100,1,1,10,30,10,0,30,20\n");
   WriteFile("rows.csv", "meal,food,grams\n0,691,30\n1,0,100\n");
   std::string out, err;
-  ASSERT_EQ(RunCli("import rows.csv -o caf\xE9.ov3", &out, &err), 0) << err;
+  ASSERT_EQ(RunCli("import rows.csv -o caf\xE9.ov3 --userfood mine.txt", &out, &err), 0) << err;
   const std::string kName =
       "Cr\xC3\xA8me fra\xC3\xAE"
       "che";
@@ -97,9 +97,9 @@ TEST(CliImport, ReadsQuotedCsvFields) {
   WriteFile("bad.csv", "meal,food,grams\n\"0,1,244\n0,\"1\"x,244\n0,\"1,2\",3\n");
   EXPECT_EQ(RunCli("import bad.csv -o e.ov3", &out, &err), 1);
   EXPECT_EQ(err,
-            "bad.csv:2: a row takes 3 fields, one for each column of the header\n"
-            "bad.csv:3: a row takes 3 fields, one for each column of the header\n"
-            "bad.csv:4: the food must be a number from 0 to 65535\n");
+            "orvanel-cli: bad.csv:2: a row takes 3 fields, one for each column of the header\n"
+            "orvanel-cli: bad.csv:3: a row takes 3 fields, one for each column of the header\n"
+            "orvanel-cli: bad.csv:4: no food is named \"1,2\"\n");
 }
 
 // Every file that fails is named; the average says over how many days it is taken.
@@ -109,10 +109,10 @@ TEST(CliTotals, FailedFilesAreListedWithTheirMessage) {
   ASSERT_EQ(RunCli("import rows.csv -o a.ov3", &out, &err), 0) << err;
   WriteFile("bad.ov3", "x");
   EXPECT_EQ(RunCli("totals a.ov3 bad.ov3 missing.ov3 --format json", &out, &err), 1);
-  EXPECT_EQ(err.find("bad.ov3: Unexpected file format.\n"), 0u) << err;
-  EXPECT_NE(err.find("missing.ov3\nCannot find this file."), std::string::npos) << err;
-  EXPECT_NE(out.find("\"failed\": [{\"file\": \"bad.ov3\", \"message\": \"bad.ov3: Unexpected file "
-                     "format.\"}, {\"file\": \"missing.ov3\", \"message\": \"missing.ov3\\nCannot "
+  EXPECT_EQ(err.find("orvanel-cli: bad.ov3: Unexpected file format.\n"), 0u) << err;
+  EXPECT_NE(err.find("orvanel-cli: missing.ov3: Cannot find this file."), std::string::npos) << err;
+  EXPECT_NE(out.find("\"failed\": [{\"file\": \"bad.ov3\", \"message\": \"Unexpected file "
+                     "format.\"}, {\"file\": \"missing.ov3\", \"message\": \"Cannot "
                      "find this file."),
             std::string::npos)
       << out;

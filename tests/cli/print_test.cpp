@@ -44,16 +44,17 @@ TEST(CliPrint, UnwritableTargetsGetTheirMessages) {
   std::string out, err;
   if (std::filesystem::exists("/dev/full")) {
     EXPECT_EQ(RunCli("print three.ov3 -o /dev/full", &out, &err), 1);
-    EXPECT_EQ(err, "Destination disk drive is full.\n");
+    EXPECT_EQ(err, "orvanel-cli: /dev/full: Destination disk drive is full.\n");
   }
   EXPECT_EQ(RunCli("print three.ov3 -o nowhere/x.pdf", &out, &err), 1);
-  EXPECT_EQ(err,
-            "nowhere/x.pdf\nCannot find this file.\nPlease verify that the correct path and file "
-            "name are given.\n");
+  EXPECT_EQ(
+      err,
+      "orvanel-cli: nowhere/x.pdf: Cannot find this file. Please verify that the correct path "
+      "and file name are given.\n");
   WriteFile("old.pdf", "previous");
   std::filesystem::create_directory(TestDir() / "old.pdf.d");
   EXPECT_EQ(RunCli("print three.ov3 -o old.pdf.d", &out, &err), 1);
-  EXPECT_EQ(err, "Invalid filename.\n");
+  EXPECT_EQ(err, "orvanel-cli: old.pdf.d: Invalid filename.\n");
   ASSERT_EQ(RunCli("print three.ov3 -o old.pdf", &out, &err), 0) << err;
   EXPECT_EQ(err, "");
   EXPECT_EQ(ReadFile(TestDir() / "old.pdf").rfind("%PDF", 0), 0u);

@@ -66,7 +66,7 @@ TEST(CliUnits, RefusalsSayWhyAndNameTheUnit) {
     int status;
     const char* message;
   } refused[] = {
-      {"calc bmi --height 165", 1,
+      {"calc bmi --height 165", 2,
        "--height: 165 in is out of range: 48 to 85 in. 165 without a unit is in inches."},
       {"calc bmi --height cm165", 2,
        "orvanel-cli: --height: \"cm165\" does not begin with a number. Write it as 165cm, 1.65m, "
@@ -82,7 +82,7 @@ TEST(CliUnits, RefusalsSayWhyAndNameTheUnit) {
       {"calc bmi --weight 72cm", 2,
        "orvanel-cli: --weight: \"72cm\" is not in a unit of this value. Write it as 72kg, 159lb "
        "or 11st5lb."},
-      {"calc need --weight 200kg", 1, "--weight: 200 kg is out of range: 45.4 to 136 kg."},
+      {"calc need --weight 200kg", 2, "--weight: 200 kg is out of range: 45.4 to 136 kg."},
   };
   for (const auto& r : refused) {
     std::string out, err;
@@ -160,8 +160,8 @@ TEST(CliProfile, RefusedSettingsChangeNothing) {
   const struct {
     const char* args;
     int status;
-  } refused[] = {{"profile set --age 18 --weight 60kg", 1},
-                 {"profile set --weight 60kg --height 3m", 1},
+  } refused[] = {{"profile set --age 18 --weight 60kg", 2},
+                 {"profile set --weight 60kg --height 3m", 2},
                  {"profile set --weight 60kg --goal-date 2027-02-30", 2},
                  {"profile set --rate 0.5kg --goal-date 2027-06-01", 2},
                  {"profile set --units imperial", 2}};

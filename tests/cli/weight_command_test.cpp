@@ -80,11 +80,13 @@ TEST(WeightCommand, RefusesWhatNoScaleSaysAndLeavesTheLogAlone) {
     int status;
     const char* message;  // a part of it
   } cases[] = {
-      {"add 2026-12-02 19.9", 1, "out of range"},
-      {"add 2026-12-02 882lb", 1, "out of range"},
+      // A value out of its range or not read is the command line's mistake, as everywhere.
+      {"add 2026-12-02 19.9", 2, "out of range"},
+      {"add 2026-12-02 882lb", 2, "out of range"},
       {"add 2026-12-02 heavy", 2, "heavy"},
-      {"add 2026-12-02 80 --fat 0.5", 1, "--fat takes a percentage from 1 to 80: 0.5"},
-      {"add 2026-12-02 80 --waist 3.5m", 1, "--waist"},
+      {"add 2026-12-02 80 --fat 0.5", 2,
+       "orvanel-cli: --fat: takes a percentage from 1 to 80, not 0.5"},
+      {"add 2026-12-02 80 --waist 3.5m", 2, "orvanel-cli: --waist: "},
       {"add 2026-02-30 80", 2, "Not a date YYYY-MM-DD: 2026-02-30"},
       {"add 10000-01-01 80", 2, "10000-01-01"},
       {"remove 2026-12-05", 1, "No weight logged for 2026-12-05 in diary."},

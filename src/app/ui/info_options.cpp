@@ -26,6 +26,7 @@ int ShowInfo(int argc, char** argv) {
   parser.addVersionOption();
   parser.addOption(QCommandLineOption(QStringLiteral("userfood"), Text(IDS_APP_USERFOOD_OPTION),
                                       QStringLiteral("FILE")));
+  parser.addOption(QCommandLineOption(QStringLiteral("e"), Text(IDS_APP_E_OPTION)));
   parser.addPositionalArgument(QStringLiteral("FILE"), Text(IDS_APP_FILE_ARGUMENT),
                                QStringLiteral("[FILE...]"));
   parser.process(core);  // prints the text and exits

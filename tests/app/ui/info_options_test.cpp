@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -19,10 +21,25 @@ std::string RunGui(const std::string& args, int* status) {
 
 TEST(DesktopCommandLine, HelpAndVersionWithoutADisplay) {
   int status = -1;
-  EXPECT_NE(RunGui("--help", &status).find("Usage: "), std::string::npos);
+  const std::string help = RunGui("--help", &status);
+  EXPECT_NE(help.find("Usage: "), std::string::npos);
+  EXPECT_NE(help.find("\n  -e "), std::string::npos) << help;
   EXPECT_EQ(status, 0);
   EXPECT_EQ(RunGui("--version", &status), "orvanel " ORVANEL_VERSION "\n");
   EXPECT_EQ(status, 0);
 }
 
 }  // namespace
+
+// An option the program does not know is refused before any window, with or without a
+// display, and no day named after it is opened.
+TEST(DesktopCommandLine, UnknownOptionIsAUsageError) {
+  int status = -1;
+  EXPECT_EQ(RunGui("--bogus", &status),
+            "orvanel: --bogus: unknown option (orvanel --help lists the options)\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  const std::string cmd =
+      "QT_QPA_PLATFORM=offscreen '" + std::string(ORVANEL_GUI) + "' day.ov3 -x >/dev/null 2>&1";
+  const int offscreen = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(offscreen) && WEXITSTATUS(offscreen) == 2) << offscreen;
+}
