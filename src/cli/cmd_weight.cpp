@@ -14,8 +14,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "cli/unit_options.h"
 #include "cli/day_report.h"
+#include "cli/unit_options.h"
 #include "diary/diary.h"
 #include "diary/weight_log.h"
 #include "diary/weight_trend.h"
@@ -133,10 +133,11 @@ int Remove(CSession& session, const SWeightOptions& o) {
   if (!removed)
     return DataError(dir->string(),
                      FormatString(IDS_CLI_WEIGHT_NONE, {IsoDateText(*date), dir->string()}));
-  std::printf("%s\n", FormatString(IDS_CLI_WEIGHT_REMOVED,
-                                   {IsoDateText(*date),
-                                    ShownWeight(removed->kg, ShownUnits(o, ReadPerson(session.Profile())))})
-                          .c_str());
+  std::printf("%s\n",
+              FormatString(IDS_CLI_WEIGHT_REMOVED,
+                           {IsoDateText(*date),
+                            ShownWeight(removed->kg, ShownUnits(o, ReadPerson(session.Profile())))})
+                  .c_str());
   return kExitOk;
 }
 
