@@ -45,6 +45,9 @@ inline constexpr int IDS_RECIPE_SERVING_TOO_BIG = 31404;
 inline constexpr int IDS_RECIPE_NAME_TAKEN = 31405;
 inline constexpr int IDS_RECIPE_HOLDS_ITSELF = 31406;
 inline constexpr int IDS_CLI_NOTHING_FOUND = 31407;
+inline constexpr int IDS_RECIPES = 31408;
+inline constexpr int IDS_FAVOURITE_MARK = 31409;
+inline constexpr int IDS_FAVOURITE_SPOKEN = 31410;
 
 // --- base ---
 // A programming error: code asked for a part no running session provides, or sessions

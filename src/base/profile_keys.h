@@ -44,6 +44,9 @@ inline constexpr SProfileText kDiaryFolder{kSectionDiary, "Folder", ""};
 inline constexpr const char kSectionFoodLists[] = "Food Lists";
 inline constexpr SProfileText kRecentFoods{kSectionFoodLists, "Recent", ""};
 inline constexpr SProfileText kFavoriteFoods{kSectionFoodLists, "Favourites", ""};
+// The grams last eaten of each recent food, "312:210,1:244" (a key of its own, so that the
+// recent foods read as before).
+inline constexpr SProfileText kRecentFoodGrams{kSectionFoodLists, "Recent Grams", ""};
 
 // Options: fat warning level, quick input.
 inline constexpr SProfileInt kFatWarningPercent{kSectionOptions, "Fat Warning Percent", 30};

@@ -119,10 +119,11 @@ void CFoodList::TextInto(size_t i, std::string* out) const {
 
 SFoodListServing CFoodList::Serving(size_t i) const {
   const uint16_t f = m_items[i].food;
+  const uint16_t grams = m_items[i].grams;
   SFoodListServing serving;
-  serving.kcal = m_personal.Compute(f, 0)[kEnergy];
+  serving.kcal = m_personal.Compute(f, grams)[kEnergy];
   if (const std::optional<SFoodPortion> portion = OwnPortion(m_personal, f))
-    serving.text = portion->text;
+    serving.text = grams == 0 ? portion->text : PortionAmountText(*portion, grams);
   return serving;
 }
 
@@ -168,12 +169,13 @@ EFoodListResult CFoodList::LocalSearch(std::string_view text) {
   return EFoodListResult::kDone;
 }
 
-void CFoodList::FillFoods(const std::vector<uint16_t>& foods) {
+void CFoodList::FillFoods(const std::vector<uint16_t>& foods,
+                          const std::function<uint16_t(uint16_t)>& gramsOf) {
   m_items.clear();
   DropPersonal();
   for (uint16_t f : foods) {
     m_personal.Need(f);
-    m_items.push_back({f});
+    m_items.push_back({f, gramsOf ? gramsOf(f) : uint16_t{0}});
   }
   m_state->listSorted = false;
 }
@@ -196,7 +198,7 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
   const size_t n = m_items.size();
   if (n < 2 || nutrient < 1 || nutrient > 9) return EFoodListResult::kNothingToDo;
   struct SRecord {
-    uint16_t food;
+    SFoodListItem item;
     int32_t value;
   };
   std::vector<SRecord> records;
@@ -211,12 +213,12 @@ EFoodListResult CFoodList::SortBy(int nutrient, bool ascending) {
   DropPersonal();
   for (const SFoodListItem& item : m_items) m_personal.Need(item.food);
   for (const SFoodListItem& item : m_items) {
-    records.push_back({item.food, m_personal.Per100Grams(item.food)[nutrient]});
+    records.push_back({item, m_personal.Per100Grams(item.food)[nutrient]});
   }
   std::stable_sort(records.begin(), records.end(), [ascending](const SRecord& a, const SRecord& b) {
     return ascending ? a.value < b.value : a.value > b.value;
   });
-  for (size_t i = 0; i < n; ++i) m_items[i].food = records[i].food;
+  for (size_t i = 0; i < n; ++i) m_items[i] = records[i].item;
   m_state->listSorted = true;
   m_state->sortNutrient = nutrient;
   return EFoodListResult::kDone;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct SViewState;
 // may be a real personal food once the personal file is long enough.
 struct SFoodListItem {
   uint16_t food;
+  // The grams the list offers the food by (a recent food's last amount); 0: one serving.
+  uint16_t grams = 0;
 };
 
 // What one serving of a listed food is: its household text ("1 cup") and its energy.
@@ -46,8 +49,8 @@ class CFoodList {
   // filled.
   std::string Text(size_t i) const;
   void TextInto(size_t i, std::string* out) const;
-  // The serving of item i, personal foods as the list was filled; made when asked for, so
-  // that only the lines shown cost anything.
+  // The serving of item i, personal foods as the list was filled: the amount the list offers
+  // it by and its energy; made when asked for, so that only the lines shown cost anything.
   SFoodListServing Serving(size_t i) const;
   void Clear() { m_items.clear(); }
 
@@ -61,8 +64,10 @@ class CFoodList {
   // Keeps, in their order, only the items whose names answer the query; the sorted flag
   // stays as it was.
   EFoodListResult LocalSearch(std::string_view query);
-  // The foods given, in their order. Clears the sorted flag.
-  void FillFoods(const std::vector<uint16_t>& foods);
+  // The foods given, in their order, each offered by the grams of gramsOf (0: one serving).
+  // Clears the sorted flag.
+  void FillFoods(const std::vector<uint16_t>& foods,
+                 const std::function<uint16_t(uint16_t)>& gramsOf = nullptr);
   // Every personal food in file order. Clears the sorted flag.
   EFoodListResult FillPersonal();
   // Orders the items by nutrient k (1-9) per 100 g and sets the sorted flag; fewer than

@@ -290,6 +290,7 @@ TEST(ProfileKeys, NamesOnDiskStayAsStored) {
       ROW(kDiaryFolder, "Diary", "Folder"),
       ROW(kRecentFoods, "Food Lists", "Recent"),
       ROW(kFavoriteFoods, "Food Lists", "Favourites"),
+      ROW(kRecentFoodGrams, "Food Lists", "Recent Grams"),
       ROW(kFatWarningPercent, "Options", "Fat Warning Percent"),
       ROW(kLeftButtonQInput, "Options", "Left Button QInput"),
       ROW(kRightButton, "Options", "Right Button"),

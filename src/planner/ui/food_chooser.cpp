@@ -13,8 +13,11 @@
 #include "base/ui/message_box.h"
 #include "base/ui/popup_menu.h"
 #include "base/ui/string_text.h"
+#include "food/food_compute.h"
 #include "food/food_names.h"
+#include "food/personal_foods.h"
 #include "food/ranked_search.h"
+#include "food/recipe_file.h"
 #include "planner/food_history.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/picture_button.h"
@@ -66,7 +69,9 @@ CFoodChooser::CFoodChooser(const SFoodChooserParts& parts, CPersonalFoods& perso
   parts.list->SetSpokenText([this](int i) {
     const QString column = ServingColumn(i, false);
     if (column.isEmpty()) return QString();
-    const QString name = ListItemSpokenText(m_parts.list->Text(i));
+    const auto k = static_cast<size_t>(i);
+    QString name = ListItemSpokenText(QString::fromStdString(m_list.Text(k)));
+    if (m_history.IsFavorite(m_list.At(k).food)) name += Text(IDS_FAVOURITE_SPOKEN);
     if (m_sortedBy != 0) return name + QStringLiteral(", ") + column;
     const SFoodListServing s = m_list.Serving(static_cast<size_t>(i));
     // One pass: a name or serving of the user's may hold "%1".
@@ -153,6 +158,11 @@ void CFoodChooser::ToggleFavorite() {
   const std::optional<uint16_t> food = SelectedFood();
   if (!food) return;
   m_history.ToggleFavorite(*food);
+  // The mark shows at once.
+  if (const int selected = m_parts.list->CurSel(); selected >= 0) {
+    ShowList(false);
+    m_parts.list->SetCurSel(selected);
+  }
   // A favourites list shown follows at once.
   if (!m_typing && !m_searchMode && !m_personalShown &&
       m_parts.groupChooser->currentIndex() == kFavoritePosition) {
@@ -180,7 +190,7 @@ QString CFoodChooser::ServingColumn(int i, bool brief) const {
   return Text(IDS_FOOD_LINE_COLUMN).arg(QString::fromStdString(s.text), QString::number(s.kcal));
 }
 
-void CFoodChooser::FoodAdded(uint16_t food) { m_history.NoteAdded(food); }
+void CFoodChooser::FoodAdded(uint16_t food, uint16_t grams) { m_history.NoteAdded(food, grams); }
 
 void CFoodChooser::BeginTyping() {
   if (m_typing) return;
@@ -231,6 +241,12 @@ void CFoodChooser::EndTypeToFind() {
   m_parts.list->setFocus();
 }
 
+uint16_t CFoodChooser::SelectedGrams() const {
+  const int sel = m_parts.list->CurSel();
+  if (sel < 0 || static_cast<size_t>(sel) >= m_list.Count()) return 0;
+  return m_list.At(static_cast<size_t>(sel)).grams;
+}
+
 std::optional<uint16_t> CFoodChooser::SelectedFood() const {
   const int sel = m_parts.list->CurSel();
   if (sel < 0 || static_cast<size_t>(sel) >= m_list.Count()) return std::nullopt;
@@ -243,7 +259,14 @@ void CFoodChooser::ShowList(bool selectFirst) {
   // right after every change of it.
   box->SetItems(static_cast<int>(m_list.Count()), [this](int i) {
     const auto k = static_cast<size_t>(i);
-    return k < m_list.Count() ? QString::fromStdString(m_list.Text(k)) : QString();
+    if (k >= m_list.Count()) return QString();
+    QString text = QString::fromStdString(m_list.Text(k));
+    // A favourite carries its mark in every list, after the hidden index.
+    if (m_history.IsFavorite(m_list.At(k).food)) {
+      const qsizetype semi = text.indexOf(QLatin1Char(';'));
+      text.insert(semi + 1, Text(IDS_FAVOURITE_MARK));
+    }
+    return text;
   });
   if (selectFirst && box->Count() > 0) box->SetCurSel(0);
   if (!m_state.listSorted) m_sortedBy = 0;
@@ -253,23 +276,41 @@ void CFoodChooser::ShowList(bool selectFirst) {
 void CFoodChooser::FillGroupChooser() {
   QComboBox* chooser = m_parts.groupChooser;
   chooser->clear();
+  // Ours first, whichever the groups' order.
+  chooser->addItem(Text(IDS_RECENT_FOODS));
+  chooser->addItem(Text(IDS_FAVOURITE_FOODS));
+  chooser->addItem(Text(IDS_RECIPES));
   for (int p = 0; p < kFoodGroupCount; ++p) {
     chooser->addItem(Text(kFoodGroupNameBase + GroupAtChooserPosition(p, m_reverseGroupOrder)));
   }
-  // Ours after the groups, whichever their order.
-  chooser->addItem(Text(IDS_RECENT_FOODS));
-  chooser->addItem(Text(IDS_FAVOURITE_FOODS));
   chooser->setMaxVisibleItems(std::max(chooser->maxVisibleItems(), chooser->count()));
-  chooser->setCurrentIndex(0);
+  // A day starts on the foods eaten last when there are any; a change of order shows the
+  // first group of the new order.
+  chooser->setCurrentIndex(m_history.Recent().empty() || m_groupOrderChanged ? kFirstGroupPosition
+                                                                             : kRecentPosition);
+}
+
+std::vector<uint16_t> CFoodChooser::RecipeFoods() const {
+  std::vector<uint16_t> foods;
+  const std::shared_ptr<const CPersonalTable> table = m_personal.Table();
+  for (const SRecipe& r : m_personal.Recipes()->Recipes()) {
+    if (r.line && *r.line < table->Count() && !table->Removed(*r.line))
+      foods.push_back(static_cast<uint16_t>(kFirstPersonalFood + *r.line));
+  }
+  return foods;
 }
 
 void CFoodChooser::FillFromGroup() {
   const int p = m_parts.groupChooser->currentIndex();
   if (p < 0) return;
-  if (p >= kFoodGroupCount) {
-    m_list.FillFoods(p == kRecentPosition ? m_history.Recent() : m_history.Favorites());
+  if (p == kRecentPosition) {
+    m_list.FillFoods(m_history.Recent(), [this](uint16_t f) { return m_history.RecentGrams(f); });
+  } else if (p == kFavoritePosition) {
+    m_list.FillFoods(m_history.Favorites());
+  } else if (p == kRecipesPosition) {
+    m_list.FillFoods(RecipeFoods());
   } else {
-    m_list.FillFromGroup(GroupAtChooserPosition(p, m_reverseGroupOrder));
+    m_list.FillFromGroup(GroupAtChooserPosition(p - kFirstGroupPosition, m_reverseGroupOrder));
   }
   m_personalShown = false;
   ShowList(true);
@@ -283,6 +324,7 @@ void CFoodChooser::SetGroupOrder(bool reverse) {
                                           : (small ? IDB_NORMAL_ACTIVE_SMALL : IDB_NORMAL_ACTIVE));
   m_parts.reverseOrder->SetPicture(reverse ? (small ? IDB_REVERSE_ACTIVE_SMALL : IDB_REVERSE_ACTIVE)
                                            : (small ? IDB_REVERSE_SMALL : IDB_REVERSE));
+  m_groupOrderChanged = true;
   FillGroupChooser();
   FillFromGroup();
 }

@@ -53,6 +53,9 @@ class CFoodChooser : public QObject {
   const CFoodList& List() const { return m_list; }
   // The food of the selected item, absent when nothing is selected.
   std::optional<uint16_t> SelectedFood() const;
+  // The grams the list offers the selected food by (a recent food's last amount), 0: one
+  // serving.
+  uint16_t SelectedGrams() const;
 
   // The group chooser's names in the current order, the first chosen.
   void FillGroupChooser();
@@ -81,19 +84,26 @@ class CFoodChooser : public QObject {
   void EndTypeToFind();
   bool InTypeToFind() const { return m_typing; }
 
-  // The group chooser's positions of the recent and the favourite foods.
-  static constexpr int kRecentPosition = kFoodGroupCount;
-  static constexpr int kFavoritePosition = kFoodGroupCount + 1;
+  // The group chooser's positions: the recent and the favourite foods come first, for daily
+  // use.
+  static constexpr int kRecentPosition = 0;
+  static constexpr int kFavoritePosition = 1;
+  // The recipes of the personal food file, and then the 51 groups in the order chosen.
+  static constexpr int kRecipesPosition = 2;
+  static constexpr int kFirstGroupPosition = 3;
   // Ctrl+D or the list's menu: the selected food marked or unmarked as a favourite.
   void ToggleFavorite();
-  // A food of the list went into a meal: the first of the recent foods now.
-  void FoodAdded(uint16_t food);
+  // Grams of a food went into a meal (or an entry changed to them): the first of the recent
+  // foods now, remembered by those grams.
+  void FoodAdded(uint16_t food, uint16_t grams);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   enum class EMode { kGroups, kSearch, kPersonal };
+  // The personal foods that are recipes, in the recipe file's order.
+  std::vector<uint16_t> RecipeFoods() const;
   // Typing starts: the list of before is noted, to come back on Escape.
   void BeginTyping();
   // The field emptied, and what was typed forgotten.
@@ -122,6 +132,7 @@ class CFoodChooser : public QObject {
   bool m_searchMode = false;
   bool m_personalShown = false;
   bool m_typing = false;
+  bool m_groupOrderChanged = false;
   // The nutrient (1 to 9) this list is sorted by; 0 while it is in no nutrient's order.
   int m_sortedBy = 0;
   EMode m_modeBefore = EMode::kGroups;

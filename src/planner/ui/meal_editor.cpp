@@ -207,15 +207,19 @@ bool CMealEditor::AddSelectedFood(bool typedAmount) {
   QLineEdit* field = m_parts.amountField;
   CDayChange change = CDayChange::AddFood(m_personal, meal, pos, *food);
   const bool typed = typedAmount && field->isModified() && !field->text().trimmed().isEmpty();
+  // A recent food comes with the amount last eaten of it.
+  const uint16_t offered = m_parts.selectedGrams ? m_parts.selectedGrams() : 0;
   if (typed) {
     const std::optional<uint16_t> grams = TypedGrams(*food);
     if (!grams) return false;
     change = CDayChange::Insert(meal, pos, {CFood(*food, *grams)});
+  } else if (offered != 0) {
+    change = CDayChange::Insert(meal, pos, {CFood(*food, offered)});
   }
   if (!Perform(std::move(change))) return false;
-  emit FoodAdded(*food);
   CFoodListBox* list = m_parts.mealList;
   const CFood& added = m_parts.doc->Meal(meal).At(pos);
+  emit FoodAdded(*food, added.Grams());
   list->SetCurSel(
       list->AddString(QString::fromStdString(MealListItemText(m_personal, *food, added.Grams()))));
   const CNutrients& item = m_parts.analysis->m_itemValues;
@@ -223,8 +227,8 @@ bool CMealEditor::AddSelectedFood(bool typedAmount) {
   field->setText(GramsText(added.Grams()));
   m_parts.panel->PaintColumn(0, item);
   m_parts.panel->PaintServings(
-      typed ? QString::fromStdString(ServingsText(m_personal, *food, added.Grams()))
-            : Text(IDS_ONE_UNIT));
+      typed || offered != 0 ? QString::fromStdString(ServingsText(m_personal, *food, added.Grams()))
+                            : Text(IDS_ONE_UNIT));
   PaintTotals();
   emit CaloricValueChanged(item[kEnergy]);
   return true;
@@ -272,6 +276,7 @@ void CMealEditor::ApplyGrams(uint16_t grams) {
   const int meal = m_currentMeal;
   if (sel < 0 || !Perform(CDayChange::SetGrams(meal, static_cast<size_t>(sel), grams))) return;
   const CFood& entry = m_parts.doc->Meal(meal).At(static_cast<size_t>(sel));
+  emit FoodAdded(entry.Food(), entry.Grams());
   // The line says the amount eaten: it changes with it.
   m_parts.mealList->SetString(
       sel, QString::fromStdString(MealListItemText(m_personal, entry.Food(), entry.Grams())));

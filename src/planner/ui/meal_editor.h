@@ -38,6 +38,9 @@ struct SMealEditorParts {
   QPushButton* amountOkButton = nullptr;
   // The food chosen to be eaten, absent when none is.
   std::function<std::optional<uint16_t>()> selectedFood;
+  // The grams the food list offers its selected food by (a recent food's last amount), 0 for
+  // one serving.
+  std::function<uint16_t()> selectedGrams;
 };
 
 // The editing side of a planner view: showing a meal, adding, selecting, changing and
@@ -110,8 +113,8 @@ class CMealEditor : public QObject {
   void EntryCleared();
   // The caloric value of the entry shown (-1: none).
   void CaloricValueChanged(int32_t value);
-  // A food was added from the food list.
-  void FoodAdded(uint16_t food);
+  // Grams of a food were eaten: added from the food list, or an entry changed to them.
+  void FoodAdded(uint16_t food, uint16_t grams);
 
  private:
   // The grams the amount field's text gives for food; nothing after the message for a

@@ -176,6 +176,7 @@ void CVekView::CreateParts() {
   meal.deleteButton = c.DeleteButton();
   meal.amountOkButton = c.AmountOkButton();
   meal.selectedFood = [this] { return m_foodChooser->SelectedFood(); };
+  meal.selectedGrams = [this] { return m_foodChooser->SelectedGrams(); };
   m_mealEditor = new CMealEditor(meal, Profile(), m_parts.calculators.personalFoods,
                                  m_parts.viewState, m_parts.mealClipboard, this);
 

@@ -20,6 +20,7 @@
 #include "planner/ui/picture_button.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "res/string_ids.h"
 #include "support/food_indexes.h"
 
 using orvanel::test::CPersonalFile;
@@ -35,15 +36,19 @@ QString Str(int id) { return QString::fromStdString(StringOrEmpty(id)); }
 TEST_F(EditingTest, GroupOrderButtonsAndCommandSwapTheChooser) {
   CVekView* v = MakeFramedView();
   QComboBox* chooser = v->GroupChooser();
+  constexpr int kFirst = CFoodChooser::kFirstGroupPosition;
   chooser->setCurrentIndex(5);
   Click(v->NormalOrderButton());  // already normal: nothing happens
   EXPECT_EQ(chooser->currentIndex(), 5);
 
+  // The user's own lists stay first; the groups after them turn round, the first of the new
+  // order chosen.
   Click(v->ReverseOrderButton());
   EXPECT_TRUE(v->ReverseGroupOrder());
-  EXPECT_EQ(chooser->currentIndex(), 0);
-  EXPECT_EQ(chooser->itemText(0), Str(756));
-  EXPECT_EQ(chooser->itemText(50), Str(706));
+  EXPECT_EQ(chooser->currentIndex(), kFirst);
+  EXPECT_EQ(chooser->itemText(0), Str(IDS_RECENT_FOODS));
+  EXPECT_EQ(chooser->itemText(kFirst), Str(756));
+  EXPECT_EQ(chooser->itemText(kFirst + 50), Str(706));
   EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE_ACTIVE);
   EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL);
   const SFoodGroup& last = FoodGroup(50);
@@ -52,16 +57,16 @@ TEST_F(EditingTest, GroupOrderButtonsAndCommandSwapTheChooser) {
             FoodListItemText(RunningSession().PersonalFoods(), last.first));
   EXPECT_EQ(v->FoodList()->CurSel(), 0);
 
-  // Position 1 in reverse order is group 49.
-  chooser->setCurrentIndex(1);
+  // The second group in reverse order is group 49.
+  chooser->setCurrentIndex(kFirst + 1);
   v->FillFromGroup();
   EXPECT_EQ(v->FoodList()->Text(0).toStdString(),
             FoodListItemText(RunningSession().PersonalFoods(), FoodGroup(49).first));
 
   EXPECT_TRUE(v->OnCommand(ID_OPTIONS_REVERSE_GROUPS));
   EXPECT_FALSE(v->ReverseGroupOrder());
-  EXPECT_EQ(chooser->currentIndex(), 0);
-  EXPECT_EQ(chooser->itemText(0), Str(706));
+  EXPECT_EQ(chooser->currentIndex(), kFirst);
+  EXPECT_EQ(chooser->itemText(kFirst), Str(706));
   EXPECT_EQ(v->NormalOrderButton()->Picture(), IDB_NORMAL_ACTIVE);
   EXPECT_EQ(v->ReverseOrderButton()->Picture(), IDB_REVERSE);
   EXPECT_EQ(v->FoodList()->Text(0), "0;Milk, human");

@@ -228,37 +228,55 @@ TEST_F(QuickEntryTest, MealListKeysAndMealShortcuts) {
   EXPECT_EQ(v->CurrentMeal(), 0);
 }
 
-TEST_F(QuickEntryTest, RecentAndFavoriteFoodsFollowTheGroups) {
+TEST_F(QuickEntryTest, RecentAndFavoriteFoodsComeFirstWithTheAmountsLastEatenAndTheirMark) {
   CVekView* v = MakeActiveView();
-  EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);  // the list starts on the first group
+  // Nothing eaten yet: the first group.
+  EXPECT_EQ(v->GroupChooser()->currentIndex(), CFoodChooser::kFirstGroupPosition);
   Key(Qt::Key_F, Qt::ControlModifier);
   Type("cof");
   Key(Qt::Key_Return);
   Type("ba r");
   Key(Qt::Key_Return);
   Key(Qt::Key_Escape);
-  v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
-  v->FillFromGroup();
-  EXPECT_EQ(Listed(v, 2), (std::vector<uint16_t>{kBanana, kCoffee}));
-  // Ctrl+D marks the selected food; the favourites list holds it, and unmarks it there.
-  v->FoodList()->SetCurSel(1);
-  v->FoodList()->setFocus();
+  // A banana and a half was eaten: the entry changed after it was added.
+  ClickItem(v->MealList(), 1);
+  v->AmountField()->setText("1.5");
+  Click(v->AmountOkButton());
+  ASSERT_EQ(v->Document()->Meal(0).At(1), CFood(kBanana, 189));
+
+  // The next day's window opens on the recent foods, each offered by what was eaten of it.
+  CVekView* next = MakeActiveView();
+  EXPECT_EQ(next->GroupChooser()->currentIndex(), CFoodChooser::kRecentPosition);
+  EXPECT_EQ(Listed(next, 2), (std::vector<uint16_t>{kBanana, kCoffee}));
+  EXPECT_EQ(next->FoodChooser()->List().Serving(0).text, "1.5 medium (189 g)");
+  next->FoodList()->SetCurSel(0);
+  Click(next->EatButton());
+  EXPECT_EQ(next->Document()->Meal(0).Entries(), (std::vector<CFood>{CFood(kBanana, 189)}));
+
+  // Ctrl+D marks the selected food, in this list and every other, for the eye and the ear.
+  next->FoodList()->SetCurSel(1);
+  next->FoodList()->setFocus();
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_TRUE(RunningSession().FoodHistory().IsFavorite(640));
-  v->GroupChooser()->setCurrentIndex(CFoodChooser::kFavoritePosition);
-  v->FillFromGroup();
-  const std::vector<uint16_t> favorites = Listed(v, 100);
-  ASSERT_NE(std::find(favorites.begin(), favorites.end(), 640), favorites.end());
-  v->FoodList()->SetCurSel(
-      static_cast<int>(std::find(favorites.begin(), favorites.end(), 640) - favorites.begin()));
+  EXPECT_TRUE(RunningSession().FoodHistory().IsFavorite(kCoffee));
+  EXPECT_EQ(next->FoodList()->Text(1), "640;\u2605 Coffee, brewed");
+  const QModelIndex coffee = next->FoodList()->model()->index(1, 0);
+  EXPECT_TRUE(
+      coffee.data(Qt::AccessibleTextRole).toString().startsWith("Coffee, brewed, favourite"))
+      << coffee.data(Qt::AccessibleTextRole).toString().toStdString();
+  next->GroupChooser()->setCurrentIndex(CFoodChooser::kFirstGroupPosition + 49);
+  next->FillFromGroup();
+  EXPECT_TRUE(next->FoodList()->Items().contains("640;\u2605 Coffee, brewed"));
+  // The favourites list holds it, and unmarks it there.
+  next->GroupChooser()->setCurrentIndex(CFoodChooser::kFavoritePosition);
+  next->FillFromGroup();
+  const std::vector<uint16_t> favorites = Listed(next, 100);
+  const auto at = std::find(favorites.begin(), favorites.end(), kCoffee);
+  ASSERT_NE(at, favorites.end());
+  next->FoodList()->SetCurSel(static_cast<int>(at - favorites.begin()));
+  next->FoodList()->setFocus();
   Key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_FALSE(RunningSession().FoodHistory().IsFavorite(640));
-  EXPECT_EQ(v->FoodList()->Count(), static_cast<int>(favorites.size()) - 1);
-  // What the list was is a food of it: I Eat adds from the recent foods too.
-  v->GroupChooser()->setCurrentIndex(CFoodChooser::kRecentPosition);
-  v->FillFromGroup();
-  Click(v->EatButton());
-  EXPECT_EQ(v->Document()->Meal(0).Entries().back().Food(), kBanana);
+  EXPECT_FALSE(RunningSession().FoodHistory().IsFavorite(kCoffee));
+  EXPECT_EQ(next->FoodList()->Count(), static_cast<int>(favorites.size()) - 1);
 }
 
 TEST_F(QuickEntryTest, TwelveFoodDayByKeyboard) {

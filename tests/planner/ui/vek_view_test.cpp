@@ -61,10 +61,10 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
     }
   }
   // The drop-down lists' rectangles include the dropped list: 136 and 840 pixels, room for 7
-  // and 51 entries; the group chooser's list grows to its 53, the recent and favourite
-  // foods after the 51 groups, so that no entry hides below it.
+  // and 51 entries; the group chooser's list grows to its 54, the recent and favourite
+  // foods and the recipes before the 51 groups, so that no entry hides below it.
   EXPECT_EQ(v->MealChooser()->maxVisibleItems(), 7);
-  EXPECT_EQ(v->GroupChooser()->maxVisibleItems(), 53);
+  EXPECT_EQ(v->GroupChooser()->maxVisibleItems(), 54);
 
   const struct {
     CPictureButton* b;

@@ -19,6 +19,7 @@
 #include "calc/ui/caloric_need_dialog.h"
 #include "graph/ui/spin_control.h"
 #include "planner/analysis_values.h"
+#include "planner/ui/food_chooser.h"
 #include "planner/ui/forced_dialogs.h"
 #include "planner/ui/picture_button.h"
 #include "planner/ui/view_fixture.h"
@@ -242,13 +243,16 @@ TEST_F(ViewTest, ChoosersHoldTheMealsAndGroups) {
   CVekView* v = MakeView();
   ASSERT_EQ(v->MealChooser()->count(), 6);
   EXPECT_EQ(v->MealChooser()->itemText(1), "SNACK - Morning");
-  // The 51 groups, then the recent and the favourite foods.
-  ASSERT_EQ(v->GroupChooser()->count(), 53);
-  EXPECT_EQ(v->GroupChooser()->itemText(50), "BEVERAGES, alcoholic");
-  EXPECT_EQ(v->GroupChooser()->itemText(51), "Recent foods");
-  EXPECT_EQ(v->GroupChooser()->itemText(52), "Favourite foods");
+  // The recent and the favourite foods and the recipes, then the 51 groups.
+  ASSERT_EQ(v->GroupChooser()->count(), 54);
+  EXPECT_EQ(v->GroupChooser()->itemText(0), "Recent foods");
+  EXPECT_EQ(v->GroupChooser()->itemText(1), "Favourite foods");
+  EXPECT_EQ(v->GroupChooser()->itemText(2), "Recipes");
+  EXPECT_EQ(v->GroupChooser()->itemText(3), "MILK, Milk Drinks");
+  EXPECT_EQ(v->GroupChooser()->itemText(53), "BEVERAGES, alcoholic");
   EXPECT_EQ(v->MealChooser()->currentIndex(), 0);
-  EXPECT_EQ(v->GroupChooser()->currentIndex(), 0);
+  // With no food eaten yet the first group is shown.
+  EXPECT_EQ(v->GroupChooser()->currentIndex(), CFoodChooser::kFirstGroupPosition);
 }
 
 TEST_F(ViewTest, InitialUpdateEndsByTellingItsWindowTheCaloricValue) {

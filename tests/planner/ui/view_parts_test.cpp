@@ -42,14 +42,16 @@ TEST(FoodChooserAlone, SmallScreenPicturesFollowTheOrderAndTheSort) {
   CFoodChooser chooser(FoodChooserParts(c, l, &host), run.PersonalFoods(), run.ViewState(),
                        run.FoodHistory(), &host);
   chooser.FillGroupChooser();
-  ASSERT_EQ(c.GroupChooser()->count(), kFoodGroupCount + 2);
-  EXPECT_EQ(c.GroupChooser()->itemText(0), Text(kFoodGroupNameBase));
+  ASSERT_EQ(c.GroupChooser()->count(), kFoodGroupCount + CFoodChooser::kFirstGroupPosition);
+  EXPECT_EQ(c.GroupChooser()->itemText(CFoodChooser::kFirstGroupPosition),
+            Text(kFoodGroupNameBase));
 
   QTest::mouseClick(c.ReverseOrderButton(), Qt::LeftButton);
   EXPECT_TRUE(chooser.ReverseGroupOrder());
   EXPECT_EQ(c.NormalOrderButton()->Picture(), IDB_NORMAL_SMALL);
   EXPECT_EQ(c.ReverseOrderButton()->Picture(), IDB_REVERSE_ACTIVE_SMALL);
-  EXPECT_EQ(c.GroupChooser()->itemText(0), Text(kFoodGroupNameBase + kFoodGroupCount - 1));
+  EXPECT_EQ(c.GroupChooser()->itemText(CFoodChooser::kFirstGroupPosition),
+            Text(kFoodGroupNameBase + kFoodGroupCount - 1));
   EXPECT_GT(c.FoodList()->Count(), 0);
   EXPECT_EQ(c.FoodList()->CurSel(), 0);
 
