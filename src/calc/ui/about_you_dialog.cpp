@@ -95,17 +95,28 @@ void CAboutYouDlg::MakeFields() {
   };
   m_height = quantity(IDC_PERSON_HEIGHT, IDC_PERSON_SPIN_HEIGHT, HeightUnits(units),
                       kPersonHeightMinCm, kPersonHeightMaxCm, m_person.heightCm);
-  if (units == EUnitSystem::kUs) {
-    m_height->SetFormatter([](double inches) {
-      return Q(LengthText(inches * kCentimetresPerInch, EUnitSystem::kUs));
-    });
-  }
+
   m_weight = quantity(IDC_PERSON_WEIGHT, IDC_PERSON_SPIN_WEIGHT, WeightUnits(units),
                       kPersonWeightMinKg, kPersonWeightMaxKg, m_person.weightKg);
   m_goal = quantity(IDC_PERSON_GOAL, IDC_PERSON_SPIN_GOAL, WeightUnits(units), kPersonWeightMinKg,
                     kPersonWeightMaxKg, m_person.goalKg);
   m_rate = quantity(IDC_PERSON_RATE, IDC_PERSON_SPIN_RATE, RateUnits(units), kPersonRateMinKg,
                     kPersonRateMaxKg, m_person.weeklyRateKg);
+  // Each value with its unit, which typing may leave out or replace.
+  const auto withUnit = [](CSpinField* f, SFieldUnits u) {
+    f->SetFormatter(
+        [u](double v) { return Q(QuantityText(v * UnitSize(u.unit), u.unit, u.decimals)); });
+  };
+  if (units == EUnitSystem::kUs) {
+    m_height->SetFormatter([](double inches) {
+      return Q(LengthText(inches * kCentimetresPerInch, EUnitSystem::kUs));
+    });
+  } else {
+    withUnit(m_height, HeightUnits(units));
+  }
+  withUnit(m_weight, WeightUnits(units));
+  withUnit(m_goal, WeightUnits(units));
+  withUnit(m_rate, RateUnits(units));
   m_activity =
       CSpinField::Count(Edit(IDC_PERSON_ACTIVITY), ControlAs<SpinControl>(IDC_PERSON_SPIN_ACTIVITY),
                         kPersonActivityMin, kPersonActivityMax, m_person.activity, this);

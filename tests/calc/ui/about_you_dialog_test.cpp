@@ -47,8 +47,8 @@ TEST_F(AboutYou, AnsweredByKeysInMetricUnits) {
   Show(d);
   EXPECT_EQ(d.windowTitle(), "About you");
   EXPECT_TRUE(d.IsChecked(IDC_PERSON_METRIC));
-  EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "172.7");  // the calculators' 5'8"
-  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "81.6");
+  EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "172.7 cm");  // the calculators' 5'8"
+  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "81.6 kg");
   QTest::keyClick(&d, Qt::Key_F, Qt::AltModifier);
   QTest::qWait(200);  // a mnemonic clicks its button as a short press does
   QTest::keyClick(&d, Qt::Key_A, Qt::AltModifier);
@@ -88,13 +88,13 @@ TEST_F(AboutYou, UnitsAreHowTheFieldsShow) {
   Type(d, IDC_PERSON_WEIGHT, "159lb");
   d.Button(IDC_PERSON_US)->click();
   EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "5 ft 5 in");
-  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "159");
+  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "159 lb");
   // An arrow adds an inch to the height as it is, 165 cm.
   emit d.ControlAs<SpinControl>(IDC_PERSON_SPIN_HEIGHT)->Event(kSpinUp);
   EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "5 ft 6 in");
   d.Button(IDC_PERSON_METRIC)->click();
-  EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "167.5");
-  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "72.1");
+  EXPECT_EQ(d.ItemText(IDC_PERSON_HEIGHT), "167.5 cm");
+  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "72.1 kg");
   d.Button(IDC_PERSON_KJ)->click();
   EXPECT_TRUE(d.ItemText(IDC_PERSON_TARGET).contains(" kJ a day"))
       << d.ItemText(IDC_PERSON_TARGET).toStdString();
@@ -148,7 +148,7 @@ TEST_F(AboutYou, ReopensAsAnswered) {
   EXPECT_TRUE(d.IsChecked(IDC_PERSON_US));
   EXPECT_TRUE(d.IsChecked(IDC_PERSON_FEMALE));
   EXPECT_TRUE(d.IsChecked(IDC_PERSON_CURRENT));
-  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "159");
+  EXPECT_EQ(d.ItemText(IDC_PERSON_WEIGHT), "159 lb");
   EXPECT_EQ(d.Person(), p);
   d.reject();
   EXPECT_EQ(ReadPerson(Profile()), p);
