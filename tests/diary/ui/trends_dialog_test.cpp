@@ -156,7 +156,9 @@ TEST(TrendsDialogYears, ChartIsThinnedToItsPixelsKeepingThePeak) {
     auto* xy = qobject_cast<QXYSeries*>(s);
     if (xy == nullptr || xy->count() <= 2) continue;  // the targets' and the average's lines
     SCOPED_TRACE(xy->metaObject()->className());
-    EXPECT_LE(xy->count(), 2 * pixels + 2);
+    // The points are thinned anew only once the chart's width moves by a quarter, so a
+    // layout that settles a few pixels narrower keeps them.
+    EXPECT_LE(xy->count(), 2 * pixels * 5 / 4 + 2);
     qreal highest = 0;
     for (const QPointF& p : xy->points()) highest = std::max(highest, p.y());
     EXPECT_EQ(highest, peak);
