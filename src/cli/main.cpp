@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "app/session.h"
@@ -6,11 +7,16 @@
 #include "cli/cli_args.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/print_options.h"
 #include "res/string_ids.h"
 
 // Command-line companion for scripts: reads, writes and reports day files. It loads no Qt:
 // print hands its work to a helper program that does.
 int main(int argc, char** argv) {
+  // print is the helper's from its first argument on: handed over before anything is loaded
+  // here, so it costs no more than the helper itself. Without the helper the command below
+  // says so.
+  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) ExecPrintHelper(argv);
   CSession session;
   CLI::App app(StringOrEmpty(IDS_CLI_ABOUT), "orvanel-cli");
   app.set_version_flag("--version", FormatString(IDS_CLI_VERSION, {ORVANEL_VERSION}),

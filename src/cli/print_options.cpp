@@ -1,5 +1,8 @@
 #include "cli/print_options.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <system_error>
 
 #include "base/string_table.h"
@@ -20,15 +23,11 @@ void AddPrintOptions(CLI::App* sub, SPrintOptions* o) {
   AddUserFoodOption(sub, &o->userFood);
 }
 
-std::vector<std::string> PrintArguments(const SPrintOptions& o) {
-  std::vector<std::string> a = {"print", o.day, "--output", o.out};
-  if (o.font) a.insert(a.end(), {"--font", *o.font});
-  if (o.fontSize) a.insert(a.end(), {"--font-size", std::to_string(*o.fontSize)});
-  if (o.paper) a.insert(a.end(), {"--paper", *o.paper});
-  if (o.landscape) a.push_back("--landscape");
-  if (o.fatLevel) a.insert(a.end(), {"--fat-level", std::to_string(*o.fatLevel)});
-  if (!o.userFood.empty()) a.insert(a.end(), {"--userfood", o.userFood});
-  return a;
+void ExecPrintHelper(char** argv) {
+  const std::string helper = PrintHelperPath().string();
+  if (helper.empty()) return;
+  std::fflush(stdout);
+  ::execv(helper.c_str(), argv);
 }
 
 fs::path PrintHelperPath() {

@@ -21,11 +21,11 @@ struct SPrintOptions {
 // Adds print's options to its subcommand.
 void AddPrintOptions(CLI::App* sub, SPrintOptions* o);
 
-// The helper's command line after its name, "print DAY -o OUT ..." for o.
-std::vector<std::string> PrintArguments(const SPrintOptions& o);
-
 // The printing helper: beside orvanel-cli in a build folder, else in the package's folder of
 // helper programs (relative to orvanel-cli's, so a moved install still finds it). Empty when
 // neither is there.
 inline constexpr char kPrintHelperName[] = "orvanel-cli-print";
 std::filesystem::path PrintHelperPath();
+// Runs the helper in this process with argv (from the program's name on); returns only when
+// there is no helper or it cannot be run.
+void ExecPrintHelper(char** argv);

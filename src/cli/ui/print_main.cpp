@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   auto o = std::make_shared<SPrintOptions>();
   CLI::App* sub = app.add_subcommand("print", StringOrEmpty(IDS_CLI_PRINT_HELP));
   AddPrintOptions(sub, o.get());
+  SetExamples(sub, IDS_CLI_PRINT_EXAMPLES);
   app.require_subcommand(1);
   OnRun(sub, [o, &session] { return Print(session, *o); });
   try {
