@@ -710,3 +710,6 @@ inline constexpr int IDS_LOCK_IS_LINK = 37205;
 inline constexpr int IDS_LOCK_IS_FOLDER = 37206;
 inline constexpr int IDS_LOCK_NOT_FILE = 37207;
 inline constexpr int IDS_LOCK_FAILED = 37208;  // %1 the file, %2 the reason
+// --- food: the personal food file written as it is now ---
+inline constexpr int IDS_PERSONAL_FILE_CHANGED = 37220;  // %1 the file
+inline constexpr int IDS_PERSONAL_FOOD_GONE = 37221;     // %1 the file, %2 the food

@@ -20,6 +20,12 @@ enum class ELockError {
 // Told while the wait goes on, with the milliseconds waited so far; false gives it up.
 using LockWaitStep = std::function<bool(int waitedMs)>;
 
+// How a writer waits for a folder's lock.
+struct SLockWait {
+  int waitMs = kLockWaitMs;
+  LockWaitStep step;
+};
+
 // The lock every writer of a file in one folder takes for its whole read-modify-write (the
 // program's Save, orvanel-cli's edits, the personal food file's writers), so that two
 // writers wait for each other instead of losing each other's changes. One hidden lock file

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/atomic_file.h"
+#include "base/byte_hash.h"
 #include "base/string_table.h"
 #include "res/string_ids.h"
 
@@ -165,15 +166,8 @@ EDayFileError ReadDayBytes(const uint8_t* data, size_t size, CDay* day) {
 
 namespace {
 
-// 64-bit FNV-1a: quick, and plenty to tell two versions of one file apart.
-uint64_t HashOf(const uint8_t* data, size_t size) {
-  uint64_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
-  return h;
-}
-
 SDayFileStamp StampOf(uint64_t size, const uint8_t* data, size_t have) {
-  return {true, size, HashOf(data, have)};
+  return {true, size, HashBytes(data, have)};
 }
 
 // The bytes of a day file that a reader can use, and the file's size.

@@ -7,12 +7,6 @@
 #include "day/day.h"
 #include "day/day_file.h"
 
-// How a writer waits for the lock of a day's folder (see base/folder_lock.h).
-struct SLockWait {
-  int waitMs = kLockWaitMs;
-  LockWaitStep step;
-};
-
 // Outcome of EditDayFile: the error and whether it came while writing the day.
 struct SDayEditResult {
   EDayFileError error = EDayFileError::kNone;

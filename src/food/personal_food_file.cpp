@@ -1,11 +1,13 @@
 #include "food/personal_food_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/byte_hash.h"
 #include "base/string_table.h"
 #include "food/personal_foods.h"
 #include "res/string_ids.h"
@@ -90,12 +92,25 @@ bool CPersonalFoodFile::Load(const fs::path& path) {
   m_path = path;
   m_lines.clear();
   m_lineEnd = "\n";
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return !ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  m_stamp = {};
+  // Without waiting: a pipe in the file's place must not stall the caller.
+  const int fd = OpenForReading(path);
+  if (fd < 0) return errno == ENOENT;
+  std::string bytes;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (char buf[65536]; ok;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return false;
+  m_stamp = {true, bytes.size(), HashBytes(bytes.data(), bytes.size())};
   std::string_view rest(bytes);
   bool atLineStart = true;
   while (true) {
@@ -115,12 +130,54 @@ bool CPersonalFoodFile::Load(const fs::path& path) {
   return true;
 }
 
-int CPersonalFoodFile::Save() const {
+std::string CPersonalFoodFile::Bytes() const {
   std::string bytes;
   for (const SLine& l : m_lines) bytes += l.bytes;
-  const SAtomicWriteResult r =
-      WriteFileAtomically(m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return bytes;
+}
+
+int CPersonalFoodFile::Save() const {
+  const std::string bytes = Bytes();
+  // Health data: a file made here is the owner's alone; one that is there keeps its mode.
+  const SAtomicWriteResult r = WriteFileAtomically(
+      m_path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0600);
+  if (r.Ok()) m_stamp = {true, bytes.size(), HashBytes(bytes.data(), bytes.size())};
   return r.err;
+}
+
+SPersonalFoodEdit EditPersonalFoodFile(const fs::path& path,
+                                       const std::function<bool(CPersonalFoodFile&)>& edit,
+                                       CPersonalFoodFile* file, const SLockWait& wait,
+                                       const SPersonalFileStamp* since,
+                                       const std::function<int(const CPersonalFoodFile&)>& save) {
+  SPersonalFoodEdit r;
+  CFolderLock lock(path, wait.waitMs, wait.step);
+  switch (lock.Error()) {
+    case ELockError::kNone:
+      break;
+    case ELockError::kRefused:
+      r.readFailed = true;
+      return r;
+    case ELockError::kNoFolder:
+      r.writeError = ENOENT;
+      return r;
+    case ELockError::kCancelled:
+      r.cancelled = true;
+      return r;
+    case ELockError::kHeld:
+    case ELockError::kCannotMake:
+      r.lockReason = LockFailureReason(lock, wait.waitMs);
+      return r;
+  }
+  if (!file->Load(path)) {
+    r.readFailed = true;
+    return r;
+  }
+  r.changed = since != nullptr && !(*since == file->Stamp());
+  if (!edit(*file)) return r;
+  r.writeError = save ? save(*file) : file->Save();
+  r.written = r.writeError == 0;
+  return r;
 }
 
 bool CPersonalFoodFile::Removed(size_t k) const {

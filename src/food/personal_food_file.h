@@ -2,12 +2,23 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/folder_lock.h"
 #include "food/personal_table.h"
+
+// What the file held when it was read or written: its size and a hash of its bytes, so
+// that a change by another program can be told (a bare touch is none).
+struct SPersonalFileStamp {
+  bool exists = false;
+  uint64_t size = 0;
+  uint64_t hash = 0;
+  bool operator==(const SPersonalFileStamp&) const = default;
+};
 
 // A personal food as the editor shows it: its name, serving text and the ten values of
 // one serving (serving grams first, then energy to calcium, in whole display units).
@@ -41,10 +52,13 @@ class CPersonalFoodFile {
   static constexpr int32_t kMaxValue = 32767;
 
   // Reads the file; a missing file is an empty one. False when it exists but cannot be
-  // read.
+  // read or is no regular file (a pipe, a device, a folder).
   bool Load(const std::filesystem::path& path);
-  // Writes the file atomically; errno of the failure, 0 on success.
+  // Writes the file atomically (a file it makes is the owner's alone); errno of the
+  // failure, 0 on success.
   int Save() const;
+  // The file as Load read it or Save last wrote it.
+  const SPersonalFileStamp& Stamp() const { return m_stamp; }
 
   const std::filesystem::path& Path() const { return m_path; }
   // Lines as the program counts them (one per read of at most 118 characters).
@@ -69,10 +83,35 @@ class CPersonalFoodFile {
   };
   void AppendLine(const std::string& text);
 
+  std::string Bytes() const;
+
   std::filesystem::path m_path;
   std::vector<SLine> m_lines;
   std::string m_lineEnd = "\n";
+  mutable SPersonalFileStamp m_stamp;
 };
+
+// What an edit of the personal food file came to.
+struct SPersonalFoodEdit {
+  bool readFailed = false;  // the file is there but could not be read, or is no file
+  int writeError = 0;       // errno of the write
+  bool cancelled = false;   // the wait for the lock was given up
+  std::string lockReason;   // why the folder's lock was not had
+  bool changed = false;     // the file was no longer what `since` said
+  bool written = false;
+  bool Ok() const { return !readFailed && writeError == 0 && !cancelled && lockReason.empty(); }
+};
+
+// Changes the personal food file as it is now: under the lock of its folder (which its
+// recipe file shares) it is read into *file, edit changes that, and when edit returns true
+// it is written (by save, when given: a recipe writes its own file too) before the lock
+// goes. So no writer ever puts back a copy older than the file, and a line added meanwhile
+// keeps its place. since: the stamp of the copy the caller shows; the result says whether
+// the file had changed from it.
+SPersonalFoodEdit EditPersonalFoodFile(
+    const std::filesystem::path& path, const std::function<bool(CPersonalFoodFile&)>& edit,
+    CPersonalFoodFile* file, const SLockWait& wait = {}, const SPersonalFileStamp* since = nullptr,
+    const std::function<int(const CPersonalFoodFile&)>& save = {});
 
 // The problem of a food, if any: the name must be non-empty and hold no double quote or
 // line break, the serving text no line break, serving grams 1 to 32767 and every other

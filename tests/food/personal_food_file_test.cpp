@@ -1,7 +1,10 @@
 #include "food/personal_food_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/session.h"
@@ -186,6 +189,79 @@ TEST_F(PersonalFoodFile, AddToAFileWithoutALastLineEnd) {
   ASSERT_EQ(file.Add(Food("B", {50, 10, 0, 0, 0, 0, 0, 0, 0, 0})), 1u);
   ASSERT_EQ(file.Save(), 0);
   EXPECT_EQ(ReadFile(path), "\"A\",100,50\n\"B\",50,10,0,0,0,0,0,0,0,0\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program appends while a copy is open; the copy's writer adds to the file as it
+// is then, under the folder's lock, and learns that it changed.
+TEST_F(PersonalFoodFile, AnEditWorksOnTheFileAsItIsNowUnderItsFolderLock) {
+  const auto path = WriteFile(CPersonalFoods::kFileName, "\"Alpha\",10,1\n\"Beta\",10,2\n");
+  CPersonalFoodFile shown;
+  ASSERT_TRUE(shown.Load(path));
+  const SPersonalFileStamp since = shown.Stamp();
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  std::fputs("\"Gamma food\",10,3\n", f);
+  std::fclose(f);
+
+  CPersonalFoodFile now;
+  const SPersonalFoodEdit r = EditPersonalFoodFile(
+      path,
+      [](CPersonalFoodFile& file) {
+        return file.Add(Food("Delta", {10, 4})).has_value();
+      },
+      &now, {}, &since);
+  EXPECT_TRUE(r.Ok() && r.written && r.changed);
+  EXPECT_EQ(ReadFile(path),
+            "\"Alpha\",10,1\n\"Beta\",10,2\n\"Gamma food\",10,3\n\"Delta\",10,4,0,0,0,0,0,0,0,0\n");
+  CPersonalFoodFile reread;
+  ASSERT_TRUE(reread.Load(path));
+  EXPECT_EQ(now.Stamp(), reread.Stamp()) << "the stamp of what was written";
+  const SPersonalFileStamp written = now.Stamp();
+  EXPECT_FALSE(EditPersonalFoodFile(
+                   path, [](CPersonalFoodFile&) { return false; }, &now, {}, &written)
+                   .changed);
+
+  // Held by another program: nothing is read or written, and the reason is given.
+  CFolderLock other(path, 0);
+  const std::string before = ReadFile(path);
+  const SPersonalFoodEdit held = EditPersonalFoodFile(
+      path, [](CPersonalFoodFile& file) { return file.Add(Food("Eps", {10})).has_value(); }, &now,
+      {0});
+  EXPECT_EQ(held.lockReason, "held by another program");
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+// A pipe in the file's place is refused at once, without a lock made or a read that waits;
+// a file the editor makes is the owner's alone, one that is there keeps its mode.
+TEST_F(PersonalFoodFile, APipeIsRefusedAndAMadeFileIsPrivate) {
+  const auto pipe = orvanel::test::TestDir() / "pipe" / CPersonalFoods::kFileName;
+  std::filesystem::create_directories(pipe.parent_path());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  CPersonalFoodFile file;
+  EXPECT_FALSE(file.Load(pipe));
+  EXPECT_TRUE(EditPersonalFoodFile(
+                  pipe, [](CPersonalFoodFile&) { return true; }, &file)
+                  .readFailed);
+  EXPECT_FALSE(std::filesystem::exists(pipe.parent_path() / CFolderLock::kFileName));
+
+  const auto made = orvanel::test::TestDir() / "new.txt";
+  ASSERT_TRUE(
+      EditPersonalFoodFile(
+          made, [](CPersonalFoodFile& f) { return f.Add(Food("New", {10})).has_value(); }, &file)
+          .written);
+  struct stat st {};
+  ASSERT_EQ(::stat(made.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ::chmod(made.c_str(), 0644);
+  ASSERT_TRUE(
+      EditPersonalFoodFile(
+          made, [](CPersonalFoodFile& f) { return f.Add(Food("Two", {10})).has_value(); }, &file)
+          .written);
+  ASSERT_EQ(::stat(made.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 }  // namespace

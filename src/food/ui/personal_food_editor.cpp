@@ -64,6 +64,10 @@ CPersonalFoodEditor::CPersonalFoodEditor(CPersonalFoodEvents& events, QWidget* o
 
 void CPersonalFoodEditor::Reload(std::optional<size_t> select) {
   LoadPersonalFoodFile(this, m_events.Foods(), &m_file);
+  ShowFile(select);
+}
+
+void CPersonalFoodEditor::ShowFile(std::optional<size_t> select) {
   m_lines = m_file.EditableLines();
   m_list->blockSignals(true);
   m_list->clear();
@@ -122,20 +126,46 @@ bool CPersonalFoodEditor::SaveFood() {
     field->selectAll();
     return false;
   }
-  const std::optional<size_t> line = SelectedLine();
+  return Apply(SelectedLine(), [&](CPersonalFoodFile& now, std::optional<size_t> line,
+                                   std::optional<size_t>* select, SPersonalFoodProblem* p) {
+    *select = line ? now.Change(*line, food, p) : now.Add(food, p);
+    return select->has_value();
+  });
+}
+
+bool CPersonalFoodEditor::Apply(std::optional<size_t> line, const Change& change) {
+  // The food as the list shows it: its line must still hold it when the change is made.
+  const std::optional<SPersonalFood> shown = line ? m_file.Food(*line) : std::nullopt;
+  const SPersonalFileStamp since = m_file.Stamp();
   SPersonalFoodProblem problem;
-  const std::optional<size_t> saved =
-      line ? m_file.Change(*line, food, &problem) : m_file.Add(food, &problem);
-  if (!saved) {
+  bool gone = false, made = false;
+  std::optional<size_t> select;
+  const SPersonalFoodEdit r = ChangePersonalFoodFile(
+      this, m_events,
+      [&](CPersonalFoodFile& now) {
+        if (line && now.Food(*line) != shown) {
+          gone = true;
+          return false;
+        }
+        made = change(now, line, &select, &problem);
+        return made;
+      },
+      &m_file, &since);
+  // A wait given up or a lock not had changed nothing here: the form stays as typed.
+  if (r.cancelled || !r.lockReason.empty()) return false;
+  const QString file = QString::fromStdString(m_file.Path().string());
+  if (r.writeError != 0) {
+    m_file.Load(m_file.Path());  // what the file holds, not the change that was not written
+  } else if (gone) {
+    ShowMessage(this, Text(IDS_PERSONAL_FOOD_GONE).arg(file, QString::fromStdString(shown->name)));
+  } else if (!r.readFailed && !made) {
     ShowMessage(this, QString::fromStdString(problem.message));
-    return false;
+  } else if (r.written && r.changed) {
+    ShowMessage(this, Text(IDS_PERSONAL_FILE_CHANGED).arg(file), EMessageButtons::kOk,
+                EMessageIcon::kInformation);
   }
-  if (!SavePersonalFoodFile(this, m_events, m_file)) {
-    Reload(line);
-    return false;
-  }
-  Reload(saved);
-  return true;
+  ShowFile(r.written ? select : line);
+  return r.written;
 }
 
 bool CPersonalFoodEditor::DeleteFood() {
@@ -146,10 +176,9 @@ bool CPersonalFoodEditor::DeleteFood() {
   if (ShowMessage(this, ask, EMessageButtons::kYesNo, EMessageIcon::kQuestion) !=
       EMessageAnswer::kYes)
     return false;
-  if (!m_file.Remove(*line) || !SavePersonalFoodFile(this, m_events, m_file)) {
-    Reload(line);
-    return false;
-  }
-  Reload(std::nullopt);
-  return true;
+  return Apply(line, [](CPersonalFoodFile& now, std::optional<size_t> k,
+                        std::optional<size_t>* select, SPersonalFoodProblem*) {
+    *select = std::nullopt;
+    return now.Remove(*k);
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,8 @@ class QListWidget;
 class QPushButton;
 
 // "Edit Personal Foods": lists the foods of the personal food file and adds, changes and
-// deletes them. Every change is written to the file at once.
+// deletes them. Every change is written at once, to the file as it is then (another program
+// may have added to it meanwhile), under the lock every writer of it takes.
 class CPersonalFoodEditor : public QDialog {
   Q_OBJECT
  public:
@@ -36,7 +38,17 @@ class CPersonalFoodEditor : public QDialog {
   bool DeleteFood();
 
  private:
+  // A change of the file as it is now: it returns whether it was made, the line to select
+  // after it and the problem when it was not.
+  using Change = std::function<bool(CPersonalFoodFile& now, std::optional<size_t> line,
+                                    std::optional<size_t>* select, SPersonalFoodProblem* problem)>;
+  // Makes a change of the food at line (none: a new food) to the file as it is now, under
+  // its lock: a food another program changed or removed meanwhile is not changed, and a file
+  // that changed is said to have; the list then shows the file as it is.
+  bool Apply(std::optional<size_t> line, const Change& change);
   void Reload(std::optional<size_t> select);
+  // Lists m_file's foods, selecting the one of line select.
+  void ShowFile(std::optional<size_t> select);
   void ShowSelected();
   // The line of the selected food.
   std::optional<size_t> SelectedLine() const;

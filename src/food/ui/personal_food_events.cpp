@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <cstring>
 
+#include "base/ui/lock_wait.h"
 #include "base/ui/message_box.h"
 #include "base/ui/string_text.h"
 #include "food/personal_foods.h"
@@ -31,24 +32,45 @@ bool CPersonalFoodEvents::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-bool LoadPersonalFoodFile(QWidget* owner, const CPersonalFoods& personal, CPersonalFoodFile* file) {
+namespace {
+
+std::filesystem::path PersonalFoodPath(const CPersonalFoods& personal) {
   const auto& path = personal.Path();
-  if (file->Load(path.empty() ? std::filesystem::path(CPersonalFoods::kFileName) : path))
-    return true;
+  return path.empty() ? std::filesystem::path(CPersonalFoods::kFileName) : path;
+}
+
+}  // namespace
+
+bool LoadPersonalFoodFile(QWidget* owner, const CPersonalFoods& personal, CPersonalFoodFile* file) {
+  if (file->Load(PersonalFoodPath(personal))) return true;
   ShowMessage(owner, QString::fromStdString(
                          FormatString(IDS_PERSONAL_READ_FAILED, {file->Path().string()})));
   return false;
 }
 
-bool SavePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
-                          const CPersonalFoodFile& file) {
-  if (const int err = file.Save(); err != 0) {
-    ShowMessage(owner, QString::fromStdString(FormatString(
-                           IDS_PERSONAL_WRITE_FAILED, {file.Path().string(), std::strerror(err)})));
-    return false;
+SPersonalFoodEdit ChangePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
+                                         const std::function<bool(CPersonalFoodFile&)>& edit,
+                                         CPersonalFoodFile* file, const SPersonalFileStamp* since) {
+  const std::filesystem::path path = PersonalFoodPath(events.Foods());
+  const QString name = QString::fromStdString(path.string());
+  SPersonalFoodEdit r;
+  {
+    CLockWait wait(owner, name);
+    r = EditPersonalFoodFile(path, edit, file, {kLockWaitMs, wait.Step()}, since);
   }
+  if (!r.lockReason.empty()) {
+    ShowMessage(owner, Text(IDS_LOCK_FAILED).arg(name, QString::fromStdString(r.lockReason)));
+  } else if (r.readFailed) {
+    ShowMessage(owner,
+                QString::fromStdString(FormatString(IDS_PERSONAL_READ_FAILED, {path.string()})));
+  } else if (r.writeError != 0) {
+    ShowMessage(owner,
+                QString::fromStdString(FormatString(IDS_PERSONAL_WRITE_FAILED,
+                                                    {path.string(), std::strerror(r.writeError)})));
+  }
+  if (!r.written) return r;
   // The line count grows with every food added: count the file anew.
-  events.Foods().Open(file.Path());
+  events.Foods().Open(path);
   emit events.Changed();
-  return true;
+  return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <functional>
 
 #include "food/personal_food_file.h"
 
@@ -30,11 +31,15 @@ class CPersonalFoodEvents : public QObject {
   CPersonalFoods& m_personal;
 };
 
-// Writes an edited personal food file, opens the database on it anew and tells the day
-// windows through events. Shows the system's message and returns false when it cannot be
-// written.
-bool SavePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
-                          const CPersonalFoodFile& file);
+// Changes the personal food file of events' database as it is now (EditPersonalFoodFile),
+// waiting for its folder's lock as the desktop waits; after a write the database is opened
+// on it anew and the day windows are told. *file is then the file as it is. since: the stamp
+// of the copy owner shows; the result says whether another program changed the file from it.
+// Shows the system's message for whatever went wrong (a cancelled wait says nothing).
+SPersonalFoodEdit ChangePersonalFoodFile(QWidget* owner, CPersonalFoodEvents& events,
+                                         const std::function<bool(CPersonalFoodFile&)>& edit,
+                                         CPersonalFoodFile* file,
+                                         const SPersonalFileStamp* since = nullptr);
 // Reads the file of the personal food database; shows the message and returns false
 // when it exists but cannot be read.
 bool LoadPersonalFoodFile(QWidget* owner, const CPersonalFoods& personal, CPersonalFoodFile* file);

@@ -167,15 +167,23 @@ bool CUsdaFoodDialog::AddChosen() {
   if (food == nullptr || index < 0) return false;
   SPersonalFood serving = ServingOf(*food, PortionsOf(*food)[static_cast<size_t>(index)]);
   serving.name = m_name->text().toStdString();
+  // Appended to the file as it is when added, whatever was added to it meanwhile.
   CPersonalFoodFile file;
-  if (!LoadPersonalFoodFile(this, m_events.Foods(), &file)) return false;
   SPersonalFoodProblem problem;
-  if (!file.Add(serving, &problem)) {
+  bool refused = false;
+  const SPersonalFoodEdit r = ChangePersonalFoodFile(
+      this, m_events,
+      [&](CPersonalFoodFile& now) {
+        refused = !now.Add(serving, &problem);
+        return !refused;
+      },
+      &file);
+  if (refused) {
     ShowMessage(this, QString::fromStdString(problem.message));
     m_name->setFocus();
     return false;
   }
-  if (!SavePersonalFoodFile(this, m_events, file)) return false;
+  if (!r.written) return false;
   ShowMessage(this, QString::fromStdString(FormatString(IDS_USDA_ADDED, {serving.name})),
               EMessageButtons::kOk, EMessageIcon::kInformation);
   return true;

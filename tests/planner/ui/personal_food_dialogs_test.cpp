@@ -139,6 +139,52 @@ TEST_F(EditingTest, EditorAddsChangesAndDeletesAndKeepsWhatItCannotRead) {
   EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 691), "691;Granola bar");
 }
 
+// With the editor open another program appends "Gamma food" (food 693) and a day records
+// it; the editor's new food goes after it, Gamma keeps its line and the day its food.
+TEST_F(EditingTest, TheEditorWritesToTheFileAsItIsNowNeverItsOldCopy) {
+  CPersonalFile file(PersonalLine("Alpha", {28, 100}) + PersonalLine("Beta", {28, 200}));
+  CVekView* v = MakeFramedView();
+  CPersonalFoodEditor d(RunningUiSession().PersonalFoodEvents(), v);
+  ASSERT_EQ(d.List()->count(), 3);
+
+  const std::string gamma = PersonalLine("Gamma food", {50, 333});
+  orvanel::test::WriteFile(RunningSession().PersonalFoods().Path(), UserFood() + gamma);
+  RunningSession().PersonalFoods().Open(RunningSession().PersonalFoods().Path());
+  ASSERT_EQ(FoodName(RunningSession().PersonalFoods(), 693), "693;Gamma food");
+  const CNutrients dayBefore = ComputeFoodNutrients(RunningSession().PersonalFoods(), 693, 100);
+
+  d.NewFood();
+  d.NameField()->setText("Delta");
+  d.ValueField(0)->setText("10");
+  ASSERT_TRUE(d.SaveFood());
+  EXPECT_EQ(messages.back(),
+            QString::fromStdString(RunningSession().PersonalFoods().Path().string()) +
+                " was changed by another program while this list was open. The "
+                "change was made to the file as it is now, and the list shows it "
+                "anew.");
+  EXPECT_EQ(UserFood(), PersonalLine("Alpha", {28, 100}) + PersonalLine("Beta", {28, 200}) + gamma +
+                            "\"Delta\",10,0,0,0,0,0,0,0,0,0\n");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 693), "693;Gamma food");
+  EXPECT_EQ(FoodName(RunningSession().PersonalFoods(), 694), "694;Delta");
+  EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), 693, 100), dayBefore);
+  QStringList listed;
+  for (int i = 1; i < d.List()->count(); ++i) listed << d.List()->item(i)->text();
+  EXPECT_EQ(listed, (QStringList{"Alpha", "Beta", "Gamma food", "Delta"}));
+  EXPECT_EQ(d.List()->currentItem()->text(), "Delta");
+
+  // A food another program marked removed meanwhile is not changed by the old list.
+  d.List()->setCurrentRow(1);
+  const std::string removed = "~Alpha\",28,100\n" + PersonalLine("Beta", {28, 200}) + gamma +
+                              "\"Delta\",10,0,0,0,0,0,0,0,0,0\n";
+  orvanel::test::WriteFile(RunningSession().PersonalFoods().Path(), removed);
+  d.ValueField(1)->setText("150");
+  EXPECT_FALSE(d.SaveFood());
+  EXPECT_TRUE(messages.back().contains("\"Alpha\" is no longer what this list showed"))
+      << messages.back().toStdString();
+  EXPECT_EQ(UserFood(), removed);
+  EXPECT_EQ(d.List()->count(), 4) << "the list shows the file as it is";
+}
+
 TEST_F(EditingTest, PersonalFoodCommandsAreOnTheOptionsMenuAndAlwaysEnabled) {
   CVekView* v = MakeFramedView();
   for (int id : {ID_OPTIONS_USDA_FOOD, ID_OPTIONS_EDIT_PERSONAL}) {
