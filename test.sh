@@ -9,18 +9,16 @@ cmake --build build/test
 # A test that hangs fails instead of holding the run.
 ctest --test-dir build/test --output-on-failure --timeout 300 -j "$(nproc)" --schedule-random
 tools/fuzz_smoke.sh
-# CI (and ORVANEL_SANITIZE=1) also runs the core and command-line tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own; a
-# developer's run stays quick without it.
+# CI (and ORVANEL_SANITIZE=1) also runs every test program, the desktop program's offscreen
+# included, under AddressSanitizer (leaks fail the run) and UndefinedBehaviorSanitizer, in a
+# build folder of their own; a developer's run stays quick without it. The checks of the
+# tree and of the package are the same in either build and are left to the one above.
 if [[ "${CI:-}" == true || "${ORVANEL_SANITIZE:-}" == 1 ]]; then
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANEL_TESTS=ON \
-    -DORVANEL_UI=OFF \
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANEL_TESTS=ON -DORVANEL_UI=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     >/dev/null
   cmake --build build/sanitize
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/sanitize --output-on-failure --timeout 600 -j "$(nproc)" \
-    -E '^CliPrint\.|^CliArguments\.(HelpVersionAndUsageErrors|EveryFoodReadingCommandTakesUserfood)$|^Shuffled\.tests_cli$'
-  # (print needs the desktop build, which this one leaves out; so does the shuffled run of
-  # the whole command-line test program, which holds the print tests)
+    ctest --test-dir build/sanitize --output-on-failure --timeout 900 -j "$(nproc)" \
+    -E '^(FormatCheck|LayerCheck|FoodTableBuilder|Package)\.'
 fi

@@ -168,7 +168,9 @@ void CSpinField::OnSpin(const QString& event) {
 }
 
 bool CSpinField::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_edit && event->type() == QEvent::KeyPress) {
+  // The type first: the field's pointer is not to be looked at while it is being destroyed
+  // (its own destructor sends events here).
+  if (event->type() == QEvent::KeyPress && watched == m_edit) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       OnSpin(key == Qt::Key_Up ? kSpinUp : kSpinDown);

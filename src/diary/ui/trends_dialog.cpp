@@ -31,6 +31,7 @@
 #include "base/ui/printout.h"
 #include "base/ui/string_text.h"
 #include "day/ui/file_dialogs.h"
+#include "diary/axis_dates.h"
 #include "diary/thinned_series.h"
 #include "planner/nutrient_analysis.h"
 #include "res/string_ids.h"
@@ -290,7 +291,7 @@ void CTrendsDlg::FillChart() {
   top = std::max(top * 1.1, 10.0);
 
   auto* axisX = new QDateTimeAxis;
-  axisX->setFormat(QStringLiteral("MMM d"));
+  axisX->setFormat(QString::fromLatin1(AxisDateFormat(m_trend.from, m_trend.to)));
   axisX->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x0) - 43200000),
                   QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x1) + 43200000));
   axisX->setTickCount(std::min(8, static_cast<int>((m_trend.to - m_trend.from).count()) + 2));
@@ -315,6 +316,9 @@ void CTrendsDlg::FillChart() {
     upper->append(x, high);
   }
   auto* band = new QAreaSeries(upper, lower);
+  // The band does not own its edges: they go with it.
+  upper->setParent(band);
+  lower->setParent(band);
   band->setName(Text(IDS_TRENDS_PREFERRED));
   band->setColor(QColor(0, 160, 0, 40));
   band->setBorderColor(QColor(0, 160, 0, 90));
