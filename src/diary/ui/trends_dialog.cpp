@@ -171,11 +171,15 @@ CTrendsDlg::CTrendsDlg(CPersonalFoods& personal, std::filesystem::path folder,
     FillChart();
   });
   m_nutrientChooser->setCurrentIndex(m_nutrient - 1);
-  // A chart much wider or narrower than its points were thinned for gets them anew.
-  connect(Chart(), &QChart::plotAreaChanged, this, [this](const QRectF& area) {
-    if (std::abs(area.width() - m_thinnedFor) > m_thinnedFor / 4)
-      QTimer::singleShot(0, this, [this] {
-        if (!Reading() && std::abs(ChartPixels() - m_thinnedFor) > m_thinnedFor / 4) FillChart();
+  // A chart narrower than its points were thinned for (its date labels may have grown with
+  // the range), or much wider, gets them anew.
+  const auto refit = [this](qreal width) {
+    return width < m_thinnedFor || width - m_thinnedFor > m_thinnedFor / 4;
+  };
+  connect(Chart(), &QChart::plotAreaChanged, this, [this, refit](const QRectF& area) {
+    if (refit(area.width()))
+      QTimer::singleShot(0, this, [this, refit] {
+        if (!Reading() && refit(ChartPixels())) FillChart();
       });
   });
   Reload();
