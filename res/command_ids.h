@@ -95,6 +95,15 @@ inline constexpr int ID_FIND_NUTRIENT_LAST = 32947;
 inline constexpr int ID_FILE_TODAY = 33600;
 inline constexpr int ID_VIEW_TRENDS = 33601;
 inline constexpr int ID_TOOLS_SUGGEST_FOODS = 33602;
+// Days by date: the day before and after a dated day window, any date from a calendar, the
+// same meal of the day before, the weight log and the diary folder.
+inline constexpr int ID_DIARY_PREVIOUS_DAY = 33620;
+inline constexpr int ID_DIARY_NEXT_DAY = 33621;
+inline constexpr int ID_DIARY_GO_TO_DATE = 33622;
+inline constexpr int ID_EDIT_COPY_PREVIOUS_MEAL = 33623;
+inline constexpr int ID_TOOLS_LOG_WEIGHT = 33624;
+inline constexpr int ID_EDIT_UNDO_WEIGHT = 33625;
+inline constexpr int ID_OPTIONS_DIARY_FOLDER = 33626;
 // The food list's sort buttons from the menu and the keyboard.
 inline constexpr int ID_OPTIONS_SORT_ASCENDING = 33610;
 inline constexpr int ID_OPTIONS_SORT_DESCENDING = 33611;

@@ -592,6 +592,22 @@ inline constexpr int IDS_MAINTENANCE_NEEDS_MORE = 33044;     // %1 the missing t
 inline constexpr int IDS_DIARY_EMPTY_DAYS_LEFT_OUT = 33045;  // %1 count
 inline constexpr int IDS_WEIGHT_LOG_UNREAD = 33046;          // %1 file, %2 line numbers
 inline constexpr int IDS_WEIGHT_LOG_UNREAD_ONE = 33047;      // %1 file, %2 line number
+inline constexpr int IDS_GO_TO_DATE_TITLE = 33048;
+inline constexpr int IDS_GO_TO_DATE_MARKS = 33049;
+inline constexpr int IDS_LOG_WEIGHT_TITLE = 33050;
+inline constexpr int IDS_LOG_WEIGHT_DATE = 33051;
+inline constexpr int IDS_LOG_WEIGHT_WEIGHT = 33052;  // %1 the unit of a bare number
+inline constexpr int IDS_LOG_WEIGHT_FAT = 33053;
+inline constexpr int IDS_LOG_WEIGHT_WAIST = 33054;  // %1 the unit of a bare number
+inline constexpr int IDS_LOG_WEIGHT_NOTE = 33055;
+inline constexpr int IDS_LOG_WEIGHT_REPLACES = 33056;  // %1 the weight logged before
+inline constexpr int IDS_LOG_WEIGHT_LOGGED = 33057;    // %1 date, %2 weight
+inline constexpr int IDS_DIARY_FOLDER_TITLE = 33058;
+inline constexpr int IDS_COPY_MEAL_NONE = 33059;        // %1 meal title
+inline constexpr int IDS_COPY_MEAL_DONE = 33090;        // %1 meal, %2 date, %3 count
+inline constexpr int IDS_WEIGHT_UNDONE = 33091;         // %1 date
+inline constexpr int IDS_WEIGHT_CHANGED_SINCE = 33092;  // %1 date
+inline constexpr int IDS_LOG_WEIGHT_BAD_FAT = 33093;    // %1 the text
 
 // --- suggest ---
 inline constexpr int IDS_SUGGEST_TITLE = 33100;

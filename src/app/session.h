@@ -3,6 +3,7 @@
 #include "base/profile_folder.h"
 #include "base/session_parts.h"
 #include "calc/intake_targets.h"
+#include "diary/weight_history.h"
 #include "food/nutrients.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
@@ -13,7 +14,7 @@
 
 // Everything the program keeps for a whole run, in one object: the profile, the personal
 // food file, the fat warning level, the intake targets, the planner's view state and
-// analysis values and the meal clipboard.
+// analysis values, the meal clipboard and the weight entries that can be undone.
 //
 // The application creates one at start-up (orvanel and orvanel-cli); a test creates its
 // own and so starts from a fresh run. From its construction to its destruction it is the
@@ -40,6 +41,7 @@ class CSession {
   CAnalysisValues& AnalysisValues() { return m_analysisValues; }
   CMealClipboard& MealClipboard() { return m_mealClipboard; }
   CFoodHistory& FoodHistory() { return m_foodHistory; }
+  CWeightHistory& WeightHistory() { return m_weightHistory; }
 
   // Where further parts (the Qt side's) are provided for as long as this session runs.
   CSessionParts& Parts() { return m_parts; }
@@ -53,6 +55,7 @@ class CSession {
   CAnalysisValues m_analysisValues;
   CMealClipboard m_mealClipboard;
   CFoodHistory m_foodHistory{m_profile, m_personalFoods};
+  CWeightHistory m_weightHistory;
   CSessionParts m_parts;
   CScopedSessionParts m_running;
 };

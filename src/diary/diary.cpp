@@ -51,6 +51,12 @@ std::filesystem::path DiaryFolder(const CProfile& profile) {
   return HomeFolder() / "Documents" / "Orvanel";
 }
 
+bool KeepsDiary(const CProfile& profile) {
+  if (!ReadProfileText(kDiaryFolder, profile).empty()) return true;
+  std::error_code ec;
+  return std::filesystem::is_directory(DiaryFolder(profile), ec);
+}
+
 bool EnsureDiaryFolder(const std::filesystem::path& dir, std::string* error) {
   std::error_code ec;
   if (std::filesystem::is_directory(dir, ec)) return true;

@@ -17,6 +17,8 @@ class CProfile;
 
 // The diary folder the profile names, or Documents/Orvanel in the user's home folder.
 std::filesystem::path DiaryFolder(const CProfile& profile);
+// Whether the person keeps a diary: the profile names a folder, or the default one is there.
+bool KeepsDiary(const CProfile& profile);
 // Creates the folder (and its parents) when it is not there; false with the reason.
 bool EnsureDiaryFolder(const std::filesystem::path& dir, std::string* error);
 

@@ -135,6 +135,21 @@ std::string WeightNumberText(double v) {
   return s;
 }
 
+SWeightEntry AsWritten(const SWeightEntry& e) {
+  auto written = [](double v) {
+    const std::string text = WeightNumberText(v);
+    double back = v;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    return back;
+  };
+  SWeightEntry w = e;
+  w.kg = written(e.kg);
+  if (w.fatPercent) w.fatPercent = written(*w.fatPercent);
+  if (w.waistCm) w.waistCm = written(*w.waistCm);
+  w.note = OneLine(e.note);
+  return w;
+}
+
 std::string WeightRecord(const SWeightEntry& e) {
   std::string s = IsoDateText(e.date) + "," + WeightNumberText(e.kg) + ",";
   if (e.fatPercent) s += WeightNumberText(*e.fatPercent);
@@ -238,8 +253,7 @@ const SWeightEntry* CWeightLog::Find(SDayDate date) const {
 }
 
 std::optional<SWeightEntry> CWeightLog::Set(const SWeightEntry& given) {
-  SWeightEntry entry = given;
-  entry.note = OneLine(entry.note);
+  const SWeightEntry entry = AsWritten(given);
   const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), entry.date,
                                    [](const SWeightEntry& e, SDayDate d) { return e.date < d; });
   const size_t i = static_cast<size_t>(it - m_entries.begin());

@@ -61,7 +61,7 @@ class CWeightLog {
   const std::vector<SUnreadWeightLine>& Unread() const { return m_unread; }
   const SWeightEntry* Find(SDayDate date) const;
 
-  // Records entry for its date (a note's line breaks become spaces); the entry it replaced.
+  // Records entry for its date as written (AsWritten); the entry it replaced.
   std::optional<SWeightEntry> Set(const SWeightEntry& entry);
   // Takes the weight of date out; what was there, if anything.
   std::optional<SWeightEntry> Remove(SDayDate date);
@@ -83,6 +83,10 @@ class CWeightLog {
 // "weight.csv: lines 4, 9 cannot be read; they are kept as they are.", said once for all of
 // them; empty when every line was read.
 std::string UnreadLinesText(const CWeightLog& log, const std::string& file);
+
+// The entry as the log writes it and reads it back: numbers to three decimals, the note on one
+// line.
+SWeightEntry AsWritten(const SWeightEntry& e);
 
 // A weight entry as one CSV record (without its line end).
 std::string WeightRecord(const SWeightEntry& e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "diary/weight_history.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -182,6 +183,49 @@ TEST(WeightLog, EditUnderTheFolderLockWritesAPrivateFileOrNothing) {
   EXPECT_FALSE(r.Message("weight.csv").empty());
   // A folder that is not there cannot be locked.
   EXPECT_FALSE(EditWeightLog(TestDir() / "missing", [](CWeightLog&) { return true; }).Ok());
+}
+
+TEST(WeightHistory, UndoPutsTheDateBackUnlessSomeoneChangedItSince) {
+  const auto dir = TestDir() / "diary";
+  std::filesystem::create_directories(dir);
+  CWeightHistory history;
+  // Logs like the dialog: the entry, with what it replaced.
+  auto log = [&](const char* date, double kg) {
+    std::optional<SWeightEntry> before;
+    ASSERT_TRUE(EditWeightLog(dir, [&](CWeightLog& l) {
+                  before = l.Set(W(date, kg));
+                  return true;
+                }).Ok());
+    history.Record({dir, D(date), before, W(date, kg)});
+  };
+  auto weightOf = [&](const char* date) -> std::optional<double> {
+    CWeightLog l;
+    EXPECT_EQ(LoadWeightLog(WeightLogPath(dir), &l), EDayFileError::kNone);
+    const SWeightEntry* e = l.Find(D(date));
+    return e ? std::optional<double>(e->kg) : std::nullopt;
+  };
+  log("2026-12-01", 81);
+  log("2026-12-01", 80.5);  // replaces the first
+  log("2026-12-02", 80);
+  bool changed = true;
+  ASSERT_TRUE(history.Undo(&changed).Ok());
+  EXPECT_FALSE(changed);
+  EXPECT_FALSE(weightOf("2026-12-02").has_value());
+  ASSERT_TRUE(history.Undo(&changed).Ok());
+  EXPECT_EQ(weightOf("2026-12-01"), 81);
+
+  // A weight someone else wrote since the entry stays.
+  ASSERT_TRUE(EditWeightLog(dir, [](CWeightLog& l) {
+                l.Set(W("2026-12-01", 79));
+                return true;
+              }).Ok());
+  ASSERT_TRUE(history.Undo(&changed).Ok());
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(weightOf("2026-12-01"), 79);
+  EXPECT_FALSE(history.CanUndo());
+
+  EXPECT_TRUE(history.FirstNaming("weight.csv: line 3"));
+  EXPECT_FALSE(history.FirstNaming("weight.csv: line 3"));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "base/ui/message_box.h"
 #include "base/ui/print_setup.h"
 #include "base/ui/string_text.h"
+#include "diary/diary.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
 #include "planner/meal_clipboard.h"
@@ -143,7 +144,10 @@ bool CApp::InitInstance(const QStringList& arguments) {
 
   switch (StartActionOf(Bytes(arguments))) {
     case EStartAction::kNewDay:
-      m_frame->Documents().NewDay();
+      // Someone who keeps a diary starts on today's day, not on an empty day beside it.
+      if (!KeepsDiary(Profile()) || !RunDiaryCommand(ID_FILE_TODAY, m_frame) ||
+          m_frame->Documents().Frames().isEmpty())
+        m_frame->Documents().NewDay();
       break;
     case EStartAction::kNothing:
       break;

@@ -1,6 +1,7 @@
 #include "app/ui/doc_manager.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <memory>
 
@@ -47,6 +48,15 @@ CChildFrame* CDocManager::FindOpen(const QString& path) const {
   return nullptr;
 }
 
+CChildFrame* CDocManager::FindOpenName(const QString& path) const {
+  if (CChildFrame* open = FindOpen(path)) return open;
+  // A dated day not saved yet has no file to compare: its name is what it is.
+  const QString full = AbsoluteFileName(path);
+  for (CChildFrame* f : Frames())
+    if (f->Document()->PathName() == full) return f;
+  return nullptr;
+}
+
 CChildFrame* CDocManager::OpenDay(const QString& path) {
   if (CChildFrame* open = FindOpen(path)) {
     m_area->setActiveSubWindow(open);
@@ -60,6 +70,18 @@ CChildFrame* CDocManager::OpenDay(const QString& path) {
   }
   Remember(doc->PathName());
   return AddFrame(doc.release());
+}
+
+CChildFrame* CDocManager::OpenDatedDay(const QString& path) {
+  if (CChildFrame* open = FindOpenName(path)) {
+    m_area->setActiveSubWindow(open);
+    return open;
+  }
+  // Only a name that is not there at all is a new day; anything else opens, or says why not.
+  if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return OpenDay(path);
+  auto* doc = new CVekDoc(&m_fileIo);
+  doc->NewAt(path);
+  return AddFrame(doc);
 }
 
 CChildFrame* CDocManager::OnFileOpen() {

@@ -32,6 +32,8 @@ class CDocManager : public QObject {
   // Opens a day file in a new window (or activates the window that shows it);
   // null when it could not be read (the error was shown).
   CChildFrame* OpenDay(const QString& path);
+  // A dated day: its file when there is one, else a new day that saves to path.
+  CChildFrame* OpenDatedDay(const QString& path);
   // Open (ID_FILE_OPEN): asks for the file first.
   CChildFrame* OnFileOpen();
   // A recently-used file (0-3); an entry that cannot be opened leaves the list.
@@ -51,6 +53,8 @@ class CDocManager : public QObject {
  private:
   CChildFrame* AddFrame(CVekDoc* doc);
   CChildFrame* FindOpen(const QString& path) const;
+  // FindOpen, or the window of a new day that will save to path.
+  CChildFrame* FindOpenName(const QString& path) const;
   void Remember(const QString& path);
 
   QMdiArea* m_area;

@@ -57,6 +57,16 @@ std::unique_ptr<QFileDialog> MakeDayFileDialog(QWidget* parent, bool open,
   return dlg;
 }
 
+QString PromptFolder(QWidget* parent, const QString& title, const QString& proposed) {
+  QString name;
+  if (std::optional<QString> answer = TakeFileDialogAnswer({title, {}, proposed}))
+    name = *answer;
+  else
+    name = QFileDialog::getExistingDirectory(
+        parent, title, proposed, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  return name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
+}
+
 QString PromptOpenDayFile(QWidget* parent) { return Ask(parent, true, QString()); }
 
 QString PromptSaveFile(QWidget* parent, const QString& title, const QString& filter,

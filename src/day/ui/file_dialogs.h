@@ -24,6 +24,9 @@ void ShowDayFileError(QWidget* parent, EDayFileError e, bool saving, const QStri
 QString PromptSaveFile(QWidget* parent, const QString& title, const QString& filter,
                        const QString& extension, const QString& proposed);
 
+// A folder: the chosen one, or empty when cancelled; the queued test answers stand in for it.
+QString PromptFolder(QWidget* parent, const QString& title, const QString& proposed);
+
 // The two filters of both dialogs: "Velmora (*.ov3)" and "All Files (*.*)".
 QStringList DayFileFilters();
 // The dialog behind the two prompts, not yet shown.

@@ -54,6 +54,14 @@ EDayFileError CVekDoc::OnOpenDocument(const QString& path) {
   return EDayFileError::kNone;
 }
 
+void CVekDoc::NewAt(const QString& path) {
+  m_day.Clear();
+  SetPathName(path);
+  // The stamp of no file, so a file made there by someone else is a change on disk.
+  m_stamp = StampDayFile(FsPath(m_pathName));
+  SetModified(false);
+}
+
 EDayFileError CVekDoc::Reload() {
   CDay day;
   SDayFileStamp stamp;

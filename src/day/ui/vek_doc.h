@@ -52,6 +52,10 @@ class CVekDoc : public QObject, public CCommandTarget {
   // Reads the day from a file. On failure the day is left empty and the error comes back
   // for the window to show.
   EDayFileError OnOpenDocument(const QString& path);
+  // A new, empty day that already has its file name (a dated day of the diary without a file
+  // yet): Save writes it there without asking for a name, and asks first if a file of that
+  // name appears meanwhile.
+  void NewAt(const QString& path);
   // Writes the day to a file and makes it the day's path; on failure the day stays
   // modified. The write holds the lock of the file's folder (as orvanel-cli's writers do),
   // waiting for another holder as long as a writer waits, telling wait meanwhile. Over the

@@ -18,19 +18,22 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   EXPECT_EQ(MenuTitles(), QStringList({"&File", "&View", "&Tools", "&Help"}));
   EXPECT_EQ(ItemTexts(2, 0),
-            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "-",
-                         "P&rint Setup...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
+            QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T",
+                         "&Go to Date...\tCtrl+G", "D&iary Folder...", "-", "P&rint Setup...", "-",
+                         "Recent File", "-", "E&xit\tCtrl+Q"}));
   Frame()->SendCommand(ID_FILE_NEW);
   EXPECT_EQ(MenuTitles(),
             QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
   EXPECT_EQ(
       ItemTexts(3, 0),
-      QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "&Close", "&Save\tCtrl+S",
+      QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Today\tCtrl+T", "Previo&us Day\tAlt+Left",
+                   "Next Da&y\tAlt+Right", "&Go to Date...\tCtrl+G", "&Close", "&Save\tCtrl+S",
                    "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view...", "&Export PDF...",
                    "P&rint Setup...", "-", "Recent File", "-", "E&xit\tCtrl+Q"}));
   EXPECT_EQ(ItemTexts(3, 1),
             QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t Meal\tCtrl+X",
-                         "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal"}));
+                         "&Copy Meal\tCtrl+C", "&Paste Meal\tCtrl+V", "C&lear Meal", "-",
+                         "Copy Meal from Pre&vious Day\tCtrl+Shift+V", "Undo &Weight Entry"}));
   // Undo names the step it takes back, and is greyed while there is none.
   SCommandState undo = Frame()->Commands().Query(ID_EDIT_UNDO);
   EXPECT_FALSE(undo.enabled);
@@ -43,15 +46,26 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   EXPECT_EQ(undo.text, "&Undo Add Food");
   EXPECT_TRUE(Frame()->SendCommand(ID_EDIT_UNDO));
   EXPECT_EQ(Frame()->Commands().Query(ID_EDIT_REDO).text, "&Redo Add Food");
-  EXPECT_EQ(
-      ItemTexts(3, 4),
-      QStringList({"&Search Mode", "Food &Groups Mode", "&Personal Food Database",
-                   "Add Food from &USDA Table...", "&Edit Personal Foods...", "-",
-                   "Re&verse Food Group List", "Sort Foods &Ascending...\tCtrl+Shift+Up",
-                   "Sort Foods &Descending...\tCtrl+Shift+Down", "-", "Choose Printer &Font ...",
-                   "Choose Screen &Color ...", "-", "Set Fat &Warning Level ...",
-                   "Set &Nutrient Intake Preference ...", "&Reference Values", "-",
-                   "&Left Mouse Button Quick Input On", "Right &Mouse Button Options"}));
+  EXPECT_EQ(ItemTexts(3, 4), QStringList({"&Search Mode",
+                                          "Food &Groups Mode",
+                                          "&Personal Food Database",
+                                          "Add Food from &USDA Table...",
+                                          "&Edit Personal Foods...",
+                                          "D&iary Folder...",
+                                          "-",
+                                          "Re&verse Food Group List",
+                                          "Sort Foods &Ascending...\tCtrl+Shift+Up",
+                                          "Sort Foods &Descending...\tCtrl+Shift+Down",
+                                          "-",
+                                          "Choose Printer &Font ...",
+                                          "Choose Screen &Color ...",
+                                          "-",
+                                          "Set Fat &Warning Level ...",
+                                          "Set &Nutrient Intake Preference ...",
+                                          "&Reference Values",
+                                          "-",
+                                          "&Left Mouse Button Quick Input On",
+                                          "Right &Mouse Button Options"}));
   QList<QAction*> options = Frame()->Menus(3)[4]->actions();
   ASSERT_TRUE(options.last()->menu() != nullptr);
   EXPECT_EQ(options.last()->text(), "Right &Mouse Button Options");
@@ -76,7 +90,7 @@ TEST_F(ShellTest, MenuBarTwoWithoutDayThreeWithOne) {
   EXPECT_EQ(Frame()->windowTitle(), "Orvanel");
 }
 
-TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
+TEST_F(ShellTest, ToolbarButtonsInOrder) {
   ASSERT_TRUE(m_app->InitInstance({QStringLiteral("-e")}));
   QStringList order;
   for (QAction* a : Frame()->ToolBar()->actions()) {
@@ -87,7 +101,8 @@ TEST_F(ShellTest, ToolbarHasElevenButtonsInOrder) {
     }
   }
   EXPECT_EQ(order.join(' '),
-            "57600 57601 57603 - 57607 57664 - 32936 32937 - 57635 57634 57637 57633 - 57668");
+            "57600 57601 57603 - 33620 33622 33621 - 57607 57664 - 32936 32937 - 57635 57634 57637 "
+            "57633 - 57668");
   // Toolbar and status bar toggle, and their items show the state.
   EXPECT_TRUE(State(ID_VIEW_TOOLBAR).checked);
   Frame()->SendCommand(ID_VIEW_TOOLBAR);

@@ -1,6 +1,7 @@
 // The desktop shell: start-up, the command line, the splash and the About box.
 #include "app/session.h"
 #include "app/ui/shell_fixture.h"
+#include "support/temp_dir.h"
 
 using namespace shell_test;
 
@@ -15,6 +16,20 @@ TEST_F(ShellTest, EmptyCommandLineMakesOneDayAndTheSplash) {
   EXPECT_TRUE(m_app->SplashOpen());
   EXPECT_TRUE(Frame()->isMaximized());
   EXPECT_EQ(Frame()->MenuBarId(), 3);
+}
+
+// Someone who keeps a diary starts on today's day of it, with no empty day beside it.
+TEST_F(ShellTest, WithADiaryTheProgramStartsOnToday) {
+  const std::filesystem::path diary = orvanel::test::TestDir() / "Documents" / "Orvanel";
+  std::filesystem::create_directories(diary);
+  ASSERT_TRUE(m_app->InitInstance({}));
+  ASSERT_EQ(Days().size(), 1);
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_EQ(Days()[0]->Document()->Title(), today + ".ov3");
+  EXPECT_EQ(Days()[0]->Document()->PathName(),
+            QString::fromStdString((diary / (today.toStdString() + ".ov3")).string()));
+  EXPECT_FALSE(Days()[0]->Document()->IsModified());
+  EXPECT_TRUE(m_app->SplashOpen());
 }
 
 // A screen reader names every toolbar button by what it does, without the menu's key text,
