@@ -297,6 +297,26 @@ inline constexpr int IDS_ADD_MARK_TIP = 33709;
 inline constexpr int IDS_FOOD_LINE_KCAL = 36401;
 inline constexpr int IDS_FOOD_LINE_SORTED = 36402;
 inline constexpr int IDS_FOOD_LINE_SORTED_SHORT = 36403;
+// The day at a glance above the analysis panel: the energy against its target (eaten, target,
+// left or over; alone without a target), the shares of the calories (whole and brief), the
+// legend of the bars' colours and marks, the hint of an empty meal, the Suggest button's text.
+inline constexpr int IDS_DAY_ENERGY_LEFT = 36410;
+inline constexpr int IDS_DAY_ENERGY_OVER = 36411;
+inline constexpr int IDS_DAY_ENERGY_ALONE = 36412;
+inline constexpr int IDS_DAY_SHARES = 36413;
+inline constexpr int IDS_DAY_SHARES_BRIEF = 36414;
+inline constexpr int IDS_DAY_SUMMARY_NAME = 36415;
+// The legend: the four colours' words (by intake class), the target mark's, the preferred
+// range strip's, and the whole
+// legend as a screen reader reads it.
+inline constexpr int IDS_DAY_LEGEND_BASE = 36416;
+inline constexpr int IDS_DAY_LEGEND_TARGET = 36420;
+inline constexpr int IDS_DAY_LEGEND_RANGE = 36424;
+inline constexpr int IDS_DAY_LEGEND_SPOKEN = 36421;
+// What an empty meal list says (%1: the I Eat button's caption), and the tip of a % RDA bar
+// (%1 the nutrient, %2 the percentage, %3 the class in words).
+inline constexpr int IDS_EMPTY_MEAL_HINT = 36422;
+inline constexpr int IDS_BAR_TIP = 36423;
 // Accessible names of the view's controls, also the picture buttons' tooltips; the fat
 // indicators' names take the warning level as %1.
 inline constexpr int IDS_NAME_MEAL_CHOOSER = 30540;

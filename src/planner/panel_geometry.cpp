@@ -69,3 +69,18 @@ std::vector<int> CalorieScaleLines(const SRect& cell) {
 int RecommendedBarRight(const SRect& cell, int pct) {
   return cell.left + cell.Width() * std::clamp(pct, 0, 200) / 300;
 }
+
+int RecommendedTargetX(const SRect& cell) { return RecommendedBarRight(cell, 100); }
+
+SRect PreferredRangeStrip(const SRect& cell, int32_t low, int32_t high, int32_t recommended) {
+  if (recommended <= 0 || high < low) return {};
+  // In 64 bits: a bound of 9999 mg against a small recommended value is a large percentage.
+  auto x = [&](int32_t v) {
+    const int64_t pct = std::clamp<int64_t>(int64_t{v} * 100 / recommended, 0, 300);
+    return cell.left + static_cast<int>(cell.Width() * pct / 300);
+  };
+  // In the two pixels between the bar and the next row's, so it never covers a bar.
+  const SRect strip = {x(low), cell.bottom, x(high), cell.bottom + 2};
+  if (strip.Width() <= 0) return {};
+  return strip;
+}

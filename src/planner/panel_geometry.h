@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "planner/view_layout.h"
@@ -29,3 +30,9 @@ int CalorieBarRight(const SRect& cell, int p);
 std::vector<int> CalorieScaleLines(const SRect& cell);
 // Right edge of a percentage bar: capped at 200 %, the cell standing for 300 %.
 int RecommendedBarRight(const SRect& cell, int pct);
+// The x of the target mark over a percentage bar: 100 % of the recommended intake.
+int RecommendedTargetX(const SRect& cell);
+// The preferred range as a strip just below a bar cell, from low to high taken as
+// percentages of the recommended value on the cell's 300 %; empty without a recommended
+// value or where the range lies past the cell.
+SRect PreferredRangeStrip(const SRect& cell, int32_t low, int32_t high, int32_t recommended);

@@ -8,6 +8,10 @@ namespace {
 // buttons and half its margin.
 int PictureOverhang(const SViewLayout& l) { return std::max(0, 2 * l.cxi - l.bw - l.hl / 2); }
 
+// The line of the day at a glance between the lists and the panel (the gap between them
+// grows around it).
+int SummaryHeight(const SViewLayout& l) { return l.lh; }
+
 }  // namespace
 
 SViewLayout ComputeViewLayout(const SViewMetrics& m) {
@@ -35,7 +39,11 @@ SViewLayout ComputeViewLayout(const SViewMetrics& m) {
   l.groupChooser = {r.right / 2 + hl, hl, r.right / 2 + hl + groupWidth, r.top + 53 * lh};
 
   const int listTop = 2 * hl + h15;
-  const int listBottom = listTop + (r.bottom - r.top) - 4 * hl - hl / 2 - 12 * lh - h15;
+  // The lists end a line higher than the panel alone would let them, for the day at a glance.
+  const int listBottom =
+      listTop + (r.bottom - r.top) - 4 * hl - hl / 2 - 12 * lh - h15 - SummaryHeight(l);
+  l.summary = {r.left + hl, listBottom + hl / 2, r.right - hl,
+               listBottom + hl / 2 + SummaryHeight(l)};
   l.mealList = {l.mealChooser.left, listTop, l.mealChooser.right, listBottom};
   // The search field always shows at the top of the food list, which starts below it.
   l.searchField = {l.groupChooser.left, listTop, l.groupChooser.right, listTop + h15};
@@ -90,10 +98,10 @@ SViewSize MinimumViewSize(const SViewMetrics& m) {
   const int width =
       std::max(2 * (16 * cw + 3 * hl + bw) + PictureOverhang(u), 6 * 13 * cw + 7 * hl);
   // Beside the meal list: Delete, the amount field and Amt. OK, a gap between each; beside
-  // the food list: I Eat, the fat indicator and the sort buttons; and six rows of food list
+  // the food list: I Eat, the fat indicator and the sort buttons; and five rows of food list
   // below its search field.
   const int listHeight = std::max({4 * lh + 3 * hl + h15 + smallShift,
-                                   2 * lh + 2 * u.cyi + 4 + hl / 3 + hl, 6 * lh + h15 + hl / 2});
-  const int height = listHeight + 4 * hl + hl / 2 + 12 * lh + h15;
+                                   2 * lh + 2 * u.cyi + 4 + hl / 3 + hl, 5 * lh + h15 + hl / 2});
+  const int height = listHeight + 4 * hl + hl / 2 + 12 * lh + h15 + SummaryHeight(u);
   return {width, height};
 }

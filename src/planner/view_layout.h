@@ -53,6 +53,8 @@ struct SViewLayout {
   int reverseOrderLeft = 0, reverseOrderTop = 0;        // 117 and 119
   int sortAscendingLeft = 0, sortAscendingTop = 0;      // 114
   int sortDescendingLeft = 0, sortDescendingTop = 0;    // 115
+  // The day at a glance: one line across the view between the lists and the panel.
+  SRect summary;
 };
 
 SViewLayout ComputeViewLayout(const SViewMetrics& m);

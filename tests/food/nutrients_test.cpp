@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "food/food_compute.h"
+#include "support/energy_values.h"
 #include "support/food_indexes.h"
 
 using orvanel::test::kBaconGrease;
@@ -12,14 +13,8 @@ using orvanel::test::kVodka;
 
 namespace {
 
-CNutrients Make(int energy, int protein, int carb, int fat) {
-  CNutrients n;
-  n[kEnergy] = energy;
-  n[kProtein] = protein;
-  n[kCarbohydrate] = carb;
-  n[kTotalFat] = fat;
-  return n;
-}
+using orvanel::test::EnergyValues;
+constexpr auto Make = EnergyValues;
 
 struct PercentCase {
   int energy, protein, carb, fat;

@@ -32,25 +32,27 @@ TEST(ViewLayout, WorkedExampleGivesItsRectangles) {
   } cases[] = {
       {"meal chooser", l.mealChooser, {8, 8, 237, 144}},
       {"group chooser", l.groupChooser, {324, 8, 553, 848}},
-      {"meal list", l.mealList, {8, 40, 237, 168}},
+      // The lists end a line above the panel's, for the day at a glance.
+      {"meal list", l.mealList, {8, 40, 237, 152}},
       // Below the search field, which is always shown at its top.
-      {"food list", l.foodList, {324, 68, 553, 168}},
+      {"food list", l.foodList, {324, 68, 553, 152}},
       {"Delete", l.deleteButton, {245, 40, 308, 72}},
-      {"Amt. OK", l.amountOk, {245, 136, 308, 168}},
-      {"amount field", l.amountField, {245, 104, 308, 128}},
+      {"Amt. OK", l.amountOk, {245, 120, 308, 152}},
+      {"amount field", l.amountField, {245, 88, 308, 112}},
       {"I Eat", l.eatButton, {561, 40, 624, 72}},
       {"search field", l.searchField, {324, 40, 553, 64}},
       {"Search", l.searchButton, {561, 8, 624, 32}},
-      // Below Delete it would end at 112, past the amount field's top 104.
-      {"fat indicator", l.fatPlace, {561, 104, 593, 136}},
+      // Below Delete it would end at 112, past the amount field's top 88.
+      {"fat indicator", l.fatPlace, {561, 88, 593, 120}},
+      {"day at a glance", l.summary, {8, 156, 624, 172}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
   EXPECT_EQ(l.caloricAnalysisLeft, 593);
-  EXPECT_EQ(l.caloricAnalysisTop, 104);
+  EXPECT_EQ(l.caloricAnalysisTop, 88);
   EXPECT_EQ(l.normalOrderLeft, 561);
   EXPECT_EQ(l.reverseOrderLeft, 593);
   EXPECT_EQ(l.normalOrderTop, 8);
-  EXPECT_EQ(l.sortAscendingTop, 136);
+  EXPECT_EQ(l.sortAscendingTop, 120);
   EXPECT_EQ(l.sortDescendingLeft, 593);
 }
 
@@ -70,14 +72,14 @@ TEST(ViewLayout, FatIndicatorPlaceAndItsFallbacks) {
   EXPECT_FALSE(vga.largeScreen);
   EXPECT_EQ(vga.fatPlace, l.fatPlace);
 
-  // Small screen: beside the food list's bottom (168 - 64 + 4 = 108), which reaches the
-  // amount field (moved up by HL / 2 to 100), so it falls back to 104; the sort buttons
+  // Small screen: beside the food list's bottom (152 - 64 + 4 = 92), which reaches the
+  // amount field (moved up by HL / 2 to 84), so it falls back to 88; the sort buttons
   // move down by HL / 3.
   const SViewLayout small = ComputeViewLayout(Example(479));
   EXPECT_TRUE(small.smallScreen);
-  EXPECT_EQ(small.amountField, (SRect{245, 100, 308, 124}));
-  EXPECT_EQ(small.fatPlace, (SRect{561, 104, 593, 136}));
-  EXPECT_EQ(small.sortAscendingTop, 138);
+  EXPECT_EQ(small.amountField, (SRect{245, 84, 308, 108}));
+  EXPECT_EQ(small.fatPlace, (SRect{561, 88, 593, 120}));
+  EXPECT_EQ(small.sortAscendingTop, 122);
   EXPECT_TRUE(ComputeViewLayout(Example(601)).largeScreen);
   EXPECT_FALSE(ComputeViewLayout(Example(600)).largeScreen);
 }
@@ -120,6 +122,26 @@ TEST(PanelGeometry, CalorieBarsScaleAndPercentageBars) {
   for (const auto& c : cases) EXPECT_EQ(RecommendedBarRight(bar, c.pct), c.right) << c.pct;
 }
 
+// Where the day should be on a bar cell of 300 %: the target at a third, the preferred range
+// as a strip in the gap just below the cell.
+TEST(PanelGeometry, TargetMarkAndPreferredRangeStrip) {
+  const SRect bar{432, 220, 512, 234};
+  EXPECT_EQ(RecommendedTargetX(bar), 458);
+  const struct {
+    int32_t low, high, recommended;
+    SRect strip;
+  } cases[] = {
+      {90, 110, 100, {456, 234, 461, 236}},   // 90 to 110 %
+      {1, 9999, 2000, {432, 234, 512, 236}},  // the defaults: the whole cell
+      {50, 100, 0, {}},                       // nothing recommended
+      {400, 500, 100, {}},                    // past the cell
+      {110, 90, 100, {}},                     // a reversed range
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PreferredRangeStrip(bar, c.low, c.high, c.recommended), c.strip) << c.low;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -159,6 +181,7 @@ std::vector<SPlaced> Shown(const SViewLayout& l) {
       {"reverse order", icon(l.reverseOrderLeft, l.reverseOrderTop)},
       {"sort ascending", icon(l.sortAscendingLeft, l.sortAscendingTop)},
       {"sort descending", icon(l.sortDescendingLeft, l.sortDescendingTop)},
+      {"day at a glance", l.summary},
       {"panel", PanelBackground(l)},
   };
 }
@@ -188,10 +211,10 @@ TEST(ViewLayout, FromTheLeastSizeUpNoControlOverlapsAnotherOrLeavesTheView) {
                 << f.cw << "x" << f.charHeight;
           }
         }
-        // Six list rows at least, the choosers 16 characters wide, every panel column
-        // 13 characters wide.
+        // Six meal list rows at least, five of the food list, the choosers 16 characters wide,
+        // every panel column 13 characters wide.
         ASSERT_GE(l.mealList.Height(), 6 * l.lh);
-        ASSERT_GE(l.foodList.Height(), 6 * l.lh);
+        ASSERT_GE(l.foodList.Height(), 5 * l.lh);
         ASSERT_GE(l.mealChooser.Width(), 16 * l.cw);
         ASSERT_GE(l.w6, 13 * l.cw);
       }

@@ -283,8 +283,15 @@ CCommandTable<CMainFrame> CMainFrame::CommandTable() {
        [](CMainFrame& f, int, SCommandState& s) { CheckedWhileShown(f.m_status, s); }},
       {ID_CALORIC_EQUIVALENCE,
        [](CMainFrame& f, int) {
-         f.SetMessageText(QString::fromStdString(CaloricEquivalenceText(
-             f.m_session.Profile(), f.m_session.AnalysisValues().CurrentCaloricValue())));
+         QString text = QString::fromStdString(CaloricEquivalenceText(
+             f.m_session.Profile(), f.m_session.AnalysisValues().CurrentCaloricValue()));
+         // The reminder to choose a favourite activity is said once a run, not after every
+         // edit.
+         if (text == Text(IDS_SELECT_FAVORITE_ACTIVITY)) {
+           if (f.m_activityReminded) text.clear();
+           f.m_activityReminded = true;
+         }
+         f.SetMessageText(text);
        }},
       {[](int id) { return IsCalculatorCommand(id, ECalculatorOwner::kMainFrame); },
        [](CMainFrame& f, int id) {

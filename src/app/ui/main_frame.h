@@ -95,4 +95,6 @@ class CMainFrame : public QMainWindow, public CCommandTarget {
   QString m_recentPlaceholder;
   // The highlighted item's prompt in the message pane; empty when the pane shows other text.
   QString m_prompt;
+  // The favourite activity's reminder has been shown this run.
+  bool m_activityReminded = false;
 };

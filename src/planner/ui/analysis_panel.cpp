@@ -53,6 +53,7 @@ void CAnalysisPanel::PaintAll() {
   pp.PaintNamesAndUnits();
   pp.PaintRecommendedBars(a, *m_source.targets, CurrentReferenceValues(*m_source.profile));
   TellTable();
+  if (m_source.dayDrawn) m_source.dayDrawn();
 }
 
 void CAnalysisPanel::Flush(const SRect& r) {
@@ -116,6 +117,25 @@ QString CAnalysisPanel::CellDescription(int r, int c) const {
   return Text(IDS_CALORIES_SHARE).arg(pct);
 }
 
+QString CAnalysisPanel::CellTip(int r, int c) const {
+  const QString description = CellDescription(r, c);
+  if (description.isEmpty() || m_source.layout() == nullptr) return description;
+  if (c != 4) return description;
+  return Text(IDS_BAR_TIP).arg(Text(kNutrientNameBase + r), CellText(r, c), description);
+}
+
+bool CAnalysisPanel::CellAt(QPoint at, int* r, int* c) const {
+  for (int row = 0; row < kPanelRows; ++row) {
+    for (int column = 0; column < kPanelColumns; ++column) {
+      if (!CellRect(row, column).contains(at)) continue;
+      *r = row;
+      *c = column;
+      return true;
+    }
+  }
+  return false;
+}
+
 QRect CAnalysisPanel::CellRect(int r, int c) const {
   const SViewLayout* l = m_source.layout();
   if (l == nullptr || r < 0 || r >= kPanelRows || c < 0 || c >= kPanelColumns) return {};
@@ -167,6 +187,7 @@ void CAnalysisPanel::PaintRecommendedBars() {
       .PaintRecommendedBars(*m_source.analysis, *m_source.targets,
                             CurrentReferenceValues(*m_source.profile));
   Flush({BarCell(l, 1).left, BarCell(l, 1).top - 1, BarCell(l, 9).right, BarCell(l, 9).bottom});
+  if (m_source.dayDrawn) m_source.dayDrawn();
 }
 
 void CAnalysisPanel::Show(QPainter& p, QRegion* region) {

@@ -28,6 +28,8 @@ struct SPanelSource {
   // run's intake targets.
   const CProfile* profile = nullptr;
   const CIntakeTargets* targets = nullptr;
+  // Told whenever the day total is drawn anew (the day at a glance follows it).
+  std::function<void()> dayDrawn;
 };
 
 // The analysis panel of a planner view. Each piece is drawn into a canvas at once and its
@@ -50,6 +52,11 @@ class CAnalysisPanel {
   // and in words what its colours and bars say there (empty: nothing).
   QString CellText(int r, int c) const;
   QString CellDescription(int r, int c) const;
+  // What hovering over a cell explains: a % RDA bar's percentage and colour, a calorie split
+  // bar's share; empty for the other cells.
+  QString CellTip(int r, int c) const;
+  // The cell at a point of the host; false where there is none.
+  bool CellAt(QPoint at, int* r, int* c) const;
   // The cell's place on the host; empty without a layout.
   QRect CellRect(int r, int c) const;
   // Puts the panel's accessible table on the host (once), or over the panel again after a

@@ -276,6 +276,30 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListView(parent) {
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (m_quiet == 0) emit SelectionChanged();
   });
+  connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { DescribeEmptiness(); });
+  connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] { DescribeEmptiness(); });
+  connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { DescribeEmptiness(); });
+}
+
+void CFoodListBox::SetEmptyText(const QString& text) {
+  m_emptyText = text;
+  DescribeEmptiness();
+  viewport()->update();
+}
+
+void CFoodListBox::DescribeEmptiness() {
+  setAccessibleDescription(Count() == 0 ? m_emptyText : QString());
+}
+
+void CFoodListBox::paintEvent(QPaintEvent* e) {
+  QListView::paintEvent(e);
+  if (Count() != 0 || m_emptyText.isEmpty()) return;
+  QPainter p(viewport());
+  const QColor base = palette().color(QPalette::Base);
+  p.setPen(ReadableOn(palette().color(QPalette::PlaceholderText), {base}));
+  const int margin = fontMetrics().averageCharWidth() * 2;
+  p.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }
 
 int CFoodListBox::AddString(const QString& text) {

@@ -136,6 +136,10 @@ class CFoodListBox : public QListView {
   void ShowOneLinePerItem();
   // The column text item i shows at the list's width now (whole, or its short form).
   QString ShownColumn(int i) const;
+  // What an empty list says of itself (how to fill it), shown in it and read as its
+  // description while it is empty.
+  void SetEmptyText(const QString& text);
+  QString EmptyText() const { return m_emptyText; }
   // Where item i draws its name, its column and its add mark, in the viewport's
   // coordinates; a part it has not is empty.
   struct SItemParts {
@@ -166,6 +170,7 @@ class CFoodListBox : public QListView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   bool viewportEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
 
  private:
@@ -177,6 +182,10 @@ class CFoodListBox : public QListView {
   QPersistentModelIndex m_scrollTarget;
   CListBoxModel m_model;
   CListItemDelegate m_delegate;
+  // The empty text said while empty, the description kept for when it is not.
+  void DescribeEmptiness();
+
   int m_quiet = 0;
   bool m_addMarks = false;
+  QString m_emptyText;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "base/ui/readable_color.h"
+#include "calc/intake_targets.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
 #include "planner/ui/panel_texts.h"
@@ -14,6 +15,8 @@ const QColor CPanelPainter::kHeading(216, 35, 112);
 const QColor CPanelPainter::kBlue(0, 0, 255);
 const QColor CPanelPainter::kBlack(0, 0, 0);
 const QColor CPanelPainter::kWhite(255, 255, 255);
+const QColor CPanelPainter::kRangeGreen(0, 110, 0);
+const QColor CPanelPainter::kTargetMark(32, 32, 32);
 
 namespace {
 QRect ToQRect(const SRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
@@ -138,6 +141,15 @@ void CPanelPainter::PaintRecommendedBars(const CNutrientAnalysis& a, const CInta
       m_p.setPen(kWhite);
       m_p.drawLine(bar.left + 1, bar.bottom - 2, bar.right - 2, bar.bottom - 2);
       m_p.drawLine(bar.right - 2, bar.top + 1, bar.right - 2, bar.bottom - 2);
+    }
+    // Where the day should be: the target's mark across the bar, the preferred range under it.
+    const SRect range = PreferredRangeStrip(cell, targets.PreferredLow()[r],
+                                            targets.PreferredHigh()[r], targets.Recommended()[r]);
+    Rectangle(range, QColor(), ReadableOn(kRangeGreen, {kLightGrey}, kMinGraphicContrast));
+    if (targets.Recommended()[r] > 0) {
+      const int x = RecommendedTargetX(cell);
+      Rectangle({x, cell.top, x + 2, cell.bottom}, QColor(),
+                ReadableOn(kTargetMark, {kLightGrey, fill}, kMinGraphicContrast));
     }
     const QString text = PanelPercent(a, targets, r, current);
     const bool onBar = bar.Width() > 0 && bar.right > cell.right - 2 - TextWidth(text);

@@ -14,6 +14,8 @@ class QPainter;
 class CPanelPainter {
  public:
   static const QColor kGrey, kLightGrey, kHeading, kBlue, kBlack, kWhite;
+  // The preferred range's strip under the % RDA bars, and the target's mark across them.
+  static const QColor kRangeGreen, kTargetMark;
 
   CPanelPainter(QPainter& p, const SViewLayout& layout, const QFont& font);
 

@@ -12,11 +12,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 
 #include "base/profile.h"
 #include "base/profile_keys.h"
 #include "base/ui/focus_ring.h"
+#include "base/ui/readable_color.h"
 #include "base/ui/string_text.h"
 #include "calc/intake_targets.h"
 #include "calc/person.h"
@@ -30,6 +32,7 @@
 #include "planner/amount_input.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
+#include "planner/ui/day_summary_bar.h"
 #include "planner/ui/food_chooser.h"
 #include "planner/ui/food_list_box.h"
 #include "planner/ui/forced_dialogs.h"
@@ -68,7 +71,8 @@ CVekView::CVekView(const SVekViewParts& parts, CVekDoc* doc, QWidget* parent)
                                                       : std::nullopt;
                      },
                      [this] { return m_parts.calculators.fatWarningLevel.Percent(); },
-                     &parts.calculators.profile, &parts.calculators.intakeTargets}) {
+                     &parts.calculators.profile, &parts.calculators.intakeTargets,
+                     [this] { ShowDaySummary(); }}) {
   m_parts.calculators.fatWarningLevel.Set(
       static_cast<uint16_t>(ReadProfileInt(kFatWarningPercent, Profile())));
   setFocusPolicy(Qt::ClickFocus);
@@ -191,6 +195,8 @@ void CVekView::CreateParts() {
                  ServingsText(m_parts.calculators.personalFoods, e.Food(), e.Grams())),
              QString::number(e.Grams()));
   });
+  c.MealList()->SetEmptyText(
+      ::Text(IDS_EMPTY_MEAL_HINT).arg(QString(c.EatButton()->text()).remove(QLatin1Char('&'))));
   connect(c.FoodList(), &CFoodListBox::DoubleClicked, m_mealEditor, &CMealEditor::AddFood);
   connect(c.FoodList(), &CFoodListBox::AddClicked, m_mealEditor, &CMealEditor::AddFood);
   connect(m_mealEditor, &CMealEditor::FoodAdded, m_foodChooser, &CFoodChooser::FoodAdded);
@@ -203,31 +209,45 @@ void CVekView::CreateParts() {
           [this] { RunCalculatorDialog(ID_OPTIONS_FAT_WARNING, m_parts.calculators, this); });
   connect(c.ItemAnalysisButton(), &QAbstractButton::clicked, this, [this] { ShowItemAnalysis(); });
 
-  // Under the Suggest button, which sits in the panel.
+  // The panel as a screen reader reads it.
   m_panel.PlaceTable();
 
-  // The way to the food suggestions, in the analysis panel's top right corner.
+  m_summaryBar = new CDaySummaryBar(this);
+  // The way to the food suggestions, at the end of the day at a glance, where the day's
+  // gaps show.
   m_suggestButton = new QToolButton(this);
   m_suggestButton->setText(::Text(IDS_SUGGEST_BUTTON));
   m_suggestButton->setToolTip(::Text(IDS_SUGGEST_BUTTON_TIP));
   m_suggestButton->setAccessibleName(::Text(IDS_SUGGEST_BUTTON_TIP));
   m_suggestButton->setAutoRaise(true);
-  // It sits on the panel, whose colours are the program's own whatever the system's scheme.
-  QPalette pal = m_suggestButton->palette();
-  for (auto role : {QPalette::Window, QPalette::Button})
-    pal.setColor(role, CPanelPainter::kLightGrey);
-  // Its text in the panel's own black, so a dark scheme's light text never lands on the grey.
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    pal.setColor(group, QPalette::ButtonText, CPanelPainter::kBlack);
-    pal.setColor(group, QPalette::WindowText, CPanelPainter::kBlack);
-  }
-  m_suggestButton->setPalette(pal);
   connect(m_suggestButton, &QToolButton::clicked, this, &CVekView::SuggestFoodsRequested);
   PlaceSuggestButton();
   m_suggestButton->show();
+  m_summaryBar->show();
+  ShowDaySummary();
   m_focusRing = new CFocusRing(this);
-  m_controls->SetBackground(ScreenColor(Profile()));
-  m_focusRing->SetBackground(ScreenColor(Profile()), CPanelPainter::kLightGrey);
+  SetBackgrounds();
+}
+
+void CVekView::SetBackgrounds() {
+  const QColor screen = ScreenColor(Profile());
+  m_controls->SetBackground(screen);
+  m_focusRing->SetBackground(screen, CPanelPainter::kLightGrey);
+  m_summaryBar->SetBackground(screen);
+  // The Suggest button sits on the screen colour too: its face and text follow it.
+  QPalette pal = m_suggestButton->palette();
+  for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, screen);
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor text = ReadableOn(palette().color(group, QPalette::ButtonText), {screen});
+    pal.setColor(group, QPalette::ButtonText, text);
+    pal.setColor(group, QPalette::WindowText, text);
+  }
+  m_suggestButton->setPalette(pal);
+}
+
+void CVekView::ShowDaySummary() {
+  if (m_summaryBar == nullptr) return;
+  m_summaryBar->Show(m_analysis.m_dayTotal, m_parts.calculators.intakeTargets.Recommended());
 }
 
 void CVekView::keyPressEvent(QKeyEvent* e) {
@@ -242,12 +262,33 @@ void CVekView::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+bool CVekView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    // The bars say in words what their colours and lengths mean.
+    const auto* help = static_cast<QHelpEvent*>(e);
+    int r = 0, c = 0;
+    const QString tip = m_panel.CellAt(help->pos(), &r, &c) ? m_panel.CellTip(r, c) : QString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
+}
+
 void CVekView::PlaceSuggestButton() {
   if (m_suggestButton == nullptr || !m_layout) return;
-  const SRect strip = HeadingStrip(*m_layout, kPanelColumns - 1);
-  const int height = std::max(1, strip.bottom - strip.top);
-  const int width = std::min(m_suggestButton->sizeHint().width(), (strip.right - strip.left) / 2);
-  m_suggestButton->setGeometry(strip.right - width, strip.top, width, height);
+  const SRect& line = m_layout->summary;
+  // Whole, its text never cut; a little taller than the line, over the gaps around it.
+  const QSize hint = m_suggestButton->sizeHint();
+  const int height = std::min(hint.height(), line.Height() + m_layout->hl);
+  m_suggestButton->setGeometry(line.right - hint.width(), line.top + (line.Height() - height) / 2,
+                               hint.width(), height);
+  m_summaryBar->setGeometry(line.left, line.top, line.Width(), line.Height());
+  m_summaryBar->SetTrailingRoom(hint.width());
 }
 
 void CVekView::LoadPreferredIntake() {
@@ -398,8 +439,7 @@ void CVekView::mousePressEvent(QMouseEvent* e) {
 
 void CVekView::Invalidate() {
   m_panel.Invalidate();
-  if (m_controls) m_controls->SetBackground(ScreenColor(Profile()));
-  if (m_focusRing) m_focusRing->SetBackground(ScreenColor(Profile()), CPanelPainter::kLightGrey);
+  if (m_controls) SetBackgrounds();
   update();
 }
 

@@ -17,6 +17,7 @@
 #include "planner/view_layout.h"
 
 class CAnalysisValues;
+class CDaySummaryBar;
 class CFocusRing;
 class CFoodChooser;
 class CFoodHistory;
@@ -108,6 +109,8 @@ class CVekView : public QWidget, public CCommandTarget {
   int FindMeal() const;
   bool InSearchMode() const;
 
+  // The painted analysis panel, with what its cells read and explain.
+  const CAnalysisPanel& Panel() const { return m_panel; }
   // Pieces of the analysis panel, drawn at once (c: 0 food item, 1 meal total, 2 day total).
   void PaintColumn(int c, const CNutrients& values) { m_panel.PaintColumn(c, values); }
   void ClearItemColumn() { m_panel.ClearItemColumn(); }
@@ -167,6 +170,7 @@ class CVekView : public QWidget, public CCommandTarget {
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   template <typename T>
@@ -175,6 +179,9 @@ class CVekView : public QWidget, public CCommandTarget {
   }
   void ComputeLayout();
   void PlaceSuggestButton();
+  // The colours of what sits on the screen colour, after it is read or changed.
+  void SetBackgrounds();
+  void ShowDaySummary();
   // Creates the controls and the parts that work with them, and wires them.
   void CreateParts();
   void LoadPreferredIntake();
@@ -194,6 +201,7 @@ class CVekView : public QWidget, public CCommandTarget {
   CMealEditor* m_mealEditor = nullptr;
   CMnemonicKeys* m_mnemonics = nullptr;
   QToolButton* m_suggestButton = nullptr;
+  CDaySummaryBar* m_summaryBar = nullptr;
   CFocusRing* m_focusRing = nullptr;
   bool m_initialized = false;
 };

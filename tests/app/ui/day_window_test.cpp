@@ -10,6 +10,8 @@
 #include "app/session.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/status_bar.h"
+#include "base/profile.h"
+#include "base/profile_keys.h"
 #include "calc/caloric_equivalence.h"
 #include "food/food_compute.h"
 #include "planner/ui/editing_fixture.h"
@@ -125,6 +127,26 @@ TEST_F(DayWindowTest, CaloricValueReachesTheMessagePane) {
       ComputeFoodNutrients(RunningSession().PersonalFoods(), kHumanMilk, 0)[kEnergy];
   EXPECT_EQ(frame.StatusPanes()->MessageText(),
             QString::fromStdString(CaloricEquivalenceText(RunningSession().Profile(), energy)));
+  v->Document()->SetModified(false);
+}
+
+// Without a favourite activity the message pane says once what to do about it, not after
+// every edit.
+TEST_F(DayWindowTest, TheFavouriteActivityReminderShowsOnce) {
+  orvanel::test::WriteFirstRunProfile(RunningSession().Profile());
+  WriteProfileInt(kCalExpFavoriteActivity, -1, RunningSession().Profile());
+  CMainFrame frame;
+  frame.show();
+  CVekView* v = frame.NewDay();
+  ASSERT_NE(v, nullptr);
+  const QString reminder = "Please select your favorite exercise from Caloric Expenditure Dialog.";
+  v->FoodList()->SetCurSel(0);
+  Click(v->EatButton());
+  EXPECT_EQ(frame.StatusPanes()->MessageText(), reminder);
+  for (int i = 0; i < 3; ++i) {
+    Click(v->EatButton());
+    EXPECT_EQ(frame.StatusPanes()->MessageText(), "For Help, press F1");
+  }
   v->Document()->SetModified(false);
 }
 

@@ -84,7 +84,7 @@ TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
   UpdateDiaryCommand(ID_TOOLS_SUGGEST_FOODS, &frame, &state);
   EXPECT_TRUE(state.enabled);
 
-  // The Suggest button sits in the panel's top right corner and asks for the command.
+  // The Suggest button ends the day at a glance, whole, and asks for the command.
   QToolButton* button = nullptr;
   for (QToolButton* b : v->findChildren<QToolButton*>())
     if (b->toolTip() == Text(IDS_SUGGEST_BUTTON_TIP)) button = b;
@@ -92,11 +92,11 @@ TEST_F(DiaryCommands, SuggestFoodsWaitsForADayAndEatsAsOneStep) {
   EXPECT_TRUE(button->isVisible());
   EXPECT_FALSE(button->accessibleName().isEmpty());
   ASSERT_NE(v->Layout(), nullptr);
-  const SRect strip = HeadingStrip(*v->Layout(), kPanelColumns - 1);
-  const QRect corner(strip.left, strip.top, strip.Width(), strip.Height());
-  EXPECT_TRUE(corner.contains(button->geometry()))
-      << button->geometry().x() << "," << button->geometry().y();
-  EXPECT_EQ(button->geometry().right(), corner.right());
+  const SRect& line = v->Layout()->summary;
+  EXPECT_EQ(button->geometry().right(), line.right - 1);
+  EXPECT_GE(button->width(), button->sizeHint().width());
+  EXPECT_LE(button->geometry().top(), line.top + 1);
+  EXPECT_GE(button->geometry().bottom(), line.bottom - 2);
   QSignalSpy asked(v, &CVekView::SuggestFoodsRequested);
   button->click();
   EXPECT_EQ(asked.count(), 1);

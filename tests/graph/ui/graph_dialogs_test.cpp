@@ -19,6 +19,7 @@
 #include "graph/ui/graph_control.h"
 #include "graph/ui/nutrient_graph_dialog.h"
 #include "res/control_ids.h"
+#include "support/energy_values.h"
 #include "support/food_indexes.h"
 #include "support/temp_dir.h"
 
@@ -132,14 +133,7 @@ SAnalysis Read(const CCaloricAnalysisDlg& dlg) {
   return {right->Title(), left->Title(), right->Data(), left->Data(), left->Labels()};
 }
 
-CNutrients Values(int energy, int protein, int carbohydrate, int fat) {
-  CNutrients n;
-  n[kEnergy] = energy;
-  n[kProtein] = protein;
-  n[kCarbohydrate] = carbohydrate;
-  n[kTotalFat] = fat;
-  return n;
-}
+constexpr auto Values = orvanel::test::EnergyValues;
 
 TEST(CaloricAnalysisDlg, TitlesSharesAndGrams) {
   const struct {

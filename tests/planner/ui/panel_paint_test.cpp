@@ -12,6 +12,7 @@
 #include "calc/intake_targets.h"
 #include "planner/analysis_values.h"
 #include "planner/panel_geometry.h"
+#include "planner/ui/panel_painter.h"
 #include "planner/ui/view_fixture.h"
 #include "res/command_ids.h"
 #include "support/palettes.h"
@@ -134,13 +135,10 @@ TEST_F(PanelPaintTest, RecommendedBarsCappedWithTheirClassColor) {
 // Every pixel of text in r (any colour but the fills the panel draws) against each fill
 // pixel beside it: the pairs that fall below 4.5:1.
 QStringList UnreadablePixels(const QImage& img, const QRect& r) {
-  const QColor fills[] = {kGrey,
-                          kLightGrey,
-                          kWhite,
-                          QColor(Qt::yellow),
-                          QColor(0, 255, 0),
-                          QColor(Qt::magenta),
-                          QColor(Qt::red)};
+  const QColor fills[] = {kGrey, kLightGrey, kWhite, QColor(Qt::yellow), QColor(0, 255, 0),
+                          QColor(Qt::magenta), QColor(Qt::red),
+                          // The marks of the target and the preferred range are no text.
+                          CPanelPainter::kTargetMark, CPanelPainter::kRangeGreen};
   auto isFill = [&](const QColor& c) {
     return std::find(std::begin(fills), std::end(fills), c) != std::end(fills);
   };

@@ -41,11 +41,11 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
   } cases[] = {
       {IDC_MEAL_CHOOSER, Rect(8, 8, 237, 32), true, "QComboBox", {}},
       {IDC_GROUP_CHOOSER, Rect(324, 8, 553, 32), true, "QComboBox", {}},
-      {IDC_MEAL_LIST, Rect(8, 40, 237, 168), true, "CFoodListBox", {}},
-      {IDC_FOOD_LIST, Rect(324, 68, 553, 168), true, "CFoodListBox", {}},
+      {IDC_MEAL_LIST, Rect(8, 40, 237, 152), true, "CFoodListBox", {}},
+      {IDC_FOOD_LIST, Rect(324, 68, 553, 152), true, "CFoodListBox", {}},
       {IDC_DELETE, Rect(245, 40, 308, 72), true, "QPushButton", "&Delete"},
-      {IDC_AMOUNT_OK, Rect(245, 136, 308, 168), true, "QPushButton", "Amt. O&K"},
-      {IDC_AMOUNT, Rect(245, 104, 308, 128), true, "QLineEdit", {}},
+      {IDC_AMOUNT_OK, Rect(245, 120, 308, 152), true, "QPushButton", "Amt. O&K"},
+      {IDC_AMOUNT, Rect(245, 88, 308, 112), true, "QLineEdit", {}},
       {IDC_SEARCH_TEXT, Rect(324, 40, 553, 64), true, "QLineEdit", {}},
       {IDC_SEARCH, Rect(561, 8, 624, 32), false, "QPushButton", "&Search"},
       {IDC_EAT, Rect(561, 40, 624, 72), true, "QPushButton", "&I Eat"},
@@ -71,11 +71,11 @@ TEST_F(ViewTest, ChildControlsSitAtTheirRectangles) {
     QPoint at;
     bool visible;
   } pictures[] = {
-      {v->FatWarningButton(), {561, 104}, false},    {v->FatOkButton(), {561, 104}, false},
-      {v->ItemAnalysisButton(), {593, 104}, false},  {v->GlobalSearchButton(), {561, 8}, false},
+      {v->FatWarningButton(), {561, 88}, false},     {v->FatOkButton(), {561, 88}, false},
+      {v->ItemAnalysisButton(), {593, 88}, false},   {v->GlobalSearchButton(), {561, 8}, false},
       {v->LocalSearchButton(), {593, 8}, false},     {v->NormalOrderButton(), {561, 8}, true},
-      {v->ReverseOrderButton(), {593, 8}, true},     {v->SortAscendingButton(), {561, 136}, true},
-      {v->SortDescendingButton(), {593, 136}, true},
+      {v->ReverseOrderButton(), {593, 8}, true},     {v->SortAscendingButton(), {561, 120}, true},
+      {v->SortDescendingButton(), {593, 120}, true},
   };
   for (const auto& p : pictures) {
     EXPECT_EQ(p.b->pos(), p.at) << p.b->Id();
