@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Builds res/foods.tsv, the built-in food table, from the USDA FNDDS 2017-2018 extract.
 
-    tools/build_food_table.py [DATA_DIR]           write res/foods.tsv, res/food_portions.tsv
-                                                   and res/usda_foods.tsv
-    tools/build_food_table.py --check [DATA_DIR]   verify all three against the data
+    tools/build_food_table.py [DATA_DIR]           write res/foods.tsv, res/food_portions.tsv,
+                                                   res/usda_foods.tsv, res/usda_nutrients.tsv,
+                                                   res/dri_targets.tsv and res/dga_pattern.tsv
+    tools/build_food_table.py --check [DATA_DIR]   verify them all against the data
 
-DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the repository. The foods and
+DATA_DIR defaults to ../shared/data/fndds-2017-2018 beside the repository; the reference
+intakes and the food pattern come from its sibling folders dri/ and dga/. The foods and
 their names come from tools/food_selection.tsv (the curated list); each serving is the
 portion the rule below picks from the food's FNDDS portions unless the list names one;
-every value comes from the data, except the fixed records'. Standard library only.
+every value comes from the data, except the fixed records' ten. Every other nutrient of a
+built-in food is the row of its food code in res/usda_nutrients.tsv. Standard library only.
 """
 
 import argparse
@@ -27,6 +30,9 @@ SELECTION = REPO / "tools" / "food_selection.tsv"
 OUTPUT = REPO / "res" / "foods.tsv"
 PORTIONS_OUTPUT = REPO / "res" / "food_portions.tsv"
 USDA_OUTPUT = REPO / "res" / "usda_foods.tsv"
+NUTRIENTS_OUTPUT = REPO / "res" / "usda_nutrients.tsv"
+DRI_OUTPUT = REPO / "res" / "dri_targets.tsv"
+PATTERN_OUTPUT = REPO / "res" / "dga_pattern.tsv"
 
 FOOD_COUNT = 691
 MAX_SERVING_G = 1536
@@ -432,22 +438,172 @@ def check(rows, foods, table_path=None):
             problems.append(f"selection row {index}: fixed record's name differs from '{name}'")
     return problems, notes
 
+# Every nutrient and food pattern equivalent of every survey food, the reference intakes
+# and the food pattern: tables the program reads by their headers' column names.
+
+# Columns of nutrients.tsv and fped.tsv that hold no value.
+NOT_VALUES = ("food_code", "description", "wweia_category_number", "wweia_category")
+DRI_HEADER = ["nutrient", "unit", "kind", "sex", "age_from", "age_to", "value", "per_kg",
+              "upper_limit", "upper_limit_of", "upper_limit_note"]
+PATTERN_COLUMNS = ["energy_kcal", "vegetables_cup_eq", "fruits_cup_eq", "grains_oz_eq",
+                   "whole_grains_min_oz_eq", "dairy_cup_eq", "protein_foods_oz_eq", "oils_g"]
+
+
+def value_text(text, where):
+    """A data value as the tables write it: the same number without trailing zeros."""
+    try:
+        d = Decimal(text)
+    except ArithmeticError:
+        raise TableError(f"{where}: '{text}' is not a number") from None
+    if not d.is_finite() or d < 0:
+        raise TableError(f"{where}: '{text}' is not an amount")
+    return format(d.normalize(), "f")
+
+
+def value_columns(rows):
+    return [c for c in rows[0] if c not in NOT_VALUES] if rows else []
+
+
+def load_tables(data_dir):
+    """nutrients.tsv and fped.tsv by food code, the reference intakes and the pattern."""
+    data_dir = Path(data_dir)
+    nutrients = read_tsv(data_dir / "nutrients.tsv")
+    fped = read_tsv(data_dir / "fped.tsv")
+    dri = read_tsv(data_dir.parent / "dri" / "dri-adults.tsv")
+    pattern = read_tsv(data_dir.parent / "dga" / "healthy-us-pattern.tsv")
+    return nutrients, fped, dri, pattern
+
+
+def nutrient_rows(nutrients, fped):
+    """(header, rows): each survey food's code, its every nutrient and its food pattern
+    equivalents per 100 g, the columns named as the data names them."""
+    ncols, pcols = value_columns(nutrients), value_columns(fped)
+    if set(ncols) & set(pcols):
+        raise TableError(f"columns in both tables: {sorted(set(ncols) & set(pcols))}")
+    patterns = {r["food_code"]: r for r in fped}
+    codes = [r["food_code"] for r in nutrients]
+    if len(set(codes)) != len(codes) or codes != sorted(codes):
+        raise TableError("nutrients.tsv: food codes repeat or are out of order")
+    missing = set(patterns) ^ set(codes)
+    if missing:
+        raise TableError(f"food {min(missing)} is in only one of nutrients.tsv and fped.tsv")
+    rows = []
+    for food in nutrients:
+        code = food["food_code"]
+        rows.append([code] + [value_text(food[c], f"{code} {c}") for c in ncols]
+                    + [value_text(patterns[code][c], f"{code} {c}") for c in pcols])
+    return ["food_code"] + ncols + pcols, rows
+
+
+def upper_limit_of(key, unit, note, columns):
+    """The nutrient a UL is compared with: the note's column in parentheses (the added or
+    synthetic form), retinol for preformed vitamin A, "-" when it covers supplements only
+    (ordinary food never reaches it), otherwise the nutrient itself."""
+    named = re.search(r"\(([a-z0-9_]+)\)", note)
+    if named and f"{named.group(1)}_{unit}" in columns:
+        return named.group(1)
+    if "retinol" in note and f"retinol_{unit}" in columns:
+        return "retinol"
+    if "supplement" in note:
+        return "-"
+    return key
+
+
+def dri_rows(dri, columns):
+    """The reference intakes with each nutrient named as the nutrient table's column less
+    its unit, the protein per kilogram marked, and what the UL is compared with."""
+    rows = []
+    for number, r in enumerate(dri, 2):
+        where = f"dri-adults.tsv:{number}"
+        key = r["nutrient"].split(" (")[0].strip()
+        unit = r["unit"]
+        if f"{key}_{unit}" not in columns:
+            raise TableError(f"{where}: {key} ({unit}) is no column of nutrients.tsv")
+        if r["kind"] not in ("RDA", "AI") or r["sex"] not in ("any", "male", "female"):
+            raise TableError(f"{where}: kind '{r['kind']}' or sex '{r['sex']}' unknown")
+        value, per_kg = r["value"], "0"
+        if value.endswith(" per kg"):
+            value, per_kg = value[: -len(" per kg")], "1"
+        ages = [str(int(r["age_from"])), str(int(r["age_to"]))]
+        limit, note = r["upper_limit"], r["upper_limit_note"]
+        limit_of = "-"
+        if limit != "-":
+            limit = value_text(limit, where)
+            limit_of = upper_limit_of(key, unit, note, columns)
+        rows.append([key, unit, r["kind"], r["sex"]] + ages
+                    + [value_text(value, where), per_kg, limit, limit_of, note])
+    return rows
+
+
+def pattern_rows(pattern):
+    """The Healthy U.S.-Style pattern, one row per energy level."""
+    if not pattern or list(pattern[0]) != PATTERN_COLUMNS:
+        raise TableError("healthy-us-pattern.tsv: the columns differ from "
+                         + ", ".join(PATTERN_COLUMNS))
+    return [[value_text(r[c], f"healthy-us-pattern.tsv {r['energy_kcal']} {c}")
+             for c in PATTERN_COLUMNS] for r in pattern]
+
+
+def check_values(path, header, rows, built_in_codes=()):
+    """Compares every value of a table by food code and column with what the data gives,
+    and finds each built-in food's code in it; returns the problems."""
+    problems = []
+    with open(path, encoding="utf-8") as f:
+        lines = [line for line in f.read().split("\n") if line]
+    have_header = lines[0].split("\t") if lines else []
+    if have_header != header:
+        return [f"{path.name}: header differs from the data's columns"]
+    want = {r[0]: r for r in rows}
+    seen = set()
+    for line in lines[1:]:
+        fields = line.split("\t")
+        code = fields[0]
+        if code in seen:
+            problems.append(f"{path.name}: food {code} appears twice")
+        seen.add(code)
+        expected = want.get(code)
+        if expected is None:
+            problems.append(f"{path.name}: food {code} is not in the data")
+            continue
+        if len(fields) != len(header):
+            problems.append(f"{path.name}: food {code} has {len(fields)} fields")
+            continue
+        for column, got, data in zip(header[1:], fields[1:], expected[1:]):
+            try:
+                same = Decimal(got) == Decimal(data)
+            except ArithmeticError:
+                same = False
+            if not same:
+                problems.append(f"{path.name}: food {code} {column} is {got}, the data's {data}")
+    missing = set(want) - seen
+    if missing:
+        problems.append(f"{path.name}: {len(missing)} foods missing, first {min(missing)}")
+    for index, code in built_in_codes:
+        if code not in seen:
+            problems.append(f"{path.name}: built-in food {index}'s code {code} has no row")
+    return problems[:20] + ([f"{path.name}: {len(problems) - 20} more problems"]
+                            if len(problems) > 20 else [])
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("data_dir", nargs="?", default=str(DEFAULT_DATA))
     parser.add_argument("--check", action="store_true",
-                        help="verify res/foods.tsv against the data instead of writing it")
-    parser.add_argument("--table", help="with --check: the table file to verify")
+                        help="verify the tables against the data instead of writing them")
+    parser.add_argument("--table", help="with --check: the res/foods.tsv to verify, alone")
     args = parser.parse_args()
     try:
         foods, portions = load_data(args.data_dir)
         selection = read_selection(SELECTION)
         chosen = []
         rows = build_rows(selection, foods, portions, chosen)
+        nutrients, fped, dri, pattern = load_tables(args.data_dir)
+        nutrient_header, every = nutrient_rows(nutrients, fped)
         extra = [(PORTIONS_OUTPUT, PORTIONS_HEADER, portion_rows(rows, chosen, portions)),
-                 (USDA_OUTPUT, USDA_HEADER, usda_rows(foods, portions))]
-    except (OSError, TableError) as e:
+                 (USDA_OUTPUT, USDA_HEADER, usda_rows(foods, portions)),
+                 (DRI_OUTPUT, DRI_HEADER, dri_rows(dri, nutrient_header)),
+                 (PATTERN_OUTPUT, PATTERN_COLUMNS, pattern_rows(pattern))]
+    except (OSError, TableError, KeyError) as e:
         print(f"build_food_table: {e}", file=sys.stderr)
         return 1
     if args.check:
@@ -456,6 +612,8 @@ def main():
             if not args.table:
                 for path, header, generated in extra:
                     problems += check_generated(path, header, generated)
+                problems += check_values(NUTRIENTS_OUTPUT, nutrient_header, every,
+                                         [(r[0], r[-1]) for r in rows])
         except OSError as e:
             print(f"build_food_table: {e}", file=sys.stderr)
             return 1
@@ -470,14 +628,16 @@ def main():
         if not args.table:
             for path, _, generated in extra:
                 print(f"{path.relative_to(REPO)}: all {len(generated)} rows match the data")
+            print(f"{NUTRIENTS_OUTPUT.relative_to(REPO)}: all {len(every)} foods x "
+                  f"{len(nutrient_header) - 1} values match the data; the {len(rows)} built-in"
+                  " foods' codes all have a row")
         return 0
     OUTPUT.write_text(table_text(rows), encoding="utf-8")
     print(f"wrote {OUTPUT.relative_to(REPO)} ({len(rows)} foods)")
-    for path, header, generated in extra:
+    for path, header, generated in extra + [(NUTRIENTS_OUTPUT, nutrient_header, every)]:
         path.write_text(table_text(generated, header), encoding="utf-8")
-        print(f"wrote {path.relative_to(REPO)} ({len(generated)} foods)")
+        print(f"wrote {path.relative_to(REPO)} ({len(generated)} rows)")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

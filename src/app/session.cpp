@@ -1,5 +1,8 @@
 #include "app/session.h"
 
+#include "food/nutrient_table.h"
+#include "food/usda_table.h"
+
 namespace {
 // The parts are provided before the session starts running, so no one sees it half made.
 const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
@@ -8,7 +11,14 @@ const CSessionParts& Provided(CSessionParts& parts, CSession& s) {
 }
 }  // namespace
 
-CSession::CSession() : m_running(Provided(m_parts, *this)) {}
+CSession::CSession()
+    : m_foodProfiles(EmbeddedNutrientTable, CUsdaTable::Instance),
+      m_running(Provided(m_parts, *this)) {}
+
+const CFoodProfiles& CSession::FoodProfiles() {
+  m_foodProfiles.SetPersonal(m_personalFoods.Table());
+  return m_foodProfiles;
+}
 
 CSession::~CSession() = default;
 

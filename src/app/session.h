@@ -4,6 +4,7 @@
 #include "base/session_parts.h"
 #include "calc/intake_targets.h"
 #include "diary/weight_history.h"
+#include "food/food_profiles.h"
 #include "food/nutrients.h"
 #include "food/personal_foods.h"
 #include "planner/analysis_values.h"
@@ -14,7 +15,8 @@
 
 // Everything the program keeps for a whole run, in one object: the profile, the personal
 // food file, the fat warning level, the intake targets, the planner's view state and
-// analysis values, the meal clipboard and the weight entries that can be undone.
+// analysis values, the meal clipboard, the weight entries that can be undone and the
+// every-nutrient profiles of the foods.
 //
 // The application creates one at start-up (orvanel and orvanel-cli); a test creates its
 // own and so starts from a fresh run. From its construction to its destruction it is the
@@ -42,6 +44,8 @@ class CSession {
   CMealClipboard& MealClipboard() { return m_mealClipboard; }
   CFoodHistory& FoodHistory() { return m_foodHistory; }
   CWeightHistory& WeightHistory() { return m_weightHistory; }
+  // Every nutrient of any food index, over the personal foods as they are now.
+  const CFoodProfiles& FoodProfiles();
 
   // Where further parts (the Qt side's) are provided for as long as this session runs.
   CSessionParts& Parts() { return m_parts; }
@@ -56,6 +60,7 @@ class CSession {
   CMealClipboard m_mealClipboard;
   CFoodHistory m_foodHistory{m_profile, m_personalFoods};
   CWeightHistory m_weightHistory;
+  CFoodProfiles m_foodProfiles;
   CSessionParts m_parts;
   CScopedSessionParts m_running;
 };

@@ -8,6 +8,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/nutrient_output.h"
 #include "cli/personal_entries.h"
 #include "food/food_compute.h"
 #include "food/food_names.h"
@@ -35,21 +36,21 @@ SEntryRow RowOf(CPersonalFoods& personal, const CFood& f) {
 }
 
 // The keys of an entry after the opening brace; JSON carries the servings unrounded.
-std::string EntryJsonKeys(const SEntryRow& r) {
+std::string EntryJsonKeys(const SEntryRow& r, const CNutrientColumns& n, const CFood& f) {
   return "\"food\": " + std::to_string(r.food) + ", \"name\": " + JsonEscape(r.label.name) +
          ", \"serving\": " + JsonEscape(r.label.serving) +
          ", \"grams\": " + std::to_string(r.grams) +
          ", \"servings\": " + JsonDouble(r.exactServings) +
-         ", \"amounts\": " + AmountsJson(r.amounts) + "}";
+         ", \"amounts\": " + AmountsJson(r.amounts) + n.JsonMember(n.Of(f)) + "}";
 }
 
 // One object a line for each entry, with its meal and its place in the meal.
-void PrintJsonLines(CPersonalFoods& personal, const CDay& day) {
+void PrintJsonLines(CPersonalFoods& personal, const CNutrientColumns& n, const CDay& day) {
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     for (size_t i = 0; i < meal.Count(); ++i) {
       std::printf("{\"meal\": %d, \"entry\": %zu, %s\n", m, i,
-                  EntryJsonKeys(RowOf(personal, meal.At(i))).c_str());
+                  EntryJsonKeys(RowOf(personal, meal.At(i)), n, meal.At(i)).c_str());
     }
   }
 }
@@ -60,7 +61,7 @@ std::string PercentsText(const CNutrients& t) {
                        std::to_string(t.PercentFromCarbohydrate())});
 }
 
-void PrintText(CPersonalFoods& personal, const CDay& day) {
+void PrintText(CPersonalFoods& personal, const CNutrientColumns& n, const CDay& day) {
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     std::printf("%s\n", MealTitle(m).c_str());
@@ -71,16 +72,18 @@ void PrintText(CPersonalFoods& personal, const CDay& day) {
       line += FormatString(IDS_CLI_ENTRY_AMOUNTS,
                            {std::to_string(r.grams), StringOrEmpty(kNutrientShortUnitBase),
                             r.servings, AmountsText(r.amounts)});
-      std::printf("%s\n", line.c_str());
+      std::printf("%s%s\n", line.c_str(), n.TextLine(n.Of(f), "      ").c_str());
     }
     const CNutrients t = meal.Totals(personal);
-    std::printf("%s\n", FormatString(IDS_CLI_MEAL_TOTAL,
-                                     {AmountsText(t), std::to_string(t.PercentFromFat())})
-                            .c_str());
+    std::printf(
+        "%s%s\n",
+        FormatString(IDS_CLI_MEAL_TOTAL, {AmountsText(t), std::to_string(t.PercentFromFat())})
+            .c_str(),
+        n.TextLine(n.Of(meal), "    ").c_str());
   }
   const CNutrients t = day.Totals(personal);
-  std::printf("%s\n%s\n", FormatString(IDS_CLI_DAY_TOTAL, {AmountsText(t)}).c_str(),
-              PercentsText(t).c_str());
+  std::printf("%s\n%s%s\n", FormatString(IDS_CLI_DAY_TOTAL, {AmountsText(t)}).c_str(),
+              PercentsText(t).c_str(), n.TextLine(n.Of(day), "  ").c_str());
 }
 
 // The energy from fat, protein and carbohydrate, each row of the CSV has them.
@@ -89,30 +92,31 @@ std::string PercentsCsv(const CNutrients& t) {
          std::to_string(t.PercentFromCarbohydrate());
 }
 
-void PrintCsv(CPersonalFoods& personal, const CDay& day) {
+void PrintCsv(CPersonalFoods& personal, const CNutrientColumns& n, const CDay& day) {
   std::printf(
       "kind,meal,title,food,name,serving,grams,servings,%s,fat_percent,protein_percent,"
-      "carbohydrate_percent\n",
-      AmountsCsvHeader().c_str());
+      "carbohydrate_percent%s\n",
+      AmountsCsvHeader().c_str(), n.CsvHeader().c_str());
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
     const std::string lead = std::to_string(m) + "," + CsvField(MealTitle(m)) + ",";
     for (const CFood& f : meal.Entries()) {
       const SEntryRow r = RowOf(personal, f);
-      std::printf("entry,%s%u,%s,%s,%u,%s,%s,%s\n", lead.c_str(), static_cast<unsigned>(r.food),
+      std::printf("entry,%s%u,%s,%s,%u,%s,%s,%s%s\n", lead.c_str(), static_cast<unsigned>(r.food),
                   CsvField(r.label.name).c_str(), CsvField(r.label.serving).c_str(),
                   static_cast<unsigned>(r.grams), r.servings.c_str(), AmountsCsv(r.amounts).c_str(),
-                  PercentsCsv(r.amounts).c_str());
+                  PercentsCsv(r.amounts).c_str(), n.CsvFields(n.Of(f)).c_str());
     }
     const CNutrients t = meal.Totals(personal);
-    std::printf("meal_total,%s,,,,,%s,%s\n", lead.c_str(), AmountsCsv(t).c_str(),
-                PercentsCsv(t).c_str());
+    std::printf("meal_total,%s,,,,,%s,%s%s\n", lead.c_str(), AmountsCsv(t).c_str(),
+                PercentsCsv(t).c_str(), n.CsvFields(n.Of(meal)).c_str());
   }
   const CNutrients t = day.Totals(personal);
-  std::printf("day_total,,,,,,,,%s,%s\n", AmountsCsv(t).c_str(), PercentsCsv(t).c_str());
+  std::printf("day_total,,,,,,,,%s,%s%s\n", AmountsCsv(t).c_str(), PercentsCsv(t).c_str(),
+              n.CsvFields(n.Of(day)).c_str());
 }
 
-void PrintJson(CPersonalFoods& personal, const CDay& day) {
+void PrintJson(CPersonalFoods& personal, const CNutrientColumns& n, const CDay& day) {
   std::string out = "{\"meals\": [";
   for (int m = 0; m < kMealCount; ++m) {
     const CMeal& meal = day.Meal(m);
@@ -120,17 +124,19 @@ void PrintJson(CPersonalFoods& personal, const CDay& day) {
            ", \"title\": " + JsonEscape(MealTitle(m)) + ", \"entries\": [";
     for (size_t i = 0; i < meal.Count(); ++i) {
       const SEntryRow r = RowOf(personal, meal.At(i));
-      out += (i > 0 ? ", {" : "{") + EntryJsonKeys(r);
+      out += (i > 0 ? ", {" : "{") + EntryJsonKeys(r, n, meal.At(i));
     }
     const CNutrients t = meal.Totals(personal);
     out += "], \"total\": " + AmountsJson(t) +
-           ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) + "}";
+           ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) + n.JsonMember(n.Of(meal)) +
+           "}";
   }
   const CNutrients t = day.Totals(personal);
   out += "], \"total\": " + AmountsJson(t) +
          ", \"fat_percent\": " + std::to_string(t.PercentFromFat()) +
          ", \"protein_percent\": " + std::to_string(t.PercentFromProtein()) +
-         ", \"carbohydrate_percent\": " + std::to_string(t.PercentFromCarbohydrate()) + "}";
+         ", \"carbohydrate_percent\": " + std::to_string(t.PercentFromCarbohydrate()) +
+         n.JsonMember(n.Of(day)) + "}";
   std::printf("%s\n", out.c_str());
 }
 
@@ -142,6 +148,7 @@ void RegisterShow(CLI::App& app, CSession& session) {
   struct SOptions {
     std::string day;
     std::string userFood;
+    std::string nutrients;
     bool strict = false;
     EFormat format = EFormat::kText;
   };
@@ -151,25 +158,29 @@ void RegisterShow(CLI::App& app, CSession& session) {
   AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
   AddStrictOption(sub, &o->strict);
+  AddNutrientsOption(sub, &o->nutrients);
   SetExamples(sub, IDS_CLI_SHOW_EXAMPLES);
   OnRun(sub, [o, &session] {
     CPersonalFoods& personal = session.PersonalFoods();
     if (!OpenPersonalFoods(session, o->userFood)) return kExitData;
+    const auto n = NutrientColumnsOf(
+        o->nutrients, [&]() -> const CFoodProfiles& { return session.FoodProfiles(); });
+    if (!n) return kExitUsage;
     CDay day;
     if (!LoadDayOrReport(o->day, &day)) return kExitData;
     const bool missing = WarnMissingPersonalFoods(personal, day, o->day) > 0;
     switch (o->format) {
       case EFormat::kText:
-        PrintText(personal, day);
+        PrintText(personal, *n, day);
         break;
       case EFormat::kCsv:
-        PrintCsv(personal, day);
+        PrintCsv(personal, *n, day);
         break;
       case EFormat::kJson:
-        PrintJson(personal, day);
+        PrintJson(personal, *n, day);
         break;
       case EFormat::kJsonl:
-        PrintJsonLines(personal, day);
+        PrintJsonLines(personal, *n, day);
         break;
     }
     return missing && o->strict ? kExitData : kExitOk;

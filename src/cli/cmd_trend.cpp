@@ -13,6 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/day_report.h"
+#include "cli/nutrient_output.h"
 #include "diary/diary.h"
 #include "diary/weight_log.h"
 #include "food/personal_foods.h"
@@ -32,7 +33,16 @@ struct SOptions {
   std::string dir;
   std::string from, to;
   std::string userFood;
+  std::string nutrients;
   EFormat format = EFormat::kText;
+};
+
+// Every nutrient of each day of a trend (read again from its file) and their average, for
+// --nutrients.
+struct STrendNutrients {
+  CNutrientColumns columns;
+  std::vector<CNutrientTotals> days;
+  CNutrientTotals average;
 };
 
 std::string DayText(const STrendDay& d) {
@@ -47,18 +57,22 @@ std::string DayText(const STrendDay& d) {
 }
 
 // The object of each day, then the keys of the averages (without braces).
-std::pair<std::vector<std::string>, std::string> TrendJsonParts(const STrend& t) {
+std::pair<std::vector<std::string>, std::string> TrendJsonParts(const STrend& t,
+                                                                const STrendNutrients& n) {
   std::vector<std::string> days;
-  for (const STrendDay& d : t.days) {
+  for (size_t i = 0; i < t.days.size(); ++i) {
+    const STrendDay& d = t.days[i];
     days.push_back(
         std::string("{\"date\": \"") + IsoDateText(d.date) + "\", \"file\": " + JsonEscape(d.file) +
         ", \"empty\": " + (d.empty ? "true" : "false") + ", \"total\": " + AmountsJson(d.total) +
-        ", \"weight\": " + KgJson(d.weightKg) + ", \"trend_weight\": " + KgJson(d.trendKg) + "}");
+        ", \"weight\": " + KgJson(d.weightKg) + ", \"trend_weight\": " + KgJson(d.trendKg) +
+        n.columns.JsonMember(n.days[i]) + "}");
   }
   std::string rest = "\"average\": " + AmountsJson(t.average) +
                      ", \"days_with_file\": " + CountText(t.days.size()) +
                      ", \"days_with_food\": " + CountText(static_cast<size_t>(t.eatingDays)) +
-                     ", \"empty_days\": " + CountText(static_cast<size_t>(t.emptyDays));
+                     ", \"empty_days\": " + CountText(static_cast<size_t>(t.emptyDays)) +
+                     n.columns.JsonMember(n.average);
   const SMaintenance& m = t.maintenance;
   if (m.known)
     rest += ", \"maintenance\": {\"kcal\": " + KcalNumber(m.kcal) +
@@ -70,15 +84,15 @@ std::pair<std::vector<std::string>, std::string> TrendJsonParts(const STrend& t)
   return {days, rest};
 }
 
-std::string TrendJson(const STrend& t) {
-  const auto [days, rest] = TrendJsonParts(t);
+std::string TrendJson(const STrend& t, const STrendNutrients& n) {
+  const auto [days, rest] = TrendJsonParts(t, n);
   std::string out = "{\"days\": [";
   for (size_t i = 0; i < days.size(); ++i) out += (i > 0 ? ", " : "") + days[i];
   return out + "], " + rest + "}";
 }
 
-std::vector<std::string> TrendJsonLines(const STrend& t) {
-  auto [lines, rest] = TrendJsonParts(t);
+std::vector<std::string> TrendJsonLines(const STrend& t, const STrendNutrients& n) {
+  auto [lines, rest] = TrendJsonParts(t, n);
   lines.push_back("{" + rest + "}");
   return lines;
 }
@@ -104,7 +118,19 @@ int Trend(CSession& session, const SOptions& o) {
   if (!from) from = files.empty() ? to.value_or(SDayDate{}) : files.front().date;
   if (!to) to = files.empty() ? *from : files.back().date;
   if (*from > *to) std::swap(*from, *to);
+  const auto columns = NutrientColumnsOf(
+      o.nutrients, [&]() -> const CFoodProfiles& { return session.FoodProfiles(); });
+  if (!columns) return kExitUsage;
   STrend t = ComputeTrend(personal, files, *from, *to);
+  STrendNutrients n{*columns, std::vector<CNutrientTotals>(t.days.size()), {}};
+  CNutrientTotals sum;
+  for (size_t i = 0; n.columns.Active() && i < t.days.size(); ++i) {
+    CDay day;
+    if (ReadDay((dir / t.days[i].file).string(), &day) == EDayFileError::kNone)
+      n.days[i] = n.columns.Of(day);
+    sum.Add(n.days[i]);
+  }
+  n.average = sum.Scaled(1.0 / static_cast<double>(t.days.empty() ? 1 : t.days.size()));
   for (const STrendFailure& f : t.failures)
     DataError(f.file, DayFileReason(f.error, false, f.file));
   if (t.days.empty() && t.failures.empty())
@@ -121,12 +147,15 @@ int Trend(CSession& session, const SOptions& o) {
 
   switch (o.format) {
     case EFormat::kText:
-      for (const STrendDay& d : t.days) std::printf("%s\n", DayText(d).c_str());
-      std::printf("%s\n",
+      for (size_t i = 0; i < t.days.size(); ++i)
+        std::printf("%s%s\n", DayText(t.days[i]).c_str(),
+                    n.columns.TextLine(n.days[i], "  ").c_str());
+      std::printf("%s%s\n",
                   FormatString(IDS_CLI_TREND_AVERAGE,
                                {CountText(static_cast<size_t>(t.eatingDays)), IsoDateText(t.from),
                                 IsoDateText(t.to), AmountsText(t.average)})
-                      .c_str());
+                      .c_str(),
+                  n.columns.TextLine(n.average, "  ").c_str());
       if (t.emptyDays > 0)
         std::printf(
             "%s\n",
@@ -135,15 +164,25 @@ int Trend(CSession& session, const SOptions& o) {
                                           StringOrEmpty(kNutrientShortUnitBase + kEnergy))
                               .c_str());
       break;
-    case EFormat::kCsv:
-      std::printf("%s", TrendCsv(t, kAmountKeys).c_str());
+    case EFormat::kCsv: {
+      // The header, a row per day, the average: each gets its nutrient fields.
+      const std::string csv = TrendCsv(t, kAmountKeys);
+      size_t row = 0;
+      for (size_t pos = 0, end; (end = csv.find('\n', pos)) != std::string::npos;
+           pos = end + 1, ++row) {
+        const std::string more = row == 0               ? n.columns.CsvHeader()
+                                 : row <= t.days.size() ? n.columns.CsvFields(n.days[row - 1])
+                                                        : n.columns.CsvFields(n.average);
+        std::printf("%s%s\n", csv.substr(pos, end - pos).c_str(), more.c_str());
+      }
       break;
+    }
     case EFormat::kJsonl:
       // A line for each day, then one for the averages.
-      for (const std::string& line : TrendJsonLines(t)) std::printf("%s\n", line.c_str());
+      for (const std::string& line : TrendJsonLines(t, n)) std::printf("%s\n", line.c_str());
       break;
     case EFormat::kJson:
-      std::printf("%s\n", TrendJson(t).c_str());
+      std::printf("%s\n", TrendJson(t, n).c_str());
       break;
   }
   return t.failures.empty() ? kExitOk : kExitData;
@@ -159,6 +198,7 @@ void RegisterTrend(CLI::App& app, CSession& session) {
   sub->add_option("--to", o->to, StringOrEmpty(IDS_CLI_TREND_TO_HELP));
   AddFormatOption(sub, &o->format, kTableFormats);
   AddUserFoodOption(sub, &o->userFood);
+  AddNutrientsOption(sub, &o->nutrients);
   SetExamples(sub, IDS_CLI_TREND_EXAMPLES);
   OnRun(sub, [o, &session] { return Trend(session, *o); });
 }

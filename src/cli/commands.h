@@ -21,3 +21,4 @@ void RegisterExport(CLI::App& app, CSession& session);
 void RegisterCalc(CLI::App& app, CSession& session);
 void RegisterProfile(CLI::App& app, CSession& session);
 void RegisterWeight(CLI::App& app, CSession& session);
+void RegisterScore(CLI::App& app, CSession& session);

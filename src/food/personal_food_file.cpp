@@ -64,6 +64,8 @@ std::string PersonalFoodLine(const SPersonalFood& food) {
   std::string line = "\"" + food.name + "\"";
   for (int32_t v : food.values) line += "," + std::to_string(v);
   if (!food.serving.empty()) line += "," + food.serving;
+  const std::string source = FoodSourceField(food.source);
+  if (!source.empty()) line += "," + source;
   return line;
 }
 
@@ -194,6 +196,7 @@ std::optional<SPersonalFood> CPersonalFoodFile::Food(size_t k) const {
   food.name = ParsePersonalFoodName(content);
   food.values = ParsePersonalFoodValues(content);
   food.serving = ParsePersonalFoodServing(content);
+  food.source = ParsePersonalFoodSource(content);
   return food;
 }
 
@@ -227,9 +230,13 @@ std::optional<size_t> CPersonalFoodFile::Add(const SPersonalFood& food,
 
 std::optional<size_t> CPersonalFoodFile::Change(size_t k, const SPersonalFood& food,
                                                 SPersonalFoodProblem* problem) {
-  if (!Food(k)) return std::nullopt;
-  if (*Food(k) == food) return k;
-  const std::optional<size_t> added = Add(food, problem);
+  const std::optional<SPersonalFood> old = Food(k);
+  if (!old) return std::nullopt;
+  SPersonalFood changed = food;
+  if (changed.source.kind == SFoodSource::EKind::kNone && changed.values == old->values)
+    changed.source = old->source;
+  if (*old == changed) return k;
+  const std::optional<size_t> added = Add(changed, problem);
   if (added) Remove(k);
   return added;
 }

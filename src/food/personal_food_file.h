@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/folder_lock.h"
+#include "food/food_source.h"
 #include "food/personal_table.h"
 
 // What the file held when it was read or written: its size and a hash of its bytes, so
@@ -21,11 +22,13 @@ struct SPersonalFileStamp {
 };
 
 // A personal food as the editor shows it: its name, serving text and the ten values of
-// one serving (serving grams first, then energy to calcium, in whole display units).
+// one serving (serving grams first, then energy to calcium, in whole display units), and
+// where it came from (a survey food, a recipe, or typed by hand).
 struct SPersonalFood {
   std::string name;
   std::string serving;
   std::array<int32_t, 10> values{};
+  SFoodSource source;
 
   bool operator==(const SPersonalFood&) const = default;
 };
@@ -72,6 +75,8 @@ class CPersonalFoodFile {
 
   // Each returns the line of the food, or nothing (with the problem) when it is not valid.
   std::optional<size_t> Add(const SPersonalFood& food, SPersonalFoodProblem* problem = nullptr);
+  // A changed food whose values stay keeps the source of its old line: the values still are
+  // that food's.
   std::optional<size_t> Change(size_t k, const SPersonalFood& food,
                                SPersonalFoodProblem* problem = nullptr);
   bool Remove(size_t k);
@@ -117,7 +122,7 @@ SPersonalFoodEdit EditPersonalFoodFile(
 // line break, the serving text no line break, serving grams 1 to 32767 and every other
 // value 0 to 32767, and the whole line must fit in one read (117 characters).
 std::optional<SPersonalFoodProblem> ValidatePersonalFood(const SPersonalFood& food);
-// The line of a food in the file's format, without its line end.
+// The line of a food in the file's format, without its line end: its source, if any, last.
 std::string PersonalFoodLine(const SPersonalFood& food);
 // A survey name made fit for a personal food: no double quotes, "[" or line breaks,
 // and cut to leave room for a serving of the given text in one line.

@@ -65,7 +65,10 @@ std::string ParsePersonalFoodName(std::string_view line) {
   return std::string(NameOf(Content(line, false)));
 }
 
-std::string ParsePersonalFoodServing(std::string_view line) {
+namespace {
+
+// What follows a line's ten values: its serving text and its source.
+std::string_view TailOfValues(std::string_view line) {
   line = Content(line, true);
   if (line.empty()) return {};
   line.remove_prefix(1);
@@ -81,7 +84,20 @@ std::string ParsePersonalFoodServing(std::string_view line) {
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
   }
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
-  return std::string(rest);
+  return rest;
+}
+
+}  // namespace
+
+std::string ParsePersonalFoodServing(std::string_view line) {
+  std::string_view tail = TailOfValues(line);
+  SplitFoodSource(&tail);
+  return std::string(tail);
+}
+
+SFoodSource ParsePersonalFoodSource(std::string_view line) {
+  std::string_view tail = TailOfValues(line);
+  return SplitFoodSource(&tail);
 }
 
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "food/food_source.h"
 #include "food/nutrients.h"
 
 // A read of the personal food file takes at most this many characters ("\r\n" counts as
@@ -19,8 +20,11 @@ size_t ReadPersonalFoodLine(std::string_view bytes, std::string* text = nullptr)
 std::array<int32_t, 10> ParsePersonalFoodValues(std::string_view line);
 // The name part of one line.
 std::string ParsePersonalFoodName(std::string_view line);
-// The serving text of a line: what follows its ten values (empty when none).
+// The serving text of a line: what follows its ten values (empty when none), less the
+// source field at its end.
 std::string ParsePersonalFoodServing(std::string_view line);
+// The source a line records in its last field (see food/food_source.h).
+SFoodSource ParsePersonalFoodSource(std::string_view line);
 
 // The mark in place of a line's opening quote that says the line was removed.
 inline constexpr char kRemovedPersonalFoodMark = '~';

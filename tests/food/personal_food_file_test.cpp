@@ -182,6 +182,44 @@ TEST_F(PersonalFoodFile, ServingTextAndSurveyNames) {
   EXPECT_EQ(PersonalFoodLine(cut).size(), 117u);
 }
 
+// A food made from a survey food keeps its code as the line's last field, where a reader of
+// ten fields never looks; a change of its values by hand makes it a food of its own.
+TEST_F(PersonalFoodFile, ASourceStaysLastAndFollowsOnlyUnchangedValues) {
+  const auto path = WriteFile("userfood.txt", "");
+  CPersonalFoodFile file;
+  ASSERT_TRUE(file.Load(path));
+  SPersonalFood milk = Food("Milk, whole", {244, 146, 8, 11, 8, 24, 93, 0, 322, 276}, "1 cup");
+  milk.source = SFoodSource::Survey(11111000);
+  ASSERT_EQ(file.Add(milk), 0u);
+  SPersonalFood renamed = milk;
+  renamed.name = "Whole milk";
+  renamed.source = {};  // the editor knows nothing of sources
+  ASSERT_EQ(file.Change(0, renamed), 1u);
+  SPersonalFood richer = renamed;
+  richer.values[1] = 150;
+  ASSERT_EQ(file.Change(1, richer), 2u);
+  ASSERT_EQ(file.Save(), 0);
+  const std::string line = "\"Milk, whole\",244,146,8,11,8,24,93,0,322,276,1 cup,@11111000";
+  EXPECT_EQ(ReadFile(path),
+            "~" + line.substr(1) +
+                "\n~Whole milk\",244,146,8,11,8,24,93,0,322,"
+                "276,1 cup,@11111000\n\"Whole milk\",244,150,8,11,8,24,93,0,322,276,"
+                "1 cup\n");
+  EXPECT_EQ(ParsePersonalFoodValues(line), milk.values);
+  EXPECT_EQ(ParsePersonalFoodServing(line), "1 cup");
+  EXPECT_EQ(ParsePersonalFoodSource(line), SFoodSource::Survey(11111000));
+  CPersonalFoodFile again;
+  ASSERT_TRUE(again.Load(path));
+  // The changed values have no source.
+  ASSERT_TRUE(again.Food(2));
+  EXPECT_EQ(again.Food(2)->source.kind, SFoodSource::EKind::kNone);
+  // The source takes its room in the line: a long name is cut to leave it.
+  SPersonalFood cut = milk;
+  cut.name = PersonalFoodNameFrom(std::string(300, 'a'), milk);
+  EXPECT_FALSE(ValidatePersonalFood(cut));
+  EXPECT_EQ(PersonalFoodLine(cut).size(), 117u);
+}
+
 TEST_F(PersonalFoodFile, AddToAFileWithoutALastLineEnd) {
   const auto path = WriteFile("userfood.txt", "\"A\",100,50");
   CPersonalFoodFile file;

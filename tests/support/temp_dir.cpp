@@ -75,6 +75,14 @@ int RunCli(const std::string& args, std::string* out, std::string* err) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int RunPythonOn(const std::string& script, const std::string& text) {
+  WriteFile("out.json", text);
+  WriteFile("check.py", script);
+  const std::string cmd = "cd '" + g_current.string() + "' && python3 check.py";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void InstallPerTestDirs() {
   FreshTestDir();
   // Listing the tests runs none, so no test end removes the first folder.

@@ -21,6 +21,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // fills stdout and stderr.
 int RunCli(const std::string& args, std::string* out, std::string* err = nullptr);
 
+// Runs a python3 script in the test folder with text written to out.json there; its exit code.
+int RunPythonOn(const std::string& script, const std::string& text);
+
 void InstallPerTestDirs();
 
 }  // namespace orvanel::test

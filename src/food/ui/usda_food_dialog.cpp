@@ -33,6 +33,8 @@ SPersonalFood ServingOf(const SUsdaFood& food, const SFoodPortion& portion) {
   const CNutrients a = UsdaAmounts(food, grams);
   for (int i = 0; i < kNutrientCount; ++i) p.values[static_cast<size_t>(i)] = a[i];
   p.serving = portion.text;
+  // Every nutrient of the survey food follows the personal one.
+  p.source = SFoodSource::Survey(food.code);
   return p;
 }
 

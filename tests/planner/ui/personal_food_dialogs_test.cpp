@@ -59,7 +59,7 @@ TEST_F(EditingTest, UsdaDialogSearchesAsOneTypesAndAddsTheChosenServing) {
   EXPECT_EQ(messages.back(), "Orange juice, fresh was added to your personal foods.");
   EXPECT_EQ(UserFood(), PersonalLine("Granola bar", {28, 120}) +
                             "\"Orange juice, fresh\",86,39,1,9,0,0,1,0,172,9,"
-                            "Juice of 1 orange (2-5/8\" dia)\n");
+                            "Juice of 1 orange (2-5/8\" dia),@61210010\n");
   // The day window lists it at once, and a day can use it.
   EXPECT_EQ(v->FoodList()->Items(), (QStringList{"691;Granola bar", "692;Orange juice, fresh"}));
   EXPECT_EQ(ComputeFoodNutrients(RunningSession().PersonalFoods(), PersonalFood(1), 0)[kEnergy],
