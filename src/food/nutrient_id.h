@@ -170,10 +170,10 @@ inline constexpr double kGramsPerAddedSugarTsp = 4.2;
 inline constexpr double kKcalPerGramSugar = 4;
 inline constexpr double kKcalPerGramFat = 9;
 
-// Strings: the name of id i is 36000 + i, the name of a group 36410 + group, a unit's short
+// Strings: the name of id i is 36000 + i, the name of a group 36900 + group, a unit's short
 // text 36450 + unit.
 inline constexpr int kNutrientIdNameBase = 36000;
-inline constexpr int kNutrientGroupNameBase = 36410;
+inline constexpr int kNutrientGroupNameBase = 36900;
 inline constexpr int kNutrientUnitTextBase = 36450;
 
 // One of kNutrientInfo, by its place there. Named in code by its key, checked when it
