@@ -48,6 +48,33 @@ inline constexpr int IDS_CLI_NOTHING_FOUND = 31407;
 inline constexpr int IDS_RECIPES = 31408;
 inline constexpr int IDS_FAVOURITE_MARK = 31409;
 inline constexpr int IDS_FAVOURITE_SPOKEN = 31410;
+inline constexpr int IDS_CLI_RECIPE_NO_STDIN = 31420;
+inline constexpr int IDS_CLI_RECIPE_UNREADABLE = 31421;
+inline constexpr int IDS_CLI_RECIPE_BAD_LINE = 31422;
+inline constexpr int IDS_CLI_RECIPE_NO_SURVEY_CODE = 31423;
+inline constexpr int IDS_CLI_RECIPE_NO_SUCH_FOOD = 31424;
+inline constexpr int IDS_CLI_RECIPE_WHICH_FOOD = 31425;
+inline constexpr int IDS_CLI_RECIPE_AMOUNT = 31426;
+inline constexpr int IDS_RECIPE_NOT_FOUND = 31427;
+inline constexpr int IDS_CLI_RECIPE_HEAD = 31428;
+inline constexpr int IDS_CLI_RECIPE_TOTAL = 31429;
+inline constexpr int IDS_CLI_RECIPE_SERVING = 31430;
+inline constexpr int IDS_CLI_RECIPE_NAME_HELP = 31431;
+inline constexpr int IDS_CLI_RECIPE_SERVINGS_HELP = 31432;
+inline constexpr int IDS_CLI_RECIPE_COOKED_HELP = 31433;
+inline constexpr int IDS_CLI_RECIPE_REPLACE_HELP = 31434;
+inline constexpr int IDS_CLI_RECIPE_USE_REPLACE = 31435;
+inline constexpr int IDS_CLI_RECIPE_ITEM_FORM = 31436;
+inline constexpr int IDS_CLI_RECIPE_ENTRY_GONE = 31437;
+inline constexpr int IDS_CLI_RECIPE_HELP = 31438;
+inline constexpr int IDS_CLI_RECIPE_EXAMPLES = 31439;
+inline constexpr int IDS_CLI_RECIPE_NEW_HELP = 31440;
+inline constexpr int IDS_CLI_RECIPE_ITEM_HELP = 31441;
+inline constexpr int IDS_CLI_RECIPE_FROM_HELP = 31442;
+inline constexpr int IDS_CLI_RECIPE_LIST_HELP = 31443;
+inline constexpr int IDS_CLI_RECIPE_LIST_LINE = 31444;
+inline constexpr int IDS_CLI_RECIPE_SHOW_HELP = 31445;
+inline constexpr int IDS_CLI_RECIPE_NONE_SO_NAMED = 31446;
 
 // --- base ---
 // A programming error: code asked for a part no running session provides, or sessions

@@ -22,3 +22,4 @@ void RegisterCalc(CLI::App& app, CSession& session);
 void RegisterProfile(CLI::App& app, CSession& session);
 void RegisterWeight(CLI::App& app, CSession& session);
 void RegisterScore(CLI::App& app, CSession& session);
+void RegisterRecipe(CLI::App& app, CSession& session);

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   for (auto add :
        {RegisterShow, RegisterTotals, RegisterEntries, RegisterAdd, RegisterRemove, RegisterSet,
         RegisterImport, RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend,
-        RegisterSuggest, RegisterCalc, RegisterProfile, RegisterWeight, RegisterScore}) {
+        RegisterSuggest, RegisterCalc, RegisterProfile, RegisterWeight, RegisterScore, RegisterRecipe}) {
     add(app, session);
   }
   // The parser would only say that a command is missing.

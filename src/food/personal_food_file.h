@@ -64,6 +64,8 @@ class CPersonalFoodFile {
   const SPersonalFileStamp& Stamp() const { return m_stamp; }
 
   const std::filesystem::path& Path() const { return m_path; }
+  // The file's bytes as they would be written.
+  std::string Bytes() const;
   // Lines as the program counts them (one per read of at most 118 characters).
   size_t LineCount() const { return m_lines.size(); }
   // The food of line k when the editor can change it: a whole line that opens with a
