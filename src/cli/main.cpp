@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
                        StringOrEmpty(IDS_CLI_VERSION_HELP));
   app.require_subcommand(1);
   app.footer(StringOrEmpty(IDS_CLI_EXIT_STATUS));
-  for (auto add :
-       {RegisterShow, RegisterTotals, RegisterEntries, RegisterAdd, RegisterRemove, RegisterSet,
-        RegisterImport, RegisterExport, RegisterFoods, RegisterPrint, RegisterTrend,
-        RegisterSuggest, RegisterCalc, RegisterProfile, RegisterWeight, RegisterScore, RegisterRecipe}) {
+  for (auto add : {RegisterShow, RegisterTotals, RegisterEntries, RegisterAdd, RegisterRemove,
+                   RegisterSet, RegisterImport, RegisterExport, RegisterFoods, RegisterPrint,
+                   RegisterTrend, RegisterSuggest, RegisterCalc, RegisterProfile, RegisterWeight,
+                   RegisterScore, RegisterRecipe}) {
     add(app, session);
   }
   // The parser would only say that a command is missing.

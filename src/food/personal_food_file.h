@@ -90,8 +90,6 @@ class CPersonalFoodFile {
   };
   void AppendLine(const std::string& text);
 
-  std::string Bytes() const;
-
   std::filesystem::path m_path;
   std::vector<SLine> m_lines;
   std::string m_lineEnd = "\n";
